@@ -1,0 +1,65 @@
+#include "Dispatch.h"
+
+#include "IniFile.h"
+#include "OrderLine.h"
+#include "TextHelpers.h"
+
+#include <QDir>
+
+namespace brisella {
+
+QString BuildDispatchSubject(QStringView table, QStringView date, QStringView time)
+{
+    return QStringLiteral("Ordinazione tavolo ") + table.toString() + QStringLiteral(" del giorno ") + date.toString()
+        + QStringLiteral(" alle ore ") + time.toString();
+}
+
+QString BuildDispatchMessage(const QStringList& orderLines)
+{
+    QString accumulator;
+    for (const QString& line : orderLines)
+        accumulator = TrimBlanks(accumulator) + QStringLiteral(" --- ") + OrderLineQuantityAndName(line);
+    return QStringLiteral("ELENCO PORTATE: ") + TrimBlanks(accumulator);
+}
+
+QString percentEncode(QStringView text)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const QByteArray utf8 = text.toUtf8();
+    QString out;
+    out.reserve(utf8.size() * 3);
+    for (const char ch : utf8) {
+        const auto b = static_cast<unsigned char>(ch);
+        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9')
+            || b == '-' || b == '.' || b == '_' || b == '~';
+        if (unreserved) {
+            out.append(QLatin1Char(static_cast<char>(b)));
+        } else {
+            out.append(u'%');
+            out.append(QLatin1Char(hex[b >> 4]));
+            out.append(QLatin1Char(hex[b & 0x0F]));
+        }
+    }
+    return out;
+}
+
+QString BuildWhatsAppSendUrl(QStringView number, QStringView subject, QStringView message, const QString& baseUrl)
+{
+    const QString text = subject.toString() + QStringLiteral(" - ") + message.toString();
+    return baseUrl + QStringLiteral("/send?phone=") + percentEncode(number) + QStringLiteral("&text=")
+        + percentEncode(text);
+}
+
+QString LoadRecipientNumber(const QString& programFolder)
+{
+    const QString path = QDir(programFolder).filePath(kRecipientSettingsFile);
+    return TrimBlanks(IniReadString(path, kRecipientSection, kRecipientKey));
+}
+
+bool SaveRecipientNumber(const QString& programFolder, QStringView number)
+{
+    const QString path = QDir(programFolder).filePath(kRecipientSettingsFile);
+    return IniWriteString(path, kRecipientSection, kRecipientKey, TrimBlanks(number));
+}
+
+} // namespace brisella

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "AppSettings.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The kitchen dispatch texts built from an order, the WhatsApp Web send address,
+// and the stored recipient number.
+namespace brisella {
+
+inline const QString kRecipientSettingsFile = QStringLiteral("Comande_Ristorante.ini");
+inline const QString kRecipientSection = QStringLiteral("Destinatario Comande");
+inline const QString kRecipientKey = QStringLiteral("Numero Cellulare");
+
+// "Ordinazione tavolo <table> del giorno <date> alle ore <time>".
+QString BuildDispatchSubject(QStringView table, QStringView date, QStringView time);
+
+// "ELENCO PORTATE: --- <quantity and name> --- ..." on one line; amounts never enter it.
+QString BuildDispatchMessage(const QStringList& orderLines);
+
+// <base>/send?phone=<number>&text=<subject - message>, both percent-encoded as UTF-8
+// with only the unreserved characters kept and upper-case hex digits.
+QString BuildWhatsAppSendUrl(QStringView number, QStringView subject, QStringView message,
+                             const QString& baseUrl = AppSettings().whatsAppBaseUrl);
+
+// Every byte of the UTF-8 form but A-Z a-z 0-9 - . _ ~ becomes %XX.
+QString percentEncode(QStringView text);
+
+// The stored number, trimmed; empty when the file, section or key is missing or unreadable.
+QString LoadRecipientNumber(const QString& programFolder);
+// Stores the trimmed number (an empty one too). False when it could not be stored;
+// callers ignore that, the number is then simply not kept.
+bool SaveRecipientNumber(const QString& programFolder, QStringView number);
+
+} // namespace brisella

@@ -1,0 +1,185 @@
+#include "IniFile.h"
+
+#include "TextFile.h"
+#include "TextHelpers.h"
+#include "Windows1252.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QStringList>
+
+namespace brisella {
+
+namespace {
+
+enum class Encoding { Windows1252, Utf8, Utf16LE, Utf16BE };
+
+struct RawText
+{
+    QString text;
+    Encoding encoding = Encoding::Windows1252;
+};
+
+// Decodes without cutting at a NUL, so that rewriting the file keeps all of it.
+RawText decodeRaw(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return {QStringDecoder(QStringDecoder::Utf8).decode(bytes.sliced(3)), Encoding::Utf8};
+    if (bytes.startsWith("\xFF\xFE"))
+        return {QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2)), Encoding::Utf16LE};
+    if (bytes.startsWith("\xFE\xFF"))
+        return {QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2)), Encoding::Utf16BE};
+    return {decodeWindows1252(bytes), Encoding::Windows1252};
+}
+
+QByteArray encode(const QString& text, Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8:
+        return QByteArray("\xEF\xBB\xBF") + QStringEncoder(QStringEncoder::Utf8).encode(text);
+    case Encoding::Utf16LE:
+        return QByteArray("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE).encode(text);
+    case Encoding::Utf16BE:
+        return QByteArray("\xFE\xFF") + QStringEncoder(QStringEncoder::Utf16BE).encode(text);
+    case Encoding::Windows1252:
+        break;
+    }
+    return encodeWindows1252(text);
+}
+
+// Lines without their line ends, as they stand.
+QStringList rawLines(QStringView text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n') {
+            lines.append(text.sliced(start, i - start).toString());
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size())
+        lines.append(text.sliced(start).toString());
+    return lines;
+}
+
+// The section name of a "[name]" line, or nothing.
+std::optional<QString> sectionName(const QString& line)
+{
+    const QString trimmed = TrimBlanks(line);
+    if (!trimmed.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype close = trimmed.indexOf(u']');
+    return TrimBlanks(QStringView(trimmed).sliced(1, (close < 0 ? trimmed.size() : close) - 1));
+}
+
+bool sameName(QStringView a, QStringView b)
+{
+    return TrimBlanks(a).compare(TrimBlanks(b), Qt::CaseInsensitive) == 0;
+}
+
+bool isKeyLine(const QString& line, QStringView key)
+{
+    const qsizetype eq = line.indexOf(u'=');
+    return eq >= 0 && sameName(QStringView(line).first(eq), key);
+}
+
+struct Located
+{
+    qsizetype sectionLine = -1; // index of the "[section]" line
+    qsizetype keyLine = -1;     // index of the key's line inside it
+    qsizetype lastContent = -1; // last non-blank line of the section
+};
+
+Located locate(const QStringList& lines, QStringView section, QStringView key)
+{
+    Located found;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<QString> name = sectionName(lines[i]);
+        if (found.sectionLine < 0) {
+            if (name && sameName(*name, section)) {
+                found.sectionLine = i;
+                found.lastContent = i;
+            }
+            continue;
+        }
+        if (name)
+            break;
+        if (!TrimBlanks(lines[i]).isEmpty())
+            found.lastContent = i;
+        if (found.keyLine < 0 && isKeyLine(lines[i], key))
+            found.keyLine = i;
+    }
+    return found;
+}
+
+QString unquote(const QString& value)
+{
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+        return value.sliced(1, value.size() - 2);
+    return value;
+}
+
+} // namespace
+
+QString iniReadFromContent(QByteArrayView content, QStringView section, QStringView key, const QString& defaultValue)
+{
+    const QStringList lines = rawLines(decodeTextFile(content));
+    const Located found = locate(lines, section, key);
+    if (found.keyLine < 0)
+        return defaultValue;
+    const QString& line = lines[found.keyLine];
+    return unquote(TrimBlanks(QStringView(line).sliced(line.indexOf(u'=') + 1)));
+}
+
+QByteArray iniContentWith(QByteArrayView content, QStringView section, QStringView key, QStringView value)
+{
+    const RawText raw = decodeRaw(content);
+    QStringList lines = rawLines(raw.text);
+    const Located found = locate(lines, section, key);
+    const QString keyLine = key.toString() + u'=' + value.toString();
+    if (found.keyLine >= 0) {
+        lines[found.keyLine] = keyLine;
+    } else if (found.sectionLine >= 0) {
+        lines.insert(found.lastContent + 1, keyLine);
+    } else {
+        if (!lines.isEmpty() && !TrimBlanks(lines.back()).isEmpty())
+            lines.append(QString());
+        lines.append(u'[' + section.toString() + u']');
+        lines.append(keyLine);
+    }
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return encode(text, raw.encoding);
+}
+
+QString IniReadString(const QString& path, QStringView section, QStringView key, const QString& defaultValue)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return defaultValue;
+    return iniReadFromContent(file.readAll(), section, key, defaultValue);
+}
+
+bool IniWriteString(const QString& path, QStringView section, QStringView key, QStringView value)
+{
+    if (value.contains(u'\r') || value.contains(u'\n') || value.contains(QChar(u'\0')))
+        return false;
+    QByteArray content;
+    QFile existing(path);
+    if (existing.exists()) {
+        // An existing file that cannot be read is not replaced: its other lines would be lost.
+        if (!existing.open(QIODevice::ReadOnly))
+            return false;
+        content = existing.readAll();
+        existing.close();
+    }
+    const QByteArray updated = iniContentWith(content, section, key, value);
+    return saveFileAtomically(path, [&updated](QIODevice& device) { return device.write(updated) == updated.size(); });
+}
+
+} // namespace brisella

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The price lists and the table list: one entry per line, each price-list line
+// a fixed-width name, the separator "  € " and a fixed-width price.
+namespace brisella {
+
+inline constexpr qsizetype kPriceListNameWidth = 50;
+inline constexpr qsizetype kPriceListPriceWidth = 12;
+inline constexpr qsizetype kTableNameMaxLength = 50;
+inline const QString kPriceSeparator = QStringLiteral("  \u20AC ");
+inline const QString kTableListFile = QStringLiteral("Elenco_Tavoli.lst");
+
+// Reading: every line trimmed, blank lines kept; an unreadable file is an empty list.
+QStringList readListFile(QIODevice& device);
+QStringList readListFile(const QString& path);
+
+// Writing: exactly these entries, CR LF after each; an empty list is an empty file.
+// The file is replaced atomically, so a failed write leaves the previous one whole.
+bool writeListFile(QIODevice& device, const QStringList& entries);
+bool writeListFile(const QString& path, const QStringList& entries);
+
+// FitField(name, 50) + "  € " + FitField(price, 12).
+QString BuildPriceListLine(QStringView name, QStringView price);
+// Characters 1-50, trimmed.
+QString PriceListLineName(QStringView line);
+// Characters 55-66, trimmed.
+QString PriceListLinePrice(QStringView line);
+
+// The one ordering of every sorted list on the screens: letters a-z compare as
+// A-Z, every other character by its code, and a text sorts before its extensions.
+int compareListText(QStringView a, QStringView b);
+inline bool listTextLess(QStringView a, QStringView b)
+{
+    return compareListText(a, b) < 0;
+}
+
+// Sorts entries in place with the list ordering (stable, so equal texts keep their order).
+void sortListEntries(QStringList& entries);
+
+} // namespace brisella

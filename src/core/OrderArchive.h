@@ -1,0 +1,67 @@
+#pragma once
+
+#include "OrderLine.h"
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// The archive of saved orders: one ".eur" file per order directly in the program
+// folder, the header in the file name, the order lines as content.
+namespace brisella {
+
+inline const QString kArchiveExtension = QStringLiteral(".eur");
+
+inline const QString kSaveNeedsTableMessage =
+    QStringLiteral("Attenzione: per salvare la comanda è necessario indicare il numero o nome del tavolo.");
+inline const QString kSaveNeedsLinesMessage =
+    QStringLiteral("Attenzione: per salvare la comanda è necessario indicare almeno una portata.");
+inline const QString kSaveSucceededMessage = QStringLiteral("Comanda salvata con successo.");
+inline const QString kSaveFailedMessage =
+    QStringLiteral("Attenzione: il sistema non permette di salvare i dati.\n\r\n\r"
+                   "Accertarsi di possedere i privilegi di amministratore sul proprio computer.");
+
+// "Comanda al tavolo <table> del giorno dd.mm.yyyy alle ore hh.mm.ss.eur", from
+// the trimmed table and the date and time texts cut at their fixed positions.
+QString ArchiveFileName(const OrderHeader& header);
+
+// False when the table holds a character no Windows file name may hold
+// (\ / : * ? " < > |) or a control character: such an order cannot be archived,
+// whichever system the till runs on, so archives stay exchangeable.
+bool IsValidTableName(QStringView table);
+
+// The header carried by an archive file name, or nothing when the name is not
+// one the archive writes.
+std::optional<OrderHeader> ParseArchiveFileName(QStringView fileName);
+
+enum class SaveOrderResult {
+    Saved,
+    MissingTable, // the trimmed table is empty (checked first)
+    NoLines,      // the order has no lines
+    Failed,       // the table cannot stand in a file name, or the file could not be written
+};
+
+// Writes the lines, CR LF after each, Windows-1252, to the order's archive file,
+// replacing an earlier save of the same order. The file is replaced atomically:
+// on failure an earlier file is untouched and no partial file is left behind.
+SaveOrderResult SaveOrder(const QString& programFolder, const OrderHeader& header, const QStringList& lines);
+
+// Writes the lines as an archive file's content.
+bool writeArchiveContent(QIODevice& device, const QStringList& lines);
+
+// Names (without folder) of the "*.eur" files directly in the folder, never of
+// its subfolders, in list order. The extension is matched without regard to case,
+// as on Windows.
+QStringList ListArchiveFiles(const QString& programFolder);
+
+// Deletes one archive file of the folder; refuses a name that is not a bare
+// ".eur" file name. True when the file is gone.
+bool DeleteArchiveFile(const QString& programFolder, QStringView fileName);
+
+// The lines of an archive file, each trimmed; an unreadable file gives no lines.
+QStringList ReadArchiveFile(const QString& path);
+
+} // namespace brisella

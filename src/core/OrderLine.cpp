@@ -1,0 +1,42 @@
+#include "OrderLine.h"
+
+#include "ListFile.h"
+#include "TextHelpers.h"
+
+namespace brisella {
+
+QString BuildOrderLine(QStringView quantity, QStringView name, QStringView amount)
+{
+    return FitField(quantity, kOrderQuantityWidth) + FitField(name, kOrderNameWidth) + kPriceSeparator
+        + FitField(amount, kOrderAmountWidth);
+}
+
+std::optional<double> OrderLineAmount(QStringView line)
+{
+    return ParseNumber(TrimBlanks(Right(line, kOrderAmountWidth)));
+}
+
+std::optional<double> StoredOrderLineAmount(QStringView line)
+{
+    return ParseNumber(TrimBlanks(Mid(line, kOrderAmountPosition, kOrderAmountWidth)));
+}
+
+QString OrderLineQuantityAndName(QStringView line)
+{
+    return TrimBlanks(Left(line, kOrderQuantityWidth + kOrderNameWidth));
+}
+
+QString OrderTotalText(const QStringList& lines, AmountColumn column)
+{
+    double sum = 0.0;
+    for (const QString& line : lines) {
+        const std::optional<double> amount =
+            column == AmountColumn::LastCharacters ? OrderLineAmount(line) : StoredOrderLineAmount(line);
+        if (!amount)
+            return QStringLiteral("0,00");
+        sum += *amount;
+    }
+    return NormaliseMoneyText(FormatNumber(sum));
+}
+
+} // namespace brisella

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Plain text files as every data file of the program stores them: Windows-1252
+// (unless a byte-order mark says otherwise), one entry per line, CR LF after
+// every line, written whole and replaced atomically.
+namespace brisella {
+
+// Decodes a whole file: a byte-order mark picks UTF-8, UTF-16 LE or UTF-16 BE
+// (the mark is dropped), anything else is Windows-1252. A NUL ends the text.
+QString decodeTextFile(QByteArrayView bytes);
+
+// CR LF, lone LF and lone CR each end a line; a final line end opens no empty
+// line. Each line is trimmed of characters of code 32 and below; blank lines stay.
+QStringList splitTrimmedLines(QStringView text);
+
+// Reads a whole device or file into trimmed lines. A missing or unreadable
+// file gives no lines.
+QStringList readTextLines(QIODevice& device);
+QStringList readTextLines(const QString& path);
+
+// Writes each line in Windows-1252 followed by CR LF. False when the device
+// refuses any of it.
+bool writeTextLines(QIODevice& device, const QStringList& lines);
+
+// Replaces the file at path with what writer puts into the device it is given.
+// When the writer returns false or anything on the way fails, the previous
+// file (or its absence) is left exactly as it was.
+bool saveFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer);
+
+// writeTextLines through saveFileAtomically.
+bool writeTextFile(const QString& path, const QStringList& lines);
+
+} // namespace brisella

@@ -1,0 +1,253 @@
+#include "TextHelpers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace brisella {
+
+namespace {
+
+constexpr qsizetype kMaxCount = 65535;
+
+qsizetype clampCount(qsizetype n)
+{
+    return n < 0 ? 0 : (n > kMaxCount ? kMaxCount : n);
+}
+
+bool isBlank(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+QString TrimBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
+QString Left(QStringView text, qsizetype count)
+{
+    return text.first(std::min(clampCount(count), text.size())).toString();
+}
+
+QString Right(QStringView text, qsizetype count)
+{
+    return text.last(std::min(clampCount(count), text.size())).toString();
+}
+
+QString Mid(QStringView text, qsizetype position, qsizetype count)
+{
+    const qsizetype start = std::max<qsizetype>(clampCount(position), 1) - 1;
+    if (start >= text.size())
+        return {};
+    return text.sliced(start, std::min(clampCount(count), text.size() - start)).toString();
+}
+
+QString FitField(QStringView text, qsizetype width)
+{
+    const qsizetype w = std::max<qsizetype>(width, 0);
+    QString field = TrimBlanks(text);
+    if (field.size() > w)
+        field.truncate(w);
+    else
+        field.append(QString(w - field.size(), u' '));
+    return field;
+}
+
+double RoundTo(double value, int decimals)
+{
+    long double scale = 1.0L;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10.0L;
+    const long double scaled = static_cast<long double>(value) * scale + 0.5L;
+    return static_cast<double>(std::trunc(scaled) / scale);
+}
+
+std::optional<double> ParseNumber(QStringView text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && text[i] == u' ')
+        ++i;
+
+    std::string number;
+    number.reserve(static_cast<std::size_t>(n - i) + 8);
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-')
+            number.push_back('-');
+        ++i;
+    }
+
+    // Remember where the first significant digit stands relative to the decimal
+    // point, to tell an overflow from an underflow when the conversion gives up.
+    qsizetype mantissaChars = 0;
+    qsizetype integerDigits = 0;
+    qsizetype leadingFractionZeros = 0;
+    bool seenNonZero = false;
+    while (i < n && isDigit(text[i])) {
+        const char d = static_cast<char>(text[i].unicode());
+        if (d != '0')
+            seenNonZero = true;
+        if (seenNonZero) {
+            number.push_back(d);
+            ++integerDigits;
+        }
+        ++mantissaChars;
+        ++i;
+    }
+    if (integerDigits == 0)
+        number.push_back('0');
+    if (i < n && text[i] == u',') {
+        ++mantissaChars;
+        ++i;
+        number.push_back('.');
+        while (i < n && isDigit(text[i])) {
+            const char d = static_cast<char>(text[i].unicode());
+            if (!seenNonZero) {
+                if (d == '0')
+                    ++leadingFractionZeros;
+                else
+                    seenNonZero = true;
+            }
+            number.push_back(d);
+            ++i;
+        }
+    }
+    if (mantissaChars == 0)
+        return std::nullopt;
+
+    long long exponent = 0;
+    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
+        ++i;
+        bool negative = false;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+            negative = text[i] == u'-';
+            ++i;
+        }
+        while (i < n && isDigit(text[i])) {
+            // Saturate: an exponent this large is out of range either way.
+            if (exponent < 100000000)
+                exponent = exponent * 10 + (text[i].unicode() - u'0');
+            ++i;
+        }
+        if (negative)
+            exponent = -exponent;
+    }
+    while (i < n && text[i] == u' ')
+        ++i;
+    if (i != n)
+        return std::nullopt;
+
+    if (exponent != 0) {
+        number.push_back('e');
+        number += std::to_string(exponent);
+    }
+    double value = 0.0;
+    const char* first = number.data();
+    const char* last = number.data() + number.size();
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (!seenNonZero)
+            return 0.0;
+        // Decimal exponent of the leading significant digit decides the direction.
+        const long long magnitude = (integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1)) + exponent;
+        if (magnitude > 0)
+            return std::nullopt;
+        return number.front() == '-' ? -0.0 : 0.0;
+    }
+    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString FormatNumber(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value == 0.0)
+        return QStringLiteral("0");
+
+    // 15 significant digits in scientific form: "-d.dddddddddddddde+XX".
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific, 14);
+    const std::string scientific(buffer.data(), result.ptr);
+    const bool negative = scientific.front() == '-';
+    const std::size_t ePos = scientific.find('e');
+    std::string digits;
+    for (std::size_t k = negative ? 1 : 0; k < ePos; ++k) {
+        if (scientific[k] != '.')
+            digits.push_back(scientific[k]);
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const int exponent = std::stoi(scientific.substr(ePos + 1));
+
+    std::string out;
+    if (negative)
+        out.push_back('-');
+    if (exponent >= 15 || exponent < -5) {
+        out.push_back(digits[0]);
+        if (digits.size() > 1) {
+            out.push_back(',');
+            out.append(digits, 1, std::string::npos);
+        }
+        out.push_back('E');
+        out += std::to_string(exponent);
+    } else if (exponent < 0) {
+        out += "0,";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    } else {
+        const auto intDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= intDigits) {
+            out += digits;
+            out.append(intDigits - digits.size(), '0');
+        } else {
+            out.append(digits, 0, intDigits);
+            out.push_back(',');
+            out.append(digits, intDigits, std::string::npos);
+        }
+    }
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+QString NormaliseMoneyText(QStringView text)
+{
+    QString result = text.toString();
+    if (!TrimBlanks(result).isEmpty()) {
+        const std::optional<double> number = ParseNumber(result);
+        if (!number)
+            return QStringLiteral("0,00");
+        result = FormatNumber(RoundTo(*number, 4));
+    }
+    if (!result.contains(u','))
+        result += QStringLiteral(",00");
+    if (TrimBlanks(result) == QStringLiteral(","))
+        result = QStringLiteral("0,00");
+    if (result.startsWith(u','))
+        result = QStringLiteral("0") + TrimBlanks(result);
+    if (result.endsWith(u','))
+        result = TrimBlanks(result) + QStringLiteral("00");
+    if (result.size() >= 2 && result[result.size() - 2] == u',' && isDigit(result.back()))
+        result = TrimBlanks(result) + QStringLiteral("0");
+    return result;
+}
+
+} // namespace brisella

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Fixed-width text and money helpers shared by every list of the program.
+// Widths and positions count characters (UTF-16 code units of the Latin-1/
+// Windows-1252 repertoire), positions are 1-based.
+namespace brisella {
+
+// Removes every leading and trailing character whose code is 32 or lower.
+QString TrimBlanks(QStringView text);
+
+QString Left(QStringView text, qsizetype count);
+QString Right(QStringView text, qsizetype count);
+// Position 0 counts as 1; a position beyond the end gives an empty text.
+QString Mid(QStringView text, qsizetype position, qsizetype count);
+
+// The text trimmed, then padded with blanks or cut on the right to exactly width characters.
+QString FitField(QStringView text, qsizetype width);
+
+// Half-up rounding to the given decimals, computed in extended precision.
+double RoundTo(double value, int decimals);
+
+// Parses "[spaces][sign][digits][,digits][E[sign]digits][spaces]" with a decimal
+// comma. Anything else, or a result that overflows, gives no value.
+std::optional<double> ParseNumber(QStringView text);
+
+// Shortest text of at most 15 significant digits with a decimal comma.
+QString FormatNumber(double value);
+
+// Brings a price, amount or total into money-text form: decimal comma, two to four decimals.
+QString NormaliseMoneyText(QStringView text);
+
+} // namespace brisella
