@@ -52,13 +52,13 @@ QString BuildWhatsAppSendUrl(QStringView number, QStringView subject, QStringVie
 
 QString LoadRecipientNumber(const QString& programFolder)
 {
-    const QString path = QDir(programFolder).filePath(kRecipientSettingsFile);
+    const QString path = QDir(programFolder).filePath(kRecipientSettingsFile.toString());
     return TrimBlanks(IniReadString(path, kRecipientSection, kRecipientKey));
 }
 
 bool SaveRecipientNumber(const QString& programFolder, QStringView number)
 {
-    const QString path = QDir(programFolder).filePath(kRecipientSettingsFile);
+    const QString path = QDir(programFolder).filePath(kRecipientSettingsFile.toString());
     return IniWriteString(path, kRecipientSection, kRecipientKey, TrimBlanks(number));
 }
 

@@ -10,9 +10,9 @@
 // and the stored recipient number.
 namespace brisella {
 
-inline const QString kRecipientSettingsFile = QStringLiteral("Comande_Ristorante.ini");
-inline const QString kRecipientSection = QStringLiteral("Destinatario Comande");
-inline const QString kRecipientKey = QStringLiteral("Numero Cellulare");
+inline constexpr QStringView kRecipientSettingsFile = QStringView(u"Comande_Ristorante.ini");
+inline constexpr QStringView kRecipientSection = QStringView(u"Destinatario Comande");
+inline constexpr QStringView kRecipientKey = QStringView(u"Numero Cellulare");
 
 // "Ordinazione tavolo <table> del giorno <date> alle ore <time>".
 QString BuildDispatchSubject(QStringView table, QStringView date, QStringView time);

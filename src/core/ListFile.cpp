@@ -29,7 +29,7 @@ bool writeListFile(const QString& path, const QStringList& entries)
 
 QString BuildPriceListLine(QStringView name, QStringView price)
 {
-    return FitField(name, kPriceListNameWidth) + kPriceSeparator + FitField(price, kPriceListPriceWidth);
+    return FitField(name, kPriceListNameWidth) + kPriceSeparator.toString() + FitField(price, kPriceListPriceWidth);
 }
 
 QString PriceListLineName(QStringView line)

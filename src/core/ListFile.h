@@ -12,8 +12,8 @@ namespace brisella {
 inline constexpr qsizetype kPriceListNameWidth = 50;
 inline constexpr qsizetype kPriceListPriceWidth = 12;
 inline constexpr qsizetype kTableNameMaxLength = 50;
-inline const QString kPriceSeparator = QStringLiteral("  \u20AC ");
-inline const QString kTableListFile = QStringLiteral("Elenco_Tavoli.lst");
+inline constexpr QStringView kPriceSeparator = QStringView(u"  \u20AC ");
+inline constexpr QStringView kTableListFile = QStringView(u"Elenco_Tavoli.lst");
 
 // Reading: every line trimmed, blank lines kept; an unreadable file is an empty list.
 QStringList readListFile(QIODevice& device);

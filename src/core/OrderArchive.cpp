@@ -19,7 +19,7 @@ QString ArchiveFileName(const OrderHeader& header)
     return QStringLiteral("Comanda al tavolo ") + TrimBlanks(header.table) + QStringLiteral(" del giorno ")
         + piece(header.date, 1, 2) + u'.' + piece(header.date, 4, 2) + u'.' + piece(header.date, 7, 4)
         + QStringLiteral(" alle ore ") + piece(header.time, 1, 2) + u'.' + piece(header.time, 4, 2) + u'.'
-        + piece(header.time, 7, 2) + kArchiveExtension;
+        + piece(header.time, 7, 2) + kArchiveExtension.toString();
 }
 
 bool IsValidTableName(QStringView table)

@@ -13,16 +13,16 @@
 // folder, the header in the file name, the order lines as content.
 namespace brisella {
 
-inline const QString kArchiveExtension = QStringLiteral(".eur");
+inline constexpr QStringView kArchiveExtension = QStringView(u".eur");
 
-inline const QString kSaveNeedsTableMessage =
-    QStringLiteral("Attenzione: per salvare la comanda è necessario indicare il numero o nome del tavolo.");
-inline const QString kSaveNeedsLinesMessage =
-    QStringLiteral("Attenzione: per salvare la comanda è necessario indicare almeno una portata.");
-inline const QString kSaveSucceededMessage = QStringLiteral("Comanda salvata con successo.");
-inline const QString kSaveFailedMessage =
-    QStringLiteral("Attenzione: il sistema non permette di salvare i dati.\n\r\n\r"
-                   "Accertarsi di possedere i privilegi di amministratore sul proprio computer.");
+inline constexpr QStringView kSaveNeedsTableMessage =
+    QStringView(u"Attenzione: per salvare la comanda è necessario indicare il numero o nome del tavolo.");
+inline constexpr QStringView kSaveNeedsLinesMessage =
+    QStringView(u"Attenzione: per salvare la comanda è necessario indicare almeno una portata.");
+inline constexpr QStringView kSaveSucceededMessage = QStringView(u"Comanda salvata con successo.");
+inline constexpr QStringView kSaveFailedMessage =
+    QStringView(u"Attenzione: il sistema non permette di salvare i dati.\n\r\n\r"
+                   u"Accertarsi di possedere i privilegi di amministratore sul proprio computer.");
 
 // "Comanda al tavolo <table> del giorno dd.mm.yyyy alle ore hh.mm.ss.eur", from
 // the trimmed table and the date and time texts cut at their fixed positions.

@@ -7,7 +7,7 @@ namespace brisella {
 
 QString BuildOrderLine(QStringView quantity, QStringView name, QStringView amount)
 {
-    return FitField(quantity, kOrderQuantityWidth) + FitField(name, kOrderNameWidth) + kPriceSeparator
+    return FitField(quantity, kOrderQuantityWidth) + FitField(name, kOrderNameWidth) + kPriceSeparator.toString()
         + FitField(amount, kOrderAmountWidth);
 }
 

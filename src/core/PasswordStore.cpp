@@ -33,7 +33,7 @@ int hexValue(QChar c)
 
 QString passwordPath(const QString& programFolder)
 {
-    return QDir(programFolder).filePath(kPasswordFile);
+    return QDir(programFolder).filePath(kPasswordFile.toString());
 }
 
 } // namespace

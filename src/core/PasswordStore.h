@@ -13,9 +13,9 @@
 // at a glance; anyone with the file and this code can recover it.
 namespace brisella {
 
-inline const QString kPasswordFile = QStringLiteral("unins000.dll");
-inline const QString kPasswordSection = QStringLiteral("Accesso");
-inline const QString kPasswordKey = QStringLiteral("Valore");
+inline constexpr QStringView kPasswordFile = QStringView(u"unins000.dll");
+inline constexpr QStringView kPasswordSection = QStringView(u"Accesso");
+inline constexpr QStringView kPasswordKey = QStringView(u"Valore");
 // The store works on one byte per character and counts positions in one byte.
 inline constexpr qsizetype kMaxPasswordLength = 255;
 

@@ -1,0 +1,213 @@
+#include "CourseCategory.h"
+#include "ListFile.h"
+#include "TextHelpers.h"
+#include "Windows1252.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace brisella;
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestListFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void bruschettaIsSixtyEightBytes();
+    void reloadedLineLosesTrailingBlanksButReadsTheSame();
+    void longNamesAndPrices();
+    void readingForms_data();
+    void readingForms();
+    void emptyListIsEmptyFile();
+    void failedWriteKeepsPreviousList();
+    void ordering_data();
+    void ordering();
+    void exampleTrattoriaIsInFileFormat();
+};
+
+void TestListFile::bruschettaIsSixtyEightBytes()
+{
+    const QString line = BuildPriceListLine(u"Bruschetta", u"2,50");
+    QCOMPARE(line.size(), 66);
+    QCOMPARE(line, u"Bruschetta"_qs + QString(40, u' ') + u"  \u20AC 2,50"_qs + QString(8, u' '));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Listino_Antipasti.lst"_qs);
+    QVERIFY(writeListFile(path, {line}));
+    const QByteArray expected = QByteArray("Bruschetta") + QByteArray(40, ' ') + QByteArray("  \x80 2,50")
+        + QByteArray(8, ' ') + QByteArray("\r\n");
+    QCOMPARE(readBytes(path), expected);
+    QCOMPARE(expected.size(), 68);
+}
+
+void TestListFile::reloadedLineLosesTrailingBlanksButReadsTheSame()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Listino_Antipasti.lst"_qs);
+    const QString built = BuildPriceListLine(u"Bruschetta", u"2,50");
+    QVERIFY(writeListFile(path, {built}));
+
+    const QStringList loaded = readListFile(path);
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded[0].size(), 58);
+    QVERIFY(writeListFile(path, loaded));
+    QCOMPARE(readBytes(path).size(), 58 + 2);
+
+    for (const QString& form : {built, loaded[0]}) {
+        QCOMPARE(PriceListLineName(form), u"Bruschetta"_qs);
+        QCOMPARE(PriceListLinePrice(form), u"2,50"_qs);
+    }
+}
+
+void TestListFile::longNamesAndPrices()
+{
+    const QString fifty = QString(49, u'a') + u'z';
+    const QString line = BuildPriceListLine(fifty + u"X"_qs, u"123456789012,00");
+    QCOMPARE(line.size(), 66);
+    QCOMPARE(line.mid(0, 50), fifty);
+    QCOMPARE(line.mid(50, 4), u"  \u20AC "_qs);
+    QCOMPARE(PriceListLineName(line), fifty);
+    QCOMPARE(PriceListLinePrice(line), u"123456789012"_qs);
+    // Blanks typed around the name do not shift the columns.
+    QCOMPARE(BuildPriceListLine(u"  Acqua  ", u" 1,00 ").indexOf(u'\u20AC'), 52);
+}
+
+void TestListFile::readingForms_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("last line without CR LF") << QByteArray("1\r\n2\r\nSala 2") << QStringList{u"1"_qs, u"2"_qs, u"Sala 2"_qs};
+    QTest::newRow("only CR LF pairs") << QByteArray("\r\n\r\n") << QStringList{QString(), QString()};
+    QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF" "Caff\xC3\xA8  \xE2\x82\xAC 1,20\r\n")
+                                     << QStringList{u"Caffè  \u20AC 1,20"_qs};
+    QTest::newRow("utf-8 without mark is mangled")
+        << QByteArray("Caff\xC3\xA8\r\n") << QStringList{u"Caff\u00C3\u00A8"_qs};
+    QTest::newRow("lone CR line ends") << QByteArray("a\rb\r") << QStringList{u"a"_qs, u"b"_qs};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+}
+
+void TestListFile::readingForms()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(readListFile(buffer), entries);
+}
+
+void TestListFile::emptyListIsEmptyFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Elenco_Tavoli.lst"_qs);
+    writeBytes(path, "1\r\n2\r\n");
+    QVERIFY(writeListFile(path, {}));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QFileInfo(path).size(), 0);
+    QCOMPARE(readListFile(path), QStringList());
+    QCOMPARE(readListFile(dir.filePath(u"missing.lst"_qs)), QStringList());
+}
+
+void TestListFile::failedWriteKeepsPreviousList()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The list's path is taken by a folder: the write cannot replace it, even as root.
+    const QString blocked = dir.filePath(u"Listino_Vini.lst"_qs);
+    QVERIFY(QDir().mkdir(blocked));
+    QVERIFY(!writeListFile(blocked, {u"Chianti"_qs}));
+    QVERIFY(QFileInfo(blocked).isDir());
+
+    const QString path = dir.filePath(u"Elenco_Tavoli.lst"_qs);
+    writeBytes(path, "1\r\n");
+    QVERIFY(!writeListFile(dir.filePath(u"no/such/folder.lst"_qs), {u"x"_qs}));
+    QCOMPARE(readBytes(path), QByteArray("1\r\n"));
+}
+
+void TestListFile::ordering_data()
+{
+    QTest::addColumn<QStringList>("unsorted");
+    QTest::addColumn<QStringList>("sorted");
+
+    QTest::newRow("letters fold to capitals")
+        << QStringList{u"bruschetta"_qs, u"Arancini"_qs, u"Burrata"_qs}
+        << QStringList{u"Arancini"_qs, u"bruschetta"_qs, u"Burrata"_qs};
+    QTest::newRow("prefix first") << QStringList{u"Vino rosso"_qs, u"Vino"_qs} << QStringList{u"Vino"_qs, u"Vino rosso"_qs};
+    QTest::newRow("digits by code") << QStringList{u"2"_qs, u"10"_qs, u"1"_qs} << QStringList{u"1"_qs, u"10"_qs, u"2"_qs};
+    QTest::newRow("accented letters after Z")
+        << QStringList{u"èrbe"_qs, u"Zuppa"_qs, u"Ananas"_qs} << QStringList{u"Ananas"_qs, u"Zuppa"_qs, u"èrbe"_qs};
+    QTest::newRow("underscore after every letter, either case")
+        << QStringList{u"_"_qs, u"z"_qs, u"a"_qs} << QStringList{u"a"_qs, u"z"_qs, u"_"_qs};
+    QTest::newRow("duplicates stay") << QStringList{u"b"_qs, u"B"_qs, u"b"_qs} << QStringList{u"b"_qs, u"B"_qs, u"b"_qs};
+}
+
+void TestListFile::ordering()
+{
+    QFETCH(QStringList, unsorted);
+    QFETCH(QStringList, sorted);
+    sortListEntries(unsorted);
+    QCOMPARE(unsorted, sorted);
+}
+
+void TestListFile::exampleTrattoriaIsInFileFormat()
+{
+    const QDir examples(QStringLiteral(BRISELLA_SOURCE_DIR "/examples"));
+    QStringList files{kTableListFile.toString()};
+    for (const CourseCategory& category : courseCategories())
+        files.append(category.priceListFile);
+    QCOMPARE(examples.entryList(QDir::Files, QDir::Name), [&] { QStringList s = files; s.sort(); return s; }());
+
+    for (const QString& name : files) {
+        const QByteArray bytes = readBytes(examples.filePath(name));
+        QVERIFY2(bytes.endsWith("\r\n"), qPrintable(name));
+        const QStringList lines = readListFile(examples.filePath(name));
+        QVERIFY2(!lines.isEmpty() && lines.size() <= 16, qPrintable(name));
+        QStringList sorted = lines;
+        sortListEntries(sorted);
+        QCOMPARE(lines, sorted);
+        QCOMPARE(bytes.count("\r\n"), lines.size());
+        // Trimming on reading hides the trailing blanks: check the raw lines too.
+        QStringList raw = decodeWindows1252(bytes).split(u"\r\n"_qs);
+        raw.removeLast();
+        QCOMPARE(raw.size(), lines.size());
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            const QString& line = raw[i];
+            QVERIFY2(!line.isEmpty() && line == TrimBlanks(line) + QString(line.size() - TrimBlanks(line).size(), u' '),
+                     qPrintable(name + u": "_qs + line));
+            QCOMPARE(TrimBlanks(line), lines[i]);
+            if (name == kTableListFile) {
+                QCOMPARE(line, lines[i]);
+                continue;
+            }
+            QCOMPARE(line.size(), 66);
+            QCOMPARE(BuildPriceListLine(PriceListLineName(line), PriceListLinePrice(line)), line);
+            QCOMPARE(NormaliseMoneyText(PriceListLinePrice(line)), PriceListLinePrice(line));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestListFile)
+#include "tst_listfile.moc"

@@ -1,0 +1,233 @@
+#include "OrderArchive.h"
+#include "TextHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace brisella;
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+const QStringList kThreeLines{
+    BuildOrderLine(u"2", u"Bruschetta", u"7,00"),
+    BuildOrderLine(u"1", u"Tagliata di manzo", u"18,50"),
+    BuildOrderLine(u"1", u"Caffè", u"1,20"),
+};
+
+} // namespace
+
+class TestOrderArchive : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fileName_data();
+    void fileName();
+    void parsingTheName();
+    void savedFileIsTheLinesAlone();
+    void savingAgainReplacesTheFile();
+    void refusals_data();
+    void refusals();
+    void failedSaveKeepsEarlierFile();
+    void listingSeesOnlyArchiveFilesOfTheFolder();
+    void deleting();
+    void readingBackTrimsAndTotals();
+};
+
+void TestOrderArchive::fileName_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("table 12") << u"12"_qs << u"06/11/2023"_qs << u"20:05:42"_qs
+                              << u"Comanda al tavolo 12 del giorno 06.11.2023 alle ore 20.05.42.eur"_qs;
+    QTest::newRow("table 5") << u"5"_qs << u"01/02/2024"_qs << u"09:03:07"_qs
+                             << u"Comanda al tavolo 5 del giorno 01.02.2024 alle ore 09.03.07.eur"_qs;
+    QTest::newRow("inner blanks kept, outer dropped") << u"  Sala 2 "_qs << u"31/12/2026"_qs << u"23:59:59"_qs
+                                                      << u"Comanda al tavolo Sala 2 del giorno 31.12.2026 alle ore 23.59.59.eur"_qs;
+}
+
+void TestOrderArchive::fileName()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(QString, expected);
+    QCOMPARE(ArchiveFileName({table, date, time}), expected);
+}
+
+void TestOrderArchive::parsingTheName()
+{
+    const std::optional<OrderHeader> header =
+        ParseArchiveFileName(u"Comanda al tavolo Sala 2 del giorno 06.11.2023 alle ore 20.05.42.eur");
+    QVERIFY(header);
+    QCOMPARE(header->table, u"Sala 2"_qs);
+    QCOMPARE(header->date, u"06/11/2023"_qs);
+    QCOMPARE(header->time, u"20:05:42"_qs);
+    QVERIFY(!ParseArchiveFileName(u"appunti.eur"));
+    QVERIFY(!ParseArchiveFileName(u"Comanda al tavolo 1 del giorno 6.11.2023 alle ore 20.05.42.eur"));
+}
+
+void TestOrderArchive::savedFileIsTheLinesAlone()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const OrderHeader header{u"12"_qs, u"06/11/2023"_qs, u"20:05:42"_qs};
+    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines), SaveOrderResult::Saved);
+
+    const QByteArray bytes = readBytes(dir.filePath(ArchiveFileName(header)));
+    const QByteArray expected = QByteArray("2   Bruschetta") + QByteArray(40, ' ') + "  \x80 7,00" + QByteArray(11, ' ')
+        + "\r\n" + "1   Tagliata di manzo" + QByteArray(33, ' ') + "  \x80 18,50" + QByteArray(10, ' ') + "\r\n"
+        + "1   Caff\xE8" + QByteArray(45, ' ') + "  \x80 1,20" + QByteArray(11, ' ') + "\r\n";
+    QCOMPARE(bytes, expected);
+    QCOMPARE(bytes.size(), 3 * (73 + 2));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+}
+
+void TestOrderArchive::savingAgainReplacesTheFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const OrderHeader header{u"7"_qs, u"06/11/2023"_qs, u"20:15:07"_qs};
+    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines), SaveOrderResult::Saved);
+    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines.mid(0, 1)), SaveOrderResult::Saved);
+    QCOMPARE(ListArchiveFiles(dir.path()).size(), 1);
+    QCOMPARE(ReadArchiveFile(dir.filePath(ArchiveFileName(header))), QStringList{TrimBlanks(kThreeLines[0])});
+
+    // A renamed table is a second file; the first stays in the archive.
+    QCOMPARE(SaveOrder(dir.path(), {u"8"_qs, header.date, header.time}, kThreeLines), SaveOrderResult::Saved);
+    QCOMPARE(ListArchiveFiles(dir.path()).size(), 2);
+}
+
+void TestOrderArchive::refusals_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("withLines");
+    QTest::addColumn<SaveOrderResult>("result");
+
+    QTest::newRow("blank table, checked before the lines") << u"   "_qs << false << SaveOrderResult::MissingTable;
+    QTest::newRow("blank table with lines") << u" \t"_qs << true << SaveOrderResult::MissingTable;
+    QTest::newRow("no lines") << u"4"_qs << false << SaveOrderResult::NoLines;
+    QTest::newRow("slash") << u"../fuori"_qs << true << SaveOrderResult::Failed;
+    QTest::newRow("slash alone") << u"1/2"_qs << true << SaveOrderResult::Failed;
+    QTest::newRow("backslash") << u"..\\fuori"_qs << true << SaveOrderResult::Failed;
+    for (const QChar c : QStringView(u":*?\"<>|")) {
+        const QString table = u"T"_qs + c + u"1"_qs;
+        QTest::newRow(qPrintable(u"character "_qs + c)) << table << true << SaveOrderResult::Failed;
+    }
+    QTest::newRow("control character inside") << u"T\u0007x"_qs << true << SaveOrderResult::Failed;
+    QTest::newRow("inner tab") << u"Sala\t2"_qs << true << SaveOrderResult::Failed;
+}
+
+void TestOrderArchive::refusals()
+{
+    QFETCH(QString, table);
+    QFETCH(bool, withLines);
+    QFETCH(SaveOrderResult, result);
+
+    QTemporaryDir parent;
+    QVERIFY(parent.isValid());
+    const QString folder = parent.filePath(u"cassa"_qs);
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(SaveOrder(folder, {table, u"06/11/2023"_qs, u"20:05:42"_qs}, withLines ? kThreeLines : QStringList()),
+             result);
+    // Nothing at all was written, neither in the program folder nor beside it.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{u"cassa"_qs});
+}
+
+void TestOrderArchive::failedSaveKeepsEarlierFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const OrderHeader header{u"3"_qs, u"06/11/2023"_qs, u"20:05:42"_qs};
+    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines), SaveOrderResult::Saved);
+    const QByteArray before = readBytes(dir.filePath(ArchiveFileName(header)));
+
+    // The program folder vanished (a share went away): the save fails and creates nothing.
+    QCOMPARE(SaveOrder(dir.filePath(u"gone"_qs), header, kThreeLines), SaveOrderResult::Failed);
+    QVERIFY(!QFile::exists(dir.filePath(u"gone"_qs)));
+    QCOMPARE(readBytes(dir.filePath(ArchiveFileName(header))), before);
+}
+
+void TestOrderArchive::listingSeesOnlyArchiveFilesOfTheFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QDir folder(dir.path());
+    QCOMPARE(ListArchiveFiles(dir.path()), QStringList());
+
+    writeBytes(folder.filePath(u"Comanda al tavolo 2 del giorno 06.11.2023 alle ore 20.05.42.eur"_qs), "x");
+    writeBytes(folder.filePath(u"Comanda al tavolo 10 del giorno 06.11.2023 alle ore 21.00.00.eur"_qs), "x");
+    writeBytes(folder.filePath(u"VECCHIA.EUR"_qs), "x");
+    writeBytes(folder.filePath(u"Listino_Vini.lst"_qs), "x");
+    writeBytes(folder.filePath(u"copia.eur.bak"_qs), "x");
+    QVERIFY(folder.mkdir(u"cartella.eur"_qs));
+    QVERIFY(folder.mkdir(u"backup"_qs));
+    writeBytes(folder.filePath(u"backup/Comanda al tavolo 1 del giorno 01.01.2024 alle ore 10.00.00.eur"_qs), "x");
+
+    QCOMPARE(ListArchiveFiles(dir.path()),
+             (QStringList{u"Comanda al tavolo 10 del giorno 06.11.2023 alle ore 21.00.00.eur"_qs,
+                          u"Comanda al tavolo 2 del giorno 06.11.2023 alle ore 20.05.42.eur"_qs, u"VECCHIA.EUR"_qs}));
+    QCOMPARE(ListArchiveFiles(folder.filePath(u"missing"_qs)), QStringList());
+}
+
+void TestOrderArchive::deleting()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QDir folder(dir.path());
+    const QString name = u"Comanda al tavolo 2 del giorno 06.11.2023 alle ore 20.05.42.eur"_qs;
+    writeBytes(folder.filePath(name), "x");
+    writeBytes(folder.filePath(u"Listino_Vini.lst"_qs), "x");
+    QVERIFY(folder.mkdir(u"sub"_qs));
+    writeBytes(folder.filePath(u"sub/a.eur"_qs), "x");
+    QVERIFY(folder.mkdir(u"cartella.eur"_qs));
+
+    QVERIFY(!DeleteArchiveFile(dir.path(), u"Listino_Vini.lst"));
+    QVERIFY(!DeleteArchiveFile(dir.path(), u"sub/a.eur"));
+    QVERIFY(!DeleteArchiveFile(dir.path(), u"../a.eur"));
+    QVERIFY(!DeleteArchiveFile(dir.path(), u"cartella.eur"));
+    QVERIFY(QFile::exists(folder.filePath(u"sub/a.eur"_qs)));
+    QVERIFY(folder.exists(u"cartella.eur"_qs));
+
+    QVERIFY(DeleteArchiveFile(dir.path(), name));
+    QVERIFY(!QFile::exists(folder.filePath(name)));
+    QVERIFY(!DeleteArchiveFile(dir.path(), name)); // already gone
+    QCOMPARE(ListArchiveFiles(dir.path()), QStringList());
+}
+
+void TestOrderArchive::readingBackTrimsAndTotals()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const OrderHeader header{u"9"_qs, u"06/11/2023"_qs, u"20:05:42"_qs};
+    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines), SaveOrderResult::Saved);
+    const QStringList lines = ReadArchiveFile(dir.filePath(ArchiveFileName(header)));
+    QCOMPARE(lines.size(), 3);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines[i], TrimBlanks(kThreeLines[i]));
+    QCOMPARE(OrderTotalText(lines, AmountColumn::FromPosition59), u"26,70"_qs);
+    QCOMPARE(ReadArchiveFile(dir.filePath(u"missing.eur"_qs)), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestOrderArchive)
+#include "tst_orderarchive.moc"

@@ -1,0 +1,223 @@
+#include "TextHelpers.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace brisella;
+
+class TestTextHelpers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cutting_data();
+    void cutting();
+    void trimRemovesControlCharactersOnly();
+    void roundTo_data();
+    void roundTo();
+    void parseNumber_data();
+    void parseNumber();
+    void formatNumber_data();
+    void formatNumber();
+    void normaliseMoneyText_data();
+    void normaliseMoneyText();
+};
+
+void TestTextHelpers::cutting_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("FitField pads") << u"fit"_qs << u"  Acqua  "_qs << 6 << 0 << u"Acqua "_qs;
+    QTest::newRow("FitField cuts") << u"fit"_qs << u"  Acqua  "_qs << 3 << 0 << u"Acq"_qs;
+    QTest::newRow("FitField empty") << u"fit"_qs << QString() << 12 << 0 << QString(12, u' ');
+    QTest::newRow("FitField counts characters, not bytes") << u"fit"_qs << u"Caffè"_qs << 5 << 0 << u"Caffè"_qs;
+    QTest::newRow("FitField width 0") << u"fit"_qs << u"x"_qs << 0 << 0 << QString();
+    QTest::newRow("Right shorter") << u"right"_qs << u"12,5"_qs << 2 << 0 << u",5"_qs;
+    QTest::newRow("Right whole") << u"right"_qs << u"5"_qs << 2 << 0 << u"5"_qs;
+    QTest::newRow("Right 0") << u"right"_qs << u"abc"_qs << 0 << 0 << QString();
+    QTest::newRow("Left shorter") << u"left"_qs << u"Vino rosso"_qs << 4 << 0 << u"Vino"_qs;
+    QTest::newRow("Left whole") << u"left"_qs << u"Vino"_qs << 65535 << 0 << u"Vino"_qs;
+    QTest::newRow("Left negative") << u"left"_qs << u"Vino"_qs << -3 << 0 << QString();
+    QTest::newRow("Mid middle") << u"mid"_qs << u"Vino rosso"_qs << 6 << 50 << u"rosso"_qs;
+    QTest::newRow("Mid position 0 is 1") << u"mid"_qs << u"Vino rosso"_qs << 0 << 4 << u"Vino"_qs;
+    QTest::newRow("Mid beyond end") << u"mid"_qs << u"Vino"_qs << 5 << 3 << QString();
+    QTest::newRow("Mid last character") << u"mid"_qs << u"Vino"_qs << 4 << 3 << u"o"_qs;
+}
+
+void TestTextHelpers::cutting()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, text);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QString, expected);
+    QString result;
+    if (function == u"fit")
+        result = FitField(text, a);
+    else if (function == u"left")
+        result = Left(text, a);
+    else if (function == u"right")
+        result = Right(text, a);
+    else
+        result = Mid(text, a, b);
+    QCOMPARE(result, expected);
+}
+
+void TestTextHelpers::trimRemovesControlCharactersOnly()
+{
+    QCOMPARE(TrimBlanks(u"\t\r\n \x01Sala 2\x1F \x01"_qs), u"Sala 2"_qs);
+    QCOMPARE(TrimBlanks(u" Sala\x1F 2\x7F "_qs), u"Sala\x1F 2\x7F"_qs); // inside kept; DEL is above 32
+    QCOMPARE(TrimBlanks(u" \u00A0x\u00A0 "_qs), u"\u00A0x\u00A0"_qs); // no-break space is above 32
+    QCOMPARE(TrimBlanks(u"   "_qs), QString());
+}
+
+void TestTextHelpers::roundTo_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("half up at 4") << 1.23456 << 4 << 1.2346;
+    QTest::newRow("three decimals stay") << 3.125 << 4 << 3.125;
+    QTest::newRow("2.5 to 0") << 2.5 << 0 << 3.0;
+    QTest::newRow("negative decimals scale 1") << 2.4 << -2 << 2.0;
+    QTest::newRow("one decimal") << 0.25 << 1 << 0.3;
+    QTest::newRow("ten ninety-nine") << 10.999999 << 4 << 11.0;
+    QTest::newRow("0.1+0.2") << 0.1 + 0.2 << 4 << 0.3;
+    QTest::newRow("exact half") << 1.03125 << 4 << 1.0313;
+}
+
+void TestTextHelpers::roundTo()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(double, expected);
+    QCOMPARE(RoundTo(value, decimals), expected);
+}
+
+void TestTextHelpers::parseNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("integer") << u"12"_qs << true << 12.0;
+    QTest::newRow("decimal comma") << u"12,5"_qs << true << 12.5;
+    QTest::newRow("blanks around") << u"  4  "_qs << true << 4.0;
+    QTest::newRow("leading zeros") << u"007"_qs << true << 7.0;
+    QTest::newRow("plus sign") << u"+3"_qs << true << 3.0;
+    QTest::newRow("minus sign") << u"-3,5"_qs << true << -3.5;
+    QTest::newRow("no integer part") << u",5"_qs << true << 0.5;
+    QTest::newRow("no fraction digits") << u"5,"_qs << true << 5.0;
+    QTest::newRow("lone comma") << u","_qs << true << 0.0;
+    QTest::newRow("exponent") << u"1,5E2"_qs << true << 150.0;
+    QTest::newRow("exponent lower case, negative") << u"25e-1"_qs << true << 2.5;
+    QTest::newRow("exponent without digits") << u"3E"_qs << true << 3.0;
+    QTest::newRow("exponent sign without digits") << u"3e+"_qs << true << 3.0;
+    QTest::newRow("underflow is zero") << u"1E-400"_qs << true << 0.0;
+    QTest::newRow("long fraction") << u"0,1000000000000000000000000000001"_qs << true << 0.1;
+    QTest::newRow("empty") << QString() << false << 0.0;
+    QTest::newRow("blanks only") << u"   "_qs << false << 0.0;
+    QTest::newRow("lone sign") << u"-"_qs << false << 0.0;
+    QTest::newRow("point") << u"1.5"_qs << false << 0.0;
+    QTest::newRow("two commas") << u"1,2,3"_qs << false << 0.0;
+    QTest::newRow("thousands point") << u"1.000,00"_qs << false << 0.0;
+    QTest::newRow("currency sign") << u"\u20AC 5"_qs << false << 0.0;
+    QTest::newRow("letter") << u"5a"_qs << false << 0.0;
+    QTest::newRow("tab is not a blank here") << u"\t5"_qs << false << 0.0;
+    QTest::newRow("inner blank") << u"1 000"_qs << false << 0.0;
+    QTest::newRow("exponent alone") << u"E5"_qs << false << 0.0;
+    QTest::newRow("overflow") << u"1E400"_qs << false << 0.0;
+    QTest::newRow("huge exponent digits") << u"1E99999999999999999999"_qs << false << 0.0;
+    QTest::newRow("overflow by digits") << QString(400, u'9') << false << 0.0;
+}
+
+void TestTextHelpers::parseNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    const std::optional<double> parsed = ParseNumber(text);
+    QCOMPARE(parsed.has_value(), ok);
+    if (ok)
+        QCOMPARE(*parsed, value);
+}
+
+void TestTextHelpers::formatNumber_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("twelve") << 12.0 << u"12"_qs;
+    QTest::newRow("twelve and a half") << 12.5 << u"12,5"_qs;
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << u"0,3"_qs;
+    QTest::newRow("ten times 0.1") << 0.9999999999999999 << u"1"_qs;
+    QTest::newRow("one ten-thousandth") << 0.0001 << u"0,0001"_qs;
+    QTest::newRow("smallest fixed") << 0.00001 << u"0,00001"_qs;
+    QTest::newRow("below fixed range") << 0.000001 << u"1E-6"_qs;
+    QTest::newRow("negative") << -3.25 << u"-3,25"_qs;
+    QTest::newRow("zero") << 0.0 << u"0"_qs;
+    QTest::newRow("negative zero") << -0.0 << u"0"_qs;
+    QTest::newRow("fifteen digits") << 123456789012345.0 << u"123456789012345"_qs;
+    QTest::newRow("ten to the fifteenth") << 1e15 << u"1E15"_qs;
+    QTest::newRow("rounded to 15 digits") << 1.0 / 3.0 << u"0,333333333333333"_qs;
+    QTest::newRow("twelve-digit price") << 123456789012.0 << u"123456789012"_qs;
+}
+
+void TestTextHelpers::formatNumber()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(FormatNumber(value), expected);
+}
+
+void TestTextHelpers::normaliseMoneyText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("12") << u"12"_qs << u"12,00"_qs;
+    QTest::newRow("12,5") << u"12,5"_qs << u"12,50"_qs;
+    QTest::newRow("12,10") << u"12,10"_qs << u"12,10"_qs;
+    QTest::newRow("12,") << u"12,"_qs << u"12,00"_qs;
+    QTest::newRow(",5") << u",5"_qs << u"0,50"_qs;
+    QTest::newRow("lone comma") << u","_qs << u"0,00"_qs;
+    QTest::newRow("007") << u"007"_qs << u"7,00"_qs;
+    QTest::newRow("1,23456") << u"1,23456"_qs << u"1,2346"_qs;
+    QTest::newRow("3,125") << u"3,125"_qs << u"3,125"_qs;
+    QTest::newRow("blanks around") << u"  4  "_qs << u"4,00"_qs;
+    QTest::newRow("point") << u"1.5"_qs << u"0,00"_qs;
+    QTest::newRow("1,2,3") << u"1,2,3"_qs << u"0,00"_qs;
+    QTest::newRow("spaces only") << u"   "_qs << u"   ,00"_qs;
+    QTest::newRow("empty") << QString() << u"0,00"_qs;
+    // The price field's exit rule, which is this normalisation.
+    QTest::newRow("5") << u"5"_qs << u"5,00"_qs;
+    QTest::newRow("05") << u"05"_qs << u"5,00"_qs;
+    QTest::newRow("5,05") << u"5,05"_qs << u"5,05"_qs;
+    QTest::newRow("5,005") << u"5,005"_qs << u"5,005"_qs;
+    QTest::newRow("0") << u"0"_qs << u"0,00"_qs;
+    QTest::newRow("3,14159") << u"3,14159"_qs << u"3,1416"_qs;
+    QTest::newRow("10,999999") << u"10,999999"_qs << u"11,00"_qs;
+    QTest::newRow("12 characters, three decimals") << u"12345678,125"_qs << u"12345678,125"_qs;
+    QTest::newRow("twelve digits") << u"123456789012"_qs << u"123456789012,00"_qs;
+    QTest::newRow("1.50 pasted") << u"1.50"_qs << u"0,00"_qs;
+    QTest::newRow("four decimals kept") << u"1,0001"_qs << u"1,0001"_qs;
+    // 1,03125 is exact in binary, so this is a true half.
+    QTest::newRow("fifth decimal rounded half up") << u"1,03125"_qs << u"1,0313"_qs;
+}
+
+void TestTextHelpers::normaliseMoneyText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(NormaliseMoneyText(text), expected);
+}
+
+QTEST_GUILESS_MAIN(TestTextHelpers)
+#include "tst_texthelpers.moc"
