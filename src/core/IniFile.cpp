@@ -127,7 +127,9 @@ QString unquote(const QString& value)
 
 QString iniReadFromContent(QByteArrayView content, QStringView section, QStringView key, const QString& defaultValue)
 {
-    const QStringList lines = rawLines(decodeTextFile(content));
+    // Decoded as for writing, NULs and all, so that whatever a write leaves in
+    // the file reads back the same.
+    const QStringList lines = rawLines(decodeRaw(content).text);
     const Located found = locate(lines, section, key);
     if (found.keyLine < 0)
         return defaultValue;

@@ -102,7 +102,9 @@ bool saveFileAtomically(const QString& path, const std::function<bool(QIODevice&
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!writer(file)) {
+    // QSaveFile buffers what it is given; a full disk shows only when the buffer
+    // goes out. Flush here, because commit() would put a short file in place.
+    if (!writer(file) || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         file.commit();
         return false;

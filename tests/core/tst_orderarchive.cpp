@@ -1,3 +1,4 @@
+#include "DiskFull.h"
 #include "OrderArchive.h"
 #include "TextHelpers.h"
 
@@ -166,6 +167,21 @@ void TestOrderArchive::failedSaveKeepsEarlierFile()
     QCOMPARE(SaveOrder(dir.filePath(u"gone"_qs), header, kThreeLines), SaveOrderResult::Failed);
     QVERIFY(!QFile::exists(dir.filePath(u"gone"_qs)));
     QCOMPARE(readBytes(dir.filePath(ArchiveFileName(header))), before);
+
+#ifdef Q_OS_UNIX
+    // The disk fills up while the same order is saved again with more lines.
+    SaveOrderResult result = SaveOrderResult::Saved;
+    {
+        DiskFull full;
+        if (!full.active())
+            QSKIP("The file size limit cannot be set here");
+        result = SaveOrder(dir.path(), header, kThreeLines + kThreeLines);
+    }
+    QCOMPARE(result, SaveOrderResult::Failed);
+    QCOMPARE(readBytes(dir.filePath(ArchiveFileName(header))), before);
+    QCOMPARE(ListArchiveFiles(dir.path()).size(), 1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+#endif
 }
 
 void TestOrderArchive::listingSeesOnlyArchiveFilesOfTheFolder()
