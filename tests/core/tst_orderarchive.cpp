@@ -1,3 +1,4 @@
+#include "Conventions.h"
 #include "DiskFull.h"
 #include "OrderArchive.h"
 #include "TextHelpers.h"
@@ -37,6 +38,7 @@ class TestOrderArchive : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void headerTextsFromTheClock();
     void fileName_data();
     void fileName();
     void parsingTheName();
@@ -49,6 +51,24 @@ private Q_SLOTS:
     void deleting();
     void readingBackTrimsAndTotals();
 };
+
+void TestOrderArchive::headerTextsFromTheClock()
+{
+    // The archive name cuts these texts at fixed positions, so their layout is fixed too.
+    const QDateTime stamp(QDate(2024, 2, 1), QTime(9, 3, 7));
+    const OrderHeader header{u"5"_qs, formatOrderDate(stamp.date()), formatOrderTime(stamp.time())};
+    QCOMPARE(header.date, u"01/02/2024"_qs);
+    QCOMPARE(header.time, u"09:03:07"_qs);
+    QCOMPARE(ArchiveFileName(header), u"Comanda al tavolo 5 del giorno 01.02.2024 alle ore 09.03.07.eur"_qs);
+    QCOMPARE(formatOrderTime(QTime(23, 59, 59)), u"23:59:59"_qs);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = programFolderPath(dir.path() + u"/sub/.."_qs);
+    QVERIFY(folder.endsWith(u'/'));
+    QCOMPARE(folder, QDir(dir.path()).absolutePath() + u'/');
+    QCOMPARE(programFolderPath(folder), folder);
+}
 
 void TestOrderArchive::fileName_data()
 {
