@@ -34,12 +34,12 @@ QString BuildPriceListLine(QStringView name, QStringView price)
 
 QString PriceListLineName(QStringView line)
 {
-    return TrimBlanks(Left(line, kPriceListNameWidth));
+    return TrimBlanksView(LeftView(line, kPriceListNameWidth)).toString();
 }
 
 QString PriceListLinePrice(QStringView line)
 {
-    return TrimBlanks(Mid(line, kPriceListNameWidth + kPriceSeparator.size() + 1, kPriceListPriceWidth));
+    return TrimBlanksView(MidView(line, kPriceListNameWidth + kPriceSeparator.size() + 1, kPriceListPriceWidth)).toString();
 }
 
 namespace {

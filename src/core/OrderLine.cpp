@@ -13,17 +13,17 @@ QString BuildOrderLine(QStringView quantity, QStringView name, QStringView amoun
 
 std::optional<double> OrderLineAmount(QStringView line)
 {
-    return ParseNumber(TrimBlanks(Right(line, kOrderAmountWidth)));
+    return ParseNumber(TrimBlanksView(RightView(line, kOrderAmountWidth)));
 }
 
 std::optional<double> StoredOrderLineAmount(QStringView line)
 {
-    return ParseNumber(TrimBlanks(Mid(line, kOrderAmountPosition, kOrderAmountWidth)));
+    return ParseNumber(TrimBlanksView(MidView(line, kOrderAmountPosition, kOrderAmountWidth)));
 }
 
 QString OrderLineQuantityAndName(QStringView line)
 {
-    return TrimBlanks(Left(line, kOrderQuantityWidth + kOrderNameWidth));
+    return TrimBlanksView(LeftView(line, kOrderQuantityWidth + kOrderNameWidth)).toString();
 }
 
 QString OrderTotalText(const QStringList& lines, AmountColumn column)

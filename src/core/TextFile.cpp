@@ -69,11 +69,58 @@ QStringList splitTrimmedLines(QStringView text)
     return lines;
 }
 
+namespace {
+
+bool hasByteOrderMark(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+// The common case, a Windows-1252 file, split and trimmed on the bytes and
+// decoded line by line: no second copy of the whole file is made. The bytes up
+// to 32 are the same characters in the code page, so trimming bytes is trimming text.
+QStringList splitTrimmedWindows1252Lines(QByteArrayView bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes = bytes.first(nul);
+    const auto blank = [](char b) { return static_cast<unsigned char>(b) <= 32; };
+    QStringList lines;
+    lines.reserve(bytes.count('\n') + 1);
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    const auto take = [&](qsizetype end) {
+        qsizetype first = start;
+        while (first < end && blank(bytes[first]))
+            ++first;
+        while (end > first && blank(bytes[end - 1]))
+            --end;
+        lines.append(decodeWindows1252(bytes.sliced(first, end - first)));
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            take(i);
+            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        take(n);
+    return lines;
+}
+
+} // namespace
+
 QStringList readTextLines(QIODevice& device)
 {
     if (!device.isReadable())
         return {};
-    return splitTrimmedLines(decodeTextFile(device.readAll()));
+    const QByteArray bytes = device.readAll();
+    if (!hasByteOrderMark(bytes))
+        return splitTrimmedWindows1252Lines(bytes);
+    return splitTrimmedLines(decodeTextFile(bytes));
 }
 
 QStringList readTextLines(const QString& path)

@@ -28,7 +28,7 @@ bool isDigit(QChar c)
 
 } // namespace
 
-QString TrimBlanks(QStringView text)
+QStringView TrimBlanksView(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -36,34 +36,53 @@ QString TrimBlanks(QStringView text)
         ++begin;
     while (end > begin && isBlank(text[end - 1]))
         --end;
-    return text.sliced(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
 }
 
-QString Left(QStringView text, qsizetype count)
+QStringView LeftView(QStringView text, qsizetype count)
 {
-    return text.first(std::min(clampCount(count), text.size())).toString();
+    return text.first(std::min(clampCount(count), text.size()));
 }
 
-QString Right(QStringView text, qsizetype count)
+QStringView RightView(QStringView text, qsizetype count)
 {
-    return text.last(std::min(clampCount(count), text.size())).toString();
+    return text.last(std::min(clampCount(count), text.size()));
 }
 
-QString Mid(QStringView text, qsizetype position, qsizetype count)
+QStringView MidView(QStringView text, qsizetype position, qsizetype count)
 {
     const qsizetype start = std::max<qsizetype>(clampCount(position), 1) - 1;
     if (start >= text.size())
         return {};
-    return text.sliced(start, std::min(clampCount(count), text.size() - start)).toString();
+    return text.sliced(start, std::min(clampCount(count), text.size() - start));
+}
+
+QString TrimBlanks(QStringView text)
+{
+    return TrimBlanksView(text).toString();
+}
+
+QString Left(QStringView text, qsizetype count)
+{
+    return LeftView(text, count).toString();
+}
+
+QString Right(QStringView text, qsizetype count)
+{
+    return RightView(text, count).toString();
+}
+
+QString Mid(QStringView text, qsizetype position, qsizetype count)
+{
+    return MidView(text, position, count).toString();
 }
 
 QString FitField(QStringView text, qsizetype width)
 {
     const qsizetype w = std::max<qsizetype>(width, 0);
-    QString field = TrimBlanks(text);
-    if (field.size() > w)
-        field.truncate(w);
-    else
+    const QStringView trimmed = TrimBlanksView(text);
+    QString field = trimmed.first(std::min(trimmed.size(), w)).toString();
+    if (field.size() < w)
         field.append(QString(w - field.size(), u' '));
     return field;
 }

@@ -13,6 +13,13 @@ namespace brisella {
 // Removes every leading and trailing character whose code is 32 or lower.
 QString TrimBlanks(QStringView text);
 
+// The same cuts as views into the text, for the hot paths that read many lines
+// and need no copy of the pieces.
+QStringView TrimBlanksView(QStringView text);
+QStringView LeftView(QStringView text, qsizetype count);
+QStringView RightView(QStringView text, qsizetype count);
+QStringView MidView(QStringView text, qsizetype position, qsizetype count);
+
 QString Left(QStringView text, qsizetype count);
 QString Right(QStringView text, qsizetype count);
 // Position 0 counts as 1; a position beyond the end gives an empty text.
