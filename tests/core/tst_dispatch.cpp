@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "Dispatch.h"
 #include "OrderLine.h"
 
@@ -12,18 +13,6 @@ using namespace brisella;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 const QString kSubject = u"Ordinazione tavolo 12 del giorno 06/11/2023 alle ore 20:15"_s;
 const QString kMessage = u"ELENCO PORTATE: --- 2   Bruschetta al pomodoro"_s;
@@ -181,7 +170,7 @@ void TestDispatch::loadsMissingNumberAsEmpty()
     QCOMPARE(LoadRecipientNumber(folder.path()), QString());
 
     // The file is there, but not the section or the key.
-    QVERIFY(writeAll(folder.filePath(u"Comande_Ristorante.ini"_s), "[Altro]\r\nNumero Cellulare=999\r\n"_ba));
+    QVERIFY(writeBytes(folder.filePath(u"Comande_Ristorante.ini"_s), "[Altro]\r\nNumero Cellulare=999\r\n"_ba));
     QCOMPARE(LoadRecipientNumber(folder.path()), QString());
 }
 
@@ -191,7 +180,7 @@ void TestDispatch::savesNumberIntoFreshFile()
     QVERIFY(folder.isValid());
 
     QVERIFY(SaveRecipientNumber(folder.path(), u" \t3331234567 "));
-    QCOMPARE(readAll(folder.filePath(u"Comande_Ristorante.ini"_s)),
+    QCOMPARE(readBytes(folder.filePath(u"Comande_Ristorante.ini"_s)),
              "[Destinatario Comande]\r\nNumero Cellulare=3331234567\r\n"_ba);
     QCOMPARE(LoadRecipientNumber(folder.path()), u"3331234567"_s);
 }
@@ -201,12 +190,12 @@ void TestDispatch::savesNumberKeepingOtherLines()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"Comande_Ristorante.ini"_s);
-    QVERIFY(writeAll(path, "; impostazioni della cassa\r\n[destinatario comande]\r\nnumero cellulare = 3330000000 \r\n"
+    QVERIFY(writeBytes(path, "; impostazioni della cassa\r\n[destinatario comande]\r\nnumero cellulare = 3330000000 \r\n"
                            "Nota=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba));
     QCOMPARE(LoadRecipientNumber(folder.path()), u"3330000000"_s);
 
     QVERIFY(SaveRecipientNumber(folder.path(), u"3471112233"));
-    const QByteArray saved = readAll(path);
+    const QByteArray saved = readBytes(path);
     QVERIFY(saved.startsWith("; impostazioni della cassa\r\n[destinatario comande]\r\n"_ba));
     QVERIFY(saved.endsWith("=3471112233\r\nNota=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba));
     QCOMPARE(saved.count("3330000000"), 0);
@@ -220,7 +209,7 @@ void TestDispatch::savesEmptyNumber()
     QVERIFY(SaveRecipientNumber(folder.path(), u"3331234567"));
 
     QVERIFY(SaveRecipientNumber(folder.path(), u"  "));
-    QCOMPARE(readAll(folder.filePath(u"Comande_Ristorante.ini"_s)), "[Destinatario Comande]\r\nNumero Cellulare=\r\n"_ba);
+    QCOMPARE(readBytes(folder.filePath(u"Comande_Ristorante.ini"_s)), "[Destinatario Comande]\r\nNumero Cellulare=\r\n"_ba);
     QCOMPARE(LoadRecipientNumber(folder.path()), QString());
 }
 
@@ -240,13 +229,13 @@ void TestDispatch::reportsUnstorableNumber()
     QFETCH(QString, number);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QVERIFY(writeAll(folder.filePath(u"File.txt"_s), "testo"_ba));
+    QVERIFY(writeBytes(folder.filePath(u"File.txt"_s), "testo"_ba));
     const QString programFolder = QDir(folder.path()).filePath(relativeFolder);
 
     QVERIFY(!SaveRecipientNumber(programFolder, number));
     QCOMPARE(LoadRecipientNumber(programFolder), QString());
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {u"File.txt"_s});
-    QCOMPARE(readAll(folder.filePath(u"File.txt"_s)), "testo"_ba);
+    QCOMPARE(readBytes(folder.filePath(u"File.txt"_s)), "testo"_ba);
 }
 
 QTEST_GUILESS_MAIN(TestDispatch)

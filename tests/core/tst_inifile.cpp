@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "IniFile.h"
 
 #include "DiskFull.h"
@@ -15,18 +16,6 @@ using namespace brisella;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 
 } // namespace
@@ -225,9 +214,9 @@ void TestIniFile::writesAndReadsFile()
 
     QCOMPARE(IniReadString(path, u"A", u"k", u"default"_s), u"default"_s);
     QVERIFY(IniWriteString(path, u"Destinatario Comande", u"Numero Cellulare", u"3331234567"));
-    QCOMPARE(readAll(path), "[Destinatario Comande]\r\nNumero Cellulare=3331234567\r\n"_ba);
+    QCOMPARE(readBytes(path), "[Destinatario Comande]\r\nNumero Cellulare=3331234567\r\n"_ba);
     QVERIFY(IniWriteString(path, u"Accesso", u"Valore", u"€"));
-    QCOMPARE(readAll(path), "[Destinatario Comande]\r\nNumero Cellulare=3331234567\r\n\r\n[Accesso]\r\nValore=\x80\r\n"_ba);
+    QCOMPARE(readBytes(path), "[Destinatario Comande]\r\nNumero Cellulare=3331234567\r\n\r\n[Accesso]\r\nValore=\x80\r\n"_ba);
     QCOMPARE(IniReadString(path, u"destinatario comande", u"numero cellulare"), u"3331234567"_s);
     QCOMPARE(IniReadString(path, u"Accesso", u"Valore"), u"€"_s);
 
@@ -255,10 +244,10 @@ void TestIniFile::refusesValueThatWouldAddLines()
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"Impostazioni.ini"_s);
     const QByteArray original = "[A]\r\nk=old\r\n"_ba;
-    QVERIFY(writeAll(path, original));
+    QVERIFY(writeBytes(path, original));
 
     QVERIFY(!IniWriteString(path, u"A", u"k", value));
-    QCOMPARE(readAll(path), original);
+    QCOMPARE(readBytes(path), original);
 
     const QString missing = folder.filePath(u"Nuovo.ini"_s);
     QVERIFY(!IniWriteString(missing, u"A", u"k", value));
@@ -279,12 +268,12 @@ void TestIniFile::reportsUnwritableLocation()
     QFETCH(QString, relativePath);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QVERIFY(writeAll(folder.filePath(u"File.txt"_s), "testo\r\n"_ba));
+    QVERIFY(writeBytes(folder.filePath(u"File.txt"_s), "testo\r\n"_ba));
     QVERIFY(QDir(folder.path()).mkdir(u"Cartella"_s));
     const QStringList entriesBefore = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     QVERIFY(!IniWriteString(folder.filePath(relativePath), u"A", u"k", u"v"));
-    QCOMPARE(readAll(folder.filePath(u"File.txt"_s)), "testo\r\n"_ba);
+    QCOMPARE(readBytes(folder.filePath(u"File.txt"_s)), "testo\r\n"_ba);
     QVERIFY(QFileInfo(folder.filePath(u"Cartella"_s)).isDir());
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entriesBefore);
 }
@@ -296,7 +285,7 @@ void TestIniFile::keepsOldFileWhenDiskIsFull()
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"Impostazioni.ini"_s);
     const QByteArray original = "[Note]\r\ntesto=caff\xE8\r\n[A]\r\nk=old\r\n"_ba;
-    QVERIFY(writeAll(path, original));
+    QVERIFY(writeBytes(path, original));
 
     bool written = true;
     {
@@ -306,7 +295,7 @@ void TestIniFile::keepsOldFileWhenDiskIsFull()
         written = IniWriteString(path, u"A", u"k", u"new");
     }
     QVERIFY(!written);
-    QCOMPARE(readAll(path), original);
+    QCOMPARE(readBytes(path), original);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {u"Impostazioni.ini"_s});
 #else
     QSKIP("Needs a per-process file size limit");

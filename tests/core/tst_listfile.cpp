@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "CourseCategory.h"
 #include "ListFile.h"
 #include "TextHelpers.h"
@@ -10,23 +11,6 @@
 #include <QTest>
 
 using namespace brisella;
-
-namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class TestListFile : public QObject
 {
@@ -123,7 +107,7 @@ void TestListFile::emptyListIsEmptyFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"Elenco_Tavoli.lst"_qs);
-    writeBytes(path, "1\r\n2\r\n");
+    QVERIFY(writeBytes(path, "1\r\n2\r\n"));
     QVERIFY(writeListFile(path, {}));
     QVERIFY(QFile::exists(path));
     QCOMPARE(QFileInfo(path).size(), 0);
@@ -142,7 +126,7 @@ void TestListFile::failedWriteKeepsPreviousList()
     QVERIFY(QFileInfo(blocked).isDir());
 
     const QString path = dir.filePath(u"Elenco_Tavoli.lst"_qs);
-    writeBytes(path, "1\r\n");
+    QVERIFY(writeBytes(path, "1\r\n"));
     QVERIFY(!writeListFile(dir.filePath(u"no/such/folder.lst"_qs), {u"x"_qs}));
     QCOMPARE(readBytes(path), QByteArray("1\r\n"));
 }

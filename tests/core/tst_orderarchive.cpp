@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "Conventions.h"
 #include "DiskFull.h"
 #include "OrderArchive.h"
@@ -11,19 +12,6 @@
 using namespace brisella;
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 const QStringList kThreeLines{
     BuildOrderLine(u"2", u"Bruschetta", u"7,00"),
@@ -211,14 +199,14 @@ void TestOrderArchive::listingSeesOnlyArchiveFilesOfTheFolder()
     QDir folder(dir.path());
     QCOMPARE(ListArchiveFiles(dir.path()), QStringList());
 
-    writeBytes(folder.filePath(u"Comanda al tavolo 2 del giorno 06.11.2023 alle ore 20.05.42.eur"_qs), "x");
-    writeBytes(folder.filePath(u"Comanda al tavolo 10 del giorno 06.11.2023 alle ore 21.00.00.eur"_qs), "x");
-    writeBytes(folder.filePath(u"VECCHIA.EUR"_qs), "x");
-    writeBytes(folder.filePath(u"Listino_Vini.lst"_qs), "x");
-    writeBytes(folder.filePath(u"copia.eur.bak"_qs), "x");
+    QVERIFY(writeBytes(folder.filePath(u"Comanda al tavolo 2 del giorno 06.11.2023 alle ore 20.05.42.eur"_qs), "x"));
+    QVERIFY(writeBytes(folder.filePath(u"Comanda al tavolo 10 del giorno 06.11.2023 alle ore 21.00.00.eur"_qs), "x"));
+    QVERIFY(writeBytes(folder.filePath(u"VECCHIA.EUR"_qs), "x"));
+    QVERIFY(writeBytes(folder.filePath(u"Listino_Vini.lst"_qs), "x"));
+    QVERIFY(writeBytes(folder.filePath(u"copia.eur.bak"_qs), "x"));
     QVERIFY(folder.mkdir(u"cartella.eur"_qs));
     QVERIFY(folder.mkdir(u"backup"_qs));
-    writeBytes(folder.filePath(u"backup/Comanda al tavolo 1 del giorno 01.01.2024 alle ore 10.00.00.eur"_qs), "x");
+    QVERIFY(writeBytes(folder.filePath(u"backup/Comanda al tavolo 1 del giorno 01.01.2024 alle ore 10.00.00.eur"_qs), "x"));
 
     QCOMPARE(ListArchiveFiles(dir.path()),
              (QStringList{u"Comanda al tavolo 10 del giorno 06.11.2023 alle ore 21.00.00.eur"_qs,
@@ -232,10 +220,10 @@ void TestOrderArchive::deleting()
     QVERIFY(dir.isValid());
     QDir folder(dir.path());
     const QString name = u"Comanda al tavolo 2 del giorno 06.11.2023 alle ore 20.05.42.eur"_qs;
-    writeBytes(folder.filePath(name), "x");
-    writeBytes(folder.filePath(u"Listino_Vini.lst"_qs), "x");
+    QVERIFY(writeBytes(folder.filePath(name), "x"));
+    QVERIFY(writeBytes(folder.filePath(u"Listino_Vini.lst"_qs), "x"));
     QVERIFY(folder.mkdir(u"sub"_qs));
-    writeBytes(folder.filePath(u"sub/a.eur"_qs), "x");
+    QVERIFY(writeBytes(folder.filePath(u"sub/a.eur"_qs), "x"));
     QVERIFY(folder.mkdir(u"cartella.eur"_qs));
 
     QVERIFY(!DeleteArchiveFile(dir.path(), u"Listino_Vini.lst"));

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "IniFile.h"
 #include "PasswordStore.h"
 
@@ -22,18 +23,6 @@ namespace {
 
 // The first password of every installation, scrambled with the default key.
 const QString kFirstPasswordHex = u"4190A0324A450C03D240C6BBEF94"_s;
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QString codes(int from, int to)
 {
@@ -269,7 +258,7 @@ void TestPasswordStore::checksStoredValue()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     if (!file.isNull())
-        QVERIFY(writeAll(QDir(folder.path()).filePath(u"unins000.dll"_s), file));
+        QVERIFY(writeBytes(QDir(folder.path()).filePath(u"unins000.dll"_s), file));
 
     QCOMPARE(CheckPassword(folder.path(), typed), expected);
     QCOMPARE(ReadStoredPassword(folder.path()).has_value(), expected != PasswordCheck::ReadError);
@@ -280,12 +269,12 @@ void TestPasswordStore::writeKeepsRestOfFile()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = QDir(folder.path()).filePath(u"unins000.dll"_s);
-    QVERIFY(writeAll(path, "; copia della cassa 2\r\n[Accesso]\r\nValore=00\r\nUltimo=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba));
+    QVERIFY(writeBytes(path, "; copia della cassa 2\r\n[Accesso]\r\nValore=00\r\nUltimo=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba));
 
     QCOMPARE(WriteStoredPassword(folder.path(), u"  nuova Parola  "), WritePasswordResult::Written);
     const QByteArray expected = "; copia della cassa 2\r\n[Accesso]\r\nValore="_ba
         + EncryptToHex(u"NUOVA PAROLA").toLatin1() + "\r\nUltimo=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba;
-    QCOMPARE(readAll(path), expected);
+    QCOMPARE(readBytes(path), expected);
     const QString hex = storedHex(folder.path());
     QCOMPARE(hex.size(), 2 * 12);
     QVERIFY2(QRegularExpression(u"\\A[0-9A-F]+\\z"_s).match(hex).hasMatch(), qPrintable(hex));
@@ -315,11 +304,11 @@ void TestPasswordStore::refusesUnstorablePassword()
     QVERIFY(folder.isValid());
     const QString path = QDir(folder.path()).filePath(u"unins000.dll"_s);
     const QByteArray original = "[Accesso]\r\nValore="_ba + kFirstPasswordHex.toLatin1() + "\r\n"_ba;
-    QVERIFY(writeAll(path, original));
+    QVERIFY(writeBytes(path, original));
 
     QCOMPARE(WriteStoredPassword(folder.path(), typed), expected);
     if (expected == WritePasswordResult::NotStorable) {
-        QCOMPARE(readAll(path), original);
+        QCOMPARE(readBytes(path), original);
     } else {
         QCOMPARE(CheckPassword(folder.path(), typed), PasswordCheck::Match);
         QCOMPARE(storedHex(folder.path()).size(), 2 * NormalisePassword(typed).size());
@@ -339,12 +328,12 @@ void TestPasswordStore::reportsUnwritableLocation()
     QFETCH(QString, relativeFolder);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QVERIFY(writeAll(folder.filePath(u"File.txt"_s), "testo"_ba));
+    QVERIFY(writeBytes(folder.filePath(u"File.txt"_s), "testo"_ba));
     const QString programFolder = QDir(folder.path()).filePath(relativeFolder);
 
     QCOMPARE(WriteStoredPassword(programFolder, u"cassa"), WritePasswordResult::WriteFailed);
     QCOMPARE(CheckPassword(programFolder, u"cassa"), PasswordCheck::NoMatch);
-    QCOMPARE(readAll(folder.filePath(u"File.txt"_s)), "testo"_ba);
+    QCOMPARE(readBytes(folder.filePath(u"File.txt"_s)), "testo"_ba);
 }
 
 void TestPasswordStore::keepsOldPasswordWhenDiskIsFull()
@@ -354,7 +343,7 @@ void TestPasswordStore::keepsOldPasswordWhenDiskIsFull()
     QVERIFY(folder.isValid());
     const QString path = QDir(folder.path()).filePath(u"unins000.dll"_s);
     const QByteArray original = "[Accesso]\r\nValore="_ba + kFirstPasswordHex.toLatin1() + "\r\n"_ba;
-    QVERIFY(writeAll(path, original));
+    QVERIFY(writeBytes(path, original));
 
     WritePasswordResult result = WritePasswordResult::Written;
     {
@@ -364,7 +353,7 @@ void TestPasswordStore::keepsOldPasswordWhenDiskIsFull()
         result = WriteStoredPassword(folder.path(), u"nuova");
     }
     QCOMPARE(result, WritePasswordResult::WriteFailed);
-    QCOMPARE(readAll(path), original);
+    QCOMPARE(readBytes(path), original);
     QCOMPARE(CheckPassword(folder.path(), u"benvenutocassa"), PasswordCheck::Match);
 #else
     QSKIP("Needs a per-process file size limit");

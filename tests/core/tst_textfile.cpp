@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "FailingDevice.h"
 #include "TextFile.h"
 #include "Windows1252.h"
@@ -8,23 +9,6 @@
 #include <QTest>
 
 using namespace brisella;
-
-namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class TestTextFile : public QObject
 {
@@ -176,7 +160,7 @@ void TestTextFile::atomicSaveKeepsOldFileOnFailure()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"Listino_Vini.lst"_qs);
-    writeBytes(path, "old content\r\n");
+    QVERIFY(writeBytes(path, "old content\r\n"));
 
     // A writer that breaks off halfway, as a full disk does.
     const bool saved = saveFileAtomically(path, [](QIODevice& device) {
@@ -196,7 +180,7 @@ void TestTextFile::saveIntoMissingFolderFails()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // A regular file where the folder should be: no write can succeed there, even as root.
-    writeBytes(dir.filePath(u"notafolder"_qs), "x");
+    QVERIFY(writeBytes(dir.filePath(u"notafolder"_qs), "x"));
     QVERIFY(!writeTextFile(dir.filePath(u"notafolder/list.lst"_qs), {u"a"_qs}));
     QVERIFY(!writeTextFile(dir.filePath(u"missing/list.lst"_qs), {u"a"_qs}));
     QVERIFY(!QFile::exists(dir.filePath(u"missing"_qs)));
