@@ -1,68 +1,21 @@
 #include "IniFile.h"
 
+#include "LineSplitter.h"
 #include "TextFile.h"
 #include "TextHelpers.h"
-#include "Windows1252.h"
 
 #include <QFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QStringList>
 
 namespace brisella {
 
 namespace {
 
-enum class Encoding { Windows1252, Utf8, Utf16LE, Utf16BE };
-
-struct RawText
-{
-    QString text;
-    Encoding encoding = Encoding::Windows1252;
-};
-
-// Decodes without cutting at a NUL, so that rewriting the file keeps all of it.
-RawText decodeRaw(QByteArrayView bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return {QStringDecoder(QStringDecoder::Utf8).decode(bytes.sliced(3)), Encoding::Utf8};
-    if (bytes.startsWith("\xFF\xFE"))
-        return {QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2)), Encoding::Utf16LE};
-    if (bytes.startsWith("\xFE\xFF"))
-        return {QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2)), Encoding::Utf16BE};
-    return {decodeWindows1252(bytes), Encoding::Windows1252};
-}
-
-QByteArray encode(const QString& text, Encoding encoding)
-{
-    switch (encoding) {
-    case Encoding::Utf8:
-        return QByteArray("\xEF\xBB\xBF") + QStringEncoder(QStringEncoder::Utf8).encode(text);
-    case Encoding::Utf16LE:
-        return QByteArray("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE).encode(text);
-    case Encoding::Utf16BE:
-        return QByteArray("\xFE\xFF") + QStringEncoder(QStringEncoder::Utf16BE).encode(text);
-    case Encoding::Windows1252:
-        break;
-    }
-    return encodeWindows1252(text);
-}
-
 // Lines without their line ends, as they stand.
 QStringList rawLines(QStringView text)
 {
     QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n') {
-            lines.append(text.sliced(start, i - start).toString());
-            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < text.size())
-        lines.append(text.sliced(start).toString());
+    detail::forEachLine(text, [&lines](QStringView line) { lines.append(line.toString()); });
     return lines;
 }
 
@@ -129,7 +82,7 @@ QString iniReadFromContent(QByteArrayView content, QStringView section, QStringV
 {
     // Decoded as for writing, NULs and all, so that whatever a write leaves in
     // the file reads back the same.
-    const QStringList lines = rawLines(decodeRaw(content).text);
+    const QStringList lines = rawLines(decodeWholeFile(content).text);
     const Located found = locate(lines, section, key);
     if (found.keyLine < 0)
         return defaultValue;
@@ -139,7 +92,7 @@ QString iniReadFromContent(QByteArrayView content, QStringView section, QStringV
 
 QByteArray iniContentWith(QByteArrayView content, QStringView section, QStringView key, QStringView value)
 {
-    const RawText raw = decodeRaw(content);
+    const DecodedText raw = decodeWholeFile(content);
     QStringList lines = rawLines(raw.text);
     const Located found = locate(lines, section, key);
     const QString keyLine = key.toString() + u'=' + value.toString();
@@ -156,7 +109,7 @@ QByteArray iniContentWith(QByteArrayView content, QStringView section, QStringVi
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    return encode(text, raw.encoding);
+    return encodeWholeFile(text, raw.encoding);
 }
 
 QString IniReadString(const QString& path, QStringView section, QStringView key, const QString& defaultValue)

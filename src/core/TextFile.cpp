@@ -1,11 +1,13 @@
 #include "TextFile.h"
 
+#include "LineSplitter.h"
 #include "TextHelpers.h"
 #include "Windows1252.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace brisella {
 
@@ -29,19 +31,37 @@ QString decodeUtf16(QByteArrayView bytes, bool littleEndian)
 
 } // namespace
 
-QString decodeTextFile(QByteArrayView bytes)
+DecodedText decodeWholeFile(QByteArrayView bytes)
 {
-    QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text = utf8.decode(bytes.sliced(3));
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        text = decodeUtf16(bytes.sliced(2), true);
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        text = decodeUtf16(bytes.sliced(2), false);
-    } else {
-        text = decodeWindows1252(bytes);
+        return {utf8.decode(bytes.sliced(3)), TextEncoding::Utf8};
     }
+    if (bytes.startsWith("\xFF\xFE"))
+        return {decodeUtf16(bytes.sliced(2), true), TextEncoding::Utf16LE};
+    if (bytes.startsWith("\xFE\xFF"))
+        return {decodeUtf16(bytes.sliced(2), false), TextEncoding::Utf16BE};
+    return {decodeWindows1252(bytes), TextEncoding::Windows1252};
+}
+
+QByteArray encodeWholeFile(QStringView text, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return QByteArray("\xEF\xBB\xBF") + QStringEncoder(QStringEncoder::Utf8).encode(text);
+    case TextEncoding::Utf16LE:
+        return QByteArray("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE).encode(text);
+    case TextEncoding::Utf16BE:
+        return QByteArray("\xFE\xFF") + QStringEncoder(QStringEncoder::Utf16BE).encode(text);
+    case TextEncoding::Windows1252:
+        break;
+    }
+    return encodeWindows1252(text);
+}
+
+QString decodeTextFile(QByteArrayView bytes)
+{
+    QString text = decodeWholeFile(bytes).text;
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0)
         text.truncate(nul);
@@ -51,30 +71,11 @@ QString decodeTextFile(QByteArrayView bytes)
 QStringList splitTrimmedLines(QStringView text)
 {
     QStringList lines;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            lines.append(TrimBlanks(text.sliced(start, i - start)));
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
-        }
-        ++i;
-    }
-    if (start < n)
-        lines.append(TrimBlanks(text.sliced(start)));
+    detail::forEachLine(text, [&lines](QStringView line) { lines.append(TrimBlanks(line)); });
     return lines;
 }
 
 namespace {
-
-bool hasByteOrderMark(QByteArrayView bytes)
-{
-    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-}
 
 // The common case, a Windows-1252 file, split and trimmed on the bytes and
 // decoded line by line: no second copy of the whole file is made. The bytes up
@@ -87,27 +88,15 @@ QStringList splitTrimmedWindows1252Lines(QByteArrayView bytes)
     const auto blank = [](char b) { return static_cast<unsigned char>(b) <= 32; };
     QStringList lines;
     lines.reserve(bytes.count('\n') + 1);
-    const qsizetype n = bytes.size();
-    qsizetype start = 0;
-    const auto take = [&](qsizetype end) {
-        qsizetype first = start;
-        while (first < end && blank(bytes[first]))
+    detail::forEachLine(bytes, [&](QByteArrayView line) {
+        qsizetype first = 0;
+        qsizetype end = line.size();
+        while (first < end && blank(line[first]))
             ++first;
-        while (end > first && blank(bytes[end - 1]))
+        while (end > first && blank(line[end - 1]))
             --end;
-        lines.append(decodeWindows1252(bytes.sliced(first, end - first)));
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            take(i);
-            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < n)
-        take(n);
+        lines.append(decodeWindows1252(line.sliced(first, end - first)));
+    });
     return lines;
 }
 
@@ -118,7 +107,9 @@ QStringList readTextLines(QIODevice& device)
     if (!device.isReadable())
         return {};
     const QByteArray bytes = device.readAll();
-    if (!hasByteOrderMark(bytes))
+    const bool byteOrderMark =
+        bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (!byteOrderMark)
         return splitTrimmedWindows1252Lines(bytes);
     return splitTrimmedLines(decodeTextFile(bytes));
 }

@@ -12,8 +12,23 @@
 // every line, written whole and replaced atomically.
 namespace brisella {
 
+enum class TextEncoding { Windows1252, Utf8, Utf16LE, Utf16BE };
+
+struct DecodedText
+{
+    QString text;
+    TextEncoding encoding = TextEncoding::Windows1252;
+};
+
 // Decodes a whole file: a byte-order mark picks UTF-8, UTF-16 LE or UTF-16 BE
-// (the mark is dropped), anything else is Windows-1252. A NUL ends the text.
+// (the mark is dropped), anything else is Windows-1252. Nothing is cut, so a
+// file rewritten from this text loses nothing.
+DecodedText decodeWholeFile(QByteArrayView bytes);
+
+// The text in the given encoding, with the byte-order mark that names it.
+QByteArray encodeWholeFile(QStringView text, TextEncoding encoding);
+
+// decodeWholeFile's text, ended at the first NUL as the data files are read.
 QString decodeTextFile(QByteArrayView bytes);
 
 // CR LF, lone LF and lone CR each end a line; a final line end opens no empty
