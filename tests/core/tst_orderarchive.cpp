@@ -2,6 +2,7 @@
 #include "Conventions.h"
 #include "DiskFull.h"
 #include "OrderArchive.h"
+#include "ReadOnlyFolder.h"
 #include "TextHelpers.h"
 
 #include <QDir>
@@ -175,6 +176,19 @@ void TestOrderArchive::failedSaveKeepsEarlierFile()
     QCOMPARE(SaveOrder(dir.filePath(u"gone"_qs), header, kThreeLines), SaveOrderResult::Failed);
     QVERIFY(!QFile::exists(dir.filePath(u"gone"_qs)));
     QCOMPARE(readBytes(dir.filePath(ArchiveFileName(header))), before);
+
+    // A folder without write permission, for root too: no save, nothing changed.
+    {
+        ReadOnlyFolder readOnly(dir.path());
+        if (readOnly.active()) {
+            QCOMPARE(SaveOrder(dir.path(), header, kThreeLines.mid(0, 1)), SaveOrderResult::Failed);
+            QCOMPARE(SaveOrder(dir.path(), {u"4"_qs, header.date, header.time}, kThreeLines), SaveOrderResult::Failed);
+        } else {
+            qWarning("the folder could not be made read-only here; that case is not checked");
+        }
+    }
+    QCOMPARE(readBytes(dir.filePath(ArchiveFileName(header))), before);
+    QCOMPARE(ListArchiveFiles(dir.path()).size(), 1);
 
 #ifdef Q_OS_UNIX
     // The disk fills up while the same order is saved again with more lines.
