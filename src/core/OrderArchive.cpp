@@ -44,11 +44,6 @@ std::optional<OrderHeader> ParseArchiveFileName(QStringView fileName)
                        m.captured(5) + u':' + m.captured(6) + u':' + m.captured(7)};
 }
 
-bool writeArchiveContent(QIODevice& device, const QStringList& lines)
-{
-    return writeTextLines(device, lines);
-}
-
 SaveOrderResult SaveOrder(const QString& programFolder, const OrderHeader& header, const QStringList& lines)
 {
     const QString table = TrimBlanks(header.table);
@@ -59,9 +54,7 @@ SaveOrderResult SaveOrder(const QString& programFolder, const OrderHeader& heade
     if (!IsValidTableName(table))
         return SaveOrderResult::Failed;
     const QString path = QDir(programFolder).filePath(ArchiveFileName(header));
-    const bool saved =
-        saveFileAtomically(path, [&lines](QIODevice& device) { return writeArchiveContent(device, lines); });
-    return saved ? SaveOrderResult::Saved : SaveOrderResult::Failed;
+    return writeTextFile(path, lines) ? SaveOrderResult::Saved : SaveOrderResult::Failed;
 }
 
 QStringList ListArchiveFiles(const QString& programFolder)

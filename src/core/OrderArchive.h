@@ -2,7 +2,6 @@
 
 #include "OrderLine.h"
 
-#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -48,9 +47,6 @@ enum class SaveOrderResult {
 // replacing an earlier save of the same order. The file is replaced atomically:
 // on failure an earlier file is untouched and no partial file is left behind.
 SaveOrderResult SaveOrder(const QString& programFolder, const OrderHeader& header, const QStringList& lines);
-
-// Writes the lines as an archive file's content.
-bool writeArchiveContent(QIODevice& device, const QStringList& lines);
 
 // Names (without folder) of the "*.eur" files directly in the folder, never of
 // its subfolders, in list order. The extension is matched without regard to case,

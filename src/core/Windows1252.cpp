@@ -52,13 +52,4 @@ QByteArray encodeWindows1252(QStringView text)
     return bytes;
 }
 
-bool fitsWindows1252(QStringView text)
-{
-    for (const QChar c : text) {
-        if (byteOf(c.unicode()) < 0)
-            return false;
-    }
-    return true;
-}
-
 } // namespace brisella

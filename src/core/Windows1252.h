@@ -17,7 +17,4 @@ QString decodeWindows1252(QByteArrayView bytes);
 // Characters outside the code page become "?".
 QByteArray encodeWindows1252(QStringView text);
 
-// True when every character of the text can be written in the code page.
-bool fitsWindows1252(QStringView text);
-
 } // namespace brisella
