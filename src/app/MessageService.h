@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace brisella {
+
+// The four kinds of box the program shows. Each kind has fixed buttons; callers only
+// look at the answer of a confirmation.
+enum class MessageKind {
+    Warning,      // OK and Cancel: refused operation, missing input
+    Information,  // OK and Cancel: success notices, short guidance
+    Confirmation, // Yes and No: before printing and deleting
+    Plain,        // OK, no icon: failed file operations, the password screens
+};
+
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// Screens never construct QMessageBox themselves: tests replace this with a scripted fake.
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual MessageAnswer show(MessageKind kind, const QString &text) = 0;
+
+    void warning(const QString &text) { show(MessageKind::Warning, text); }
+    void information(const QString &text) { show(MessageKind::Information, text); }
+    void plain(const QString &text) { show(MessageKind::Plain, text); }
+    // Only an explicit No stops the action: closing the box any other way goes on.
+    bool confirm(const QString &text) { return show(MessageKind::Confirmation, text) != MessageAnswer::No; }
+};
+
+} // namespace brisella
