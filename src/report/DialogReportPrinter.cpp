@@ -1,0 +1,72 @@
+#include "DialogReportPrinter.h"
+
+#include "MessageService.h"
+#include "PdfReportPrinter.h"
+#include "SummaryReportRenderer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace brisella {
+
+namespace {
+
+// Where the dialog proposes to write when the machine has no printer at all.
+QString proposedPdfPath(const QString& documentName)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(documentName + QStringLiteral(".pdf"));
+}
+
+} // namespace
+
+DialogReportPrinter::DialogReportPrinter(MessageService& messages, QWidget* parent)
+    : m_messages(messages)
+    , m_parent(parent)
+{
+}
+
+PrintOutcome DialogReportPrinter::print(const SummaryReport& report)
+{
+    // A fresh printer each time: every print starts from the default printer.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(report.documentName);
+    printer.setCreator(QStringLiteral("Brisella"));
+    applyReportPageLayout(printer);
+    // Without a printer, Qt falls back to PDF output with an empty or folder-only file name.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !report.documentName.isEmpty())
+        printer.setOutputFileName(proposedPdfPath(report.documentName));
+
+    QWidget* parent = m_parent ? m_parent.data() : QApplication::activeWindow();
+    QPrintDialog dialog(&printer, parent);
+    // The whole report is always printed: the pages are laid out only after the dialog.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return PrintOutcome::Cancelled;
+
+    bool printed = false;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // Qt's own PDF output neither reports a failed write nor keeps the previous file: the
+        // file choice goes through the PDF printer, which does both.
+        printed = PdfReportPrinter(printer.outputFileName()).print(report) == PrintOutcome::Printed;
+    } else {
+        // The report's page is fixed; the printer's properties may have turned it in the dialog.
+        applyReportPageLayout(printer);
+        printed = renderSummaryReport(printer, report) && printer.printerState() != QPrinter::Error
+            && printer.printerState() != QPrinter::Aborted;
+    }
+    if (!printed) {
+        m_messages.plain(kPrintFailedMessage.toString());
+        return PrintOutcome::Failed;
+    }
+    return PrintOutcome::Printed;
+}
+
+} // namespace brisella

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ReportPrinter.h"
+
+#include <QString>
+
+namespace brisella {
+
+// Writes the report as a PDF file at a fixed path, without any dialog: how tests see a
+// printout, and a way to keep one without a printer. The file is replaced whole or not at
+// all; a report that cannot be written leaves the previous file as it was. It shows no
+// message: the caller reads errorString() after a failure.
+class PdfReportPrinter final : public ReportPrinter
+{
+public:
+    explicit PdfReportPrinter(QString filePath);
+
+    PrintOutcome print(const SummaryReport& report) override;
+
+    const QString& filePath() const { return m_filePath; }
+    // Why the last print failed; empty after a print that succeeded.
+    const QString& errorString() const { return m_errorString; }
+
+private:
+    QString m_filePath;
+    QString m_errorString;
+};
+
+} // namespace brisella

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ReportPrinter.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace brisella {
+
+struct CourseCategory;
+
+// The printing screens differ only in the report name, which names the print job and a PDF.
+enum class ReportTemplate {
+    Order,     // order screen and order viewer
+    TableList, // table list
+    PriceList, // the twelve price lists
+};
+
+// "Comanda Ristorante", "Elenco Tavoli", "Listino Prezzi".
+QString reportName(ReportTemplate reportTemplate);
+
+inline constexpr QStringView kTableListPrintTitle = QStringView(u"Elenco tavoli ristorante");
+
+// Fills the report with the title and the lines, dated today, and hands it to the printer.
+// Title and lines are printed exactly as given.
+PrintOutcome PrintSummaryReport(ReportPrinter& printer, ReportTemplate reportTemplate, const QString& title,
+                                const QStringList& lines);
+
+// The list prints: at once, without a question, an empty list too (title, empty body, footer).
+PrintOutcome PrintTableList(ReportPrinter& printer, const QStringList& lines);
+PrintOutcome PrintPriceList(ReportPrinter& printer, const CourseCategory& category, const QStringList& lines);
+
+} // namespace brisella

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace brisella {
+
+// What one printout carries. Every printout has the same page; only these differ.
+struct SummaryReport
+{
+    // Name of the print job and title of a PDF: the report name of the printing screen
+    // ("Comanda Ristorante", "Elenco Tavoli", "Listino Prezzi").
+    QString documentName;
+    // Printed once, in the bar at the top of the first page, exactly as given.
+    QString title;
+    // One printed line each, in order, exactly as given: never wrapped, cut at the body's width.
+    QStringList lines;
+    // Shown in the closing bar as "Stampa eseguita in data dd/mm/yyyy".
+    QDate printDate;
+};
+
+} // namespace brisella

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QtGlobal>
+
+// Where the parts of the summary report fall on the pages. Measures are in report units of
+// 1/96 inch, from the top-left corner inside the page margins, so that the layout can be
+// decided, and tested, without a paint device.
+namespace brisella {
+
+inline constexpr double kReportUnitsPerMm = 96.0 / 25.4;
+
+// The page: A4 landscape with 10 mm margins all round.
+inline constexpr double kReportPageWidthMm = 297.0;
+inline constexpr double kReportPageHeightMm = 210.0;
+inline constexpr double kReportMarginMm = 10.0;
+inline constexpr double kReportContentHeight = (kReportPageHeightMm - 2 * kReportMarginMm) * kReportUnitsPerMm;
+
+// Title bar: once, at the top of the first page.
+inline constexpr double kTitleBandHeight = 30.23624;
+inline constexpr QRectF kTitleMemo{7.55906, 3.77953, 1031.81169, 18.89765};
+
+// Body: one fixed-pitch line per text. The band is a little taller than its lines, which
+// keeps the closing bar off the last line.
+inline constexpr double kBodyMemoLeft = 11.33859;
+inline constexpr double kBodyMemoWidth = 1031.81169;
+inline constexpr double kBodyLineHeight = 12.822;
+inline constexpr double kBodyBandPadding = 10.0;
+
+// Closing bar: once, right after the body.
+inline constexpr double kFooterBandHeight = 30.23624;
+inline constexpr QRectF kFooterMemo{11.33859, 7.55906, 1028.03216, 18.89765};
+
+struct SummaryReportPage
+{
+    bool hasTitle = false;   // the title bar stands at the top of this page
+    qsizetype firstLine = 0; // index of the first body line on this page
+    qsizetype lineCount = 0; // body lines on this page, from firstLine
+    double bodyTop = 0;      // where this page's first body line starts
+    bool hasFooter = false;  // the closing bar stands on this page
+    double footerTop = 0;    // where the closing bar's band starts
+};
+
+struct SummaryReportLayout
+{
+    double bodyHeight = 0; // the lines × kBodyLineHeight
+    double bandHeight = 0; // bodyHeight + kBodyBandPadding
+    QList<SummaryReportPage> pages;
+};
+
+// Lays out a report of lineCount body lines on pages whose room inside the margins is
+// pageHeight tall. The body band is placed whole when it fits and otherwise split between
+// two lines, as many lines on each page as fit; the padding after the last line ends at the
+// foot of the page at the latest. The closing bar follows the band, on a page of its own only
+// when the last page has no room left for it.
+SummaryReportLayout layoutSummaryReport(qsizetype lineCount, double pageHeight = kReportContentHeight);
+
+} // namespace brisella

@@ -1,0 +1,162 @@
+#include "SummaryReportRenderer.h"
+
+#include "Conventions.h"
+#include "SummaryReportLayout.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+
+namespace brisella {
+
+namespace {
+
+const QColor kBarColour(0x70, 0x80, 0x90); // slate grey
+// Inset of the text inside a memo, so that a line never touches the memo's edges.
+constexpr double kMemoTextInset = 2.0;
+
+QFont reportFont(const QStringList& families, QFont::StyleHint hint, double points, bool bold)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(hint);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    // Ligatures ("ff" in "caffetteria") would reach a PDF's text as one odd character, and
+    // there is nothing to shape in Latin text.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+// Maps report units onto the device's pixels: the painter's origin is the corner inside the
+// margins, and the fonts are sized in points against the device's own resolution.
+class DeviceScale
+{
+public:
+    explicit DeviceScale(const QPaintDevice& device)
+        : m_pixelsPerUnit(device.logicalDpiY() / 96.0)
+    {
+    }
+    double operator()(double units) const { return units * m_pixelsPerUnit; }
+    QRectF operator()(const QRectF& units) const
+    {
+        return {(*this)(units.x()), (*this)(units.y()), (*this)(units.width()), (*this)(units.height())};
+    }
+
+private:
+    double m_pixelsPerUnit;
+};
+
+// The longest start of the line that fits the width, cut between two characters as the
+// reader sees them: a line is cut at the memo's edge, never wrapped.
+QString fitToWidth(const QString& line, const QFontMetricsF& metrics, double width)
+{
+    if (metrics.horizontalAdvance(line) <= width)
+        return line;
+    qsizetype low = 0;
+    qsizetype high = line.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(line.left(middle)) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+    graphemes.setPosition(low);
+    if (!graphemes.isAtBoundary())
+        low = std::max<qsizetype>(graphemes.toPreviousBoundary(), 0);
+    return line.left(low);
+}
+
+void drawBar(QPainter& painter, const QRectF& rect, const QFont& font, const QString& text)
+{
+    painter.fillRect(rect, kBarColour);
+    painter.save();
+    painter.setClipRect(rect);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter.restore();
+}
+
+} // namespace
+
+QFont reportBodyFont()
+{
+    return reportFont({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}, QFont::TypeWriter, 8.0,
+                      false);
+}
+
+QFont reportTitleFont()
+{
+    return reportFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, QFont::SansSerif, 9.0, true);
+}
+
+QFont reportFooterFont()
+{
+    return reportFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, QFont::SansSerif, 8.0, true);
+}
+
+bool applyReportPageLayout(QPagedPaintDevice& device)
+{
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                             QMarginsF(kReportMarginMm, kReportMarginMm, kReportMarginMm, kReportMarginMm),
+                             QPageLayout::Millimeter);
+    return device.setPageLayout(layout);
+}
+
+QString reportFooterText(QDate printDate)
+{
+    return QStringLiteral("Stampa eseguita in data ") + formatOrderDate(printDate);
+}
+
+bool renderSummaryReport(QPagedPaintDevice& device, const SummaryReport& report)
+{
+    const DeviceScale scale(device);
+    const double pageHeight = device.pageLayout().paintRect(QPageLayout::Millimeter).height() * kReportUnitsPerMm;
+    const SummaryReportLayout layout = layoutSummaryReport(report.lines.size(), pageHeight);
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+
+    const QFont bodyFont = reportBodyFont();
+    const QFont titleFont = reportTitleFont();
+    const QFont footerFont = reportFooterFont();
+    const QString footerText = reportFooterText(report.printDate);
+    const QFontMetricsF bodyMetrics(bodyFont, &device);
+    const double textLeft = scale(kBodyMemoLeft + kMemoTextInset);
+    const double textWidth = scale(kBodyMemoWidth - 2 * kMemoTextInset);
+    // Each line sits in the middle of its pitch.
+    const double baselineOffset = scale(kBodyLineHeight) / 2 - bodyMetrics.height() / 2 + bodyMetrics.ascent();
+
+    bool ok = true;
+    for (qsizetype p = 0; p < layout.pages.size(); ++p) {
+        const SummaryReportPage& page = layout.pages.at(p);
+        if (p > 0 && !device.newPage()) {
+            ok = false;
+            break;
+        }
+        if (page.hasTitle)
+            drawBar(painter, scale(kTitleMemo), titleFont, report.title);
+
+        painter.setFont(bodyFont);
+        painter.setPen(Qt::black);
+        for (qsizetype i = 0; i < page.lineCount; ++i) {
+            const double top = scale(page.bodyTop + static_cast<double>(i) * kBodyLineHeight);
+            const QString& line = report.lines.at(page.firstLine + i);
+            painter.drawText(QPointF(textLeft, top + baselineOffset), fitToWidth(line, bodyMetrics, textWidth));
+        }
+
+        if (page.hasFooter)
+            drawBar(painter, scale(kFooterMemo.translated(0, page.footerTop)), footerFont, footerText);
+    }
+    return painter.end() && ok;
+}
+
+} // namespace brisella
