@@ -21,6 +21,9 @@ struct AppSettings
 {
     // Scheme and host of the WhatsApp Web send address.
     QString whatsAppBaseUrl = QStringLiteral("https://web.whatsapp.com");
+    // The maker's web site (launcher strip, credits) and the address for information requests.
+    QString webSiteAddress = QStringLiteral("https://www.brisella.it");
+    QString contactEmailAddress = QStringLiteral("info@brisella.it");
     ScramblerKey scramblerKey;
 };
 

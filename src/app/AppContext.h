@@ -1,0 +1,24 @@
+#pragma once
+
+#include "AppSettings.h"
+#include "Clock.h"
+#include "MessageService.h"
+#include "OpenService.h"
+
+#include <QString>
+
+namespace brisella {
+
+// Everything a screen needs from outside itself. Production fills it with the real
+// services at start-up; tests fill it with fakes and a temporary program folder.
+struct AppContext
+{
+    MessageService &messages;
+    OpenService &opener;
+    Clock &clock;
+    // Absolute, with its trailing "/": every data file is this followed by its bare name.
+    QString programFolder;
+    AppSettings settings;
+};
+
+} // namespace brisella

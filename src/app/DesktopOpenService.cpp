@@ -1,0 +1,16 @@
+#include "DesktopOpenService.h"
+
+#include "OpenTarget.h"
+
+#include <QDesktopServices>
+
+namespace brisella {
+
+void DesktopOpenService::open(const QString &target)
+{
+    const QUrl url = OpenTargetUrl(target);
+    if (url.isValid() && !url.isEmpty())
+        QDesktopServices::openUrl(url);
+}
+
+} // namespace brisella

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "MessageService.h"
+
+namespace brisella {
+
+// The production boxes: QMessageBox centred over the active window, blocking until dismissed.
+// Button captions come from Qt's own Italian translation loaded at start-up.
+class QtMessageService final : public MessageService
+{
+public:
+    MessageAnswer show(MessageKind kind, const QString &text) override;
+};
+
+} // namespace brisella

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Clock.h"
+
+namespace brisella {
+
+class SystemClock final : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+} // namespace brisella

@@ -1,0 +1,121 @@
+#include "OrdersMenuScreen.h"
+
+#include "AppContext.h"
+#include "ArchiveBrowserScreen.h"
+#include "Artwork.h"
+#include "Look.h"
+#include "OrderScreen.h"
+#include "ScreenRegistry.h"
+#include "widgets/GradientPanel.h"
+#include "widgets/PictureButton.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace brisella {
+
+OrdersMenuScreen::OrdersMenuScreen(AppContext &context, ScreenRegistry &registry)
+    : MenuScreen(QStringLiteral("frmMenuOrdinazioni"), QStringLiteral(" Brisella - Ordinazioni alla Cassa"), registry),
+      m_context(context)
+{
+    QWidget *panel = container();
+
+    auto *shpTitle = new GradientPanel(QStringLiteral("shpTitle"), Qt::white, Qt::white, panel);
+    shpTitle->setGeometry(20, 14, 976, 112);
+    shpTitle->setRadius(12);
+    auto *bkgTitle = new GradientPanel(QStringLiteral("bkgTitle"), QColor(0xE8, 0xF2, 0xFB), Qt::white, shpTitle);
+    bkgTitle->setGeometry(128, 10, 720, 92);
+    bkgTitle->setRadius(10);
+
+    const auto picture = [panel](const QString &name, const QString &words, const QString &emoji, QRect geometry) {
+        auto *p = new PictureButton(name, words,
+                                    [emoji](QPainter &painter, const QRectF &r) {
+                                        art::paintPhoto(painter, r, emoji, QColor(0xFF, 0xF1, 0xD6), QColor(0xF6, 0xC3, 0x8A));
+                                    },
+                                    panel);
+        p->setGeometry(geometry);
+        p->setAttribute(Qt::WA_TransparentForMouseEvents);
+        p->setFocusPolicy(Qt::NoFocus);
+        p->setCursor(Qt::ArrowCursor);
+    };
+    picture(QStringLiteral("icoIcona01"), QStringLiteral("Cassa"), QStringLiteral("\U0001F9FE"), QRect(32, 22, 96, 96));
+    picture(QStringLiteral("icoIcona02"), QStringLiteral("Cucina"), QStringLiteral("\U0001F468\u200D\U0001F373"),
+            QRect(888, 22, 96, 96));
+    auto *icoTitolo = new PictureButton(QStringLiteral("icoTitolo"), QStringLiteral("ORDINAZIONI ALLA CASSA"),
+                                        [](QPainter &p, const QRectF &r) {
+                                            art::paintTitle(p, r, QStringLiteral("ORDINAZIONI ALLA CASSA"), 44, look::deepBlue());
+                                        },
+                                        panel);
+    icoTitolo->setGeometry(148, 24, 720, 92);
+    icoTitolo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icoTitolo->setFocusPolicy(Qt::NoFocus);
+
+    auto *lblIstruzioni = new QLabel(
+        QStringLiteral("Premere il pulsante per creare una nuova comanda o per visualizzare quelle in archivio."), panel);
+    lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
+    lblIstruzioni->setFont(look::verdana(12));
+    lblIstruzioni->setStyleSheet(QStringLiteral("color: white;"));
+    lblIstruzioni->setAlignment(Qt::AlignCenter);
+    lblIstruzioni->setGeometry(20, 136, 976, 30);
+
+    auto *bkgSelezione = new GradientPanel(QStringLiteral("bkgSelezione"), QColor(255, 255, 255, 110), QColor(255, 255, 255, 60), panel);
+    bkgSelezione->setGeometry(150, 184, 716, 404);
+    bkgSelezione->setRadius(16);
+    auto *shpContainer02 = new GradientPanel(QStringLiteral("shpContainer02"), Qt::white, Qt::white, bkgSelezione);
+    shpContainer02->setGeometry(12, 12, 692, 380);
+    shpContainer02->setRadius(12);
+    shpContainer02->setBorder(look::panelBorder());
+
+    picture(QStringLiteral("icoIcona03"), QStringLiteral("Comande"), QStringLiteral("\U0001F4CB"), QRect(460, 206, 96, 96));
+
+    const auto choice = [panel](const QString &frameName, const QString &backName, const QString &buttonName,
+                                const QString &text, int top) {
+        auto *sfo = new GradientPanel(frameName, QColor(0xFF, 0xD8, 0x8A), QColor(0xF2, 0x9E, 0x3C), panel);
+        sfo->setGeometry(226, top, 564, 96);
+        sfo->setRadius(14);
+        auto *bkg = new GradientPanel(backName, Qt::white, QColor(0xF4, 0xF8, 0xFC), sfo);
+        bkg->setGeometry(5, 5, 554, 86);
+        bkg->setRadius(11);
+        auto *button = new QPushButton(text, panel);
+        button->setObjectName(buttonName);
+        button->setProperty("role", QStringLiteral("menuChoice"));
+        button->setFont(look::verdana(18));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setGeometry(244, top + 16, 528, 64);
+        return button;
+    };
+    QPushButton *btnCrea = choice(QStringLiteral("sfoSelezione01"), QStringLiteral("bkgSelezione01"),
+                                  QStringLiteral("btnCrea"), QStringLiteral("Crea nuova comanda"), 318);
+    QPushButton *btnApri = choice(QStringLiteral("sfoSelezione02"), QStringLiteral("bkgSelezione02"),
+                                  QStringLiteral("btnApri"), QStringLiteral("Visualizza comande in archivio"), 446);
+
+    connect(btnCrea, &QPushButton::clicked, this, &OrdersMenuScreen::btnCreaClick);
+    connect(btnApri, &QPushButton::clicked, this, &OrdersMenuScreen::btnApriClick);
+    connect(guida(), &PictureButton::clicked, this, &OrdersMenuScreen::imgGuidaClick);
+}
+
+void OrdersMenuScreen::btnCreaClick()
+{
+    leaveWith(kTokenCreate);
+}
+
+void OrdersMenuScreen::btnApriClick()
+{
+    leaveWith(kTokenArchive);
+}
+
+void OrdersMenuScreen::imgGuidaClick()
+{
+    // Help topic "App Ordinazioni alla Cassa", shown once the help screen exists.
+}
+
+QWidget *OrdersMenuScreen::screenFor(const QString &token) const
+{
+    if (token == kTokenCreate)
+        return registry().frmOrdinazioni();
+    if (token == kTokenArchive)
+        return registry().frmApriOrdinazioni();
+    return MenuScreen::screenFor(token);
+}
+
+} // namespace brisella

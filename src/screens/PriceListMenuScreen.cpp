@@ -1,0 +1,97 @@
+#include "PriceListMenuScreen.h"
+
+#include "AppContext.h"
+#include "Artwork.h"
+#include "CourseCategory.h"
+#include "Look.h"
+#include "widgets/CategoryTile.h"
+#include "widgets/GradientPanel.h"
+#include "widgets/PictureButton.h"
+#include "widgets/TextLink.h"
+
+#include <QLabel>
+
+namespace brisella {
+
+PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &registry)
+    : MenuScreen(QStringLiteral("frmMenuListini"), QStringLiteral(" Brisella - Menu Portate"), registry),
+      m_context(context)
+{
+    QWidget *panel = container();
+
+    auto *top = new GradientPanel(QStringLiteral("shpTitle"), Qt::white, Qt::white, panel);
+    top->setGeometry(20, 14, 976, 112);
+    top->setRadius(12);
+    const auto decoration = [panel](const QString &name, const QString &words, const QString &emoji, int x) {
+        auto *picture = new PictureButton(name, words,
+                                          [emoji](QPainter &p, const QRectF &r) {
+                                              art::paintPhoto(p, r, emoji, QColor(0xE8, 0xF2, 0xFB), QColor(0xB9, 0xD7, 0xEE));
+                                          },
+                                          panel);
+        picture->setGeometry(x, 22, 96, 96);
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        picture->setFocusPolicy(Qt::NoFocus);
+        picture->setCursor(Qt::ArrowCursor);
+    };
+    decoration(QStringLiteral("icoIcona01"), QStringLiteral("Cameriere"), QStringLiteral("\U0001F935"), 32);
+    decoration(QStringLiteral("icoIcona02"), QStringLiteral("Cameriera"), QStringLiteral("\U0001F481\u200D\u2640\uFE0F"), 888);
+    auto *icoTitolo = new PictureButton(QStringLiteral("icoTitolo"), QStringLiteral("MENU PORTATE"),
+                                        [](QPainter &p, const QRectF &r) {
+                                            art::paintTitle(p, r, QStringLiteral("MENU PORTATE"), 52, look::deepBlue());
+                                        },
+                                        panel);
+    icoTitolo->setGeometry(140, 22, 736, 96);
+    icoTitolo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icoTitolo->setFocusPolicy(Qt::NoFocus);
+
+    auto *lblIstruzioni = new QLabel(
+        QStringLiteral("Premere il pulsante corrispondente al listino prezzi che si vuole creare o aggiornare."), panel);
+    lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
+    lblIstruzioni->setFont(look::verdana(12, true));
+    lblIstruzioni->setStyleSheet(QStringLiteral("color: white;"));
+    lblIstruzioni->setAlignment(Qt::AlignCenter);
+    lblIstruzioni->setGeometry(20, 132, 976, 30);
+
+    auto *tiles = new GradientPanel(QStringLiteral("bkgSelezione"), QColor(255, 255, 255, 235), QColor(255, 255, 255, 235), panel);
+    tiles->setGeometry(16, 168, 984, 388);
+    tiles->setRadius(12);
+    tiles->setBorder(look::panelBorder());
+
+    const QSize tileSize(150, 172);
+    int index = 0;
+    for (const CourseCategory &category : courseCategories()) {
+        auto *tile = new CategoryTile(category, tileSize, panel);
+        const int column = index % 6;
+        const int row = index / 6;
+        tile->move(23 + column * (tileSize.width() + 14), 180 + row * (tileSize.height() + 16));
+        connect(tile, &CategoryTile::activated, this, [this, tile] { openPriceList(tile); });
+        ++index;
+    }
+
+    auto *imgTavoli = new PictureButton(QStringLiteral("imgTavoli"), QStringLiteral("Gestione elenco tavoli"),
+                                        [](QPainter &p, const QRectF &r) { art::paintIcon(p, r, art::Icon::Table); }, panel);
+    imgTavoli->setGeometry(384, 566, 40, 40);
+    m_lnkTavoli = new TextLink(QStringLiteral("lnkTavoli"), QStringLiteral("Gestione elenco tavoli"), look::tahoma(14), panel);
+    m_lnkTavoli->setGeometry(432, 568, 260, 36);
+    m_lnkTavoli->attachIcon(imgTavoli);
+    connect(m_lnkTavoli, &TextLink::clicked, this, &PriceListMenuScreen::lnkTavoliClick);
+
+    connect(guida(), &PictureButton::clicked, this, &PriceListMenuScreen::imgGuidaClick);
+}
+
+void PriceListMenuScreen::openPriceList(const CategoryTile *)
+{
+    // Each category's price-list screen opens here once the price-list screens exist.
+}
+
+void PriceListMenuScreen::lnkTavoliClick()
+{
+    // The table-list screen opens here once it exists.
+}
+
+void PriceListMenuScreen::imgGuidaClick()
+{
+    // Help topic "App Menu Portate", shown once the help screen exists.
+}
+
+} // namespace brisella

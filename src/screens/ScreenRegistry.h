@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class QWidget;
+
+namespace brisella {
+
+struct AppContext;
+class LoginScreen;
+class ChangePasswordScreen;
+class LauncherScreen;
+class ArchiveBrowserScreen;
+class PriceListMenuScreen;
+class OrdersMenuScreen;
+class OrderScreen;
+
+// The persistent screens: created once, hidden, in start-up order, and switched by showing
+// the target first and then hiding the current one. Every screen reaches the others
+// through here.
+class ScreenRegistry : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ScreenRegistry(AppContext &context);
+    ~ScreenRegistry() override;
+
+    // Creates the seven screens, all hidden; the login screen first, as the main screen.
+    void createScreens();
+    // Shows the login screen with the focus in its password field.
+    void start();
+
+    LoginScreen *frmPassword() const { return m_password; }
+    ChangePasswordScreen *frmCambiaPassword() const { return m_cambiaPassword; }
+    LauncherScreen *frmAvvio() const { return m_avvio; }
+    ArchiveBrowserScreen *frmApriOrdinazioni() const { return m_apriOrdinazioni; }
+    PriceListMenuScreen *frmMenuListini() const { return m_menuListini; }
+    OrdersMenuScreen *frmMenuOrdinazioni() const { return m_menuOrdinazioni; }
+    OrderScreen *frmOrdinazioni() const { return m_ordinazioni; }
+
+    // Shows a persistent screen as it is meant to be seen (maximised or fixed).
+    void showScreen(QWidget *screen);
+    // Shows `to`, then hides `from`: there is never a moment without a visible screen.
+    void switchScreen(QWidget *from, QWidget *to);
+    // Ends the run: the application quits when this is emitted.
+    void endProgram();
+
+Q_SIGNALS:
+    void programEnded();
+
+private:
+    AppContext &m_context;
+    LoginScreen *m_password = nullptr;
+    ChangePasswordScreen *m_cambiaPassword = nullptr;
+    LauncherScreen *m_avvio = nullptr;
+    ArchiveBrowserScreen *m_apriOrdinazioni = nullptr;
+    PriceListMenuScreen *m_menuListini = nullptr;
+    OrdersMenuScreen *m_menuOrdinazioni = nullptr;
+    OrderScreen *m_ordinazioni = nullptr;
+};
+
+} // namespace brisella

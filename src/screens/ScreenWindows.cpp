@@ -1,0 +1,87 @@
+#include "ScreenWindows.h"
+
+#include "Look.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+
+namespace brisella {
+
+namespace {
+
+void paintBlueToWhite(QWidget *widget)
+{
+    QPainter painter(widget);
+    QLinearGradient gradient(0, 0, 0, widget->height());
+    gradient.setColorAt(0.0, look::steelBlue());
+    gradient.setColorAt(1.0, Qt::white);
+    painter.fillRect(widget->rect(), gradient);
+}
+
+} // namespace
+
+Qt::WindowFlags fixedWindowFlags()
+{
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+}
+
+void centreOnScreen(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(available.center());
+    window->move(frame.topLeft());
+}
+
+MaximisedScreen::MaximisedScreen(const QString &objectName, const QString &caption, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setMinimumSize(640, 480);
+    resize(kContentSize);
+    m_container = new QWidget(this);
+    m_container->setObjectName(QStringLiteral("panContainer"));
+    m_container->resize(kContentSize);
+}
+
+void MaximisedScreen::resizeEvent(QResizeEvent *event)
+{
+    // Centred when the desktop is larger; pinned to the top left when it is smaller, so the
+    // commands at the top never slide out of reach.
+    const int x = qMax(0, (width() - kContentSize.width()) / 2);
+    const int y = qMax(0, (height() - kContentSize.height()) / 2);
+    m_container->move(x, y);
+    QWidget::resizeEvent(event);
+}
+
+void MaximisedScreen::paintEvent(QPaintEvent *)
+{
+    paintBlueToWhite(this);
+}
+
+FixedWindow::FixedWindow(const QString &objectName, const QString &caption, QSize clientSize, QWidget *parent)
+    : QWidget(parent, fixedWindowFlags())
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+}
+
+void FixedWindow::showEvent(QShowEvent *event)
+{
+    centreOnScreen(this);
+    QWidget::showEvent(event);
+}
+
+void FixedWindow::paintEvent(QPaintEvent *)
+{
+    paintBlueToWhite(this);
+}
+
+} // namespace brisella

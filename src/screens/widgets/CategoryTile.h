@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+namespace brisella {
+
+struct CourseCategory;
+class PictureButton;
+
+// A category's photo (btn<Cat>) with its label strip (cmd<Cat>) underneath. Both parts are
+// separate buttons, as screens react to each; either one activates the tile.
+class CategoryTile : public QWidget
+{
+    Q_OBJECT
+public:
+    CategoryTile(const CourseCategory &category, QSize size, QWidget *parent);
+
+    PictureButton *photo() const { return m_photo; }
+    PictureButton *label() const { return m_label; }
+    const CourseCategory &category() const { return m_category; }
+
+Q_SIGNALS:
+    void activated();
+
+private:
+    const CourseCategory &m_category;
+    PictureButton *m_photo;
+    PictureButton *m_label;
+};
+
+} // namespace brisella

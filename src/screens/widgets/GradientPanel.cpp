@@ -1,0 +1,45 @@
+#include "GradientPanel.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace brisella {
+
+GradientPanel::GradientPanel(const QString &objectName, QColor top, QColor bottom, QWidget *parent)
+    : QWidget(parent), m_top(top), m_bottom(bottom)
+{
+    setObjectName(objectName);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void GradientPanel::setRadius(qreal radius)
+{
+    m_radius = radius;
+    update();
+}
+
+void GradientPanel::setBorder(QColor colour, qreal width)
+{
+    m_border = colour;
+    m_borderWidth = width;
+    update();
+}
+
+void GradientPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = m_borderWidth / 2.0;
+    const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+    gradient.setColorAt(0.0, m_top);
+    gradient.setColorAt(1.0, m_bottom);
+    painter.setBrush(gradient);
+    if (m_borderWidth > 0.0)
+        painter.setPen(QPen(m_border, m_borderWidth));
+    else
+        painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(area, m_radius, m_radius);
+}
+
+} // namespace brisella

@@ -1,0 +1,60 @@
+#include "PictureButton.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace brisella {
+
+PictureButton::PictureButton(const QString &objectName, const QString &accessibleName, Painter painter, QWidget *parent)
+    : QAbstractButton(parent), m_painter(std::move(painter))
+{
+    setObjectName(objectName);
+    setAccessibleName(accessibleName);
+    setToolTip(accessibleName);
+    setCursor(Qt::PointingHandCursor);
+    // Reachable with Tab for keyboard users, but a click never steals the focus from a field.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QSize PictureButton::sizeHint() const
+{
+    return {64, 64};
+}
+
+void PictureButton::enterEvent(QEnterEvent *event)
+{
+    m_hovered = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void PictureButton::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    const QRectF area = QRectF(rect());
+    if (m_painter) {
+        painter.save();
+        m_painter(painter, area);
+        painter.restore();
+    }
+    if (isDown() || m_hovered) {
+        QPainterPath shape;
+        shape.addRoundedRect(area.adjusted(1, 1, -1, -1), 6, 6);
+        painter.fillPath(shape, isDown() ? QColor(0, 0, 0, 40) : QColor(255, 255, 255, 45));
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(QColor(0xFF, 0xA5, 0x00), 2.0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(area.adjusted(2, 2, -2, -2), 6, 6);
+    }
+}
+
+} // namespace brisella

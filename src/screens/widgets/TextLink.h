@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLabel>
+
+class QAbstractButton;
+
+namespace brisella {
+
+// An underlined text that acts as a link: dark blue at rest, orange while the mouse button
+// is held on it (or on the icon beside it), dark blue again before its action runs.
+class TextLink : public QLabel
+{
+    Q_OBJECT
+public:
+    TextLink(const QString &objectName, const QString &text, const QFont &font, QWidget *parent);
+
+    // The icon beside the link shares its press, release and click.
+    void attachIcon(QAbstractButton *icon);
+
+    bool isPressedLook() const { return m_pressedLook; }
+    void setPressedLook(bool pressed);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void activate();
+    void applyLook();
+
+    bool m_pressedLook = false;
+};
+
+} // namespace brisella

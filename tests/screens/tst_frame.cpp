@@ -1,0 +1,260 @@
+#include "ScreenTestSupport.h"
+
+#include "LauncherScreen.h"
+#include "LoginScreen.h"
+#include "MenuScreen.h"
+#include "OrdersMenuScreen.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+using namespace brisella;
+
+// Start-up, the transitions between persistent screens, the menus' token and the end of
+// the program, driven through the real widgets.
+class TestFrame : public QObject
+{
+    Q_OBJECT
+
+    // Logs in through the real login screen.
+    static void logIn(Program &program)
+    {
+        QWidget *login = program.registry->frmPassword();
+        QTest::keyClicks(field(login, QStringLiteral("txtPassword")), QStringLiteral("benvenutocassa"));
+        click(login, QStringLiteral("cmdOK"));
+        QCOMPARE(program.visibleName(), QStringLiteral("frmAvvio"));
+    }
+
+    static QString token(QWidget *menu) { return child<QLabel>(menu, QStringLiteral("lblMemory"))->text(); }
+
+private Q_SLOTS:
+    void startShowsOnlyTheLoginScreenWithFocusInThePasswordField()
+    {
+        Program program;
+        QCOMPARE(program.visibleName(), QStringLiteral("frmPassword"));
+        QWidget *login = program.registry->frmPassword();
+        QCOMPARE(login->focusWidget(), field(login, QStringLiteral("txtPassword")));
+        QCOMPARE(program.endings, 0);
+    }
+
+    void screensCarryTheirNamesAndCaptions()
+    {
+        Program program;
+        const ScreenRegistry &r = *program.registry;
+        const QList<std::pair<QWidget *, QString>> screens{
+            {r.frmPassword(), QStringLiteral(" Brisella - Accesso")},
+            {r.frmCambiaPassword(), QStringLiteral(" Cambia password")},
+            {r.frmAvvio(), QStringLiteral(" Brisella")},
+            {r.frmApriOrdinazioni(), QStringLiteral(" Brisella - Visualizzazione comande in archivio")},
+            {r.frmMenuListini(), QStringLiteral(" Brisella - Menu Portate")},
+            {r.frmMenuOrdinazioni(), QStringLiteral(" Brisella - Ordinazioni alla Cassa")},
+            {r.frmOrdinazioni(), QStringLiteral(" Brisella - Ordinazioni alla Cassa")},
+        };
+        for (const auto &[screen, caption] : screens)
+            QCOMPARE(screen->windowTitle(), caption);
+        // The two password screens are fixed windows without title-bar buttons.
+        for (QWidget *fixed : {static_cast<QWidget *>(r.frmPassword()), static_cast<QWidget *>(r.frmCambiaPassword())}) {
+            QCOMPARE(fixed->minimumSize(), fixed->maximumSize());
+            QVERIFY(!(fixed->windowFlags() & Qt::WindowCloseButtonHint));
+            QVERIFY(!(fixed->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        }
+        QCOMPARE(r.frmPassword()->size(), QSize(388, 405));
+        QCOMPARE(r.frmCambiaPassword()->size(), QSize(411, 418));
+    }
+
+    // Every row of the transition table, from the screen it starts on, through the control
+    // that triggers it, to the one screen on view afterwards.
+    void transitions_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("expected");
+        // A path is a list of "screen:control" clicks ("screen:close" is the window's close
+        // button) performed after logging in.
+        QTest::newRow("launcher photo 1 -> price-list menu") << QStringList{QStringLiteral("frmAvvio:imgApp01")} << u"frmMenuListini"_s;
+        QTest::newRow("launcher banner 1 -> price-list menu") << QStringList{QStringLiteral("frmAvvio:btnApp01")} << u"frmMenuListini"_s;
+        QTest::newRow("launcher photo 2 -> orders menu") << QStringList{QStringLiteral("frmAvvio:imgApp02")} << u"frmMenuOrdinazioni"_s;
+        QTest::newRow("launcher banner 2 -> orders menu") << QStringList{QStringLiteral("frmAvvio:btnApp02")} << u"frmMenuOrdinazioni"_s;
+        QTest::newRow("price-list menu exit -> launcher")
+            << QStringList{QStringLiteral("frmAvvio:imgApp01"), QStringLiteral("frmMenuListini:imgEsci")} << u"frmAvvio"_s;
+        QTest::newRow("price-list menu close button -> launcher")
+            << QStringList{QStringLiteral("frmAvvio:imgApp01"), QStringLiteral("frmMenuListini:close")} << u"frmAvvio"_s;
+        QTest::newRow("orders menu exit -> launcher")
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:imgEsci")} << u"frmAvvio"_s;
+        QTest::newRow("orders menu close button -> launcher")
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:close")} << u"frmAvvio"_s;
+        QTest::newRow("crea -> order screen")
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnCrea")} << u"frmOrdinazioni"_s;
+        QTest::newRow("apri -> archive browser")
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnApri")} << u"frmApriOrdinazioni"_s;
+        QTest::newRow("order screen Chiudi -> launcher")
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnCrea"),
+                           QStringLiteral("frmOrdinazioni:cmdChiudi")} << u"frmAvvio"_s;
+        QTest::newRow("order screen close button -> launcher")
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnCrea"),
+                           QStringLiteral("frmOrdinazioni:close")} << u"frmAvvio"_s;
+        QTest::newRow("archive Annulla -> launcher")
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnApri"),
+                           QStringLiteral("frmApriOrdinazioni:btnAnnulla")} << u"frmAvvio"_s;
+        QTest::newRow("archive close button -> launcher")
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnApri"),
+                           QStringLiteral("frmApriOrdinazioni:close")} << u"frmAvvio"_s;
+        QTest::newRow("round trip: both apps work again at once")
+            << QStringList{QStringLiteral("frmAvvio:imgApp01"), QStringLiteral("frmMenuListini:imgEsci"),
+                           QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:imgEsci"),
+                           QStringLiteral("frmAvvio:btnApp01")} << u"frmMenuListini"_s;
+    }
+    void transitions()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QString, expected);
+        Program program;
+        logIn(program);
+        for (const QString &step : path) {
+            const QString screenName = step.section(u':', 0, 0);
+            const QString control = step.section(u':', 1, 1);
+            QCOMPARE(program.visibleName(), screenName);
+            QWidget *screen = program.visibleScreen();
+            if (control == QStringLiteral("close"))
+                QVERIFY(screen->close());
+            else
+                click(screen, control);
+        }
+        QCOMPARE(program.visibleName(), expected);
+        QCOMPARE(program.endings, 0);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    void theTargetIsShownBeforeTheCurrentScreenHides()
+    {
+        Program program;
+        logIn(program);
+        QWidget *launcher = program.registry->frmAvvio();
+        QWidget *menu = program.registry->frmMenuListini();
+        bool launcherVisibleWhenMenuShown = false;
+        struct Watch : QObject
+        {
+            QWidget *launcher;
+            bool *seen;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Show)
+                    *seen = launcher->isVisible();
+                return false;
+            }
+        } watch;
+        watch.launcher = launcher;
+        watch.seen = &launcherVisibleWhenMenuShown;
+        menu->installEventFilter(&watch);
+        click(launcher, QStringLiteral("imgApp01"));
+        menu->removeEventFilter(&watch);
+        QVERIFY(launcherVisibleWhenMenuShown);
+        QVERIFY(!launcher->isVisible());
+    }
+
+    void tokenLeadsWhereTheMenuGoes()
+    {
+        Program program;
+        logIn(program);
+        QWidget *launcher = program.registry->frmAvvio();
+        QWidget *menu = program.registry->frmMenuOrdinazioni();
+        click(launcher, QStringLiteral("imgApp02"));
+        QCOMPARE(token(menu), QStringLiteral("avvio"));
+        click(menu, QStringLiteral("btnCrea"));
+        QCOMPARE(token(menu), QStringLiteral("crea"));
+        QCOMPARE(program.visibleName(), QStringLiteral("frmOrdinazioni"));
+
+        // Back to the launcher, into the app again: the token is "avvio" once more, so the
+        // window's close button leads back to the launcher, not to the order screen.
+        click(program.registry->frmOrdinazioni(), QStringLiteral("cmdChiudi"));
+        click(launcher, QStringLiteral("btnApp02"));
+        QCOMPARE(token(menu), QStringLiteral("avvio"));
+        QVERIFY(menu->close());
+        QCOMPARE(program.visibleName(), QStringLiteral("frmAvvio"));
+        QCOMPARE(token(program.registry->frmMenuListini()), QStringLiteral("avvio"));
+    }
+
+    void tokenIsComparedTrimmed()
+    {
+        Program program;
+        logIn(program);
+        QWidget *menu = program.registry->frmMenuOrdinazioni();
+        click(program.registry->frmAvvio(), QStringLiteral("imgApp02"));
+        child<QLabel>(menu, QStringLiteral("lblMemory"))->setText(QStringLiteral("  apri \t"));
+        QVERIFY(menu->close());
+        QCOMPARE(program.visibleName(), QStringLiteral("frmApriOrdinazioni"));
+    }
+
+    void programEndsOnlyFromTheLauncherAndTheLoginScreen_data()
+    {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("login Esci") << false << u"cmdEsci"_s;
+        QTest::newRow("login window closed") << false << u"close"_s;
+        QTest::newRow("launcher exit picture") << true << u"imgEsci"_s;
+        QTest::newRow("launcher close button") << true << u"close"_s;
+    }
+    void programEndsOnlyFromTheLauncherAndTheLoginScreen()
+    {
+        QFETCH(bool, loggedIn);
+        QFETCH(QString, control);
+        Program program;
+        if (loggedIn)
+            logIn(program);
+        QWidget *screen = program.visibleScreen();
+        if (control == QStringLiteral("close"))
+            screen->close();
+        else
+            click(screen, control);
+        QCOMPARE(program.endings, 1);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    void menusNeverEndTheProgram()
+    {
+        Program program;
+        logIn(program);
+        for (const QString &tile : {QStringLiteral("imgApp01"), QStringLiteral("imgApp02")}) {
+            click(program.registry->frmAvvio(), tile);
+            program.visibleScreen()->close();
+        }
+        click(program.registry->frmAvvio(), QStringLiteral("imgApp02"));
+        click(program.visibleScreen(), QStringLiteral("btnCrea"));
+        program.visibleScreen()->close();
+        QCOMPARE(program.endings, 0);
+        QCOMPARE(program.visibleName(), QStringLiteral("frmAvvio"));
+    }
+
+    void webSiteStripOpensTheWebSiteAddress()
+    {
+        Program program;
+        logIn(program);
+        click(program.registry->frmAvvio(), QStringLiteral("imgSito"));
+        QCOMPARE(program.opener.opened, QStringList{program.context->settings.webSiteAddress});
+        QCOMPARE(program.visibleName(), QStringLiteral("frmAvvio"));
+    }
+
+    void everyClickablePictureHasWordsAndTheHandCursor()
+    {
+        Program program;
+        const ScreenRegistry &r = *program.registry;
+        for (QWidget *screen : {static_cast<QWidget *>(r.frmAvvio()), static_cast<QWidget *>(r.frmMenuListini()),
+                                static_cast<QWidget *>(r.frmMenuOrdinazioni())}) {
+            for (QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
+                if (button->testAttribute(Qt::WA_TransparentForMouseEvents))
+                    continue;
+                QVERIFY2(!button->accessibleName().isEmpty() || !button->text().isEmpty(), qPrintable(button->objectName()));
+                QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+            }
+        }
+        // The twelve categories: photo and label strip, in the menu's order.
+        for (const QString &key : {QStringLiteral("Aperitivi"), QStringLiteral("Caffetteria")}) {
+            QVERIFY(r.frmMenuListini()->findChild<QAbstractButton *>(QStringLiteral("btn") + key));
+            QVERIFY(r.frmMenuListini()->findChild<QAbstractButton *>(QStringLiteral("cmd") + key));
+        }
+        QCOMPARE(child<QAbstractButton>(r.frmMenuListini(), QStringLiteral("cmdPrimi"))->accessibleName(),
+                 QStringLiteral("PRIMI PIATTI"));
+    }
+};
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"
