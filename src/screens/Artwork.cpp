@@ -188,7 +188,12 @@ void paintBanner(QPainter &painter, const QRectF &area, const QString &words, QC
     QPainterPath strip;
     strip.addRoundedRect(area.adjusted(1, 1, -1, -1), 6, 6);
     painter.fillPath(strip, gradient);
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), pixelSize, true));
+    // Long words shrink until they fit the strip instead of being cut at its ends.
+    QFont font = pixelFont(QStringLiteral("Verdana"), pixelSize, true);
+    const qreal room = area.width() - 16;
+    for (int size = pixelSize; size > 8 && QFontMetricsF(font).horizontalAdvance(words) > room; --size)
+        font.setPixelSize(size - 1);
+    painter.setFont(font);
     painter.setPen(QColor(0, 0, 0, 70));
     painter.drawText(area.translated(1, 1), Qt::AlignCenter, words);
     painter.setPen(Qt::white);

@@ -1,5 +1,6 @@
 #include "PictureButton.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -35,6 +36,18 @@ void PictureButton::leaveEvent(QEvent *event)
     QAbstractButton::leaveEvent(event);
 }
 
+void PictureButton::focusInEvent(QFocusEvent *event)
+{
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void PictureButton::focusOutEvent(QFocusEvent *event)
+{
+    m_keyboardFocus = false;
+    QAbstractButton::focusOutEvent(event);
+}
+
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -50,7 +63,7 @@ void PictureButton::paintEvent(QPaintEvent *)
         shape.addRoundedRect(area.adjusted(1, 1, -1, -1), 6, 6);
         painter.fillPath(shape, isDown() ? QColor(0, 0, 0, 40) : QColor(255, 255, 255, 45));
     }
-    if (hasFocus()) {
+    if (hasFocus() && m_keyboardFocus) {
         painter.setPen(QPen(QColor(0xFF, 0xA5, 0x00), 2.0, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(area.adjusted(2, 2, -2, -2), 6, 6);

@@ -23,10 +23,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     Painter m_painter;
     bool m_hovered = false;
+    // The focus mark shows only when the keyboard brought the focus here, not when a
+    // window hands its first focus to the picture.
+    bool m_keyboardFocus = false;
 };
 
 } // namespace brisella
