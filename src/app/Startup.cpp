@@ -44,7 +44,9 @@ bool hasDisplay()
 #endif
 }
 
-void applyConventions(QApplication &app)
+} // namespace
+
+void ApplyConventions(QApplication &app)
 {
     // Qt's own texts (message-box buttons, the print dialog) in Italian.
     auto *translator = new QTranslator(&app);
@@ -64,6 +66,8 @@ void applyConventions(QApplication &app)
     if (style.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(style.readAll()));
 }
+
+namespace {
 
 // For the start-up benchmark: prints the wall-clock time at which the login screen is on
 // screen with the focus in its password field, once.
@@ -117,7 +121,7 @@ int RunBrisella(int argc, char **argv)
     // The program ends only from the launcher or the login screen, never because the
     // last visible window went away in passing.
     QApplication::setQuitOnLastWindowClosed(false);
-    applyConventions(app);
+    ApplyConventions(app);
 
     QtMessageService messages;
     DesktopOpenService opener;

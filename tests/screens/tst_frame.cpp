@@ -5,6 +5,9 @@
 #include "MenuScreen.h"
 #include "OrdersMenuScreen.h"
 
+#include "CourseCategory.h"
+#include "TextLink.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 
@@ -253,6 +256,45 @@ private Q_SLOTS:
         }
         QCOMPARE(child<QAbstractButton>(r.frmMenuListini(), QStringLiteral("cmdPrimi"))->accessibleName(),
                  QStringLiteral("PRIMI PIATTI"));
+    }
+
+    void categoryTilesInTwoRowsOfSixInTheFixedOrder()
+    {
+        Program program;
+        QWidget *menu = program.registry->frmMenuListini();
+        const auto categories = courseCategories();
+        for (std::size_t i = 0; i < categories.size(); ++i) {
+            const QString key = categories[i].key;
+            auto *photo = child<QAbstractButton>(menu, u"btn"_s + key);
+            auto *strip = child<QAbstractButton>(menu, u"cmd"_s + key);
+            const QPoint at = photo->mapTo(menu, QPoint(0, 0));
+            const QPoint stripAt = strip->mapTo(menu, QPoint(0, 0));
+            QVERIFY2(stripAt.y() > at.y() && stripAt.x() == at.x(), qPrintable(key));
+            const QPoint first = child<QAbstractButton>(menu, u"btnAperitivi"_s)->mapTo(menu, QPoint(0, 0));
+            const QPoint seventh = child<QAbstractButton>(menu, u"btnPizze"_s)->mapTo(menu, QPoint(0, 0));
+            QCOMPARE(at.y(), i < 6 ? first.y() : seventh.y());
+            if (i % 6 > 0) {
+                const QPoint previous = child<QAbstractButton>(menu, u"btn"_s + categories[i - 1].key)->mapTo(menu, QPoint(0, 0));
+                QVERIFY2(at.x() > previous.x(), qPrintable(key));
+            }
+        }
+    }
+
+    void tableLinkTurnsOrangeWhilePressed()
+    {
+        Program program;
+        QWidget *menu = program.registry->frmMenuListini();
+        auto *link = child<TextLink>(menu, u"lnkTavoli"_s);
+        const auto colour = [link] { return link->palette().color(QPalette::WindowText); };
+        QCOMPARE(colour(), QColor(0x00, 0x00, 0x8B));
+        for (QWidget *pressed : {static_cast<QWidget *>(link), child<QWidget>(menu, u"imgTavoli"_s)}) {
+            QTest::mousePress(pressed, Qt::LeftButton);
+            QCOMPARE(colour(), QColor(0xFF, 0xA5, 0x00));
+            QTest::mouseRelease(pressed, Qt::LeftButton);
+            QCOMPARE(colour(), QColor(0x00, 0x00, 0x8B));
+        }
+        QCOMPARE(link->accessibleName(), u"Gestione elenco tavoli"_s);
+        QVERIFY(link->font().underline());
     }
 };
 

@@ -1,0 +1,118 @@
+#include "CommandLine.h"
+#include "QtMessageService.h"
+#include "Startup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace brisella;
+using namespace Qt::Literals::StringLiterals;
+
+// The production services: the real message boxes with Qt's Italian buttons, and the
+// command line.
+class TestServices : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { ApplyConventions(*qApp); }
+
+    void boxesHaveTheirButtonsInItalian_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("warning") << int(MessageKind::Warning) << QStringList{u"OK"_s, u"Annulla"_s} << u"Annulla"_s
+                                 << int(MessageAnswer::Cancel);
+        QTest::newRow("information") << int(MessageKind::Information) << QStringList{u"OK"_s, u"Annulla"_s} << u"OK"_s
+                                     << int(MessageAnswer::Ok);
+        QTest::newRow("confirmation, yes") << int(MessageKind::Confirmation) << QStringList{u"Sì"_s, u"No"_s} << u"Sì"_s
+                                           << int(MessageAnswer::Yes);
+        QTest::newRow("confirmation, no") << int(MessageKind::Confirmation) << QStringList{u"Sì"_s, u"No"_s} << u"No"_s
+                                          << int(MessageAnswer::No);
+        QTest::newRow("plain") << int(MessageKind::Plain) << QStringList{u"OK"_s} << u"OK"_s << int(MessageAnswer::Ok);
+    }
+    void boxesHaveTheirButtonsInItalian()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        QStringList seen;
+        QString text;
+        bool plainIcon = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            plainIcon = box->icon() == QMessageBox::NoIcon;
+            QAbstractButton *toPress = nullptr;
+            for (QAbstractButton *button : box->findChild<QDialogButtonBox *>()->buttons()) {
+                const QString caption = button->text().remove(u'&');
+                seen.append(caption);
+                if (caption == press)
+                    toPress = button;
+            }
+            if (toPress)
+                toPress->click();
+            else
+                box->reject();
+        });
+        QtMessageService service;
+        const MessageAnswer given = service.show(static_cast<MessageKind>(kind),
+                                                 u"Attenzione: il sistema non permette di salvare i dati.\n\r\n\rAccertarsi."_s);
+        seen.sort();
+        buttons.sort();
+        QCOMPARE(seen, buttons);
+        QCOMPARE(int(given), answer);
+        // The paragraph separators show as line breaks, not as stray carriage returns.
+        QCOMPARE(text, u"Attenzione: il sistema non permette di salvare i dati.\n\nAccertarsi."_s);
+        QCOMPARE(plainIcon, kind == int(MessageKind::Plain));
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("nothing") << QStringList{} << int(CommandLine::Action::Run) << QString();
+        QTest::newRow("help") << QStringList{u"--help"_s} << int(CommandLine::Action::ShowHelp) << QString();
+        QTest::newRow("short version") << QStringList{u"-v"_s} << int(CommandLine::Action::ShowVersion) << QString();
+        QTest::newRow("missing folder") << QStringList{u"--folder"_s, u"/no/such/folder"_s} << int(CommandLine::Action::Error)
+                                        << u"La cartella indicata non esiste: /no/such/folder"_s;
+        QTest::newRow("folder without value") << QStringList{u"--folder"_s} << int(CommandLine::Action::Error)
+                                              << u"Manca la cartella dopo --folder."_s;
+        QTest::newRow("unknown option") << QStringList{u"--colore"_s} << int(CommandLine::Action::Error)
+                                        << u"Opzione sconosciuta: colore"_s;
+        QTest::newRow("stray argument") << QStringList{u"cassa"_s} << int(CommandLine::Action::Error)
+                                        << u"Argomento non previsto: cassa"_s;
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(QString, error);
+        arguments.prepend(u"brisella"_s);
+        const CommandLine result = ParseCommandLine(arguments);
+        QCOMPARE(int(result.action), action);
+        QCOMPARE(result.error, error);
+        QVERIFY(result.programFolder.isEmpty());
+    }
+
+    void folderOptionGivesAnAbsoluteFolderWithItsSeparator()
+    {
+        QTemporaryDir dir;
+        const CommandLine result = ParseCommandLine({u"brisella"_s, u"--folder"_s, dir.path() + u"/./"_s});
+        QCOMPARE(int(result.action), int(CommandLine::Action::Run));
+        QCOMPARE(result.programFolder, dir.path() + u"/"_s);
+    }
+};
+
+QTEST_MAIN(TestServices)
+#include "tst_services.moc"
