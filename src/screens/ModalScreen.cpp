@@ -1,0 +1,68 @@
+#include "ModalScreen.h"
+
+#include "ScreenWindows.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace brisella {
+
+ModalScreen::ModalScreen(const QString &objectName, const QString &caption, QSize clientSize, QWidget *owner,
+                         Placement placement)
+    : QDialog(owner), m_placement(placement)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setModal(true);
+    if (placement == Placement::Maximised) {
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                       | Qt::WindowCloseButtonHint);
+        resize(clientSize);
+    } else {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setFixedSize(clientSize);
+    }
+}
+
+void ModalScreen::showEvent(QShowEvent *event)
+{
+    // Buttons added by the screen must not become dialog defaults that Enter would press.
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    switch (m_placement) {
+    case Placement::CentredOnScreen:
+        centreOnScreen(this);
+        break;
+    case Placement::CentredOnOwner:
+        if (QWidget *owner = parentWidget()) {
+            const QRect ownerFrame = owner->window()->frameGeometry();
+            QRect frame = frameGeometry();
+            frame.moveCenter(ownerFrame.center());
+            move(frame.topLeft());
+        } else {
+            centreOnScreen(this);
+        }
+        break;
+    case Placement::Maximised:
+        setWindowState(windowState() | Qt::WindowMaximized);
+        break;
+    }
+    QDialog::showEvent(event);
+}
+
+void ModalScreen::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace brisella

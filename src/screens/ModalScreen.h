@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+#include <utility>
+
+namespace brisella {
+
+// A screen opened on demand over the screen that needs it: owned by that screen, shown
+// modally, destroyed when it returns, so nothing survives from one opening to the next.
+// Fixed screens are centred (on the screen, or on their owner when asked) with no
+// title-bar buttons and are left only through their own buttons; a maximised one keeps
+// the usual buttons. Enter and Escape do nothing by themselves: each screen decides what
+// its keys do, as no dialog-style default button may fire behind its back.
+class ModalScreen : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Placement { CentredOnScreen, CentredOnOwner, Maximised };
+
+    ModalScreen(const QString &objectName, const QString &caption, QSize clientSize, QWidget *owner,
+                Placement placement = Placement::CentredOnScreen);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    Placement m_placement;
+};
+
+// Creates the screen with its owner as the last argument, runs it modally and destroys it.
+template<typename Screen, typename... Args>
+int openModal(QWidget *owner, Args &&...args)
+{
+    Screen screen(std::forward<Args>(args)..., owner);
+    return screen.exec();
+}
+
+} // namespace brisella
