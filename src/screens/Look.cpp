@@ -1,6 +1,5 @@
 #include "Look.h"
 
-#include <QFontDatabase>
 
 namespace brisella::look {
 
@@ -31,15 +30,11 @@ QFont emojiFont(int pixelSize)
 
 void installFontSubstitutions()
 {
-    const QStringList families = QFontDatabase::families();
-    const auto substitute = [&families](const QString &wanted, const QStringList &twins) {
-        if (families.contains(wanted))
-            return;
-        QFont::insertSubstitutions(wanted, twins);
-    };
-    substitute(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-    substitute(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    substitute(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    // Substitutes are consulted only when the family itself is missing, so a Windows-like
+    // installation with the real fonts keeps them.
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
 
 } // namespace brisella::look

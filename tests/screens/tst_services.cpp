@@ -1,10 +1,12 @@
 #include "CommandLine.h"
+#include "Look.h"
 #include "QtMessageService.h"
 #include "Startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +76,17 @@ private Q_SLOTS:
         // The paragraph separators show as line breaks, not as stray carriage returns.
         QCOMPARE(text, u"Attenzione: il sistema non permette di salvare i dati.\n\nAccertarsi."_s);
         QCOMPARE(plainIcon, kind == int(MessageKind::Plain));
+    }
+
+    // Courier New columns must line up on Linux too: the documented families resolve to
+    // installed metric twins.
+    void documentedFontsResolveToInstalledTwins()
+    {
+        const QFontInfo courier(look::courierNew(12));
+        QVERIFY2(courier.fixedPitch(), qPrintable(courier.family()));
+        QCOMPARE(courier.family(), u"Liberation Mono"_s);
+        QCOMPARE(QFontInfo(look::verdana(10)).family(), u"DejaVu Sans"_s);
+        QCOMPARE(QFontInfo(look::tahoma(14)).family(), u"DejaVu Sans"_s);
     }
 
     void commandLine_data()
