@@ -1,10 +1,12 @@
 #include "CommandLine.h"
+#include "DesktopOpenService.h"
 #include "Look.h"
 #include "QtMessageService.h"
 #include "Startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QMessageBox>
@@ -14,6 +16,15 @@
 
 using namespace brisella;
 using namespace Qt::Literals::StringLiterals;
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList urls;
+public Q_SLOTS:
+    void catchUrl(const QUrl &url) { urls.append(url.toString(QUrl::FullyEncoded)); }
+};
 
 // The production services: the real message boxes with Qt's Italian buttons, and the
 // command line.
@@ -87,6 +98,25 @@ private Q_SLOTS:
         QCOMPARE(courier.family(), u"Liberation Mono"_s);
         QCOMPARE(QFontInfo(look::verdana(10)).family(), u"DejaVu Sans"_s);
         QCOMPARE(QFontInfo(look::tahoma(14)).family(), u"DejaVu Sans"_s);
+    }
+
+    // The production open service goes through the desktop's URL handling: quotes only
+    // delimit the text, addresses keep their escapes, and paths become file URLs.
+    void openServiceHandsTheTargetToTheDesktop()
+    {
+        UrlCatcher catcher;
+        for (const QString &scheme : {u"https"_s, u"mailto"_s, u"file"_s})
+            QDesktopServices::setUrlHandler(scheme, &catcher, "catchUrl");
+        DesktopOpenService opener;
+        opener.open(u"https://web.whatsapp.com/send?phone=39333&text=Pizza%20%26%20Birra"_s);
+        opener.open(u"\"mailto:info@brisella.it?subject=Software%20Brisella\""_s);
+        opener.open(u"\"/opt/Cassa Ristorante/Guida.pdf\""_s);
+        opener.open(u"  "_s);
+        for (const QString &scheme : {u"https"_s, u"mailto"_s, u"file"_s})
+            QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(catcher.urls, (QStringList{u"https://web.whatsapp.com/send?phone=39333&text=Pizza%20%26%20Birra"_s,
+                                            u"mailto:info@brisella.it?subject=Software%20Brisella"_s,
+                                            u"file:///opt/Cassa%20Ristorante/Guida.pdf"_s}));
     }
 
     void commandLine_data()
