@@ -28,18 +28,29 @@ SummaryReport tableList()
 }
 
 // Drives the print dialog once it is open: the action gets the dialog, and the dialog is
-// closed afterwards whatever the action did, so a failing check never leaves it open.
-void whenDialogOpens(const std::function<void(QPrintDialog&)>& action)
+// closed afterwards whatever the action did, so a failing check never leaves it open. The
+// drive ends with the scope, so it never reaches into a later test.
+class DialogDriver
 {
-    QTimer::singleShot(0, [action] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        action(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
+public:
+    explicit DialogDriver(std::function<void(QPrintDialog&)> action)
+    {
+        QTimer::singleShot(0, &m_scope, [this, run = std::move(action)] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            m_opened = true;
+            run(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    }
+    bool opened() const { return m_opened; }
+
+private:
+    QObject m_scope;
+    bool m_opened = false;
+};
 
 // Qt's own dialog on Linux: the printer list ends with its print-to-file choice, and the
 // file name field belongs to it.
@@ -82,18 +93,18 @@ void TestDialogPrinter::printsToFileWithoutPrinter()
     FakeMessageService messages;
     DialogReportPrinter printer(messages);
 
-    bool opened = false;
+    bool found = false;
     QString proposed;
-    whenDialogOpens([&](QPrintDialog& dialog) {
-        opened = printerList(dialog) && fileNameField(dialog);
-        if (!opened)
+    const DialogDriver driver([&](QPrintDialog& dialog) {
+        found = printerList(dialog) && fileNameField(dialog);
+        if (!found)
             return;
         proposed = fileNameField(dialog)->text();
         chooseFile(dialog, path);
         dialog.accept();
     });
     QCOMPARE(printer.print(tableList()), PrintOutcome::Printed);
-    QVERIFY(opened);
+    QVERIFY(driver.opened() && found);
     if (noPrinter)
         QVERIFY2(proposed.endsWith(u"/Elenco Tavoli.pdf"_s), qPrintable(proposed));
     QVERIFY2(messages.problems().isEmpty(), qPrintable(messages.problems()));
@@ -111,14 +122,12 @@ void TestDialogPrinter::cancelPrintsNothing()
     FakeMessageService messages;
     DialogReportPrinter printer(messages);
 
-    bool opened = false;
-    whenDialogOpens([&](QPrintDialog& dialog) {
-        opened = true;
+    const DialogDriver driver([&](QPrintDialog& dialog) {
         chooseFile(dialog, path);
         dialog.reject();
     });
     QCOMPARE(printer.print(tableList()), PrintOutcome::Cancelled);
-    QVERIFY(opened);
+    QVERIFY(driver.opened());
     QVERIFY(!QFile::exists(path));
     QVERIFY2(messages.problems().isEmpty(), qPrintable(messages.problems()));
 }
@@ -136,13 +145,13 @@ void TestDialogPrinter::tellsWhenPrintFails()
     DialogReportPrinter printer(messages);
 
     std::unique_ptr<DiskFull> full;
-    whenDialogOpens([&](QPrintDialog& dialog) {
+    const DialogDriver driver([&](QPrintDialog& dialog) {
         chooseFile(dialog, path);
         full = std::make_unique<DiskFull>();
         dialog.accept();
     });
     const PrintOutcome outcome = printer.print(tableList());
-    QVERIFY(full && full->active());
+    QVERIFY(driver.opened() && full && full->active());
     full.reset();
     QCOMPARE(outcome, PrintOutcome::Failed);
     QVERIFY2(messages.problems().isEmpty(), qPrintable(messages.problems()));
