@@ -102,8 +102,6 @@ QLineEdit *ChangePasswordScreen::addField(QWidget *panel, const QString &name, c
     field->setMaxLength(static_cast<int>(kMaxPasswordLength) + 1);
     field->setGeometry(30, top + 24, 315, 36);
     frame = new HighlightFrame(frameName, field, 4);
-    HighlightFrame *shown = frame;
-    onFocusChange(field, [shown] { shown->show(); }, [shown] { shown->hide(); });
     connect(field, &QLineEdit::textChanged, this, [this] { fieldsChange(); });
     return field;
 }

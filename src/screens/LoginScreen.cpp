@@ -97,7 +97,6 @@ LoginScreen::LoginScreen(AppContext &context, ScreenRegistry &registry)
     for (QPushButton *button : {m_cmdOK, btnCambiaPassword, cmdEsci})
         button->setFocusPolicy(Qt::TabFocus);
 
-    onFocusChange(m_txtPassword, [this] { m_effPassword->show(); }, [this] { m_effPassword->hide(); });
     connect(m_txtPassword, &QLineEdit::textChanged, this, [this] { txtPasswordChange(); });
     connect(m_txtPassword, &QLineEdit::returnPressed, this, [this] { txtPasswordKeyDown(); });
     connect(m_cmdOK, &QPushButton::clicked, this, &LoginScreen::cmdOKClick);

@@ -6,7 +6,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include <functional>
 
 namespace brisella {
 
@@ -18,6 +17,7 @@ HighlightFrame::HighlightFrame(const QString &objectName, QWidget *field, int ma
     setAttribute(Qt::WA_TransparentForMouseEvents);
     stackUnder(field);
     hide();
+    field->installEventFilter(this);
 }
 
 void HighlightFrame::paintEvent(QPaintEvent *)
@@ -33,37 +33,13 @@ void HighlightFrame::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(area, 5, 5);
 }
 
-namespace {
-
-class FocusWatcher : public QObject
+bool HighlightFrame::eventFilter(QObject *, QEvent *event)
 {
-public:
-    FocusWatcher(QWidget *widget, std::function<void()> entered, std::function<void()> left)
-        : QObject(widget), m_entered(std::move(entered)), m_left(std::move(left))
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn && m_entered)
-            m_entered();
-        else if (event->type() == QEvent::FocusOut && m_left)
-            m_left();
-        return false;
-    }
-
-private:
-    std::function<void()> m_entered;
-    std::function<void()> m_left;
-};
-
-} // namespace
-
-void onFocusChange(QWidget *widget, std::function<void()> entered, std::function<void()> left)
-{
-    new FocusWatcher(widget, std::move(entered), std::move(left));
+    if (event->type() == QEvent::FocusIn)
+        show();
+    else if (event->type() == QEvent::FocusOut)
+        hide();
+    return false;
 }
 
 } // namespace brisella

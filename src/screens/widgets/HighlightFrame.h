@@ -2,12 +2,12 @@
 
 #include <QWidget>
 
-#include <functional>
 
 namespace brisella {
 
 // The yellow frame drawn around an edit field while it has the focus. It sits behind the
-// field, a few pixels larger on every side, and starts hidden.
+// field, a few pixels larger on every side, starts hidden, and follows the field's focus by
+// itself (as an event filter it goes away cleanly with either widget).
 class HighlightFrame : public QWidget
 {
     Q_OBJECT
@@ -16,9 +16,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
-
-// Calls `entered` when the widget gains the focus and `left` when it loses it.
-void onFocusChange(QWidget *widget, std::function<void()> entered, std::function<void()> left);
 
 } // namespace brisella
