@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "Conventions.h"
 #include "DesktopOpenService.h"
+#include "DialogReportPrinter.h"
 #include "LoginScreen.h"
 #include "Look.h"
 #include "QtMessageService.h"
@@ -126,7 +127,8 @@ int RunBrisella(int argc, char **argv)
     QtMessageService messages;
     DesktopOpenService opener;
     SystemClock clock;
-    AppContext context{messages, opener, clock,
+    DialogReportPrinter printer(messages);
+    AppContext context{messages, opener, clock, printer,
                        commandLine.programFolder.isEmpty() ? programFolderPath(QCoreApplication::applicationDirPath())
                                                            : commandLine.programFolder,
                        AppSettings{}};

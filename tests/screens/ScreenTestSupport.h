@@ -7,6 +7,7 @@
 #include "LoginScreen.h"
 #include "OrderScreen.h"
 #include "OrdersMenuScreen.h"
+#include "PdfReportPrinter.h"
 #include "PriceListMenuScreen.h"
 #include "FakeMessageService.h"
 #include "ScreenRegistry.h"
@@ -47,6 +48,9 @@ struct Program
     FakeMessageService messages;
     RecordingOpener opener;
     FixedClock clock;
+    // Printouts land in one PDF beside the program folder, where tests read them back.
+    QTemporaryDir printouts;
+    brisella::PdfReportPrinter printer{printouts.path() + QStringLiteral("/stampa.pdf")};
     std::unique_ptr<brisella::AppContext> context;
     std::unique_ptr<brisella::ScreenRegistry> registry;
     int endings = 0;
@@ -56,7 +60,7 @@ struct Program
         QFile::copy(QStringLiteral(BRISELLA_SOURCE_DIR "/resources/firstrun/unins000.dll"), path(QStringLiteral("unins000.dll")));
         QFile(path(QStringLiteral("unins000.dll"))).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         context = std::make_unique<brisella::AppContext>(
-            brisella::AppContext{messages, opener, clock, folder.path() + QStringLiteral("/"), brisella::AppSettings{}});
+            brisella::AppContext{messages, opener, clock, printer, folder.path() + QStringLiteral("/"), brisella::AppSettings{}});
         registry = std::make_unique<brisella::ScreenRegistry>(*context);
         QObject::connect(registry.get(), &brisella::ScreenRegistry::programEnded, [this] { ++endings; });
         registry->createScreens();
