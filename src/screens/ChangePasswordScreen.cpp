@@ -9,6 +9,7 @@
 #include "TextHelpers.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/HighlightFrame.h"
+#include "widgets/PaintedPicture.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -17,29 +18,6 @@
 #include <QPushButton>
 
 namespace brisella {
-
-namespace {
-
-class LogoPicture : public QWidget
-{
-public:
-    LogoPicture(QWidget *parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("imgLogo"));
-        setAccessibleName(QStringLiteral("Cambia password"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        art::paintPadlockLogo(painter, QRectF(rect()), QStringLiteral("Cambia password"),
-                              {QStringLiteral("Compila i campi qui sotto e premi OK.")});
-    }
-};
-
-} // namespace
 
 ChangePasswordScreen::ChangePasswordScreen(AppContext &context, ScreenRegistry &registry)
     : FixedWindow(QStringLiteral("frmCambiaPassword"), QStringLiteral(" Cambia password"), QSize(411, 418)),
@@ -53,7 +31,12 @@ ChangePasswordScreen::ChangePasswordScreen(AppContext &context, ScreenRegistry &
     auto *shpSfondo = new GradientPanel(QStringLiteral("shpSfondo"), look::steelBlue().lighter(150), Qt::white, panel);
     shpSfondo->setGeometry(1, 1, 373, 92);
     shpSfondo->setRadius(9);
-    auto *imgLogo = new LogoPicture(shpSfondo);
+    auto *imgLogo = new PaintedPicture(QStringLiteral("imgLogo"), QStringLiteral("Cambia password"),
+                                       [](QPainter &painter, const QRectF &area) {
+                                           art::paintPadlockLogo(painter, area, QStringLiteral("Cambia password"),
+                                                                 {QStringLiteral("Compila i campi qui sotto e premi OK.")});
+                                       },
+                                       shpSfondo);
     imgLogo->setGeometry(6, 6, 361, 82);
 
     m_txtPasswordOld = addField(panel, QStringLiteral("txtPasswordOld"), QStringLiteral("Vecchia password:"),

@@ -5,8 +5,10 @@
 #include "Look.h"
 #include "OrdersMenuScreen.h"
 #include "PriceListMenuScreen.h"
+#include "ScreenPictures.h"
 #include "ScreenRegistry.h"
 #include "widgets/GradientPanel.h"
+#include "widgets/PaintedPicture.h"
 #include "widgets/PictureButton.h"
 
 #include <QCloseEvent>
@@ -43,25 +45,15 @@ LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
                                        [](QPainter &p, const QRectF &r) { art::paintIcon(p, r, art::Icon::Help); }, panel);
     imgGuida->setGeometry(926, 30, 52, 52);
 
-    auto *icoTitolo01 = new PictureButton(QStringLiteral("icoTitolo01"), QStringLiteral("Brisella"),
-                                          [](QPainter &p, const QRectF &r) {
-                                              art::paintTitle(p, r, QStringLiteral("Brisella"), 66, look::deepBlue());
-                                          },
-                                          panel);
-    icoTitolo01->setGeometry(120, 18, 776, 92);
-    icoTitolo01->setAttribute(Qt::WA_TransparentForMouseEvents);
-    icoTitolo01->setFocusPolicy(Qt::NoFocus);
-
+    addTitlePicture(panel, QStringLiteral("icoTitolo01"), QStringLiteral("Brisella"), QRect(120, 18, 776, 92), 66);
     const QString subtitle = QStringLiteral("Il software per i gestori di ristoranti e trattorie: prendi le comande "
                                             "dei clienti alla cassa e inviale in cucina con WhatsApp.");
-    auto *imgSottotitolo = new PictureButton(QStringLiteral("imgSottotitolo"), subtitle,
-                                             [subtitle](QPainter &p, const QRectF &r) {
-                                                 art::paintBanner(p, r, subtitle, look::steelBlue(), 14);
-                                             },
-                                             panel);
+    auto *imgSottotitolo = new PaintedPicture(QStringLiteral("imgSottotitolo"), subtitle,
+                                              [subtitle](QPainter &p, const QRectF &r) {
+                                                  art::paintBanner(p, r, subtitle, look::steelBlue(), 14);
+                                              },
+                                              panel);
     imgSottotitolo->setGeometry(40, 114, 936, 42);
-    imgSottotitolo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    imgSottotitolo->setFocusPolicy(Qt::NoFocus);
 
     struct Tile
     {

@@ -10,6 +10,7 @@
 #include "TextHelpers.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/HighlightFrame.h"
+#include "widgets/PaintedPicture.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -18,30 +19,6 @@
 #include <QPushButton>
 
 namespace brisella {
-
-namespace {
-
-class LogoPicture : public QWidget
-{
-public:
-    LogoPicture(QWidget *parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("imgLogo"));
-        setAccessibleName(QStringLiteral("Password"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        art::paintPadlockLogo(painter, QRectF(rect()), QStringLiteral("Password"),
-                              {QStringLiteral("Proteggi l'accesso all'app con una password scelta da te."),
-                               QStringLiteral("Al primo accesso usa la password benvenutocassa, senza virgolette.")});
-    }
-};
-
-} // namespace
 
 LoginScreen::LoginScreen(AppContext &context, ScreenRegistry &registry)
     : FixedWindow(QStringLiteral("frmPassword"), QStringLiteral(" Brisella - Accesso"), QSize(388, 405)),
@@ -55,7 +32,14 @@ LoginScreen::LoginScreen(AppContext &context, ScreenRegistry &registry)
     auto *shpSfondo = new GradientPanel(QStringLiteral("shpSfondo"), look::steelBlue().lighter(150), Qt::white, panel);
     shpSfondo->setGeometry(1, 1, 350, 124);
     shpSfondo->setRadius(9);
-    auto *imgLogo = new LogoPicture(shpSfondo);
+    auto *imgLogo = new PaintedPicture(QStringLiteral("imgLogo"), QStringLiteral("Password"),
+                                       [](QPainter &painter, const QRectF &area) {
+                                           art::paintPadlockLogo(painter, area, QStringLiteral("Password"),
+                                                                 {QStringLiteral("Proteggi l'accesso all'app con una password scelta da te."),
+                                                                  QStringLiteral("Al primo accesso usa la password "
+                                                                                 "benvenutocassa, senza virgolette.")});
+                                       },
+                                       shpSfondo);
     imgLogo->setGeometry(6, 8, 338, 110);
 
     auto *shpTitolo = new GradientPanel(QStringLiteral("shpTitolo"), look::lightBlue(), Qt::white, panel);

@@ -4,6 +4,7 @@
 #include "ArchiveBrowserScreen.h"
 #include "Artwork.h"
 #include "Look.h"
+#include "ScreenPictures.h"
 #include "OrderScreen.h"
 #include "ScreenRegistry.h"
 #include "widgets/GradientPanel.h"
@@ -27,28 +28,13 @@ OrdersMenuScreen::OrdersMenuScreen(AppContext &context, ScreenRegistry &registry
     bkgTitle->setGeometry(128, 10, 720, 92);
     bkgTitle->setRadius(10);
 
-    const auto picture = [panel](const QString &name, const QString &words, const QString &emoji, QRect geometry) {
-        auto *p = new PictureButton(name, words,
-                                    [emoji](QPainter &painter, const QRectF &r) {
-                                        art::paintPhoto(painter, r, emoji, QColor(0xFF, 0xF1, 0xD6), QColor(0xF6, 0xC3, 0x8A));
-                                    },
-                                    panel);
-        p->setGeometry(geometry);
-        p->setAttribute(Qt::WA_TransparentForMouseEvents);
-        p->setFocusPolicy(Qt::NoFocus);
-        p->setCursor(Qt::ArrowCursor);
-    };
-    picture(QStringLiteral("icoIcona01"), QStringLiteral("Cassa"), QStringLiteral("\U0001F9FE"), QRect(32, 22, 96, 96));
-    picture(QStringLiteral("icoIcona02"), QStringLiteral("Cucina"), QStringLiteral("\U0001F468\u200D\U0001F373"),
-            QRect(888, 22, 96, 96));
-    auto *icoTitolo = new PictureButton(QStringLiteral("icoTitolo"), QStringLiteral("ORDINAZIONI ALLA CASSA"),
-                                        [](QPainter &p, const QRectF &r) {
-                                            art::paintTitle(p, r, QStringLiteral("ORDINAZIONI ALLA CASSA"), 44, look::deepBlue());
-                                        },
-                                        panel);
-    icoTitolo->setGeometry(148, 24, 720, 92);
-    icoTitolo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    icoTitolo->setFocusPolicy(Qt::NoFocus);
+    const QColor tileTop(0xFF, 0xF1, 0xD6);
+    const QColor tileBottom(0xF6, 0xC3, 0x8A);
+    addIllustration(panel, QStringLiteral("icoIcona01"), QStringLiteral("Cassa"), QStringLiteral("\U0001F9FE"),
+                    QRect(32, 22, 96, 96), tileTop, tileBottom);
+    addIllustration(panel, QStringLiteral("icoIcona02"), QStringLiteral("Cucina"),
+                    QStringLiteral("\U0001F468\u200D\U0001F373"), QRect(888, 22, 96, 96), tileTop, tileBottom);
+    addTitlePicture(panel, QStringLiteral("icoTitolo"), QStringLiteral("ORDINAZIONI ALLA CASSA"), QRect(148, 24, 720, 92), 44);
 
     auto *lblIstruzioni = new QLabel(
         QStringLiteral("Premere il pulsante per creare una nuova comanda o per visualizzare quelle in archivio."), panel);
@@ -66,7 +52,8 @@ OrdersMenuScreen::OrdersMenuScreen(AppContext &context, ScreenRegistry &registry
     shpContainer02->setRadius(12);
     shpContainer02->setBorder(look::panelBorder());
 
-    picture(QStringLiteral("icoIcona03"), QStringLiteral("Comande"), QStringLiteral("\U0001F4CB"), QRect(460, 206, 96, 96));
+    addIllustration(panel, QStringLiteral("icoIcona03"), QStringLiteral("Comande"), QStringLiteral("\U0001F4CB"),
+                    QRect(460, 206, 96, 96), tileTop, tileBottom);
 
     const auto choice = [panel](const QString &frameName, const QString &backName, const QString &buttonName,
                                 const QString &text, int top) {

@@ -4,6 +4,7 @@
 #include "Artwork.h"
 #include "CourseCategory.h"
 #include "Look.h"
+#include "ScreenPictures.h"
 #include "widgets/CategoryTile.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/PictureButton.h"
@@ -22,27 +23,13 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
     auto *top = new GradientPanel(QStringLiteral("shpTitle"), Qt::white, Qt::white, panel);
     top->setGeometry(20, 14, 976, 112);
     top->setRadius(12);
-    const auto decoration = [panel](const QString &name, const QString &words, const QString &emoji, int x) {
-        auto *picture = new PictureButton(name, words,
-                                          [emoji](QPainter &p, const QRectF &r) {
-                                              art::paintPhoto(p, r, emoji, QColor(0xE8, 0xF2, 0xFB), QColor(0xB9, 0xD7, 0xEE));
-                                          },
-                                          panel);
-        picture->setGeometry(x, 22, 96, 96);
-        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-        picture->setFocusPolicy(Qt::NoFocus);
-        picture->setCursor(Qt::ArrowCursor);
-    };
-    decoration(QStringLiteral("icoIcona01"), QStringLiteral("Cameriere"), QStringLiteral("\U0001F935"), 32);
-    decoration(QStringLiteral("icoIcona02"), QStringLiteral("Cameriera"), QStringLiteral("\U0001F481\u200D\u2640\uFE0F"), 888);
-    auto *icoTitolo = new PictureButton(QStringLiteral("icoTitolo"), QStringLiteral("MENU PORTATE"),
-                                        [](QPainter &p, const QRectF &r) {
-                                            art::paintTitle(p, r, QStringLiteral("MENU PORTATE"), 52, look::deepBlue());
-                                        },
-                                        panel);
-    icoTitolo->setGeometry(140, 22, 736, 96);
-    icoTitolo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    icoTitolo->setFocusPolicy(Qt::NoFocus);
+    const QColor tileTop(0xE8, 0xF2, 0xFB);
+    const QColor tileBottom(0xB9, 0xD7, 0xEE);
+    addIllustration(panel, QStringLiteral("icoIcona01"), QStringLiteral("Cameriere"), QStringLiteral("\U0001F935"),
+                    QRect(32, 22, 96, 96), tileTop, tileBottom);
+    addIllustration(panel, QStringLiteral("icoIcona02"), QStringLiteral("Cameriera"),
+                    QStringLiteral("\U0001F481\u200D\u2640\uFE0F"), QRect(888, 22, 96, 96), tileTop, tileBottom);
+    addTitlePicture(panel, QStringLiteral("icoTitolo"), QStringLiteral("MENU PORTATE"), QRect(140, 22, 736, 96), 52);
 
     auto *lblIstruzioni = new QLabel(
         QStringLiteral("Premere il pulsante corrispondente al listino prezzi che si vuole creare o aggiornare."), panel);
