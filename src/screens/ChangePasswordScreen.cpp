@@ -40,11 +40,11 @@ ChangePasswordScreen::ChangePasswordScreen(AppContext &context, ScreenRegistry &
     imgLogo->setGeometry(6, 6, 361, 82);
 
     m_txtPasswordOld = addField(panel, QStringLiteral("txtPasswordOld"), QStringLiteral("Vecchia password:"),
-                                QStringLiteral("lblRigo05"), 102, m_effPasswordOld, QStringLiteral("effPasswordOld"));
+                                QStringLiteral("lblRigo05"), 102, QStringLiteral("effPasswordOld"));
     m_txtPasswordNew = addField(panel, QStringLiteral("txtPasswordNew"), QStringLiteral("Nuova password:"),
-                                QStringLiteral("lblRigo06"), 170, m_effPasswordNew, QStringLiteral("effPasswordNew"));
+                                QStringLiteral("lblRigo06"), 170, QStringLiteral("effPasswordNew"));
     m_txtConferma = addField(panel, QStringLiteral("txtConferma"), QStringLiteral("Conferma nuova password:"),
-                             QStringLiteral("lblRigo07"), 238, m_effConferma, QStringLiteral("effConferma"));
+                             QStringLiteral("lblRigo07"), 238, QStringLiteral("effConferma"));
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), panel);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -69,8 +69,7 @@ ChangePasswordScreen::ChangePasswordScreen(AppContext &context, ScreenRegistry &
 }
 
 QLineEdit *ChangePasswordScreen::addField(QWidget *panel, const QString &name, const QString &label,
-                                          const QString &labelName, int top, HighlightFrame *&frame,
-                                          const QString &frameName)
+                                          const QString &labelName, int top, const QString &frameName)
 {
     auto *caption = new QLabel(label, panel);
     caption->setObjectName(labelName);
@@ -84,7 +83,7 @@ QLineEdit *ChangePasswordScreen::addField(QWidget *panel, const QString &name, c
     field->setFont(look::verdana(14, true));
     field->setMaxLength(static_cast<int>(kMaxPasswordLength) + 1);
     field->setGeometry(30, top + 24, 315, 36);
-    frame = new HighlightFrame(frameName, field, 4);
+    new HighlightFrame(frameName, field, 4);
     connect(field, &QLineEdit::textChanged, this, [this] { fieldsChange(); });
     return field;
 }

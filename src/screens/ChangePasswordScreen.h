@@ -9,7 +9,6 @@ class QPushButton;
 namespace brisella {
 
 struct AppContext;
-class HighlightFrame;
 class ScreenRegistry;
 
 // frmCambiaPassword: the current password once, the new one twice. Whatever way it closes,
@@ -45,16 +44,13 @@ protected:
 private:
     void fieldsChange();
     QLineEdit *addField(QWidget *panel, const QString &name, const QString &label, const QString &labelName, int top,
-                        HighlightFrame *&frame, const QString &frameName);
+                        const QString &frameName);
 
     AppContext &m_context;
     ScreenRegistry &m_registry;
     QLineEdit *m_txtPasswordOld = nullptr;
     QLineEdit *m_txtPasswordNew = nullptr;
     QLineEdit *m_txtConferma = nullptr;
-    HighlightFrame *m_effPasswordOld = nullptr;
-    HighlightFrame *m_effPasswordNew = nullptr;
-    HighlightFrame *m_effConferma = nullptr;
     QPushButton *m_cmdOK = nullptr;
     QLabel *m_lblMemory = nullptr;
 };

@@ -58,7 +58,7 @@ LoginScreen::LoginScreen(AppContext &context, ScreenRegistry &registry)
     m_txtPassword->setFont(look::verdana(16, true));
     m_txtPassword->setMaxLength(static_cast<int>(kMaxPasswordLength));
     m_txtPassword->setGeometry(22, 50, 280, 42);
-    m_effPassword = new HighlightFrame(QStringLiteral("effPassword"), m_txtPassword);
+    new HighlightFrame(QStringLiteral("effPassword"), m_txtPassword);
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), panel);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -9,7 +9,6 @@ class QPushButton;
 namespace brisella {
 
 struct AppContext;
-class HighlightFrame;
 class ScreenRegistry;
 
 // frmPassword: the main screen, first shown at start-up. A correct password leads to the
@@ -45,7 +44,6 @@ private:
     AppContext &m_context;
     ScreenRegistry &m_registry;
     QLineEdit *m_txtPassword;
-    HighlightFrame *m_effPassword;
     QPushButton *m_cmdOK;
     QLabel *m_lblMemory;
 };
