@@ -2,8 +2,11 @@
 
 #include "Artwork.h"
 #include "LauncherScreen.h"
+#include "Look.h"
+#include "ScreenPictures.h"
 #include "ScreenRegistry.h"
 #include "TextHelpers.h"
+#include "widgets/GradientPanel.h"
 #include "widgets/PictureButton.h"
 
 #include <QCloseEvent>
@@ -31,6 +34,27 @@ MenuScreen::MenuScreen(const QString &objectName, const QString &caption, Screen
                                       container());
     imgEsci->setGeometry(904, 612, 88, 88);
     connect(imgEsci, &PictureButton::clicked, this, &MenuScreen::imgEsciClick);
+}
+
+QWidget *MenuScreen::addHeader(const Header &header)
+{
+    QWidget *panel = container();
+    auto *shpTitle = new GradientPanel(QStringLiteral("shpTitle"), Qt::white, Qt::white, panel);
+    shpTitle->setGeometry(20, 14, 976, 112);
+    shpTitle->setRadius(12);
+    addIllustration(panel, QStringLiteral("icoIcona01"), header.left.words, header.left.emoji, QRect(32, 22, 96, 96),
+                    header.tileTop, header.tileBottom);
+    addIllustration(panel, QStringLiteral("icoIcona02"), header.right.words, header.right.emoji, QRect(888, 22, 96, 96),
+                    header.tileTop, header.tileBottom);
+    addTitlePicture(panel, QStringLiteral("icoTitolo"), header.title, QRect(148, 22, 720, 96), header.titlePixelSize);
+
+    auto *lblIstruzioni = new QLabel(header.instructions, panel);
+    lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
+    lblIstruzioni->setFont(look::verdana(12, header.boldInstructions));
+    lblIstruzioni->setStyleSheet(QStringLiteral("color: white;"));
+    lblIstruzioni->setAlignment(Qt::AlignCenter);
+    lblIstruzioni->setGeometry(20, 134, 976, 30);
+    return shpTitle;
 }
 
 QString MenuScreen::token() const

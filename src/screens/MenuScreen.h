@@ -2,6 +2,8 @@
 
 #include "ScreenWindows.h"
 
+#include <QColor>
+
 class QLabel;
 
 namespace brisella {
@@ -36,6 +38,26 @@ protected:
     void leaveWith(const QString &token);
     // The screen a trimmed token leads to; the launcher for anything unknown.
     virtual QWidget *screenFor(const QString &token) const;
+
+    struct Illustration
+    {
+        QString words;
+        QString emoji;
+    };
+    struct Header
+    {
+        QString title;
+        int titlePixelSize;
+        Illustration left;  // icoIcona01
+        Illustration right; // icoIcona02
+        QColor tileTop;
+        QColor tileBottom;
+        QString instructions; // lblIstruzioni, white under the band
+        bool boldInstructions;
+    };
+    // The band both menus open with: a white panel `shpTitle` with the title picture
+    // `icoTitolo` between two illustrations, and the instructions under it.
+    QWidget *addHeader(const Header &header);
 
     ScreenRegistry &registry() const { return m_registry; }
     PictureButton *guida() const { return m_imgGuida; }

@@ -21,28 +21,19 @@ OrdersMenuScreen::OrdersMenuScreen(AppContext &context, ScreenRegistry &registry
 {
     QWidget *panel = container();
 
-    auto *shpTitle = new GradientPanel(QStringLiteral("shpTitle"), Qt::white, Qt::white, panel);
-    shpTitle->setGeometry(20, 14, 976, 112);
-    shpTitle->setRadius(12);
+    const QColor tileTop(0xFF, 0xF1, 0xD6);
+    const QColor tileBottom(0xF6, 0xC3, 0x8A);
+    QWidget *shpTitle = addHeader({QStringLiteral("ORDINAZIONI ALLA CASSA"), 44,
+                                   {QStringLiteral("Cassa"), QStringLiteral("\U0001F9FE")},
+                                   {QStringLiteral("Cucina"), QStringLiteral("\U0001F468\u200D\U0001F373")},
+                                   tileTop, tileBottom,
+                                   QStringLiteral("Premere il pulsante per creare una nuova comanda o per visualizzare "
+                                                  "quelle in archivio."),
+                                   false});
     auto *bkgTitle = new GradientPanel(QStringLiteral("bkgTitle"), QColor(0xE8, 0xF2, 0xFB), Qt::white, shpTitle);
     bkgTitle->setGeometry(128, 10, 720, 92);
     bkgTitle->setRadius(10);
-
-    const QColor tileTop(0xFF, 0xF1, 0xD6);
-    const QColor tileBottom(0xF6, 0xC3, 0x8A);
-    addIllustration(panel, QStringLiteral("icoIcona01"), QStringLiteral("Cassa"), QStringLiteral("\U0001F9FE"),
-                    QRect(32, 22, 96, 96), tileTop, tileBottom);
-    addIllustration(panel, QStringLiteral("icoIcona02"), QStringLiteral("Cucina"),
-                    QStringLiteral("\U0001F468\u200D\U0001F373"), QRect(888, 22, 96, 96), tileTop, tileBottom);
-    addTitlePicture(panel, QStringLiteral("icoTitolo"), QStringLiteral("ORDINAZIONI ALLA CASSA"), QRect(148, 24, 720, 92), 44);
-
-    auto *lblIstruzioni = new QLabel(
-        QStringLiteral("Premere il pulsante per creare una nuova comanda o per visualizzare quelle in archivio."), panel);
-    lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
-    lblIstruzioni->setFont(look::verdana(12));
-    lblIstruzioni->setStyleSheet(QStringLiteral("color: white;"));
-    lblIstruzioni->setAlignment(Qt::AlignCenter);
-    lblIstruzioni->setGeometry(20, 136, 976, 30);
+    bkgTitle->lower();
 
     auto *bkgSelezione = new GradientPanel(QStringLiteral("bkgSelezione"), QColor(255, 255, 255, 110), QColor(255, 255, 255, 60), panel);
     bkgSelezione->setGeometry(150, 184, 716, 404);

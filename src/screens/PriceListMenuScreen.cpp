@@ -4,7 +4,6 @@
 #include "Artwork.h"
 #include "CourseCategory.h"
 #include "Look.h"
-#include "ScreenPictures.h"
 #include "widgets/CategoryTile.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/PictureButton.h"
@@ -20,24 +19,12 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
 {
     QWidget *panel = container();
 
-    auto *top = new GradientPanel(QStringLiteral("shpTitle"), Qt::white, Qt::white, panel);
-    top->setGeometry(20, 14, 976, 112);
-    top->setRadius(12);
-    const QColor tileTop(0xE8, 0xF2, 0xFB);
-    const QColor tileBottom(0xB9, 0xD7, 0xEE);
-    addIllustration(panel, QStringLiteral("icoIcona01"), QStringLiteral("Cameriere"), QStringLiteral("\U0001F935"),
-                    QRect(32, 22, 96, 96), tileTop, tileBottom);
-    addIllustration(panel, QStringLiteral("icoIcona02"), QStringLiteral("Cameriera"),
-                    QStringLiteral("\U0001F481\u200D\u2640\uFE0F"), QRect(888, 22, 96, 96), tileTop, tileBottom);
-    addTitlePicture(panel, QStringLiteral("icoTitolo"), QStringLiteral("MENU PORTATE"), QRect(140, 22, 736, 96), 52);
-
-    auto *lblIstruzioni = new QLabel(
-        QStringLiteral("Premere il pulsante corrispondente al listino prezzi che si vuole creare o aggiornare."), panel);
-    lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
-    lblIstruzioni->setFont(look::verdana(12, true));
-    lblIstruzioni->setStyleSheet(QStringLiteral("color: white;"));
-    lblIstruzioni->setAlignment(Qt::AlignCenter);
-    lblIstruzioni->setGeometry(20, 132, 976, 30);
+    addHeader({QStringLiteral("MENU PORTATE"), 52,
+               {QStringLiteral("Cameriere"), QStringLiteral("\U0001F935")},
+               {QStringLiteral("Cameriera"), QStringLiteral("\U0001F481\u200D\u2640\uFE0F")},
+               QColor(0xE8, 0xF2, 0xFB), QColor(0xB9, 0xD7, 0xEE),
+               QStringLiteral("Premere il pulsante corrispondente al listino prezzi che si vuole creare o aggiornare."),
+               true});
 
     auto *tiles = new GradientPanel(QStringLiteral("bkgSelezione"), QColor(255, 255, 255, 235), QColor(255, 255, 255, 235), panel);
     tiles->setGeometry(16, 168, 984, 388);
