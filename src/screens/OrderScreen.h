@@ -2,28 +2,66 @@
 
 #include "ScreenWindows.h"
 
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
 namespace brisella {
 
 struct AppContext;
+struct CourseCategory;
 class ScreenRegistry;
 
-// frmOrdinazioni: the order being composed at the till. Closing it (its "Chiudi" picture or
-// the window's close button) returns to the launcher; an unsaved order is discarded.
+// frmOrdinazioni: the order being composed at the till. Every show starts a new, empty
+// order stamped with the moment of showing. Closing it (its "Chiudi" picture or the
+// window's close button) returns to the launcher; an unsaved order is discarded.
 class OrderScreen : public MaximisedScreen
 {
     Q_OBJECT
 public:
     OrderScreen(AppContext &context, ScreenRegistry &registry);
 
+    // What the pick screens write into the order: a course import appends one order line
+    // at the end of the list (never sorted) and makes the total stale; a table import
+    // replaces the table field.
+    void importOrderLine(const QString &orderLine);
+    void importTable(const QString &table);
+
+    QStringList orderLines() const;
+    QString table() const;
+    QString totalText() const;
+
 public Q_SLOTS:
+    void cmdSalvaClick();
+    void cmdStampaClick();
+    void cmdInviaClick();
     void cmdChiudiClick();
+    void btnEliminaClick();
+    void btnTotaleClick();
+    void impTavoloClick();
+    void openCourseImport(const CourseCategory &category);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildCommands();
+    void buildCategories();
+    void buildOrderPanel();
+    void setHint(QWidget *control, const QString &hint);
+
     AppContext &m_context;
     ScreenRegistry &m_registry;
+    QLineEdit *m_txtData = nullptr;
+    QLineEdit *m_txtOra = nullptr;
+    QLineEdit *m_txtTavolo = nullptr;
+    QListWidget *m_lstRecords = nullptr;
+    QLineEdit *m_txtTotale = nullptr;
+    QLabel *m_panInfo = nullptr;
 };
 
 } // namespace brisella

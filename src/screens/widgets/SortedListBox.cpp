@@ -1,0 +1,70 @@
+#include "SortedListBox.h"
+
+#include "ListFile.h"
+
+#include <algorithm>
+
+namespace brisella {
+
+SortedListBox::SortedListBox(const QString &objectName, const QFont &entryFont, QWidget *parent)
+    : QListWidget(parent), m_entryFont(entryFont)
+{
+    setObjectName(objectName);
+    setFont(entryFont);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Items all have the same height, which lets the view skip measuring each one.
+    setUniformItemSizes(true);
+}
+
+QListWidgetItem *SortedListBox::makeItem(const QString &text) const
+{
+    auto *item = new QListWidgetItem(text);
+    item->setFont(m_entryFont);
+    item->setForeground(Qt::black);
+    return item;
+}
+
+void SortedListBox::setEntries(QStringList entries)
+{
+    sortListEntries(entries);
+    setUpdatesEnabled(false);
+    clear();
+    for (const QString &text : std::as_const(entries))
+        addItem(makeItem(text));
+    setCurrentRow(-1);
+    setUpdatesEnabled(true);
+}
+
+int SortedListBox::addEntry(const QString &text)
+{
+    // upper_bound over the rows: the first row whose text sorts after the new one.
+    int low = 0;
+    int high = count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (compareListText(text, item(middle)->text()) < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    insertItem(low, makeItem(text));
+    return low;
+}
+
+QStringList SortedListBox::entries() const
+{
+    QStringList texts;
+    texts.reserve(count());
+    for (int row = 0; row < count(); ++row)
+        texts.append(item(row)->text());
+    return texts;
+}
+
+QString SortedListBox::selectedEntry() const
+{
+    return hasSelection() ? currentItem()->text() : QString();
+}
+
+} // namespace brisella
