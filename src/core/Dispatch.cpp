@@ -5,6 +5,7 @@
 #include "TextHelpers.h"
 
 #include <QDir>
+#include <QStringList>
 
 namespace brisella {
 
@@ -60,6 +61,23 @@ bool SaveRecipientNumber(const QString& programFolder, QStringView number)
 {
     const QString path = QDir(programFolder).filePath(kRecipientSettingsFile.toString());
     return IniWriteString(path, kRecipientSection, kRecipientKey, TrimBlanks(number));
+}
+
+QString DispatchHelpText()
+{
+    const QStringList paragraphs = {
+        QStringLiteral("Completare l'ordinazione del cliente inviando la comanda tramite WhatsApp allo chef o altro "
+                       "personale di cucina."),
+        QStringLiteral("Indicare il numero di cellulare del capo cuoco o chi per lui, accertarsi che i dati relativi al "
+                       "numero o nome del tavolo e alle portate ordinate siano corretti e, infine, premere il pulsante "
+                       "Invia messaggio."),
+        QStringLiteral("Il numero di cellulare del capo cuoco si salverà in automatico alla chiusura della finestra e non "
+                       "sarà necessario reinserirlo quando si dovrà inviare in cucina una nuova comanda tramite WhatsApp."),
+        QStringLiteral("Premendo il pulsante Invia messaggio, si aprirà in automatico il portale di WhatsApp Web e il campo "
+                       "del messaggio da inviare apparirà già compilato con i dati della comanda, cosicché si dovrà "
+                       "soltanto confermare l'invio del messaggio."),
+    };
+    return paragraphs.join(QStringLiteral("\r\n\r\n"));
 }
 
 } // namespace brisella

@@ -34,4 +34,8 @@ QString LoadRecipientNumber(const QString& programFolder);
 // callers ignore that, the number is then simply not kept.
 bool SaveRecipientNumber(const QString& programFolder, QStringView number);
 
+// The dispatch screen's help, shown in a message box: four paragraphs with one empty
+// line (CR LF CR LF) between them.
+QString DispatchHelpText();
+
 } // namespace brisella

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void savesEmptyNumber();
     void reportsUnstorableNumber_data();
     void reportsUnstorableNumber();
+    void helpTextIsFourParagraphsWithOneEmptyLineBetween();
 };
 
 void TestDispatch::buildsSubject_data()
@@ -236,6 +237,21 @@ void TestDispatch::reportsUnstorableNumber()
     QCOMPARE(LoadRecipientNumber(programFolder), QString());
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {u"File.txt"_s});
     QCOMPARE(readBytes(folder.filePath(u"File.txt"_s)), "testo"_ba);
+}
+
+void TestDispatch::helpTextIsFourParagraphsWithOneEmptyLineBetween()
+{
+    QCOMPARE(DispatchHelpText(),
+             u"Completare l'ordinazione del cliente inviando la comanda tramite WhatsApp allo chef o altro personale "
+             "di cucina.\r\n\r\n"
+             "Indicare il numero di cellulare del capo cuoco o chi per lui, accertarsi che i dati relativi al numero o "
+             "nome del tavolo e alle portate ordinate siano corretti e, infine, premere il pulsante Invia messaggio."
+             "\r\n\r\n"
+             "Il numero di cellulare del capo cuoco si salverà in automatico alla chiusura della finestra e non sarà "
+             "necessario reinserirlo quando si dovrà inviare in cucina una nuova comanda tramite WhatsApp.\r\n\r\n"
+             "Premendo il pulsante Invia messaggio, si aprirà in automatico il portale di WhatsApp Web e il campo del "
+             "messaggio da inviare apparirà già compilato con i dati della comanda, cosicché si dovrà soltanto "
+             "confermare l'invio del messaggio."_s);
 }
 
 QTEST_GUILESS_MAIN(TestDispatch)
