@@ -154,6 +154,44 @@ void paintCaptionedIcon(QPainter &painter, const QRectF &area, Icon icon, const 
     painter.drawText(QRectF(area.left(), area.bottom() - textHeight - 2, area.width(), textHeight), Qt::AlignCenter, word);
 }
 
+void paintCaptionedEmoji(QPainter &painter, const QRectF &area, const QString &emoji, const QString &word)
+{
+    painter.setPen(QPen(look::panelBorder(), 1.0));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    const qreal textHeight = area.height() * 0.3;
+    const QRectF emojiArea(area.left(), area.top() + 2, area.width(), area.height() - textHeight - 2);
+    drawEmoji(painter, emojiArea, emoji, emojiArea.height() * 0.62);
+    painter.setPen(look::textDark());
+    painter.setFont(pixelFont(QStringLiteral("Verdana"), textHeight * 0.6, true));
+    painter.drawText(QRectF(area.left(), area.bottom() - textHeight - 2, area.width(), textHeight), Qt::AlignCenter, word);
+}
+
+void paintWordButton(QPainter &painter, const QRectF &area, const QString &emoji, const QString &words, QColor fill,
+                     QColor text, int pixelSize)
+{
+    QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+    gradient.setColorAt(0.0, fill.lighter(112));
+    gradient.setColorAt(1.0, fill.darker(106));
+    QPainterPath face;
+    face.addRoundedRect(area.adjusted(1, 1, -1, -1), 8, 8);
+    painter.fillPath(face, gradient);
+    painter.setPen(QPen(fill.darker(130), 1.0));
+    painter.drawPath(face);
+    QRectF textArea = area.adjusted(10, 0, -10, 0);
+    if (!emoji.isEmpty()) {
+        const qreal side = area.height() * 0.7;
+        drawEmoji(painter, QRectF(area.left() + 8, area.center().y() - side / 2, side, side), emoji, side * 0.8);
+        textArea.setLeft(area.left() + 14 + side);
+    }
+    QFont font = pixelFont(QStringLiteral("Verdana"), pixelSize, true);
+    for (int size = pixelSize; size > 8 && QFontMetricsF(font).horizontalAdvance(words) > textArea.width(); --size)
+        font.setPixelSize(size - 1);
+    painter.setFont(font);
+    painter.setPen(text);
+    painter.drawText(textArea, Qt::AlignCenter, words);
+}
+
 void paintPhoto(QPainter &painter, const QRectF &area, const QString &emoji, QColor top, QColor bottom,
                 const QString &secondEmoji)
 {

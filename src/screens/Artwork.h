@@ -17,6 +17,13 @@ enum class Icon { Info, Help, Copyright, Exit, Table, Padlock, Back };
 void paintIcon(QPainter &painter, const QRectF &area, Icon icon);
 // A white card with an icon and its word underneath ("Guida", "Esci").
 void paintCaptionedIcon(QPainter &painter, const QRectF &area, Icon icon, const QString &word);
+// A white card with an emoji and its word underneath: the command pictures of the work screens.
+void paintCaptionedEmoji(QPainter &painter, const QRectF &area, const QString &emoji, const QString &word);
+
+// A rounded button face: an optional emoji at the left, then the words, on a soft gradient.
+void paintWordButton(QPainter &painter, const QRectF &area, const QString &emoji, const QString &words, QColor fill,
+                     QColor text, int pixelSize);
+
 // A rounded "photograph": one or two emoji on a gradient.
 void paintPhoto(QPainter &painter, const QRectF &area, const QString &emoji, QColor top, QColor bottom,
                 const QString &secondEmoji = QString());

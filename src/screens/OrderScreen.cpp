@@ -2,13 +2,30 @@
 
 #include "AppContext.h"
 #include "Artwork.h"
+#include "Conventions.h"
+#include "CourseCategory.h"
+#include "CourseImportScreen.h"
+#include "Dispatch.h"
+#include "DispatchScreen.h"
 #include "LauncherScreen.h"
+#include "ListFile.h"
 #include "Look.h"
+#include "ModalScreen.h"
+#include "OrderArchive.h"
 #include "OrderLine.h"
+#include "OrderPrint.h"
 #include "ScreenRegistry.h"
+#include "TableImportScreen.h"
+#include "TextHelpers.h"
+#include "widgets/CategoryTile.h"
+#include "widgets/GradientPanel.h"
+#include "widgets/PaintedPicture.h"
 #include "widgets/PictureButton.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,44 +33,286 @@
 namespace brisella {
 
 namespace {
+
 const QString kStaleTotal = QStringLiteral("---");
+const QString kReadyText = QStringLiteral("Pronto per archiviare una nuova ordinazione...");
+const QString kDeleteFromEmptyMessage =
+    QStringLiteral("Operazione di cancellazione dati non applicabile: la lista non contiene nessuna voce.");
+const QString kDeleteNeedsSelectionMessage = QStringLiteral(
+    "Attenzione: selezionare dall'elenco la voce che si vuole eliminare prima di premere il pulsante di cancellazione.");
+const QString kSendNeedsTableMessage = QStringLiteral(
+    "Attenzione: per inviare la comanda in cucina tramite WhatsApp è necessario indicare il numero o nome del tavolo.");
+const QString kSendNeedsLinesMessage = QStringLiteral(
+    "Attenzione: per inviare la comanda in cucina tramite WhatsApp è necessario indicare almeno una portata.");
+
+QColor totalBrown() { return QColor(0x8B, 0x45, 0x13); }
+
+PaintedPicture *addFieldTitle(QWidget *parent, const QString &objectName, const QString &words, QRect geometry,
+                              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *title = new PaintedPicture(objectName, words,
+                                     [words, alignment](QPainter &p, const QRectF &r) {
+                                         art::paintTitle(p, r, words, 17, look::deepBlue(), alignment);
+                                     },
+                                     parent);
+    title->setGeometry(geometry);
+    return title;
 }
+
+QLineEdit *addEdit(QWidget *parent, const QString &objectName, QRect geometry, Qt::Alignment alignment, bool readOnly)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setFont(look::verdana(12, true));
+    edit->setAlignment(alignment);
+    edit->setReadOnly(readOnly);
+    edit->setGeometry(geometry);
+    if (readOnly)
+        edit->setFocusPolicy(Qt::ClickFocus);
+    return edit;
+}
+
+GradientPanel *addPanel(QWidget *parent, const QString &objectName, QRect geometry)
+{
+    auto *panel = new GradientPanel(objectName, QColor(255, 255, 255, 235), QColor(255, 255, 255, 235), parent);
+    panel->setGeometry(geometry);
+    panel->setRadius(12);
+    panel->setBorder(look::panelBorder());
+    return panel;
+}
+
+} // namespace
 
 OrderScreen::OrderScreen(AppContext &context, ScreenRegistry &registry)
     : MaximisedScreen(QStringLiteral("frmOrdinazioni"), QStringLiteral(" Brisella - Ordinazioni alla Cassa")),
       m_context(context), m_registry(registry)
 {
-    buildCommands();
+    // Status bar first, so every control built after it can register its hint.
+    auto *shpInfo = new GradientPanel(QStringLiteral("shpInfo"), Qt::black, Qt::black, container());
+    shpInfo->setGeometry(0, 681, 1016, 32);
+    m_panInfo = new QLabel(kReadyText, shpInfo);
+    m_panInfo->setObjectName(QStringLiteral("panInfo"));
+    m_panInfo->setFont(look::tahoma(12));
+    m_panInfo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_panInfo->setGeometry(12, 0, 992, 32);
+    m_statusBar = shpInfo;
+
+    setHint(this, QString());
+    setHint(container(), QString());
     buildCategories();
+    buildCommands();
     buildOrderPanel();
+}
+
+void OrderScreen::buildCategories()
+{
+    GradientPanel *sfoPortate = addPanel(container(), QStringLiteral("sfoPortate"), QRect(12, 10, 330, 662));
+    setHint(sfoPortate, QString());
+    auto *icoIstruzioni01 = new PaintedPicture(
+        QStringLiteral("icoIstruzioni01"), QStringLiteral("Usare le icone per aggiungere le portate"),
+        [](QPainter &p, const QRectF &r) {
+            art::paintTitle(p, r, QStringLiteral("Usare le icone per aggiungere le portate"), 13, look::deepBlue());
+        },
+        container());
+    icoIstruzioni01->setGeometry(18, 16, 318, 34);
+    setHint(icoIstruzioni01, QString());
+
+    const QSize tileSize(100, 146);
+    int index = 0;
+    for (const CourseCategory &category : courseCategories()) {
+        auto *tile = new CategoryTile(category, tileSize, container());
+        tile->move(22 + (index % 3) * (tileSize.width() + 5), 58 + (index / 3) * (tileSize.height() + 8));
+        setHint(tile, QString());
+        setHint(tile->photo(), category.orderHint);
+        setHint(tile->label(), category.orderHint);
+        connect(tile, &CategoryTile::activated, this, [this, &category] { openCourseImport(category); });
+        ++index;
+    }
 }
 
 void OrderScreen::buildCommands()
 {
-    auto *cmdChiudi = new PictureButton(QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"),
-                                        [](QPainter &p, const QRectF &r) {
-                                            art::paintCaptionedIcon(p, r, art::Icon::Back, QStringLiteral("Chiudi"));
-                                        },
-                                        container());
-    cmdChiudi->setGeometry(904, 612, 88, 88);
-    connect(cmdChiudi, &PictureButton::clicked, this, &OrderScreen::cmdChiudiClick);
-}
+    GradientPanel *shpContainer = addPanel(container(), QStringLiteral("shpContainer"), QRect(352, 10, 652, 100));
+    setHint(shpContainer, QString());
 
-void OrderScreen::buildCategories() {}
+    struct Command
+    {
+        const char *name;
+        QString word;
+        QString emoji;
+        QString hint;
+        void (OrderScreen::*handler)();
+        int x;
+    };
+    const Command commands[] = {
+        {"Salva", QStringLiteral("Salva"), QStringLiteral("\U0001F4BE"), QStringLiteral("Salva la comanda."),
+         &OrderScreen::cmdSalvaClick, 362},
+        {"Stampa", QStringLiteral("Stampa"), QStringLiteral("\U0001F5A8\uFE0F"), QStringLiteral("Stampa la comanda."),
+         &OrderScreen::cmdStampaClick, 456},
+        {"Invia", QStringLiteral("Invia"), QStringLiteral("\U0001F4F2"),
+         QStringLiteral("Invia la comanda in cucina tramite WhatsApp."), &OrderScreen::cmdInviaClick, 550},
+        {"Chiudi", QStringLiteral("Chiudi"), QString(), QStringLiteral("Chiudi questa schermata di lavoro."),
+         &OrderScreen::cmdChiudiClick, 910},
+    };
+    for (const Command &command : commands) {
+        const QString key = QString::fromLatin1(command.name);
+        const QString word = command.word;
+        const QString emoji = command.emoji;
+        // A light frame behind each command, as on the other work screens.
+        auto *frame = new GradientPanel(QStringLiteral("shp") + key, QColor(0xE8, 0xF2, 0xFB), QColor(0xB9, 0xD7, 0xEE),
+                                        container());
+        frame->setGeometry(command.x - 4, 16, 92, 88);
+        frame->setRadius(10);
+        setHint(frame, QString());
+        PictureButton::Painter painter;
+        if (emoji.isEmpty())
+            painter = [word](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Back, word); };
+        else
+            painter = [emoji, word](QPainter &p, const QRectF &r) { art::paintCaptionedEmoji(p, r, emoji, word); };
+        auto *button = new PictureButton(QStringLiteral("cmd") + key, word, painter, container());
+        button->setGeometry(command.x, 20, 84, 80);
+        setHint(button, command.hint);
+        connect(button, &PictureButton::clicked, this, command.handler);
+    }
+
+    addFieldTitle(container(), QStringLiteral("titData"), QStringLiteral("Data"), QRect(648, 18, 124, 24),
+                  Qt::AlignCenter);
+    m_txtData = addEdit(container(), QStringLiteral("txtData"), QRect(648, 46, 124, 36), Qt::AlignCenter, true);
+    addFieldTitle(container(), QStringLiteral("titOra"), QStringLiteral("Ora"), QRect(780, 18, 116, 24), Qt::AlignCenter);
+    m_txtOra = addEdit(container(), QStringLiteral("txtOra"), QRect(780, 46, 116, 36), Qt::AlignCenter, true);
+    setHint(container()->findChild<QWidget *>(QStringLiteral("titData")), QString());
+    setHint(container()->findChild<QWidget *>(QStringLiteral("titOra")), QString());
+}
 
 void OrderScreen::buildOrderPanel()
 {
-    m_txtTavolo = new QLineEdit(container());
-    m_txtTavolo->setObjectName(QStringLiteral("txtTavolo"));
-    m_txtTavolo->setMaxLength(50);
-    m_txtTavolo->setGeometry(560, 100, 300, 30);
+    GradientPanel *sfoComanda = addPanel(container(), QStringLiteral("sfoComanda"), QRect(352, 118, 652, 554));
+    setHint(sfoComanda, QString());
+
+    setHint(addFieldTitle(container(), QStringLiteral("titTavolo"), QStringLiteral("Tavolo"), QRect(364, 128, 84, 36)),
+            QString());
+    m_txtTavolo = addEdit(container(), QStringLiteral("txtTavolo"), QRect(450, 128, 392, 36),
+                          Qt::AlignLeft | Qt::AlignVCenter, false);
+    m_txtTavolo->setMaxLength(static_cast<int>(kTableNameMaxLength));
+    auto *impTavolo = new PictureButton(QStringLiteral("impTavolo"), QStringLiteral("<< Importa"),
+                                        [](QPainter &p, const QRectF &r) {
+                                            art::paintWordButton(p, r, QString(), QStringLiteral("<< Importa"),
+                                                                 look::warmOrange(), Qt::white, 16);
+                                        },
+                                        container());
+    impTavolo->setGeometry(850, 128, 142, 36);
+    setHint(impTavolo, QStringLiteral("Importa i dati dall'elenco dei tavoli."));
+    connect(impTavolo, &PictureButton::clicked, this, &OrderScreen::impTavoloClick);
+
     m_lstRecords = new QListWidget(container());
     m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    m_lstRecords->setGeometry(430, 150, 570, 380);
-    m_txtTotale = new QLineEdit(kStaleTotal, container());
-    m_txtTotale->setObjectName(QStringLiteral("txtTotale"));
-    m_txtTotale->setReadOnly(true);
-    m_txtTotale->setGeometry(800, 550, 200, 30);
+    m_lstRecords->setFont(look::courierNew(12));
+    m_lstRecords->setGeometry(364, 174, 628, 430);
+    m_lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstRecords->setUniformItemSizes(true);
+    m_lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHint(m_lstRecords, QString());
+    setHint(m_lstRecords->viewport(), QString());
+
+    auto *btnElimina = new PictureButton(QStringLiteral("btnElimina"), QStringLiteral("Elimina voce"),
+                                         [](QPainter &p, const QRectF &r) {
+                                             art::paintWordButton(p, r, QStringLiteral("\U0001F5D1\uFE0F"),
+                                                                  QStringLiteral("Elimina voce"),
+                                                                  QColor(0xF3, 0xF6, 0xFA), look::textDark(), 15);
+                                         },
+                                         container());
+    btnElimina->setGeometry(364, 616, 180, 44);
+    setHint(btnElimina, QStringLiteral("Elimina dall'elenco la voce selezionata."));
+    connect(btnElimina, &PictureButton::clicked, this, &OrderScreen::btnEliminaClick);
+
+    auto *btnTotale = new PictureButton(QStringLiteral("btnTotale"), QStringLiteral("Calcola totale >>"),
+                                        [](QPainter &p, const QRectF &r) {
+                                            art::paintWordButton(p, r, QString(), QStringLiteral("Calcola totale >>"),
+                                                                 look::steelBlue(), Qt::white, 16);
+                                        },
+                                        container());
+    btnTotale->setGeometry(628, 616, 196, 44);
+    setHint(btnTotale, QStringLiteral("Calcola il totale complessivo della comanda."));
+    connect(btnTotale, &PictureButton::clicked, this, &OrderScreen::btnTotaleClick);
+
+    m_txtTotale = addEdit(container(), QStringLiteral("txtTotale"), QRect(832, 618, 160, 40),
+                          Qt::AlignRight | Qt::AlignVCenter, true);
+    m_txtTotale->setText(kStaleTotal);
+    QPalette palette = m_txtTotale->palette();
+    palette.setColor(QPalette::Text, totalBrown());
+    m_txtTotale->setPalette(palette);
+    m_txtTotale->setStyleSheet(QStringLiteral("color: #8B4513;"));
+
+    m_lstRecords->installEventFilter(this);
+
+    setTabOrder(m_txtTavolo, impTavolo);
+    setTabOrder(impTavolo, m_lstRecords);
+    setTabOrder(m_lstRecords, btnElimina);
+    setTabOrder(btnElimina, btnTotale);
+}
+
+void OrderScreen::setHint(QWidget *control, const QString &hint)
+{
+    m_hints.insert(control, hint);
+    control->installEventFilter(this);
+}
+
+void OrderScreen::showHintUnderPointer()
+{
+    // Qt tells a panel nothing when the pointer comes back to it from one of its controls,
+    // so whoever is under the pointer after a control is left decides the status text.
+    for (QWidget *w = QApplication::widgetAt(QCursor::pos()); w; w = w->parentWidget()) {
+        if (w == m_statusBar || qobject_cast<QLineEdit *>(w))
+            return; // edits and the status bar keep the last text
+        const auto hint = m_hints.constFind(w);
+        if (hint != m_hints.constEnd()) {
+            m_panInfo->setText(*hint);
+            return;
+        }
+        if (w == this)
+            return;
+    }
+}
+
+bool OrderScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Enter: {
+        const auto hint = m_hints.constFind(watched);
+        if (hint != m_hints.constEnd())
+            m_panInfo->setText(*hint);
+        break;
+    }
+    case QEvent::Leave:
+        if (m_hints.contains(watched) && watched != this)
+            showHintUnderPointer();
+        break;
+    case QEvent::KeyPress:
+        // The Delete key on the list does what the waste-bin button does.
+        if (watched == m_lstRecords && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+            btnEliminaClick();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return MaximisedScreen::eventFilter(watched, event);
+}
+
+void OrderScreen::showEvent(QShowEvent *event)
+{
+    MaximisedScreen::showEvent(event);
+    // A window system's own show (un-minimising) is not a new order.
+    if (event->spontaneous())
+        return;
+    const QDateTime now = m_context.clock.now();
+    m_txtData->setText(formatOrderDate(now.date()));
+    m_txtOra->setText(formatOrderTime(now.time()));
+    m_txtTavolo->clear();
+    m_txtTotale->setText(kStaleTotal);
+    m_lstRecords->clear();
+    m_txtTavolo->setFocus(Qt::OtherFocusReason);
 }
 
 void OrderScreen::importOrderLine(const QString &orderLine)
@@ -62,6 +321,7 @@ void OrderScreen::importOrderLine(const QString &orderLine)
     item->setFont(look::courierNew(12));
     item->setForeground(Qt::black);
     m_lstRecords->addItem(item);
+    m_lstRecords->scrollToItem(item);
     m_txtTotale->setText(kStaleTotal);
 }
 
@@ -79,31 +339,109 @@ QStringList OrderScreen::orderLines() const
     return lines;
 }
 
-QString OrderScreen::table() const { return m_txtTavolo->text(); }
-QString OrderScreen::totalText() const { return m_txtTotale->text(); }
+QString OrderScreen::table() const
+{
+    return m_txtTavolo->text();
+}
 
-void OrderScreen::cmdSalvaClick() {}
-void OrderScreen::cmdStampaClick() {}
-void OrderScreen::cmdInviaClick() {}
-void OrderScreen::btnEliminaClick() {}
-void OrderScreen::btnTotaleClick() {}
-void OrderScreen::impTavoloClick() {}
-void OrderScreen::openCourseImport(const CourseCategory &) {}
-void OrderScreen::setHint(QWidget *, const QString &) {}
+QString OrderScreen::totalText() const
+{
+    return m_txtTotale->text();
+}
+
+OrderHeader OrderScreen::header() const
+{
+    return OrderHeader{m_txtTavolo->text(), m_txtData->text(), m_txtOra->text()};
+}
+
+void OrderScreen::openCourseImport(const CourseCategory &category)
+{
+    openModal<CourseImportScreen>(this, m_context, category, *this);
+}
+
+void OrderScreen::impTavoloClick()
+{
+    openModal<TableImportScreen>(this, m_context, *this);
+}
+
+void OrderScreen::btnEliminaClick()
+{
+    if (m_lstRecords->count() == 0) {
+        m_context.messages.warning(kDeleteFromEmptyMessage);
+        return;
+    }
+    QListWidgetItem *selected = m_lstRecords->currentItem();
+    if (!selected || !selected->isSelected()) {
+        m_context.messages.warning(kDeleteNeedsSelectionMessage);
+        return;
+    }
+    delete selected;
+    // Nothing stays selected, so a second press cannot delete a line the cashier never chose.
+    m_lstRecords->setCurrentRow(-1);
+    m_txtTotale->setText(kStaleTotal);
+}
+
+void OrderScreen::btnTotaleClick()
+{
+    m_txtTotale->setText(OrderTotalText(orderLines()));
+}
+
+void OrderScreen::cmdSalvaClick()
+{
+    if (TrimBlanks(m_txtTavolo->text()).isEmpty()) {
+        m_context.messages.warning(kSaveNeedsTableMessage.toString());
+        m_txtTavolo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (m_lstRecords->count() == 0) {
+        m_context.messages.warning(kSaveNeedsLinesMessage.toString());
+        return;
+    }
+    btnTotaleClick();
+    if (SaveOrder(m_context.programFolder, header(), orderLines()) == SaveOrderResult::Saved)
+        m_context.messages.information(kSaveSucceededMessage.toString());
+    else
+        m_context.messages.plain(kSaveFailedMessage.toString());
+}
+
+void OrderScreen::cmdStampaClick()
+{
+    PrintOrder(
+        m_context.printer, m_context.messages,
+        [this] {
+            btnTotaleClick();
+            return m_txtTotale->text();
+        },
+        OrderPrintTitle(m_txtTavolo->text(), m_txtData->text(), m_txtOra->text()), orderLines());
+}
+
+void OrderScreen::cmdInviaClick()
+{
+    const QString table = TrimBlanks(m_txtTavolo->text());
+    if (table.isEmpty()) {
+        m_context.messages.warning(kSendNeedsTableMessage);
+        m_txtTavolo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (m_lstRecords->count() == 0) {
+        m_context.messages.warning(kSendNeedsLinesMessage);
+        return;
+    }
+    btnTotaleClick();
+    const QString subject = BuildDispatchSubject(table, TrimBlanks(m_txtData->text()),
+                                                 TrimBlanks(Left(m_txtOra->text(), 5)));
+    const QString message = BuildDispatchMessage(orderLines());
+    openDispatch(subject, message);
+}
+
+void OrderScreen::openDispatch(const QString &subject, const QString &message)
+{
+    openModal<DispatchScreen>(this, m_context, subject, message);
+}
 
 void OrderScreen::cmdChiudiClick()
 {
     close();
-}
-
-void OrderScreen::showEvent(QShowEvent *event)
-{
-    MaximisedScreen::showEvent(event);
-}
-
-bool OrderScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    return MaximisedScreen::eventFilter(watched, event);
 }
 
 void OrderScreen::closeEvent(QCloseEvent *event)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "OrderLine.h"
 #include "ScreenWindows.h"
 
+#include <QHash>
 #include <QStringList>
 
 class QLabel;
@@ -32,6 +34,7 @@ public:
     QStringList orderLines() const;
     QString table() const;
     QString totalText() const;
+    OrderHeader header() const;
 
 public Q_SLOTS:
     void cmdSalvaClick();
@@ -52,7 +55,10 @@ private:
     void buildCommands();
     void buildCategories();
     void buildOrderPanel();
+    // The status text shown while the pointer is over the control (empty clears it).
     void setHint(QWidget *control, const QString &hint);
+    void showHintUnderPointer();
+    void openDispatch(const QString &subject, const QString &message);
 
     AppContext &m_context;
     ScreenRegistry &m_registry;
@@ -62,6 +68,8 @@ private:
     QListWidget *m_lstRecords = nullptr;
     QLineEdit *m_txtTotale = nullptr;
     QLabel *m_panInfo = nullptr;
+    QWidget *m_statusBar = nullptr;
+    QHash<const QObject *, QString> m_hints;
 };
 
 } // namespace brisella

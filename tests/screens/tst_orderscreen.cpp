@@ -1,0 +1,543 @@
+#include "ScreenTestSupport.h"
+
+#include "Dispatch.h"
+#include "ListFile.h"
+#include "OrderLine.h"
+#include "PdfText.h"
+#include "ReadOnlyFolder.h"
+#include "Windows1252.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <functional>
+
+using namespace brisella;
+
+namespace {
+
+const QString kSaveNeedsTable =
+    u"Attenzione: per salvare la comanda è necessario indicare il numero o nome del tavolo."_s;
+const QString kSaveNeedsLines = u"Attenzione: per salvare la comanda è necessario indicare almeno una portata."_s;
+const QString kSendNeedsTable =
+    u"Attenzione: per inviare la comanda in cucina tramite WhatsApp è necessario indicare il numero o nome del tavolo."_s;
+const QString kSendNeedsLines =
+    u"Attenzione: per inviare la comanda in cucina tramite WhatsApp è necessario indicare almeno una portata."_s;
+const QString kSaveFailed = u"Attenzione: il sistema non permette di salvare i dati.\n\r\n\r"
+                            u"Accertarsi di possedere i privilegi di amministratore sul proprio computer."_s;
+
+} // namespace
+
+// The order screen on its own: the new order at every show, deleting, the total, saving,
+// printing and the refusals of the send command. The pick screens and the dispatch screen
+// come in through their own tests and the whole road of an order.
+class TestOrderScreen : public QObject
+{
+    Q_OBJECT
+
+    // The order screen as the cashier reaches it: launcher, orders menu, "Crea nuova comanda".
+    static OrderScreen *openOrder(Program &program)
+    {
+        ScreenRegistry &screens = *program.registry;
+        if (!screens.frmAvvio()->isVisible())
+            screens.switchScreen(screens.frmPassword(), screens.frmAvvio());
+        click(screens.frmAvvio(), u"imgApp02"_s);
+        click(screens.frmMenuOrdinazioni(), u"btnCrea"_s);
+        if (program.visibleScreen() != screens.frmOrdinazioni())
+            qFatal("the order screen did not open: %s", qPrintable(program.visibleName()));
+        return screens.frmOrdinazioni();
+    }
+
+    // Runs `act` on the modal screen that the next call opens. Whatever `act` leaves open is
+    // closed afterwards, so a failing step cannot hang the test; `closedByAct` says whether
+    // the screen had closed by itself.
+    static void onNextModal(const std::function<void(QWidget *)> &act, bool *closedByAct = nullptr)
+    {
+        QTimer::singleShot(0, [act, closedByAct] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            QPointer<QWidget> screen(modal);
+            act(modal);
+            if (closedByAct)
+                *closedByAct = !screen || !screen->isVisible();
+            if (screen && screen->isVisible())
+                screen->close();
+        });
+    }
+
+    static void pickRow(QListWidget *list, const QString &startingWith)
+    {
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->text().startsWith(startingWith)) {
+                list->scrollToItem(list->item(row));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+                return;
+            }
+        }
+        qWarning("no entry starting with %s", qPrintable(startingWith));
+    }
+
+    // Picks a course on the course import screen the picture opens, raises the quantity and
+    // imports it.
+    static bool importCourse(OrderScreen *order, const QString &picture, const QString &course, int quantity)
+    {
+        bool closed = false;
+        onNextModal(
+            [course, quantity](QWidget *screen) {
+                pickRow(child<QListWidget>(screen, u"lstRecords"_s), course);
+                for (int i = 1; i < quantity; ++i)
+                    click(screen, u"btnPlus"_s);
+                click(screen, u"btnImporta"_s);
+            },
+            &closed);
+        click(order, picture);
+        return closed;
+    }
+
+    static QListWidget *list(QWidget *order) { return child<QListWidget>(order, u"lstRecords"_s); }
+    static QString total(QWidget *order) { return field(order, u"txtTotale"_s)->text(); }
+
+    static void addLines(OrderScreen *order, const QStringList &lines)
+    {
+        for (const QString &line : lines)
+            order->importOrderLine(line);
+    }
+
+    static QStringList threeLines()
+    {
+        return {BuildOrderLine(u"3", u"Bruschetta al pomodoro", u"10,50"), BuildOrderLine(u"2", u"Tiramisù", u"2,25"),
+                BuildOrderLine(u"3", u"Acqua & limone #1", u"2,97")};
+    }
+
+    static QString problems(const Program &program) { return program.messages.problems(); }
+
+private Q_SLOTS:
+    // The road of one order, through the real screens: the table from the table list,
+    // three courses from two price lists, one deleted, the total, the archive file, the
+    // printout, the WhatsApp address, and a new order after coming back.
+    void theRoadOfOneOrder()
+    {
+        Program program;
+        const auto priceLine = [](const char16_t *name, const char16_t *price) {
+            return BuildPriceListLine(QStringView(name), QStringView(price));
+        };
+        QVERIFY(writeListFile(program.path(u"Listino_Antipasti.lst"_s),
+                              {priceLine(u"Bruschetta & pomodoro #1", u"3,50"), priceLine(u"Sauté di cozze", u"1,125")}));
+        QVERIFY(writeListFile(program.path(u"Listino_Bevande.lst"_s),
+                              {priceLine(u"Caffè 100% + € corretto", u"0,99"), priceLine(u"Acqua", u"1,00")}));
+        QVERIFY(writeListFile(program.path(u"Elenco_Tavoli.lst"_s), {u"10"_s, u"Sala 2"_s, u"2"_s}));
+
+        OrderScreen *order = openOrder(program);
+        QTest::keyClicks(field(order, u"txtTavolo"_s), u"scritto a mano"_s);
+        bool closed = false;
+        onNextModal([](QWidget *screen) {
+            pickRow(child<QListWidget>(screen, u"lstRecords"_s), u"Sala 2"_s);
+            click(screen, u"btnImporta"_s);
+        }, &closed);
+        click(order, u"impTavolo"_s);
+        QVERIFY(closed);
+        QCOMPARE(field(order, u"txtTavolo"_s)->text(), u"Sala 2"_s);
+
+        QVERIFY(importCourse(order, u"btnAntipasti"_s, u"Bruschetta"_s, 3));
+        QVERIFY(importCourse(order, u"cmdAntipasti"_s, u"Sauté"_s, 2));
+        QVERIFY(importCourse(order, u"btnBevande"_s, u"Caffè"_s, 3));
+        const QStringList imported{BuildOrderLine(u"3", u"Bruschetta & pomodoro #1", u"10,50"),
+                                   BuildOrderLine(u"2", u"Sauté di cozze", u"2,25"),
+                                   BuildOrderLine(u"3", u"Caffè 100% + € corretto", u"2,97")};
+        QCOMPARE(order->orderLines(), imported);
+        click(order, u"btnTotale"_s);
+        QCOMPARE(total(order), u"15,72"_s);
+
+        list(order)->setCurrentRow(1);
+        click(order, u"btnElimina"_s);
+        QCOMPARE(total(order), u"---"_s);
+        click(order, u"btnTotale"_s);
+        QCOMPARE(total(order), u"13,47"_s);
+        const QStringList lines{imported.at(0), imported.at(2)};
+
+        program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        QFile archive(program.path(u"Comanda al tavolo Sala 2 del giorno 15.12.2026 alle ore 20.05.42.eur"_s));
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QCOMPARE(archive.readAll(), encodeWindows1252(lines.join(u"\r\n"_s) + u"\r\n"_s));
+
+        program.messages.expect(MessageKind::Confirmation, u"Si vuole stampare la presente comanda?"_s, MessageAnswer::Yes);
+        click(order, u"cmdStampa"_s);
+        const QStringList printed = textLines(pdfPages(program.printouts.path() + u"/stampa.pdf"_s).value(0));
+        QVERIFY2(printed.contains(u"Comanda al tavolo Sala 2 del giorno 15/12/2026 alle ore 20:05:42"_s),
+                 qPrintable(printed.join(u'\n')));
+        QVERIFY(printed.contains(u"3 Bruschetta & pomodoro #1 € 10,50"_s));
+        QVERIFY(printed.contains(u"3 Caffè 100% + € corretto € 2,97"_s));
+        QVERIFY(printed.contains(u"TOTALE IMPORTI: € 13,47"_s));
+
+        onNextModal([](QWidget *screen) {
+            QTest::keyClicks(field(screen, u"txtDestinatari"_s), u"393331234567"_s);
+            click(screen, u"btnWhatsApp"_s);
+        }, &closed);
+        click(order, u"cmdInvia"_s);
+        QVERIFY(closed);
+        QCOMPARE(program.opener.opened.size(), 1);
+        const QUrl address(program.opener.opened.at(0));
+        QCOMPARE(address.toString(QUrl::RemoveQuery), u"https://web.whatsapp.com/send"_s);
+        const QUrlQuery query(address);
+        QCOMPARE(query.queryItems(QUrl::FullyDecoded).at(0).first, u"phone"_s);
+        QCOMPARE(query.queryItemValue(u"phone"_s, QUrl::FullyDecoded), u"393331234567"_s);
+        QCOMPARE(query.queryItemValue(u"text"_s, QUrl::FullyDecoded),
+                 u"Ordinazione tavolo Sala 2 del giorno 15/12/2026 alle ore 20:05 - "
+                 u"ELENCO PORTATE: --- 3   Bruschetta & pomodoro #1 --- 3   Caffè 100% + € corretto"_s);
+        QCOMPARE(LoadRecipientNumber(program.folder.path() + u"/"_s), u"393331234567"_s);
+        // Sending leaves the order as it was.
+        QCOMPARE(order->orderLines(), lines);
+        QCOMPARE(field(order, u"txtTavolo"_s)->text(), u"Sala 2"_s);
+
+        click(order, u"cmdChiudi"_s);
+        program.clock.moment = program.clock.moment.addSecs(95);
+        openOrder(program);
+        QCOMPARE(field(order, u"txtOra"_s)->text(), u"20:07:17"_s);
+        QCOMPARE(order->orderLines(), QStringList());
+        QCOMPARE(field(order, u"txtTavolo"_s)->text(), QString());
+        QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
+    }
+
+    void everyShowStartsANewOrder()
+    {
+        Program program;
+        OrderScreen *order = openOrder(program);
+        QVERIFY(activate(order));
+        QCOMPARE(field(order, u"txtData"_s)->text(), u"15/12/2026"_s);
+        QCOMPARE(field(order, u"txtOra"_s)->text(), u"20:05:42"_s);
+        QVERIFY(field(order, u"txtData"_s)->isReadOnly());
+        QVERIFY(field(order, u"txtOra"_s)->isReadOnly());
+        QCOMPARE(QApplication::focusWidget(), field(order, u"txtTavolo"_s));
+        QCOMPARE(list(order)->count(), 0);
+        QCOMPARE(total(order), u"---"_s);
+
+        QTest::keyClicks(field(order, u"txtTavolo"_s), u"12"_s);
+        addLines(order, threeLines());
+        click(order, u"btnTotale"_s);
+        click(order, u"cmdChiudi"_s);
+        QCOMPARE(program.visibleName(), u"frmAvvio"_s);
+
+        // Coming back through the menu: an empty order with the stamp of the new moment.
+        program.clock.moment = QDateTime(QDate(2027, 1, 2), QTime(9, 3, 7));
+        openOrder(program);
+        QCOMPARE(field(order, u"txtData"_s)->text(), u"02/01/2027"_s);
+        QCOMPARE(field(order, u"txtOra"_s)->text(), u"09:03:07"_s);
+        QCOMPARE(field(order, u"txtTavolo"_s)->text(), QString());
+        QCOMPARE(list(order)->count(), 0);
+        QCOMPARE(total(order), u"---"_s);
+        QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
+    }
+
+    void tableFieldTakesFiftyCharacters()
+    {
+        Program program;
+        OrderScreen *order = openOrder(program);
+        QTest::keyClicks(field(order, u"txtTavolo"_s), QString(60, u'7'));
+        QCOMPARE(field(order, u"txtTavolo"_s)->text(), QString(50, u'7'));
+        order->importTable(u"Sala 2"_s);
+        QCOMPARE(field(order, u"txtTavolo"_s)->text(), u"Sala 2"_s);
+    }
+
+    void linesKeepTheirOrderAndTheTotalGoesStale()
+    {
+        Program program;
+        OrderScreen *order = openOrder(program);
+        click(order, u"btnTotale"_s);
+        QCOMPARE(total(order), u"0,00"_s);
+
+        // Thirty lines and more: appended at the end, never sorted.
+        QStringList lines = threeLines();
+        for (int i = 0; i < 30; ++i)
+            lines.append(BuildOrderLine(u"1", QStringLiteral("Portata %1").arg(30 - i), u"0,10"));
+        addLines(order, lines);
+        QCOMPARE(order->orderLines(), lines);
+        QCOMPARE(total(order), u"---"_s);
+        click(order, u"btnTotale"_s);
+        QCOMPARE(total(order), u"18,72"_s);
+        order->importOrderLine(BuildOrderLine(u"1", u"Caffè", u"1,20"));
+        QCOMPARE(total(order), u"---"_s);
+        click(order, u"btnTotale"_s);
+        QCOMPARE(total(order), u"19,92"_s);
+
+        // A line whose amount is not a number makes the whole total 0,00, silently.
+        order->importOrderLine(BuildOrderLine(u"1", u"Guasto", u"tre euro"));
+        click(order, u"btnTotale"_s);
+        QCOMPARE(total(order), u"0,00"_s);
+        QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
+    }
+
+    void deletingALine()
+    {
+        Program program;
+        OrderScreen *order = openOrder(program);
+        // Emptiness is told before the missing selection.
+        program.messages.expect(MessageKind::Warning,
+                                u"Operazione di cancellazione dati non applicabile: la lista non contiene nessuna voce."_s,
+                                MessageAnswer::Ok);
+        click(order, u"btnElimina"_s);
+
+        addLines(order, threeLines());
+        program.messages.expect(MessageKind::Warning,
+                                u"Attenzione: selezionare dall'elenco la voce che si vuole eliminare prima di premere "
+                                u"il pulsante di cancellazione."_s,
+                                MessageAnswer::Ok);
+        click(order, u"btnElimina"_s);
+        QCOMPARE(list(order)->count(), 3);
+
+        click(order, u"btnTotale"_s);
+        QListWidget *lines = list(order);
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(1)).center());
+        click(order, u"btnElimina"_s);
+        QStringList expected = threeLines();
+        expected.removeAt(1);
+        QCOMPARE(order->orderLines(), expected);
+        QCOMPARE(total(order), u"---"_s);
+
+        // The Delete key on the list does the same.
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(0)).center());
+        QTest::keyClick(lines, Qt::Key_Delete);
+        QCOMPARE(order->orderLines(), QStringList{expected.at(1)});
+        QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
+    }
+
+    void saveRefusesInOrder_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("withLines");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("focusOnTable");
+        QTest::newRow("no table, no lines: the table first") << QString() << false << kSaveNeedsTable << true;
+        QTest::newRow("blank table") << u"   "_s << true << kSaveNeedsTable << true;
+        QTest::newRow("no lines") << u"7"_s << false << kSaveNeedsLines << false;
+    }
+
+    void saveRefusesInOrder()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, withLines);
+        QFETCH(QString, message);
+        QFETCH(bool, focusOnTable);
+        Program program;
+        OrderScreen *order = openOrder(program);
+        QVERIFY(activate(order));
+        order->importTable(table);
+        if (withLines)
+            addLines(order, threeLines());
+        child<QListWidget>(order, u"lstRecords"_s)->setFocus();
+        program.messages.expect(MessageKind::Warning, message, MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        QCOMPARE(QApplication::focusWidget() == field(order, u"txtTavolo"_s), focusOnTable);
+        // A refused save writes nothing and leaves the total alone.
+        QCOMPARE(total(order), u"---"_s);
+        QCOMPARE(QDir(program.folder.path()).entryList({u"*.eur"_s}, QDir::Files), QStringList());
+        QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
+    }
+
+    void saveWritesTheArchiveFile()
+    {
+        Program program;
+        OrderScreen *order = openOrder(program);
+        order->importTable(u"  Sala 2 "_s);
+        addLines(order, threeLines());
+        program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        QCOMPARE(total(order), u"15,72"_s);
+
+        const QString name = u"Comanda al tavolo Sala 2 del giorno 15.12.2026 alle ore 20.05.42.eur"_s;
+        QCOMPARE(QDir(program.folder.path()).entryList({u"*.eur"_s}, QDir::Files), QStringList{name});
+        QFile file(program.path(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        QByteArray expected;
+        for (const QString &line : threeLines())
+            expected += encodeWindows1252(line) + "\r\n";
+        QCOMPARE(bytes, expected);
+        QCOMPARE(bytes.size(), 3 * 75);
+        QCOMPARE(bytes.at(56), '\x80');
+
+        // The order stays on screen; saving again replaces the same file with the new lines.
+        QCOMPARE(order->orderLines(), threeLines());
+        QListWidget *lines = list(order);
+        lines->setCurrentRow(0);
+        click(order, u"btnElimina"_s);
+        program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expected.mid(75));
+        QCOMPARE(QDir(program.folder.path()).entryList({u"*.eur"_s}, QDir::Files).size(), 1);
+        QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
+    }
+
+    void saveFailureIsTold_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("table with a slash") << u"1/2"_s << false;
+        QTest::newRow("table with a colon") << u"C:tavolo"_s << false;
+        QTest::newRow("table going up a folder") << u"../fuori"_s << false;
+        QTest::newRow("folder that refuses writing") << u"5"_s << true;
+    }
+
+    void saveFailureIsTold()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, readOnlyFolder);
+        Program program;
+        OrderScreen *order = openOrder(program);
+        order->importTable(table);
+        addLines(order, threeLines());
+        const QStringList before = QDir(program.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        program.messages.expect(MessageKind::Plain, kSaveFailed, MessageAnswer::Ok);
+        {
+            std::unique_ptr<ReadOnlyFolder> guard;
+            if (readOnlyFolder) {
+                guard = std::make_unique<ReadOnlyFolder>(program.folder.path());
+                if (!guard->active())
+                    QSKIP("this account can write into a read-only folder");
+            }
+            click(order, u"cmdSalva"_s);
+        }
+        QCOMPARE(QDir(program.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QVERIFY(!QDir(program.folder.path() + u"/.."_s).exists(u"fuori del giorno 15.12.2026 alle ore 20.05.42.eur"_s));
+        QCOMPARE(order->orderLines(), threeLines());
+        QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
+    }
+
+    void printingTheOrder()
+    {
+        Program program;
+        OrderScreen *order = openOrder(program);
+        const QString pdf = program.printouts.path() + u"/stampa.pdf"_s;
+
+        // An empty order is refused, but the total has been computed first.
+        program.messages.expect(MessageKind::Warning,
+                                u"Operazione di stampa non applicabile: la comanda non contiene nessuna voce."_s,
+                                MessageAnswer::Ok);
+        click(order, u"cmdStampa"_s);
+        QCOMPARE(total(order), u"0,00"_s);
+        QVERIFY(!QFile::exists(pdf));
+
+        addLines(order, threeLines());
+        program.messages.expect(MessageKind::Confirmation, u"Si vuole stampare la presente comanda?"_s, MessageAnswer::No);
+        click(order, u"cmdStampa"_s);
+        QCOMPARE(total(order), u"15,72"_s);
+        QVERIFY(!QFile::exists(pdf));
+
+        // No table is needed to print: the title then has two blanks between its words.
+        program.messages.expect(MessageKind::Confirmation, u"Si vuole stampare la presente comanda?"_s, MessageAnswer::Yes);
+        click(order, u"cmdStampa"_s);
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        const QString page = pages.at(0);
+        QVERIFY2(page.contains(QRegularExpression(u"Comanda al tavolo +del giorno 15/12/2026 alle ore 20:05:42"_s)),
+                 qPrintable(page));
+        const QStringList text = textLines(page);
+        QVERIFY(text.contains(u"3 Bruschetta al pomodoro € 10,50"_s));
+        QVERIFY(text.contains(u"3 Acqua & limone #1 € 2,97"_s));
+        QVERIFY(text.contains(u"TOTALE IMPORTI: € 15,72"_s));
+        QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
+    }
+
+    void sendRefusesInOrder_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("withLines");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("focusOnTable");
+        QTest::newRow("no table, no lines: the table first") << QString() << false << kSendNeedsTable << true;
+        QTest::newRow("table of blanks with lines") << u"  "_s << true << kSendNeedsTable << true;
+        QTest::newRow("no lines") << u"4"_s << false << kSendNeedsLines << false;
+    }
+
+    void sendRefusesInOrder()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, withLines);
+        QFETCH(QString, message);
+        QFETCH(bool, focusOnTable);
+        Program program;
+        OrderScreen *order = openOrder(program);
+        QVERIFY(activate(order));
+        order->importTable(table);
+        if (withLines)
+            addLines(order, threeLines());
+        list(order)->setFocus();
+        program.messages.expect(MessageKind::Warning, message, MessageAnswer::Ok);
+        click(order, u"cmdInvia"_s);
+        QCOMPARE(QApplication::focusWidget() == field(order, u"txtTavolo"_s), focusOnTable);
+        QCOMPARE(total(order), u"---"_s);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(program.opener.opened.isEmpty());
+        QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
+    }
+
+    void statusLineHints_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("photo") << u"btnAntipasti"_s << u"Importa i dati dal listino prezzi degli antipasti."_s;
+        QTest::newRow("label strip") << u"cmdCaffetteria"_s << u"Importa i dati dal listino prezzi della caffetteria."_s;
+        QTest::newRow("table import") << u"impTavolo"_s << u"Importa i dati dall'elenco dei tavoli."_s;
+        QTest::newRow("delete") << u"btnElimina"_s << u"Elimina dall'elenco la voce selezionata."_s;
+        QTest::newRow("total") << u"btnTotale"_s << u"Calcola il totale complessivo della comanda."_s;
+        QTest::newRow("save") << u"cmdSalva"_s << u"Salva la comanda."_s;
+        QTest::newRow("print") << u"cmdStampa"_s << u"Stampa la comanda."_s;
+        QTest::newRow("send") << u"cmdInvia"_s << u"Invia la comanda in cucina tramite WhatsApp."_s;
+        QTest::newRow("close") << u"cmdChiudi"_s << u"Chiudi questa schermata di lavoro."_s;
+        QTest::newRow("order list") << u"lstRecords"_s << QString();
+        QTest::newRow("instruction picture") << u"icoIstruzioni01"_s << QString();
+        QTest::newRow("title picture") << u"titTavolo"_s << QString();
+        QTest::newRow("background panel") << u"sfoComanda"_s << QString();
+    }
+
+    void statusLineHints()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        Program program;
+        auto *status = child<QLabel>(program.registry->frmOrdinazioni(), u"panInfo"_s);
+        QCOMPARE(status->text(), u"Pronto per archiviare una nuova ordinazione..."_s);
+        OrderScreen *order = openOrder(program);
+        // The offscreen desktop is smaller than a till's screen: give the window its full size
+        // so that the pointer can reach every control.
+        order->setWindowState(Qt::WindowNoState);
+        order->setGeometry(0, 0, 1016, 713);
+        QVERIFY(activate(order));
+
+        // Start from a control with a hint, so that an empty hint shows as a change.
+        QTest::mouseMove(child<QWidget>(order, u"cmdSalva"_s));
+        QCOMPARE(status->text(), u"Salva la comanda."_s);
+        QWidget *target = child<QWidget>(order, control);
+        QTest::mouseMove(target, QPoint(4, 4));
+        QTRY_COMPARE(status->text(), hint);
+    }
+
+    void editsAndTheStatusBarKeepTheLastHint()
+    {
+        Program program;
+        OrderScreen *order = openOrder(program);
+        QVERIFY(activate(order));
+        auto *status = child<QLabel>(order, u"panInfo"_s);
+        for (const QString &edit : {u"txtTavolo"_s, u"txtTotale"_s, u"txtData"_s, u"panInfo"_s}) {
+            QTest::mouseMove(child<QWidget>(order, u"btnTotale"_s));
+            QTest::mouseMove(child<QWidget>(order, edit), QPoint(5, 5));
+            QCOMPARE(status->text(), u"Calcola il totale complessivo della comanda."_s);
+        }
+        // Showing the screen again does not bring the first text back.
+        click(order, u"cmdChiudi"_s);
+        openOrder(program);
+        QVERIFY(status->text() != u"Pronto per archiviare una nuova ordinazione..."_s);
+    }
+};
+
+QTEST_MAIN(TestOrderScreen)
+#include "tst_orderscreen.moc"
