@@ -1,0 +1,68 @@
+#pragma once
+
+#include "CourseCategory.h"
+#include "ModalScreen.h"
+
+class QLineEdit;
+
+namespace brisella {
+
+struct AppContext;
+class OrderScreen;
+class SortedListBox;
+
+// frmImporta<Cat>: picks one course of one category's price list, sets its quantity with
+// the minus and plus pictures, and appends one order line to the order screen. The twelve
+// categories share this one screen; the category gives its name, caption, file and
+// pictures. Every opening reads the price list afresh.
+//
+// Keyboard: the arrow keys (and typing a name's first letters) pick like a click, "+" and
+// "-" work the quantity, Enter or a double click imports the picked course, Escape closes.
+class CourseImportScreen : public ModalScreen
+{
+    Q_OBJECT
+public:
+    inline static const QString kNoCourseMessage =
+        QStringLiteral("Attenzione: non è stato selezionato alcun prodotto da aggiungere alla comanda.");
+    // An order line keeps four characters for the quantity: a fifth digit would be cut off
+    // the line while the amount still counted it, so the quantity stops here.
+    static constexpr qint64 kMaxQuantity = 9999;
+
+    CourseImportScreen(AppContext &context, const CourseCategory &category, OrderScreen &order, QWidget *owner);
+
+    // The words of the heading picture: IMPORTAZIONE and the category's own words.
+    static QString headingWords(const CourseCategory &category);
+
+    void done(int result) override;
+
+public Q_SLOTS:
+    void lstRecordsClick();
+    void btnMinusClick();
+    void btnPlusClick();
+    void btnImportaClick();
+    void btnChiudiClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildHeading(QWidget *panel);
+    void buildFields(QWidget *panel);
+    void pickSelectedEntry();
+    void updateAmount();
+    bool handleListKey(const QKeyEvent *event);
+    void listClickedAt(QPoint position);
+
+    AppContext &m_context;
+    const CourseCategory m_category;
+    OrderScreen &m_order;
+    SortedListBox *m_lstRecords = nullptr;
+    QLineEdit *m_txtQuant = nullptr;
+    QLineEdit *m_txtNome = nullptr;
+    QLineEdit *m_txtPrezzoUni = nullptr;
+    QLineEdit *m_txtPrezzoTot = nullptr;
+};
+
+} // namespace brisella

@@ -1,0 +1,158 @@
+#include "TableImportScreen.h"
+
+#include "AppContext.h"
+#include "Artwork.h"
+#include "ListFile.h"
+#include "Look.h"
+#include "OrderScreen.h"
+#include "TextHelpers.h"
+#include "widgets/GradientPanel.h"
+#include "widgets/PaintedPicture.h"
+#include "widgets/SortedListBox.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace brisella {
+
+namespace {
+
+const QString kHeading = QStringLiteral("IMPORTAZIONE DATI TAVOLO");
+const QString kInstructions =
+    QStringLiteral("Selezionare il tavolo con un clic e premere il pulsante Importa dati");
+// A laid table, on the warm wood tone of the table badges.
+const QString kTableEmoji = QStringLiteral("\U0001F37D\uFE0F");
+const QColor kTableTint(0xE8, 0xC9, 0x9B);
+
+// The laid-table photo on the left, the heading words beside it.
+void paintHeading(QPainter &painter, const QRectF &area)
+{
+    const qreal side = area.height();
+    art::paintPhoto(painter, QRectF(area.left(), area.top(), side * 1.2, side), kTableEmoji, kTableTint.lighter(112),
+                    kTableTint.darker(112));
+    art::paintTitle(painter, area.adjusted(side * 1.2 + 18, 0, 0, 0), kHeading, 30, look::deepBlue(),
+                    Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// An information badge and one line of guidance, shrunk until it fits.
+void paintInstructions(QPainter &painter, const QRectF &area)
+{
+    const qreal side = qMin(area.height(), 24.0);
+    art::paintIcon(painter, QRectF(area.left(), area.center().y() - side / 2, side, side), art::Icon::Info);
+    const QRectF textArea = area.adjusted(side + 10, 0, 0, 0);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(14);
+    for (int size = 14; size > 9 && QFontMetricsF(font).horizontalAdvance(kInstructions) > textArea.width(); --size)
+        font.setPixelSize(size - 1);
+    painter.setFont(font);
+    painter.setPen(look::textDark());
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, kInstructions);
+}
+
+} // namespace
+
+TableImportScreen::TableImportScreen(AppContext &context, OrderScreen &order, QWidget *owner)
+    : ModalScreen(QStringLiteral("frmImportaTavoli"), QStringLiteral(" Importazione dati tavolo"), QSize(862, 560),
+                  owner),
+      m_context(context), m_order(order)
+{
+    auto *background = new GradientPanel(QStringLiteral("bkgSfondo"), look::steelBlue(), Qt::white, this);
+    background->setGeometry(rect());
+    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, background);
+    panel->setGeometry(14, 14, 834, 532);
+    panel->setRadius(10);
+    panel->setBorder(look::panelBorder());
+
+    auto *shpTitolo = new GradientPanel(QStringLiteral("shpTitolo"), look::lightBlue(), Qt::white, panel);
+    shpTitolo->setGeometry(1, 1, 832, 80);
+    shpTitolo->setRadius(9);
+    auto *imgLogo = new PaintedPicture(QStringLiteral("imgLogo"), kHeading, paintHeading, shpTitolo);
+    imgLogo->setGeometry(12, 8, 808, 64);
+    auto *icoIstruzioni = new PaintedPicture(QStringLiteral("icoIstruzioni"), kInstructions, paintInstructions, panel);
+    icoIstruzioni->setGeometry(14, 88, 806, 28);
+
+    m_lstRecords = new SortedListBox(QStringLiteral("lstRecords"), look::courierNew(16), panel);
+    m_lstRecords->setAccessibleName(QStringLiteral("Elenco tavoli"));
+    m_lstRecords->setGeometry(14, 120, 806, 334);
+    m_lstRecords->installEventFilter(this);
+    // Enter on the list, or a double click on a table, does what "Importa dati" does.
+    connect(m_lstRecords, &QListWidget::itemActivated, this, &TableImportScreen::btnImportaClick);
+
+    auto *btnImporta = new QPushButton(QStringLiteral("Importa dati"), panel);
+    btnImporta->setObjectName(QStringLiteral("btnImporta"));
+    btnImporta->setGeometry(470, 468, 170, 44);
+    auto *btnChiudi = new QPushButton(QStringLiteral("Chiudi"), panel);
+    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    btnChiudi->setGeometry(650, 468, 170, 44);
+    // A click on a button leaves the keyboard focus in the list.
+    for (QPushButton *button : {btnImporta, btnChiudi})
+        button->setFocusPolicy(Qt::TabFocus);
+    connect(btnImporta, &QPushButton::clicked, this, &TableImportScreen::btnImportaClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &TableImportScreen::btnChiudiClick);
+}
+
+void TableImportScreen::showEvent(QShowEvent *event)
+{
+    ModalScreen::showEvent(event);
+    // Read afresh on every opening; a missing or unreadable file is simply an empty list.
+    m_lstRecords->setEntries(readListFile(m_context.programFolder + kTableListFile.toString()));
+    m_lstRecords->setFocus(Qt::OtherFocusReason);
+}
+
+void TableImportScreen::done(int result)
+{
+    m_lstRecords->clear();
+    ModalScreen::done(result);
+}
+
+void TableImportScreen::btnImportaClick()
+{
+    if (m_lstRecords->count() == 0) {
+        m_context.messages.warning(kEmptyListMessage);
+        m_lstRecords->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!m_lstRecords->hasSelection()) {
+        m_context.messages.warning(kNoSelectionMessage);
+        m_lstRecords->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The order's table field holds at most 50 characters; a longer line typed into the
+    // file by hand is cut as the field would cut it.
+    m_order.importTable(Left(TrimBlanks(m_lstRecords->selectedEntry()), kTableNameMaxLength));
+    accept();
+}
+
+void TableImportScreen::btnChiudiClick()
+{
+    reject();
+}
+
+bool TableImportScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_lstRecords && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        // The list puts its cursor on the first row, unselected, when it takes the focus:
+        // the first arrow key selects that row instead of stepping over it.
+        if ((key == Qt::Key_Up || key == Qt::Key_Down) && !m_lstRecords->hasSelection() && m_lstRecords->count() > 0) {
+            m_lstRecords->setCurrentRow(qMax(0, m_lstRecords->currentRow()));
+            return true;
+        }
+    }
+    return ModalScreen::eventFilter(watched, event);
+}
+
+void TableImportScreen::keyPressEvent(QKeyEvent *event)
+{
+    // Escape leaves without importing, as "Chiudi" does.
+    if (event->key() == Qt::Key_Escape) {
+        btnChiudiClick();
+        event->accept();
+        return;
+    }
+    ModalScreen::keyPressEvent(event);
+}
+
+} // namespace brisella
