@@ -4,6 +4,9 @@
 #include "Artwork.h"
 #include "CourseCategory.h"
 #include "Look.h"
+#include "ModalScreen.h"
+#include "PriceListScreen.h"
+#include "TableListScreen.h"
 #include "widgets/CategoryTile.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/PictureButton.h"
@@ -53,14 +56,15 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
     connect(guida(), &PictureButton::clicked, this, &PriceListMenuScreen::imgGuidaClick);
 }
 
-void PriceListMenuScreen::openPriceList(const CategoryTile *)
+void PriceListMenuScreen::openPriceList(const CategoryTile *tile)
 {
-    // Each category's price-list screen opens here once the price-list screens exist.
+    openModal<PriceListScreen>(this, m_context, tile->category());
 }
 
 void PriceListMenuScreen::lnkTavoliClick()
 {
-    // The table-list screen opens here once it exists.
+    m_lnkTavoli->setPressedLook(false);
+    openModal<TableListScreen>(this, m_context);
 }
 
 void PriceListMenuScreen::imgGuidaClick()

@@ -1,0 +1,155 @@
+// The price-list screen on a large list: opening it (the file read and decoded, the
+// entries sorted into the list, the screen shown and painted once), and adding one entry,
+// which must find its place without re-sorting the list.
+
+#include "BenchProgram.h"
+
+#include "CourseCategory.h"
+#include "ListFile.h"
+#include "PriceListScreen.h"
+#include "SortedListBox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace {
+
+using namespace brisella;
+
+// Course names in no particular order, upper and lower case and accented letters mixed,
+// so that sorting has real work to do.
+QStringList priceListLines(int count)
+{
+    static const QStringList dishes{QStringLiteral("Spritz al bitter"), QStringLiteral("negroni sbagliato"),
+                                    QStringLiteral("Crème brûlée"), QStringLiteral("Tiramisù della casa"),
+                                    QStringLiteral("affogato al caffè"), QStringLiteral("Orata al forno"),
+                                    QStringLiteral("Vino rosso della casa ¼ l"), QStringLiteral("Pizza margherita")};
+    static const QStringList prices{QStringLiteral("12,50"), QStringLiteral("3,00"), QStringLiteral("148,90"),
+                                    QStringLiteral("0,99"), QStringLiteral("1,125")};
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        // A multiplicative scramble of the number spreads neighbours across the alphabet.
+        const int key = static_cast<int>((static_cast<qint64>(i) * 7919) % count);
+        lines.append(BuildPriceListLine(dishes[key % dishes.size()] + QStringLiteral(" n. ") + QString::number(key),
+                                        prices[i % prices.size()]));
+    }
+    return lines;
+}
+
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+const CourseCategory &benchCategory()
+{
+    return *findCourseCategory(u"Dessert");
+}
+
+bool writePriceList(const bench::BenchProgram &program, int count)
+{
+    return writeListFile(priceListPath(program.context.programFolder, benchCategory()), priceListLines(count));
+}
+
+void BM_OpenPriceListScreen(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    bench::BenchProgram program;
+    if (!writePriceList(program, count)) {
+        state.SkipWithError("the price list could not be written");
+        return;
+    }
+
+    {
+        PriceListScreen screen(program.context, benchCategory(), nullptr);
+        PaintCounter paints;
+        screen.list()->viewport()->installEventFilter(&paints);
+        screen.show();
+        QCoreApplication::processEvents();
+        if (screen.list()->count() != count) {
+            state.SkipWithError("the screen did not list every line of the price list");
+            return;
+        }
+        if (paints.count == 0) {
+            state.SkipWithError("the list was never painted, so the figure would leave the drawing out");
+            return;
+        }
+    }
+
+    for (auto _ : state) {
+        auto screen = std::make_unique<PriceListScreen>(program.context, benchCategory(), nullptr);
+        screen->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        screen.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+// One entry typed in and added through the add button, as the user does it; the entry is
+// taken out again untimed, so every addition meets a list of the same size.
+void BM_AddToPriceList(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    bench::BenchProgram program;
+    if (!writePriceList(program, count)) {
+        state.SkipWithError("the price list could not be written");
+        return;
+    }
+    PriceListScreen screen(program.context, benchCategory(), nullptr);
+    screen.show();
+    QCoreApplication::processEvents();
+    auto *name = screen.findChild<QLineEdit *>(QStringLiteral("txtProdotto"));
+    auto *price = screen.findChild<QLineEdit *>(QStringLiteral("txtPrezzo"));
+    auto *add = screen.findChild<QAbstractButton *>(QStringLiteral("btnTrova"));
+    SortedListBox *list = screen.list();
+    if (!name || !price || !add || list->count() != count) {
+        state.SkipWithError("the screen is not as expected");
+        return;
+    }
+
+    // Names from the middle of the alphabet, so the entry lands inside the list.
+    const QStringList names{QStringLiteral("Macedonia di frutta"), QStringLiteral("millefoglie"),
+                            QStringLiteral("Mousse al cioccolato")};
+    qsizetype next = 0;
+    for (auto _ : state) {
+        const QString &dish = names[next++ % names.size()];
+        name->setText(dish);
+        price->setText(QStringLiteral("4,50"));
+        add->click();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        const qsizetype row = list->entries().indexOf(BuildPriceListLine(dish, QStringLiteral("4,50")));
+        if (row < 0 || list->count() != count + 1) {
+            state.SkipWithError("the entry was not added");
+            break;
+        }
+        delete list->takeItem(static_cast<int>(row));
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_OpenPriceListScreen)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddToPriceList)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+} // namespace

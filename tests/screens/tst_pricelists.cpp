@@ -1,0 +1,746 @@
+#include "ScreenTestSupport.h"
+
+#include "PdfText.h"
+#include "ReadOnlyFolder.h"
+
+#include "CourseCategory.h"
+#include "PriceListScreen.h"
+#include "SortedListBox.h"
+#include "TableListScreen.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+
+using namespace brisella;
+
+namespace {
+
+const QString kPriceListSaveFailed =
+    u"Attenzione: il sistema non permette di aggiornare i dati.\n\r\n\rAccertarsi che il database non sia già aperto."_s;
+const QString kTableListSaveFailed =
+    u"Attenzione: il sistema non permette di salvare i dati.\n\r\n\rAccertarsi che il documento non sia già aperto."_s;
+const QString kNothingSelected = u"Attenzione: selezionare dall'elenco la voce che si vuole eliminare prima di "
+                                 u"premere il pulsante di cancellazione."_s;
+const QString kNoTable = u"Attenzione: non è stata indicata alcuna voce da aggiungere all'elenco."_s;
+const QString kTables = u"Tavoli"_s;
+
+// One price-list line as the file holds it: the Windows-1252 name padded to 50, "  € " with
+// the euro as the byte 0x80, the price padded to 12, CR LF.
+QByteArray priceLine(const QByteArray &name1252, const QByteArray &price)
+{
+    return name1252.leftJustified(50, ' ') + "  \x80 " + price.leftJustified(12, ' ') + "\r\n";
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString fileOf(const QString &which)
+{
+    return which == kTables ? u"Elenco_Tavoli.lst"_s : findCourseCategory(which)->priceListFile;
+}
+
+// A price-list screen (by category key) or the table-list screen, shown and active. The
+// tests drive it as the menu would, without the menu's modal loop.
+std::unique_ptr<ListEditorScreen> openScreen(Program &program, const QString &which)
+{
+    std::unique_ptr<ListEditorScreen> screen;
+    if (which == kTables)
+        screen = std::make_unique<TableListScreen>(*program.context, nullptr);
+    else
+        screen = std::make_unique<PriceListScreen>(*program.context, *findCourseCategory(which), nullptr);
+    screen->show();
+    if (!activate(screen.get()))
+        qWarning("the screen did not become active");
+    return screen;
+}
+
+SortedListBox *listOf(QWidget *screen)
+{
+    return child<SortedListBox>(screen, u"lstRecords"_s);
+}
+
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+void selectRow(SortedListBox *list, int row)
+{
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// Types text key by key; QTest's own typing takes ASCII only, the till's keyboard more.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
+void emptyField(QLineEdit *edit)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+}
+
+} // namespace
+
+// The price-list and table-list screens: their fields at the keyboard, adding, removing,
+// printing and saving, every message, and how the price-list menu opens them.
+class TestPriceLists : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The whole keyboard road and the mouse: the list sorts by name and the file holds
+    // exactly the documented bytes.
+    void twoCoursesAreSavedSortedByNameInTheFileFormat()
+    {
+        Program program;
+        auto screen = openScreen(program, u"Dessert"_s);
+        QLineEdit *name = field(screen.get(), u"txtProdotto"_s);
+        QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
+        auto *add = child<QPushButton>(screen.get(), u"btnTrova"_s);
+        QCOMPARE(focused(), name);
+        QCOMPARE(price->text(), u"0,00"_s);
+        QCOMPARE(price->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+        typeText(name, u"Tiramisù"_s);
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(focused(), price);
+        typeText(price, u"4"_s); // the start text was selected on the way in
+        QTest::keyClick(price, Qt::Key_Return);
+        QCOMPARE(focused(), add);
+        QCOMPARE(price->text(), u"4,00"_s);
+        QCOMPARE(listOf(screen.get())->count(), 0); // Enter only moves on
+        QTest::keyClick(add, Qt::Key_Return);
+        QCOMPARE(listOf(screen.get())->count(), 1);
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(price->text(), u"0,00"_s);
+        QCOMPARE(focused(), name);
+
+        typeText(name, u"  Affogato "_s);
+        QTest::mouseClick(price, Qt::LeftButton);
+        emptyField(price);
+        typeText(price, u"3,5"_s);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(listOf(screen.get())->entries(),
+                 (QStringList{u"Affogato"_s.leftJustified(50) + u"  € 3,50        "_s,
+                              u"Tiramisù"_s.leftJustified(50) + u"  € 4,00        "_s}));
+
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(screen->result(), int(QDialog::Accepted));
+        QCOMPARE(readBytes(program.path(u"Listino_Dessert.lst"_s)),
+                 priceLine("Affogato", "3,50") + priceLine("Tiramis\xF9", "4,00"));
+        QVERIFY(program.messages.problems().isEmpty());
+    }
+
+    // However the add button is activated while the price is still being typed, the entry
+    // gets the price as leaving the field makes it.
+    void addingTakesThePriceAsLeavingTheFieldMakesIt_data()
+    {
+        QTest::addColumn<QString>("activation");
+        QTest::newRow("mouse") << u"mouse"_s;
+        QTest::newRow("Tab, then space bar") << u"tab space"_s;
+        QTest::newRow("Enter, then Enter") << u"enter enter"_s;
+        QTest::newRow("click without the mouse") << u"click"_s;
+    }
+    void addingTakesThePriceAsLeavingTheFieldMakesIt()
+    {
+        QFETCH(QString, activation);
+        Program program;
+        auto screen = openScreen(program, u"Bevande"_s);
+        QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
+        auto *add = child<QPushButton>(screen.get(), u"btnTrova"_s);
+        typeText(field(screen.get(), u"txtProdotto"_s), u"Acqua"_s);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        typeText(price, u"1,5"_s);
+        QCOMPARE(focused(), price);
+        if (activation == u"mouse") {
+            QTest::mouseClick(add, Qt::LeftButton);
+        } else if (activation == u"tab space") {
+            QTest::keyClick(price, Qt::Key_Tab);
+            QCOMPARE(focused(), add);
+            QTest::keyClick(add, Qt::Key_Space);
+        } else if (activation == u"enter enter") {
+            QTest::keyClick(price, Qt::Key_Return);
+            QTest::keyClick(add, Qt::Key_Return);
+        } else {
+            add->click();
+        }
+        QCOMPARE(listOf(screen.get())->entries(), QStringList{u"Acqua"_s.leftJustified(50) + u"  € 1,50        "_s});
+    }
+
+    // The price table, typed key by key and pasted through the context menu.
+    void priceFieldLeftWithText_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("expected");
+        const struct
+        {
+            QString input;
+            QString expected;
+            bool typeable;
+        } rows[] = {
+            {QString(), u"0,00"_s, true},
+            {u"   "_s, u"0,00"_s, true}, // the blanks are not even typed
+            {u"5"_s, u"5,00"_s, true},
+            {u"05"_s, u"5,00"_s, true},
+            {u"5,"_s, u"5,00"_s, true},
+            {u"5,5"_s, u"5,50"_s, true},
+            {u"5,50"_s, u"5,50"_s, true},
+            {u"5,05"_s, u"5,05"_s, true},
+            {u"5,005"_s, u"5,005"_s, true},
+            {u",5"_s, u"0,50"_s, true},
+            {u","_s, u"0,00"_s, true},
+            {u"0"_s, u"0,00"_s, true},
+            {u"12,10"_s, u"12,10"_s, true},
+            {u"1,23456"_s, u"1,2346"_s, true},
+            {u"3,14159"_s, u"3,1416"_s, true},
+            {u"10,999999"_s, u"11,00"_s, true},
+            {u"12345678,125"_s, u"12345678,125"_s, true},
+            {u"123456789012"_s, u"123456789012,00"_s, true},
+            {u"1,2,3"_s, u"0,00"_s, true},
+            {u"1.50"_s, u"0,00"_s, false},
+            {u" 7 "_s, u"7,00"_s, false},
+        };
+        for (const auto &row : rows) {
+            if (row.typeable)
+                QTest::addRow("typed \"%s\"", qPrintable(row.input)) << row.input << false << row.expected;
+            QTest::addRow("pasted \"%s\"", qPrintable(row.input)) << row.input << true << row.expected;
+        }
+    }
+    void priceFieldLeftWithText()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, pasted);
+        QFETCH(QString, expected);
+        Program program;
+        auto screen = openScreen(program, u"Antipasti"_s);
+        QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
+        price->setFocus();
+        emptyField(price);
+        if (pasted) {
+            // The context menu that offers the paste takes the focus for a moment.
+            QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+            QApplication::sendEvent(price, &toMenu);
+            QGuiApplication::clipboard()->setText(input);
+            price->paste();
+        } else {
+            typeText(price, input);
+        }
+        QTest::keyClick(price, Qt::Key_Tab);
+        QVERIFY(focused() != price);
+        QCOMPARE(price->text(), expected);
+    }
+
+    // Only digits and the comma type, four keys edit; everything else, shortcuts included,
+    // leaves text, cursor and selection as they were.
+    void priceFieldKeyFilter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        // The field holds 12,5 with the cursor after "12".
+        QTest::newRow("digit") << int(Qt::Key_7) << 0 << u"127,5"_s << 3;
+        QTest::newRow("comma") << int(Qt::Key_Comma) << 0 << u"12,,5"_s << 3;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << u"1,5"_s << 1;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << u"125"_s << 2;
+        QTest::newRow("left arrow") << int(Qt::Key_Left) << 0 << u"12,5"_s << 1;
+        QTest::newRow("right arrow") << int(Qt::Key_Right) << 0 << u"12,5"_s << 3;
+        for (const auto &[name, key, modifiers] : std::initializer_list<std::tuple<const char *, Qt::Key, int>>{
+                 {"letter", Qt::Key_A, 0},
+                 {"point", Qt::Key_Period, 0},
+                 {"minus", Qt::Key_Minus, 0},
+                 {"space", Qt::Key_Space, 0},
+                 {"Home", Qt::Key_Home, 0},
+                 {"End", Qt::Key_End, 0},
+                 {"up arrow", Qt::Key_Up, 0},
+                 {"down arrow", Qt::Key_Down, 0},
+                 {"paste shortcut", Qt::Key_V, int(Qt::ControlModifier)},
+                 {"paste with Shift+Insert", Qt::Key_Insert, int(Qt::ShiftModifier)},
+                 {"cut shortcut", Qt::Key_X, int(Qt::ControlModifier)},
+                 {"select all", Qt::Key_A, int(Qt::ControlModifier)},
+                 {"undo", Qt::Key_Z, int(Qt::ControlModifier)},
+                 {"Escape", Qt::Key_Escape, 0},
+             })
+            QTest::newRow(name) << int(key) << modifiers << u"12,5"_s << 2;
+    }
+    void priceFieldKeyFilter()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        Program program;
+        auto screen = openScreen(program, u"Vini"_s);
+        QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
+        price->setFocus();
+        emptyField(price);
+        typeText(price, u"12,5"_s);
+        QCOMPARE(price->text(), u"12,5"_s);
+        // What a paste that got through would put in.
+        QGuiApplication::clipboard()->setText(u"9"_s);
+        price->setCursorPosition(2);
+        QTest::keyClick(price, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(price->text(), text);
+        QCOMPARE(price->cursorPosition(), cursor);
+        QCOMPARE(price->selectedText(), QString());
+        QVERIFY(screen->isVisible());
+        QCOMPARE(focused(), price);
+    }
+
+    // Each field holds its number of characters however they arrive; an insertion that
+    // would pass it is refused whole, not cut.
+    void fieldsRefuseWhatWouldMakeThemTooLong_data()
+    {
+        QTest::addColumn<QString>("screenName");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("course name") << u"Primi"_s << u"txtProdotto"_s << 50;
+        QTest::newRow("price") << u"Primi"_s << u"txtPrezzo"_s << 12;
+        QTest::newRow("table") << kTables << u"txtTrova"_s << 50;
+    }
+    void fieldsRefuseWhatWouldMakeThemTooLong()
+    {
+        QFETCH(QString, screenName);
+        QFETCH(QString, fieldName);
+        QFETCH(int, limit);
+        Program program;
+        auto screen = openScreen(program, screenName);
+        QLineEdit *edit = field(screen.get(), fieldName);
+        edit->setFocus();
+        emptyField(edit);
+
+        typeText(edit, QString(limit + 1, u'1'));
+        QCOMPARE(edit->text(), QString(limit, u'1'));
+
+        emptyField(edit);
+        QGuiApplication::clipboard()->setText(QString(limit + 1, u'2'));
+        edit->paste();
+        QCOMPARE(edit->text(), QString());
+        typeText(edit, u"34"_s);
+        QGuiApplication::clipboard()->setText(QString(limit - 1, u'5'));
+        edit->paste();
+        QCOMPARE(edit->text(), u"34"_s);
+        QGuiApplication::clipboard()->setText(QString(limit - 2, u'5'));
+        edit->paste();
+        QCOMPARE(edit->text(), u"34"_s + QString(limit - 2, u'5'));
+    }
+
+    // A 12-digit price grows to 15 characters on leaving the field; it can then be
+    // shortened but takes no more digits while it is over 12, and the list keeps its first
+    // 12 characters.
+    void twelveDigitPriceIsCutToTwelveCharactersInTheList()
+    {
+        Program program;
+        auto screen = openScreen(program, u"Vini"_s);
+        QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
+        typeText(field(screen.get(), u"txtProdotto"_s), u"Barolo"_s);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        typeText(price, u"123456789012"_s);
+        QTest::keyClick(price, Qt::Key_Tab);
+        QCOMPARE(price->text(), u"123456789012,00"_s);
+        price->setFocus();
+        price->end(false);
+        typeText(price, u"1"_s);
+        QCOMPARE(price->text(), u"123456789012,00"_s);
+        QTest::keyClick(price, Qt::Key_Backspace);
+        QCOMPARE(price->text(), u"123456789012,0"_s);
+        typeText(price, u"0"_s);
+        QCOMPARE(price->text(), u"123456789012,0"_s);
+        click(screen.get(), u"btnTrova"_s);
+        QCOMPARE(listOf(screen.get())->entries(), QStringList{u"Barolo"_s.leftJustified(50) + u"  € 123456789012"_s});
+    }
+
+    // Line breaks and other control characters in a paste would split the entry or end
+    // the file early for every reader; they arrive as blanks.
+    void pastedControlCharactersBecomeBlanks()
+    {
+        Program program;
+        auto screen = openScreen(program, u"Primi"_s);
+        QLineEdit *name = field(screen.get(), u"txtProdotto"_s);
+        QGuiApplication::clipboard()->setText(u"Pasta\r\ncon le sarde\t\u0000bis"_s);
+        name->paste();
+        QCOMPARE(name->text(), u"Pasta  con le sarde  bis"_s);
+        click(screen.get(), u"btnTrova"_s);
+        click(screen.get(), u"btnChiudi"_s);
+        QCOMPARE(readBytes(program.path(u"Listino_Primi.lst"_s)), priceLine("Pasta  con le sarde  bis", "0,00"));
+    }
+
+    // Adding without a name or without a price: the category's own words, the focus where
+    // the missing text goes, nothing added.
+    void addingWithAnEmptyFieldWarns_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("emptyField");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Pizze, no name")
+            << u"Pizze"_s << u"txtProdotto"_s
+            << u"Attenzione: non è stata indicata alcuna pizza da aggiungere al listino prezzi."_s;
+        QTest::newRow("Bevande, no name")
+            << u"Bevande"_s << u"txtProdotto"_s
+            << u"Attenzione: non è stata indicata alcuna bevanda da aggiungere al listino prezzi."_s;
+        QTest::newRow("Carne, no name")
+            << u"Carne"_s << u"txtProdotto"_s
+            << u"Attenzione: non è stato indicato alcun secondo piatto da aggiungere al listino prezzi."_s;
+        QTest::newRow("Pizze, no price")
+            << u"Pizze"_s << u"txtPrezzo"_s
+            << u"Attenzione: non è stato indicato il prezzo della pizza da aggiungere al listino prezzi."_s;
+        QTest::newRow("Caffetteria, no price")
+            << u"Caffetteria"_s << u"txtPrezzo"_s
+            << u"Attenzione: non è stato indicato il prezzo del prodotto di caffetteria da aggiungere al listino "
+               u"prezzi."_s;
+    }
+    void addingWithAnEmptyFieldWarns()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, emptyField);
+        QFETCH(QString, message);
+        Program program;
+        auto screen = openScreen(program, key);
+        QLineEdit *name = field(screen.get(), u"txtProdotto"_s);
+        QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
+        if (emptyField == u"txtProdotto") {
+            typeText(name, u"   "_s);
+            price->setText(u"5,00"_s);
+        } else {
+            // Leaving the price field never leaves it empty, so it is emptied behind its back.
+            typeText(name, u"Margherita"_s);
+            price->setText(QString());
+        }
+        program.messages.expect(MessageKind::Warning, message, MessageAnswer::Ok);
+        QTest::mouseClick(child<QPushButton>(screen.get(), u"btnTrova"_s), Qt::LeftButton);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QCOMPARE(focused(), field(screen.get(), emptyField));
+        QCOMPARE(listOf(screen.get())->count(), 0);
+    }
+
+    // The list starts from the file, trimmed and sorted, in a fixed-pitch font; saved
+    // unchanged, the lines lose only their trailing blanks.
+    void openingReadsTheFileAndSavingUnchangedDropsTrailingBlanks()
+    {
+        Program program;
+        writeBytes(program.path(u"Listino_Antipasti.lst"_s),
+                   priceLine("Olive ascolane", "6,00") + priceLine("Bruschetta", "2,50") + "\r\n"
+                       + "  caprese  \r\n");
+        auto screen = openScreen(program, u"Antipasti"_s);
+        SortedListBox *list = listOf(screen.get());
+        QCOMPARE(list->entries(), (QStringList{QString(), u"Bruschetta"_s.leftJustified(50) + u"  € 2,50"_s,
+                                               u"caprese"_s, u"Olive ascolane"_s.leftJustified(50) + u"  € 6,00"_s}));
+        QVERIFY(!list->hasSelection());
+        QVERIFY(QFontInfo(list->item(1)->font()).fixedPitch());
+        QCOMPARE(list->item(1)->font().pointSize(), 12);
+        click(screen.get(), u"btnChiudi"_s);
+        QCOMPARE(readBytes(program.path(u"Listino_Antipasti.lst"_s)),
+                 "\r\n" + priceLine("Bruschetta", "2,50").replace("2,50        ", "2,50") + "caprese\r\n"
+                     + priceLine("Olive ascolane", "6,00").replace("6,00        ", "6,00"));
+    }
+
+    // Removing needs a selection, takes only the selected entry and selects nothing in its
+    // place; closing without saving then leaves the file as it was. Both screens.
+    void removingAndClosingWithoutSaving_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("removed");
+        QTest::newRow("price list") << u"Contorni"_s
+                                    << priceLine("Cicoria", "4,00") + priceLine("Patate al forno", "4,50")
+                                           + priceLine("Spinaci", "4,00")
+                                    << u"Patate al forno"_s.leftJustified(50) + u"  € 4,50"_s;
+        QTest::newRow("table list") << kTables << QByteArray("1\r\n2\r\nTerrazza\r\n") << u"2"_s;
+    }
+    void removingAndClosingWithoutSaving()
+    {
+        QFETCH(QString, which);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, removed);
+        Program program;
+        const QString path = program.path(fileOf(which));
+        writeBytes(path, file);
+        auto screen = openScreen(program, which);
+        SortedListBox *list = listOf(screen.get());
+        const QStringList before = list->entries();
+        QCOMPARE(before.size(), 3);
+
+        program.messages.expect(MessageKind::Warning, kNothingSelected, MessageAnswer::Ok);
+        click(screen.get(), u"btnElimina"_s);
+        QCOMPARE(list->entries(), before);
+
+        selectRow(list, 1);
+        QCOMPARE(list->selectedEntry(), removed);
+        click(screen.get(), u"btnElimina"_s);
+        QCOMPARE(list->entries(), (QStringList{before.at(0), before.at(2)}));
+        QVERIFY(!list->hasSelection());
+        program.messages.expect(MessageKind::Warning, kNothingSelected, MessageAnswer::Cancel);
+        click(screen.get(), u"btnElimina"_s);
+        QCOMPARE(list->count(), 2);
+
+        click(screen.get(), u"btnAnnulla"_s);
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(screen->result(), int(QDialog::Rejected));
+        QCOMPARE(readBytes(path), file);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // A folder that refuses the write: the screen's own message, the screen stays open with
+    // its list, the old file is whole; once the folder takes writes again, saving works.
+    void refusedSaveKeepsTheScreenOpenAndTheFileWhole_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("price list") << u"Pesce"_s << u"Orata"_s << kPriceListSaveFailed;
+        QTest::newRow("table list") << kTables << u"Veranda"_s << kTableListSaveFailed;
+    }
+    void refusedSaveKeepsTheScreenOpenAndTheFileWhole()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Program program;
+        const QString path = program.path(fileOf(which));
+        const QByteArray old = which == kTables ? QByteArray("1\r\n") : priceLine("Branzino", "18,00");
+        writeBytes(path, old);
+        auto screen = openScreen(program, which);
+        typeText(focused(), typed);
+        click(screen.get(), u"btnTrova"_s);
+        const QStringList entries = listOf(screen.get())->entries();
+        QCOMPARE(entries.size(), 2);
+        {
+            ReadOnlyFolder readOnly(program.folder.path());
+            if (!readOnly.active())
+                QSKIP("the folder cannot be made read-only here");
+            program.messages.expect(MessageKind::Plain, message, MessageAnswer::Ok);
+            click(screen.get(), u"btnChiudi"_s);
+            QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+            QVERIFY(screen->isVisible());
+            QCOMPARE(listOf(screen.get())->entries(), entries);
+            QCOMPARE(readBytes(path), old);
+        }
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(readBytes(path).count('\n'), 2);
+    }
+
+    // Tables sort as text, repeat freely, and an empty list is an empty file.
+    void tablesAreSavedSortedAsText()
+    {
+        Program program;
+        auto screen = openScreen(program, kTables);
+        QLineEdit *table = field(screen.get(), u"txtTrova"_s);
+        auto *add = child<QPushButton>(screen.get(), u"btnTrova"_s);
+        QCOMPARE(focused(), table);
+        for (const QString &name : {u"1"_s, u" 2 "_s, u"10"_s, u"2"_s}) {
+            typeText(table, name);
+            QTest::keyClick(table, Qt::Key_Return);
+            QCOMPARE(focused(), add);
+            QCOMPARE(table->text(), name); // Enter alone adds nothing
+            QTest::keyClick(add, Qt::Key_Return);
+            QCOMPARE(table->text(), QString());
+            QCOMPARE(focused(), table);
+        }
+        click(screen.get(), u"btnChiudi"_s);
+        QCOMPARE(readBytes(program.path(u"Elenco_Tavoli.lst"_s)), QByteArray("1\r\n10\r\n2\r\n2\r\n"));
+
+        auto again = openScreen(program, kTables);
+        QCOMPARE(listOf(again.get())->entries(), (QStringList{u"1"_s, u"10"_s, u"2"_s, u"2"_s}));
+        for (int row = 0; row < 4; ++row) {
+            selectRow(listOf(again.get()), 0);
+            click(again.get(), u"btnElimina"_s);
+        }
+        click(again.get(), u"btnChiudi"_s);
+        QCOMPARE(readBytes(program.path(u"Elenco_Tavoli.lst"_s)), QByteArray());
+    }
+
+    void tableWithoutAName()
+    {
+        Program program;
+        auto screen = openScreen(program, kTables);
+        QLineEdit *table = field(screen.get(), u"txtTrova"_s);
+        typeText(table, u"   "_s);
+        program.messages.expect(MessageKind::Warning, kNoTable, MessageAnswer::Ok);
+        QTest::mouseClick(child<QPushButton>(screen.get(), u"btnTrova"_s), Qt::LeftButton);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QCOMPARE(focused(), table);
+        QCOMPARE(listOf(screen.get())->count(), 0);
+    }
+
+    // The characters refused in a table's name, and some that are not.
+    void tableFieldKeyFilter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        for (const QString &c : {u"\""_s, u"*"_s, u"/"_s, u":"_s, u"<"_s, u">"_s, u"?"_s, u"\\"_s, u"°"_s, u"Ç"_s,
+                                 u"Ñ"_s, u"ç"_s, u"ñ"_s})
+            QTest::addRow("refused %s", qPrintable(c)) << c << true;
+        for (const QString &c : {u"-"_s, u"."_s, u"7"_s, u"|"_s, u" "_s, u"é"_s, u"x"_s})
+            QTest::addRow("accepted %s", qPrintable(c)) << c << false;
+    }
+    void tableFieldKeyFilter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        Program program;
+        auto screen = openScreen(program, kTables);
+        QLineEdit *table = field(screen.get(), u"txtTrova"_s);
+        typeText(table, u"A"_s + typed + u"1"_s);
+        QCOMPARE(table->text(), refused ? u"A1"_s : u"A"_s + typed + u"1"_s);
+    }
+
+    // Carne and Pesce keep their lists in the second-course files, never under their bare
+    // names.
+    void secondCoursesUseTheirOwnFiles_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Carne") << u"Carne"_s << u"Listino_Secondi_Carne.lst"_s;
+        QTest::newRow("Pesce") << u"Pesce"_s << u"Listino_Secondi_Pesce.lst"_s;
+    }
+    void secondCoursesUseTheirOwnFiles()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, file);
+        Program program;
+        writeBytes(program.path(file), priceLine("Grigliata", "15,00"));
+        writeBytes(program.path(u"Listino_"_s + key + u".lst"_s), priceLine("Decoy", "1,00"));
+        auto screen = openScreen(program, key);
+        QCOMPARE(listOf(screen.get())->entries(), QStringList{u"Grigliata"_s.leftJustified(50) + u"  € 15,00"_s});
+        typeText(focused(), u"Arrosto"_s);
+        click(screen.get(), u"btnTrova"_s);
+        click(screen.get(), u"btnChiudi"_s);
+        QCOMPARE(readBytes(program.path(file)), priceLine("Arrosto", "0,00") + QByteArray("Grigliata") + QByteArray(41, ' ')
+                                                    + "  \x80 15,00\r\n");
+        QCOMPARE(readBytes(program.path(u"Listino_"_s + key + u".lst"_s)), priceLine("Decoy", "1,00"));
+    }
+
+    // The working copy is printed as it stands, saved or not, at once and without a
+    // question; an empty list still prints its title.
+    void printingTheList_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("reportName");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("price list") << u"Aperitivi"_s << QStringList{u"Spritz [casa]"_s, u"Americano"_s}
+                                    << u"Listino prezzi aperitivi"_s << u"Listino Prezzi"_s
+                                    << QStringList{u"Americano € 0,00"_s, u"Spritz [casa] € 0,00"_s};
+        QTest::newRow("empty price list") << u"Carne"_s << QStringList{} << u"Listino prezzi secondi piatti (carne)"_s
+                                          << u"Listino Prezzi"_s << QStringList{};
+        QTest::newRow("table list") << kTables << QStringList{u"2"_s, u"10"_s, u"Giardino"_s}
+                                    << u"Elenco tavoli ristorante"_s << u"Elenco Tavoli"_s
+                                    << QStringList{u"10"_s, u"2"_s, u"Giardino"_s};
+    }
+    void printingTheList()
+    {
+        QFETCH(QString, which);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, title);
+        QFETCH(QString, reportName);
+        QFETCH(QStringList, printed);
+        Program program;
+        auto screen = openScreen(program, which);
+        for (const QString &text : typed) {
+            typeText(focused(), text);
+            click(screen.get(), u"btnTrova"_s);
+        }
+        click(screen.get(), u"btnStampa"_s);
+        QVERIFY2(program.messages.shown().isEmpty(), "printing a list asks nothing");
+        QVERIFY(screen->isVisible());
+        QVERIFY(!QFile::exists(program.path(fileOf(which))));
+
+        const QString pdf = program.printer.filePath();
+        QCOMPARE(pdfInfo(pdf, u"Title"_s), reportName);
+        const QStringList lines = textLines(pdfPages(pdf).value(0));
+        QVERIFY2(lines.size() >= 2, qPrintable(lines.join(u'\n')));
+        QCOMPARE(lines.first(), title);
+        QCOMPARE(lines.mid(1, lines.size() - 2), printed);
+        QVERIFY(lines.last().startsWith(u"Stampa eseguita in data "_s));
+    }
+
+    // Each photo and label strip of the menu opens its category's screen, the link and its
+    // picture the table list: a fresh modal screen over the menu, gone once it is closed.
+    void menuOpensEveryListAsAFreshModalScreen_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("screenName");
+        QTest::addColumn<QString>("caption");
+        for (const CourseCategory &category : courseCategories()) {
+            for (const QString &prefix : {u"btn"_s, u"cmd"_s})
+                QTest::addRow("%s%s", qPrintable(prefix), qPrintable(category.key))
+                    << prefix + category.key << u"frmListino_"_s + category.key << category.listCaption;
+        }
+        QTest::newRow("lnkTavoli") << u"lnkTavoli"_s << u"frmElenco_Tavoli"_s << u" Gestione elenco tavoli"_s;
+        QTest::newRow("imgTavoli") << u"imgTavoli"_s << u"frmElenco_Tavoli"_s << u" Gestione elenco tavoli"_s;
+    }
+    void menuOpensEveryListAsAFreshModalScreen()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, screenName);
+        QFETCH(QString, caption);
+        Program program;
+        QWidget *menu = program.registry->frmMenuListini();
+        program.registry->switchScreen(program.registry->frmPassword(), menu);
+        QVERIFY(activate(menu));
+
+        bool seen[2] = {false, false};
+        QPointer<QWidget> opened[2];
+        for (int opening = 0; opening < 2; ++opening) {
+            QTimer::singleShot(0, this, [&, opening] {
+                QWidget *screen = QApplication::activeModalWidget();
+                if (!screen)
+                    return;
+                seen[opening] = true;
+                opened[opening] = screen;
+                auto closeScreen = qScopeGuard([screen] { click(screen, u"btnAnnulla"_s); });
+                QCOMPARE(screen->objectName(), screenName);
+                QCOMPARE(screen->windowTitle(), caption);
+                QCOMPARE(screen->parentWidget(), menu);
+                QCOMPARE(screen->size(), QSize(862, 560));
+                QVERIFY(!(screen->windowFlags() & Qt::WindowCloseButtonHint));
+                QCOMPARE(listOf(screen)->count(), opening); // the file as the first opening left it
+                if (opening == 0) {
+                    closeScreen.dismiss();
+                    typeText(field(screen, control.endsWith(u"Tavoli") ? u"txtTrova"_s : u"txtProdotto"_s),
+                                     u"Tavolo 1"_s);
+                    click(screen, u"btnTrova"_s);
+                    click(screen, u"btnChiudi"_s);
+                }
+            });
+            if (control.endsWith(u"Tavoli"))
+                QTest::mouseClick(child<QWidget>(menu, control), Qt::LeftButton);
+            else
+                click(menu, control);
+            QVERIFY(seen[opening]);
+            QVERIFY(opened[opening].isNull());
+        }
+        QCOMPARE(program.visibleName(), u"frmMenuListini"_s);
+    }
+};
+
+QTEST_MAIN(TestPriceLists)
+#include "tst_pricelists.moc"
