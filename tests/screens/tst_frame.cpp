@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QTimer>
 
 using namespace brisella;
 
@@ -290,6 +291,11 @@ private Q_SLOTS:
         for (QWidget *pressed : {static_cast<QWidget *>(link), child<QWidget>(menu, u"imgTavoli"_s)}) {
             QTest::mousePress(pressed, Qt::LeftButton);
             QCOMPARE(colour(), QColor(0xFF, 0xA5, 0x00));
+            // The release is a click, which opens the table list: close it again.
+            QTimer::singleShot(0, this, [] {
+                if (QWidget *screen = QApplication::activeModalWidget())
+                    screen->close();
+            });
             QTest::mouseRelease(pressed, Qt::LeftButton);
             QCOMPARE(colour(), QColor(0x00, 0x00, 0x8B));
         }
