@@ -137,7 +137,8 @@ CourseImportScreen::CourseImportScreen(AppContext &context, const CourseCategory
         if (m_lstRecords->hasSelection())
             pickSelectedEntry();
     });
-    connect(m_lstRecords, &QListWidget::itemActivated, this, &CourseImportScreen::btnImportaClick);
+    // Enter on the list is taken by the key filter; a double click on a course imports it.
+    connect(m_lstRecords, &QListWidget::itemDoubleClicked, this, &CourseImportScreen::btnImportaClick);
 
     buildFields(panel);
 
@@ -229,6 +230,9 @@ void CourseImportScreen::showEvent(QShowEvent *event)
     // Read afresh on every opening: the price list may have changed since the last one. A
     // missing or unreadable file is simply an empty list.
     m_lstRecords->setEntries(readListFile(priceListPath(m_context.programFolder, m_category)));
+    // No keyboard cursor either: the list would put it on the first row when it takes the
+    // focus, where it looks picked, and the first arrow key would step over that row.
+    m_lstRecords->setCurrentIndex(QModelIndex());
     m_lstRecords->setFocus(Qt::OtherFocusReason);
 }
 
@@ -324,15 +328,10 @@ bool CourseImportScreen::handleListKey(const QKeyEvent *event)
     case Qt::Key_Minus:
         btnMinusClick();
         return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        // The list puts its cursor on the first row, unselected, when it takes the focus:
-        // the first arrow key picks that row instead of stepping over it.
-        if (!m_lstRecords->hasSelection() && m_lstRecords->count() > 0) {
-            m_lstRecords->setCurrentRow(qMax(0, m_lstRecords->currentRow()));
-            return true;
-        }
-        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        btnImportaClick();
+        return true;
     default:
         return false;
     }

@@ -76,9 +76,9 @@ TableImportScreen::TableImportScreen(AppContext &context, OrderScreen &order, QW
     m_lstRecords = new SortedListBox(QStringLiteral("lstRecords"), look::courierNew(16), panel);
     m_lstRecords->setAccessibleName(QStringLiteral("Elenco tavoli"));
     m_lstRecords->setGeometry(14, 120, 806, 334);
-    m_lstRecords->installEventFilter(this);
     // Enter on the list, or a double click on a table, does what "Importa dati" does.
-    connect(m_lstRecords, &QListWidget::itemActivated, this, &TableImportScreen::btnImportaClick);
+    m_lstRecords->installEventFilter(this);
+    connect(m_lstRecords, &QListWidget::itemDoubleClicked, this, &TableImportScreen::btnImportaClick);
 
     auto *btnImporta = new QPushButton(QStringLiteral("Importa dati"), panel);
     btnImporta->setObjectName(QStringLiteral("btnImporta"));
@@ -98,6 +98,9 @@ void TableImportScreen::showEvent(QShowEvent *event)
     ModalScreen::showEvent(event);
     // Read afresh on every opening; a missing or unreadable file is simply an empty list.
     m_lstRecords->setEntries(readListFile(m_context.programFolder + kTableListFile.toString()));
+    // No keyboard cursor either: the list would put it on the first row when it takes the
+    // focus, where it looks selected, and the first arrow key would step over that row.
+    m_lstRecords->setCurrentIndex(QModelIndex());
     m_lstRecords->setFocus(Qt::OtherFocusReason);
 }
 
@@ -134,10 +137,8 @@ bool TableImportScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_lstRecords && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        // The list puts its cursor on the first row, unselected, when it takes the focus:
-        // the first arrow key selects that row instead of stepping over it.
-        if ((key == Qt::Key_Up || key == Qt::Key_Down) && !m_lstRecords->hasSelection() && m_lstRecords->count() > 0) {
-            m_lstRecords->setCurrentRow(qMax(0, m_lstRecords->currentRow()));
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnImportaClick();
             return true;
         }
     }

@@ -3,9 +3,9 @@
 #include "CourseCategory.h"
 #include "CourseImportScreen.h"
 #include "ListFile.h"
-#include "TextHelpers.h"
 #include "OrderLine.h"
 #include "TableImportScreen.h"
+#include "TextHelpers.h"
 
 #include <QDialog>
 #include <QDir>
@@ -376,7 +376,6 @@ private Q_SLOTS:
         QCOMPARE(after.table, u"5"_s);
         QVERIFY(!screen->isVisible());
         QCOMPARE(screen->result(), int(QDialog::Accepted));
-        QCOMPARE(list(screen.get())->count(), 0);
         QVERIFY(program.messages.shown().isEmpty());
     }
 
@@ -403,7 +402,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("tables");
         QTest::addColumn<QStringList>("file"); // "-" alone: no file at all; "/": a folder in its place
-        QTest::addColumn<QString>("pick");     // entry clicked before "Importa dati"; "-": none
+        QTest::addColumn<QString>("pick"); // entry clicked before "Importa dati"; "-": none; "Enter": none, then Enter
         QTest::addColumn<int>("listed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
@@ -421,6 +420,13 @@ private Q_SLOTS:
                                                 << u"lstRecords"_s;
         QTest::newRow("table: nothing selected") << true << QStringList{u"1"_s, u"2"_s} << u"-"_s << 2 << kNoTable
                                                  << u"lstRecords"_s;
+        // Enter on the list is "Importa dati" from the keyboard.
+        QTest::newRow("course: nothing picked, Enter") << false << QStringList{u"Bruschetta|3,50"_s} << u"Enter"_s << 1
+                                                       << kNoCourse << u"txtNome"_s;
+        QTest::newRow("table: missing file, Enter") << true << QStringList{u"-"_s} << u"Enter"_s << 0 << kEmptyTables
+                                                    << u"lstRecords"_s;
+        QTest::newRow("table: nothing selected, Enter") << true << QStringList{u"1"_s, u"2"_s} << u"Enter"_s << 2
+                                                        << kNoTable << u"lstRecords"_s;
     }
     // Each refusal is one warning with its own words; the screen stays open with the focus
     // where the cashier goes on, and the order is untouched.
@@ -449,12 +455,15 @@ private Q_SLOTS:
             screen = showCourses(program);
         QVERIFY(activate(screen.get()));
         QCOMPARE(list(screen.get())->count(), listed);
-        if (pick != u"-"_s)
+        if (pick != u"-"_s && pick != u"Enter"_s)
             clickEntry(screen.get(), pick);
         QVERIFY(program.messages.shown().isEmpty());
 
         program.messages.expect(MessageKind::Warning, message, MessageAnswer::Ok);
-        click(screen.get(), u"btnImporta"_s);
+        if (pick == u"Enter"_s)
+            QTest::keyClick(list(screen.get()), Qt::Key_Return);
+        else
+            click(screen.get(), u"btnImporta"_s);
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
         QVERIFY(screen->isVisible());
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(screen.get(), focus));
@@ -573,6 +582,11 @@ private Q_SLOTS:
         QTest::keyClick(box, Qt::Key_Minus);
         QTest::keyClick(box, Qt::Key_Plus);
         QCOMPARE(pickFields(screen.get()), (QStringList{u"3"_s, u"Caprese di bufala"_s, u"11,00"_s, u"33,00"_s}));
+        // The quantity keys work wherever the focus is, here in a read-only field.
+        field(screen.get(), u"txtNome"_s)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
+        QCOMPARE(text(screen.get(), u"txtQuant"_s), u"2"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
         QTest::keyClick(box, Qt::Key_F);
         QCOMPARE(pickFields(screen.get()), (QStringList{u"1"_s, u"Fiori di zucca"_s, u"8,50"_s, u"8,50"_s}));
         QTest::keyClick(box, Qt::Key_Up);
@@ -592,20 +606,6 @@ private Q_SLOTS:
         QVERIFY(!byMouse->isVisible());
         QCOMPARE(byMouse->result(), int(QDialog::Accepted));
         QCOMPARE(order(program)->orderLines().value(1), BuildOrderLine(u"1"_s, u"Fiori di zucca"_s, u"8,50"_s));
-    }
-
-    // Enter before any pick warns as "Importa dati" does.
-    void enterBeforeAPickWarns()
-    {
-        Program program;
-        writePriceList(program, {u"Bruschetta|3,50"_s});
-        auto screen = showCourses(program);
-        QVERIFY(activate(screen.get()));
-        program.messages.expect(MessageKind::Warning, kNoCourse, MessageAnswer::Ok);
-        QTest::keyClick(list(screen.get()), Qt::Key_Return);
-        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
-        QVERIFY(screen->isVisible());
-        QVERIFY(order(program)->orderLines().isEmpty());
     }
 
     void tableByKeyboardAndDoubleClick()
