@@ -5,9 +5,12 @@
 // printouts go to a PDF in the folder).
 
 #include "AppContext.h"
+#include "ListFile.h"
 #include "PdfReportPrinter.h"
 
 #include <QDateTime>
+#include <QEvent>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -45,6 +48,43 @@ struct BenchProgram
     AppContext context{messages, opener, clock, printer, folder.path() + QStringLiteral("/"), AppSettings{}};
 
     QString path(const QString &name) const { return folder.path() + QStringLiteral("/") + name; }
+};
+
+// A price list of `count` lines in no particular order, upper and lower case and accented
+// letters mixed, so that sorting has real work to do.
+inline QStringList scrambledPriceList(int count)
+{
+    static const QStringList dishes{QStringLiteral("Spritz al bitter"), QStringLiteral("negroni sbagliato"),
+                                    QStringLiteral("Crème brûlée"), QStringLiteral("Tiramisù della casa"),
+                                    QStringLiteral("affogato al caffè"), QStringLiteral("Orata al forno"),
+                                    QStringLiteral("spaghetti alla carbonara"), QStringLiteral("Tagliatelle al ragù")};
+    static const QStringList prices{QStringLiteral("12,50"), QStringLiteral("3,00"), QStringLiteral("148,90"),
+                                    QStringLiteral("0,99"), QStringLiteral("1,125")};
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        // A multiplicative scramble of the number spreads neighbours across the alphabet.
+        const int key = static_cast<int>((static_cast<qint64>(i) * 7919) % count);
+        lines.append(BuildPriceListLine(dishes[key % dishes.size()] + QStringLiteral(" n. ") + QString::number(key),
+                                        prices[i % prices.size()]));
+    }
+    return lines;
+}
+
+// Counts the paint events of the widgets it watches, so a benchmark can check once that
+// what it times includes the drawing.
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 } // namespace brisella::bench

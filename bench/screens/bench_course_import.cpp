@@ -22,48 +22,12 @@ namespace {
 
 using namespace brisella;
 
-// Course names in no particular order, upper and lower case and accented letters mixed,
-// so that sorting has real work to do.
-QStringList priceListLines(int count)
-{
-    static const QStringList dishes{QStringLiteral("spaghetti alla carbonara"), QStringLiteral("Tagliatelle al ragù"),
-                                    QStringLiteral("risotto ai funghi porcini"), QStringLiteral("Gnocchi al pesto"),
-                                    QStringLiteral("Caffè corretto"), QStringLiteral("bistecca alla fiorentina"),
-                                    QStringLiteral("Frittura di paranza"), QStringLiteral("Tiramisù della casa")};
-    static const QStringList prices{QStringLiteral("12,50"), QStringLiteral("3,00"), QStringLiteral("148,90"),
-                                    QStringLiteral("0,99"), QStringLiteral("1,125")};
-    QStringList lines;
-    lines.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        // A multiplicative scramble of the number spreads neighbours across the alphabet.
-        const int key = static_cast<int>((static_cast<qint64>(i) * 7919) % count);
-        lines.append(BuildPriceListLine(dishes[key % dishes.size()] + QStringLiteral(" n. ") + QString::number(key),
-                                        prices[i % prices.size()]));
-    }
-    return lines;
-}
-
-// Counts the paint events of the widget it watches.
-class PaintCounter : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 void BM_OpenCourseImport(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
     bench::BenchProgram program;
     const CourseCategory &category = *findCourseCategory(u"Primi");
-    if (!writeListFile(priceListPath(program.context.programFolder, category), priceListLines(count))) {
+    if (!writeListFile(priceListPath(program.context.programFolder, category), bench::scrambledPriceList(count))) {
         state.SkipWithError("the price list could not be written");
         return;
     }
@@ -74,7 +38,7 @@ void BM_OpenCourseImport(benchmark::State &state)
     {
         CourseImportScreen screen(program.context, category, order, &order);
         auto *list = screen.findChild<QListWidget *>(QStringLiteral("lstRecords"));
-        PaintCounter paints;
+        bench::PaintCounter paints;
         if (list)
             list->viewport()->installEventFilter(&paints);
         screen.show();

@@ -22,41 +22,6 @@ namespace {
 
 using namespace brisella;
 
-// Course names in no particular order, upper and lower case and accented letters mixed,
-// so that sorting has real work to do.
-QStringList priceListLines(int count)
-{
-    static const QStringList dishes{QStringLiteral("Spritz al bitter"), QStringLiteral("negroni sbagliato"),
-                                    QStringLiteral("Crème brûlée"), QStringLiteral("Tiramisù della casa"),
-                                    QStringLiteral("affogato al caffè"), QStringLiteral("Orata al forno"),
-                                    QStringLiteral("Vino rosso della casa ¼ l"), QStringLiteral("Pizza margherita")};
-    static const QStringList prices{QStringLiteral("12,50"), QStringLiteral("3,00"), QStringLiteral("148,90"),
-                                    QStringLiteral("0,99"), QStringLiteral("1,125")};
-    QStringList lines;
-    lines.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        // A multiplicative scramble of the number spreads neighbours across the alphabet.
-        const int key = static_cast<int>((static_cast<qint64>(i) * 7919) % count);
-        lines.append(BuildPriceListLine(dishes[key % dishes.size()] + QStringLiteral(" n. ") + QString::number(key),
-                                        prices[i % prices.size()]));
-    }
-    return lines;
-}
-
-class PaintCounter : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 const CourseCategory &benchCategory()
 {
     return *findCourseCategory(u"Dessert");
@@ -64,7 +29,7 @@ const CourseCategory &benchCategory()
 
 bool writePriceList(const bench::BenchProgram &program, int count)
 {
-    return writeListFile(priceListPath(program.context.programFolder, benchCategory()), priceListLines(count));
+    return writeListFile(priceListPath(program.context.programFolder, benchCategory()), bench::scrambledPriceList(count));
 }
 
 void BM_OpenPriceListScreen(benchmark::State &state)
@@ -78,7 +43,7 @@ void BM_OpenPriceListScreen(benchmark::State &state)
 
     {
         PriceListScreen screen(program.context, benchCategory(), nullptr);
-        PaintCounter paints;
+        bench::PaintCounter paints;
         screen.list()->viewport()->installEventFilter(&paints);
         screen.show();
         QCoreApplication::processEvents();

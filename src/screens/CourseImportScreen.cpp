@@ -7,13 +7,12 @@
 #include "Look.h"
 #include "OrderLine.h"
 #include "OrderScreen.h"
+#include "PickScreenFrame.h"
 #include "TextHelpers.h"
-#include "widgets/GradientPanel.h"
 #include "widgets/PaintedPicture.h"
 #include "widgets/PictureButton.h"
 #include "widgets/SortedListBox.h"
 
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -28,38 +27,6 @@ namespace {
 const QString kInstructions = QStringLiteral(
     "Selezionare il prodotto con un clic, regolare la quantità e premere il pulsante Importa dati");
 const QString kListPrefix = QStringLiteral("LISTINO PREZZI ");
-
-QFont pixelFont(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-// The category's photo on the left, the heading words beside it.
-void paintHeading(QPainter &painter, const QRectF &area, const QString &words, const QString &emoji, QColor tint)
-{
-    const qreal side = area.height();
-    art::paintPhoto(painter, QRectF(area.left(), area.top(), side * 1.2, side), emoji, tint.lighter(112),
-                    tint.darker(112));
-    art::paintTitle(painter, area.adjusted(side * 1.2 + 18, 0, 0, 0), words, 30, look::deepBlue(),
-                    Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-// An information badge and one line of guidance, shrunk until it fits.
-void paintInstructions(QPainter &painter, const QRectF &area, const QString &words)
-{
-    const qreal side = qMin(area.height(), 24.0);
-    art::paintIcon(painter, QRectF(area.left(), area.center().y() - side / 2, side, side), art::Icon::Info);
-    const QRectF textArea = area.adjusted(side + 10, 0, 0, 0);
-    QFont font = pixelFont(14, false);
-    for (int size = 14; size > 9 && QFontMetricsF(font).horizontalAdvance(words) > textArea.width(); --size)
-        font.setPixelSize(size - 1);
-    painter.setFont(font);
-    painter.setPen(look::textDark());
-    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, words);
-}
 
 // A round red minus or green plus with a white sign.
 void paintSign(QPainter &painter, const QRectF &area, QColor colour, bool plus)
@@ -117,14 +84,9 @@ CourseImportScreen::CourseImportScreen(AppContext &context, const CourseCategory
     : ModalScreen(QStringLiteral("frmImporta") + category.key, category.importCaption, QSize(862, 560), owner),
       m_context(context), m_category(category), m_order(order)
 {
-    auto *background = new GradientPanel(QStringLiteral("bkgSfondo"), look::steelBlue(), Qt::white, this);
-    background->setGeometry(rect());
-    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, background);
-    panel->setGeometry(14, 14, 834, 532);
-    panel->setRadius(10);
-    panel->setBorder(look::panelBorder());
-
-    buildHeading(panel);
+    const PickScreenFrame frame = buildPickScreenFrame(this, headingWords(category), art::categoryEmoji(category.key),
+                                                       art::categoryTint(category.key), kInstructions);
+    QWidget *panel = frame.panel;
 
     m_lstRecords = new SortedListBox(QStringLiteral("lstRecords"), look::courierNew(16), panel);
     m_lstRecords->setAccessibleName(QStringLiteral("Listino prezzi"));
@@ -142,17 +104,8 @@ CourseImportScreen::CourseImportScreen(AppContext &context, const CourseCategory
 
     buildFields(panel);
 
-    auto *btnImporta = new QPushButton(QStringLiteral("Importa dati"), panel);
-    btnImporta->setObjectName(QStringLiteral("btnImporta"));
-    btnImporta->setGeometry(470, 468, 170, 44);
-    auto *btnChiudi = new QPushButton(QStringLiteral("Chiudi"), panel);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setGeometry(650, 468, 170, 44);
-    // A click on a button leaves the keyboard focus in the list, where the cashier picks.
-    for (QPushButton *button : {btnImporta, btnChiudi})
-        button->setFocusPolicy(Qt::TabFocus);
-    connect(btnImporta, &QPushButton::clicked, this, &CourseImportScreen::btnImportaClick);
-    connect(btnChiudi, &QPushButton::clicked, this, &CourseImportScreen::btnChiudiClick);
+    connect(frame.btnImporta, &QPushButton::clicked, this, &CourseImportScreen::btnImportaClick);
+    connect(frame.btnChiudi, &QPushButton::clicked, this, &CourseImportScreen::btnChiudiClick);
 }
 
 QString CourseImportScreen::headingWords(const CourseCategory &category)
@@ -161,29 +114,6 @@ QString CourseImportScreen::headingWords(const CourseCategory &category)
     if (words.startsWith(kListPrefix))
         words.remove(0, kListPrefix.size());
     return QStringLiteral("IMPORTAZIONE ") + words;
-}
-
-void CourseImportScreen::buildHeading(QWidget *panel)
-{
-    auto *shpTitolo = new GradientPanel(QStringLiteral("shpTitolo"), look::lightBlue(), Qt::white, panel);
-    shpTitolo->setGeometry(1, 1, 832, 80);
-    shpTitolo->setRadius(9);
-    const QString words = headingWords(m_category);
-    const QString emoji = art::categoryEmoji(m_category.key);
-    const QColor tint = art::categoryTint(m_category.key);
-    auto *imgLogo = new PaintedPicture(QStringLiteral("imgLogo"), words,
-                                       [words, emoji, tint](QPainter &painter, const QRectF &area) {
-                                           paintHeading(painter, area, words, emoji, tint);
-                                       },
-                                       shpTitolo);
-    imgLogo->setGeometry(12, 8, 808, 64);
-
-    auto *icoIstruzioni = new PaintedPicture(QStringLiteral("icoIstruzioni"), kInstructions,
-                                             [](QPainter &painter, const QRectF &area) {
-                                                 paintInstructions(painter, area, kInstructions);
-                                             },
-                                             panel);
-    icoIstruzioni->setGeometry(14, 88, 806, 28);
 }
 
 void CourseImportScreen::buildFields(QWidget *panel)
@@ -230,9 +160,6 @@ void CourseImportScreen::showEvent(QShowEvent *event)
     // Read afresh on every opening: the price list may have changed since the last one. A
     // missing or unreadable file is simply an empty list.
     m_lstRecords->setEntries(readListFile(priceListPath(m_context.programFolder, m_category)));
-    // No keyboard cursor either: the list would put it on the first row when it takes the
-    // focus, where it looks picked, and the first arrow key would step over that row.
-    m_lstRecords->setCurrentIndex(QModelIndex());
     m_lstRecords->setFocus(Qt::OtherFocusReason);
 }
 

@@ -48,7 +48,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildHeading(QWidget *panel);
     void buildFields(QWidget *panel);
     void pickSelectedEntry();
     void updateAmount();

@@ -17,6 +17,7 @@
 #include <QUrlQuery>
 
 #include <functional>
+#include <tuple>
 
 using namespace brisella;
 
@@ -308,19 +309,26 @@ private Q_SLOTS:
         QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
     }
 
-    void saveRefusesInOrder_data()
+    // Save and send check the table before the lines, and refuse without touching the total.
+    void saveAndSendRefuseInOrder_data()
     {
+        QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("table");
         QTest::addColumn<bool>("withLines");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("focusOnTable");
-        QTest::newRow("no table, no lines: the table first") << QString() << false << kSaveNeedsTable << true;
-        QTest::newRow("blank table") << u"   "_s << true << kSaveNeedsTable << true;
-        QTest::newRow("no lines") << u"7"_s << false << kSaveNeedsLines << false;
+        for (const auto &[command, needsTable, needsLines] :
+             {std::tuple{u"cmdSalva"_s, kSaveNeedsTable, kSaveNeedsLines},
+              std::tuple{u"cmdInvia"_s, kSendNeedsTable, kSendNeedsLines}}) {
+            QTest::addRow("%s: no table, no lines", qPrintable(command)) << command << QString() << false << needsTable << true;
+            QTest::addRow("%s: blank table", qPrintable(command)) << command << u"   "_s << true << needsTable << true;
+            QTest::addRow("%s: no lines", qPrintable(command)) << command << u"7"_s << false << needsLines << false;
+        }
     }
 
-    void saveRefusesInOrder()
+    void saveAndSendRefuseInOrder()
     {
+        QFETCH(QString, command);
         QFETCH(QString, table);
         QFETCH(bool, withLines);
         QFETCH(QString, message);
@@ -331,13 +339,15 @@ private Q_SLOTS:
         order->importTable(table);
         if (withLines)
             addLines(order, threeLines());
-        child<QListWidget>(order, u"lstRecords"_s)->setFocus();
+        list(order)->setFocus();
         program.messages.expect(MessageKind::Warning, message, MessageAnswer::Ok);
-        click(order, u"cmdSalva"_s);
+        click(order, command);
         QCOMPARE(QApplication::focusWidget() == field(order, u"txtTavolo"_s), focusOnTable);
-        // A refused save writes nothing and leaves the total alone.
         QCOMPARE(total(order), u"---"_s);
+        // Nothing written, no dispatch screen, nothing opened.
         QCOMPARE(QDir(program.folder.path()).entryList({u"*.eur"_s}, QDir::Files), QStringList());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(program.opener.opened.isEmpty());
         QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
     }
 
@@ -444,39 +454,6 @@ private Q_SLOTS:
         QVERIFY(text.contains(u"3 Bruschetta al pomodoro € 10,50"_s));
         QVERIFY(text.contains(u"3 Acqua & limone #1 € 2,97"_s));
         QVERIFY(text.contains(u"TOTALE IMPORTI: € 15,72"_s));
-        QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
-    }
-
-    void sendRefusesInOrder_data()
-    {
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<bool>("withLines");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("focusOnTable");
-        QTest::newRow("no table, no lines: the table first") << QString() << false << kSendNeedsTable << true;
-        QTest::newRow("table of blanks with lines") << u"  "_s << true << kSendNeedsTable << true;
-        QTest::newRow("no lines") << u"4"_s << false << kSendNeedsLines << false;
-    }
-
-    void sendRefusesInOrder()
-    {
-        QFETCH(QString, table);
-        QFETCH(bool, withLines);
-        QFETCH(QString, message);
-        QFETCH(bool, focusOnTable);
-        Program program;
-        OrderScreen *order = openOrder(program);
-        QVERIFY(activate(order));
-        order->importTable(table);
-        if (withLines)
-            addLines(order, threeLines());
-        list(order)->setFocus();
-        program.messages.expect(MessageKind::Warning, message, MessageAnswer::Ok);
-        click(order, u"cmdInvia"_s);
-        QCOMPARE(QApplication::focusWidget() == field(order, u"txtTavolo"_s), focusOnTable);
-        QCOMPARE(total(order), u"---"_s);
-        QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(program.opener.opened.isEmpty());
         QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
     }
 

@@ -33,7 +33,10 @@ void SortedListBox::setEntries(QStringList entries)
     clear();
     for (const QString &text : std::as_const(entries))
         addItem(makeItem(text));
-    setCurrentRow(-1);
+    // Through the view, not the selection model: only then does the view leave the keyboard
+    // cursor off the first row when it takes the focus, where the row would look picked and
+    // the first arrow key would step over it.
+    setCurrentIndex(QModelIndex());
     setUpdatesEnabled(true);
 }
 

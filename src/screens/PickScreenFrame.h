@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace brisella {
+
+// What the two pick screens share around their list: the blue-to-white background, the
+// white panel, the heading band (a photo and the heading words), the instruction line
+// with its badge, and the "Importa dati" and "Chiudi" buttons at the bottom right.
+struct PickScreenFrame
+{
+    QWidget *panel = nullptr;
+    QPushButton *btnImporta = nullptr;
+    QPushButton *btnChiudi = nullptr;
+};
+
+PickScreenFrame buildPickScreenFrame(QWidget *screen, const QString &heading, const QString &emoji, QColor tint,
+                                     const QString &instructions);
+
+} // namespace brisella
