@@ -12,7 +12,6 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -45,11 +44,12 @@ template<typename Drive>
 int runDispatch(Program &program, const QString &subject, const QString &message, Drive drive)
 {
     QTimer::singleShot(0, program.registry.get(), [&] {
-        const QPointer<QWidget> screen = QApplication::activeModalWidget();
+        QWidget *screen = QApplication::activeModalWidget();
         if (!screen)
             return;
-        drive(screen.data());
-        if (screen && screen->isVisible())
+        // The screen lives on until its exec() returns, which is after this callback.
+        drive(screen);
+        if (screen->isVisible())
             screen->close();
     });
     return openModal<DispatchScreen>(program.registry->frmOrdinazioni(), *program.context, subject, message);

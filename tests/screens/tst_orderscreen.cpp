@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -64,12 +63,12 @@ class TestOrderScreen : public QObject
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal)
                 return;
-            QPointer<QWidget> screen(modal);
+            // The screen lives on until its exec() returns, which is after this callback.
             act(modal);
             if (closedByAct)
-                *closedByAct = !screen || !screen->isVisible();
-            if (screen && screen->isVisible())
-                screen->close();
+                *closedByAct = !modal->isVisible();
+            if (modal->isVisible())
+                modal->close();
         });
     }
 
