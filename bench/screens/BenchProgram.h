@@ -8,7 +8,11 @@
 #include "ListFile.h"
 #include "PdfReportPrinter.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QListWidget>
 #include <QEvent>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -86,5 +90,27 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Shows the screen once, untimed, and checks that its list "lstRecords" then holds `count`
+// entries and was painted, so that the timed openings measure the whole of it. Says why not
+// through the state when the screen falls short.
+inline bool opensWithWholeList(benchmark::State &state, QWidget &screen, int count)
+{
+    auto *list = screen.findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    PaintCounter paints;
+    if (list)
+        list->viewport()->installEventFilter(&paints);
+    screen.show();
+    QCoreApplication::processEvents();
+    if (!list || list->count() != count) {
+        state.SkipWithError("the screen did not list every line of the price list");
+        return false;
+    }
+    if (paints.count == 0) {
+        state.SkipWithError("the list was never painted, so the figure would leave the drawing out");
+        return false;
+    }
+    return true;
+}
 
 } // namespace brisella::bench

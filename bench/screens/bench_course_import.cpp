@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QListWidget>
 
 #include <memory>
@@ -37,20 +36,8 @@ void BM_OpenCourseImport(benchmark::State &state)
 
     {
         CourseImportScreen screen(program.context, category, order, &order);
-        auto *list = screen.findChild<QListWidget *>(QStringLiteral("lstRecords"));
-        bench::PaintCounter paints;
-        if (list)
-            list->viewport()->installEventFilter(&paints);
-        screen.show();
-        QCoreApplication::processEvents();
-        if (!list || list->count() != count) {
-            state.SkipWithError("the screen did not list every line of the price list");
+        if (!bench::opensWithWholeList(state, screen, count))
             return;
-        }
-        if (paints.count == 0) {
-            state.SkipWithError("the list was never painted, so the figure would leave the drawing out");
-            return;
-        }
     }
 
     for (auto _ : state) {

@@ -13,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLineEdit>
 
 #include <memory>
@@ -43,18 +42,8 @@ void BM_OpenPriceListScreen(benchmark::State &state)
 
     {
         PriceListScreen screen(program.context, benchCategory(), nullptr);
-        bench::PaintCounter paints;
-        screen.list()->viewport()->installEventFilter(&paints);
-        screen.show();
-        QCoreApplication::processEvents();
-        if (screen.list()->count() != count) {
-            state.SkipWithError("the screen did not list every line of the price list");
+        if (!bench::opensWithWholeList(state, screen, count))
             return;
-        }
-        if (paints.count == 0) {
-            state.SkipWithError("the list was never painted, so the figure would leave the drawing out");
-            return;
-        }
     }
 
     for (auto _ : state) {
