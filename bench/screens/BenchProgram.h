@@ -113,4 +113,21 @@ inline bool opensWithWholeList(benchmark::State &state, QWidget &screen, int cou
     return true;
 }
 
+// Times the opening of a screen made by `make`: shown and painted inside the timing,
+// destroyed outside it. `count` is the number of entries each opening lists.
+template<typename Make>
+void timeOpenings(benchmark::State &state, int count, Make make)
+{
+    for (auto _ : state) {
+        auto screen = make();
+        screen->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        screen.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
 } // namespace brisella::bench

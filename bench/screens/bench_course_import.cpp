@@ -40,16 +40,7 @@ void BM_OpenCourseImport(benchmark::State &state)
             return;
     }
 
-    for (auto _ : state) {
-        auto screen = std::make_unique<CourseImportScreen>(program.context, category, order, &order);
-        screen->show();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        screen.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * count);
+    bench::timeOpenings(state, count, [&] { return std::make_unique<CourseImportScreen>(program.context, category, order, &order); });
 }
 
 BENCHMARK(BM_OpenCourseImport)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);

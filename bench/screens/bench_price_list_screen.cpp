@@ -46,16 +46,7 @@ void BM_OpenPriceListScreen(benchmark::State &state)
             return;
     }
 
-    for (auto _ : state) {
-        auto screen = std::make_unique<PriceListScreen>(program.context, benchCategory(), nullptr);
-        screen->show();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        screen.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * count);
+    bench::timeOpenings(state, count, [&] { return std::make_unique<PriceListScreen>(program.context, benchCategory(), nullptr); });
 }
 
 // One entry typed in and added through the add button, as the user does it; the entry is

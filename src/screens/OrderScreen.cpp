@@ -175,13 +175,14 @@ void OrderScreen::buildCommands()
         connect(button, &PictureButton::clicked, this, command.handler);
     }
 
-    addFieldTitle(container(), QStringLiteral("titData"), QStringLiteral("Data"), QRect(648, 18, 124, 24),
-                  Qt::AlignCenter);
+    setHint(addFieldTitle(container(), QStringLiteral("titData"), QStringLiteral("Data"), QRect(648, 18, 124, 24),
+                          Qt::AlignCenter),
+            QString());
     m_txtData = addEdit(container(), QStringLiteral("txtData"), QRect(648, 46, 124, 36), Qt::AlignCenter, true);
-    addFieldTitle(container(), QStringLiteral("titOra"), QStringLiteral("Ora"), QRect(780, 18, 116, 24), Qt::AlignCenter);
+    setHint(addFieldTitle(container(), QStringLiteral("titOra"), QStringLiteral("Ora"), QRect(780, 18, 116, 24),
+                          Qt::AlignCenter),
+            QString());
     m_txtOra = addEdit(container(), QStringLiteral("txtOra"), QRect(780, 46, 116, 36), Qt::AlignCenter, true);
-    setHint(container()->findChild<QWidget *>(QStringLiteral("titData")), QString());
-    setHint(container()->findChild<QWidget *>(QStringLiteral("titOra")), QString());
 }
 
 void OrderScreen::buildOrderPanel()
@@ -238,10 +239,8 @@ void OrderScreen::buildOrderPanel()
     m_txtTotale = addEdit(container(), QStringLiteral("txtTotale"), QRect(832, 618, 160, 40),
                           Qt::AlignRight | Qt::AlignVCenter, true);
     m_txtTotale->setText(kStaleTotal);
-    QPalette palette = m_txtTotale->palette();
-    palette.setColor(QPalette::Text, totalBrown());
-    m_txtTotale->setPalette(palette);
-    m_txtTotale->setStyleSheet(QStringLiteral("color: #8B4513;"));
+    // A style sheet, as the program's own sheet would override a palette colour.
+    m_txtTotale->setStyleSheet(QStringLiteral("color: %1;").arg(totalBrown().name()));
 
     m_lstRecords->installEventFilter(this);
 
