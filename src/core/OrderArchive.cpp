@@ -7,7 +7,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 namespace brisella {
 
@@ -57,6 +62,66 @@ SaveOrderResult SaveOrder(const QString& programFolder, const OrderHeader& heade
     return writeTextFile(path, lines) ? SaveOrderResult::Saved : SaveOrderResult::Failed;
 }
 
+namespace {
+
+// "yyyymmddhhmmss" for a name the archive writes, empty otherwise. The name is read by
+// position, as the archive names are made: this runs once per file of the archive.
+QString archiveMoment(const QString& fileName)
+{
+    static const QString prefix = QStringLiteral("Comanda al tavolo ");
+    // " del giorno dd.mm.yyyy alle ore hh.mm.ss.eur" is the fixed tail of every name.
+    constexpr qsizetype kTail = 44;
+    const qsizetype size = fileName.size();
+    if (size < prefix.size() + 1 + kTail || !fileName.startsWith(prefix, Qt::CaseInsensitive))
+        return {};
+    const QStringView tail = QStringView(fileName).last(kTail);
+    if (!tail.startsWith(u" del giorno ", Qt::CaseInsensitive) || tail.mid(22, 10).compare(u" alle ore ", Qt::CaseInsensitive) != 0
+        || tail.last(4).compare(kArchiveExtension, Qt::CaseInsensitive) != 0)
+        return {};
+    const QStringView date = tail.mid(12, 10); // dd.mm.yyyy
+    const QStringView time = tail.mid(32, 8);  // hh.mm.ss
+    const auto digits = [](QStringView text, std::initializer_list<qsizetype> positions) {
+        for (const qsizetype i : positions) {
+            if (text[i] < u'0' || text[i] > u'9')
+                return false;
+        }
+        return true;
+    };
+    if (!digits(date, {0, 1, 3, 4, 6, 7, 8, 9}) || date[2] != u'.' || date[5] != u'.' || !digits(time, {0, 1, 3, 4, 6, 7})
+        || time[2] != u'.' || time[5] != u'.')
+        return {};
+    QString moment;
+    moment.reserve(14);
+    moment.append(date.mid(6, 4)).append(date.mid(3, 2)).append(date.first(2));
+    moment.append(time.first(2)).append(time.mid(3, 2)).append(time.mid(6, 2));
+    return moment;
+}
+
+} // namespace
+
+void sortArchiveFiles(QStringList& fileNames)
+{
+    struct Entry
+    {
+        QString moment;
+        QString name;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(fileNames.size()));
+    for (QString& name : fileNames)
+        entries.push_back(Entry{archiveMoment(name), std::move(name)});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.moment.isEmpty() != b.moment.isEmpty())
+            return b.moment.isEmpty(); // archive names before all others
+        if (a.moment != b.moment)
+            return a.moment > b.moment; // newest first
+        return compareListText(a.name, b.name) < 0;
+    });
+    fileNames.clear();
+    for (Entry& entry : entries)
+        fileNames.append(std::move(entry.name));
+}
+
 QStringList ListArchiveFiles(const QString& programFolder)
 {
     QStringList names;
@@ -65,20 +130,26 @@ QStringList ListArchiveFiles(const QString& programFolder)
         it.next();
         names.append(it.fileName());
     }
-    sortListEntries(names);
+    sortArchiveFiles(names);
     return names;
 }
 
-bool DeleteArchiveFile(const QString& programFolder, QStringView fileName)
+DeleteArchiveResult DeleteArchiveFile(const QString& programFolder, QStringView fileName)
 {
     const bool bareName = !fileName.contains(u'/') && !fileName.contains(u'\\') && fileName != u"."
         && fileName != u"..";
     if (!bareName || !fileName.endsWith(kArchiveExtension, Qt::CaseInsensitive))
-        return false;
+        return DeleteArchiveResult::Failed;
     const QString path = QDir(programFolder).filePath(fileName.toString());
-    if (!QFileInfo(path).isFile())
-        return false;
-    return QFile::remove(path);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return DeleteArchiveResult::Missing;
+    if (!info.isFile() || !info.permissions().testFlag(QFileDevice::WriteOwner))
+        return DeleteArchiveResult::Failed;
+    if (QFile::remove(path))
+        return DeleteArchiveResult::Deleted;
+    // Removing may fail because someone else removed it first.
+    return QFileInfo::exists(path) ? DeleteArchiveResult::Failed : DeleteArchiveResult::Missing;
 }
 
 QStringList ReadArchiveFile(const QString& path)

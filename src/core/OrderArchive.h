@@ -48,14 +48,25 @@ enum class SaveOrderResult {
 // on failure an earlier file is untouched and no partial file is left behind.
 SaveOrderResult SaveOrder(const QString& programFolder, const OrderHeader& header, const QStringList& lines);
 
+// Newest order first, by the date and time its name carries; orders of the same second
+// in list order of their names. Names the archive does not write come last, in list order.
+void sortArchiveFiles(QStringList& fileNames);
+
 // Names (without folder) of the "*.eur" files directly in the folder, never of
-// its subfolders, in list order. The extension is matched without regard to case,
-// as on Windows.
+// its subfolders, sorted by sortArchiveFiles. The extension is matched without
+// regard to case, as on Windows.
 QStringList ListArchiveFiles(const QString& programFolder);
 
-// Deletes one archive file of the folder; refuses a name that is not a bare
-// ".eur" file name. True when the file is gone.
-bool DeleteArchiveFile(const QString& programFolder, QStringView fileName);
+enum class DeleteArchiveResult {
+    Deleted,
+    Missing, // no such file any more (someone else deleted it)
+    Failed,  // the file is there and stays: write-protected, in use, or the folder refuses
+};
+
+// Deletes one archive file of the folder. A name that is not a bare ".eur" file name is
+// refused (Failed) without touching anything. A write-protected file is never deleted, on
+// any system, as Windows refuses to delete it.
+DeleteArchiveResult DeleteArchiveFile(const QString& programFolder, QStringView fileName);
 
 // The lines of an archive file, each trimmed; an unreadable file gives no lines.
 QStringList ReadArchiveFile(const QString& path);

@@ -37,7 +37,9 @@ private Q_SLOTS:
     void refusals();
     void failedSaveKeepsEarlierFile();
     void listingSeesOnlyArchiveFilesOfTheFolder();
+    void sortingNewestFirst();
     void deleting();
+    void deletingWhatCannotBeDeleted();
     void readingBackTrimsAndTotals();
 };
 
@@ -228,6 +230,39 @@ void TestOrderArchive::listingSeesOnlyArchiveFilesOfTheFolder()
     QCOMPARE(ListArchiveFiles(folder.filePath(u"missing"_qs)), QStringList());
 }
 
+void TestOrderArchive::sortingNewestFirst()
+{
+    // Day, month and year each outrank the time; orders of the same second follow the
+    // list order of their names; other names come last, in list order.
+    QStringList names{
+        u"appunti.eur"_qs,
+        u"Comanda al tavolo 5 del giorno 31.12.2023 alle ore 23.59.59.eur"_qs,
+        u"Comanda al tavolo 1 del giorno 01.01.2024 alle ore 00.00.00.eur"_qs,
+        u"Comanda al tavolo 9 del giorno 02.11.2023 alle ore 20.00.00.eur"_qs,
+        u"Comanda al tavolo 10 del giorno 01.12.2023 alle ore 08.00.00.eur"_qs,
+        u"Comanda al tavolo 2 del giorno 01.12.2023 alle ore 08.00.00.eur"_qs,
+        u"Comanda al tavolo 3 del giorno 01.12.2023 alle ore 12.30.00.eur"_qs,
+        u"Comanda al tavolo 4 del giorno 1.12.2023 alle ore 12.30.00.eur"_qs,
+        u"Comanda al tavolo  del giorno 01.12.2023 alle ore 12.30.xx.eur"_qs,
+        u"Archivio.EUR"_qs,
+        u"COMANDA AL TAVOLO 7 DEL GIORNO 15.06.2022 ALLE ORE 13.00.00.EUR"_qs,
+    };
+    sortArchiveFiles(names);
+    QCOMPARE(names, (QStringList{
+                        u"Comanda al tavolo 1 del giorno 01.01.2024 alle ore 00.00.00.eur"_qs,
+                        u"Comanda al tavolo 5 del giorno 31.12.2023 alle ore 23.59.59.eur"_qs,
+                        u"Comanda al tavolo 3 del giorno 01.12.2023 alle ore 12.30.00.eur"_qs,
+                        u"Comanda al tavolo 10 del giorno 01.12.2023 alle ore 08.00.00.eur"_qs,
+                        u"Comanda al tavolo 2 del giorno 01.12.2023 alle ore 08.00.00.eur"_qs,
+                        u"Comanda al tavolo 9 del giorno 02.11.2023 alle ore 20.00.00.eur"_qs,
+                        u"COMANDA AL TAVOLO 7 DEL GIORNO 15.06.2022 ALLE ORE 13.00.00.EUR"_qs,
+                        u"appunti.eur"_qs,
+                        u"Archivio.EUR"_qs,
+                        u"Comanda al tavolo  del giorno 01.12.2023 alle ore 12.30.xx.eur"_qs,
+                        u"Comanda al tavolo 4 del giorno 1.12.2023 alle ore 12.30.00.eur"_qs,
+                    }));
+}
+
 void TestOrderArchive::deleting()
 {
     QTemporaryDir dir;
@@ -240,17 +275,46 @@ void TestOrderArchive::deleting()
     QVERIFY(writeBytes(folder.filePath(u"sub/a.eur"_qs), "x"));
     QVERIFY(folder.mkdir(u"cartella.eur"_qs));
 
-    QVERIFY(!DeleteArchiveFile(dir.path(), u"Listino_Vini.lst"));
-    QVERIFY(!DeleteArchiveFile(dir.path(), u"sub/a.eur"));
-    QVERIFY(!DeleteArchiveFile(dir.path(), u"../a.eur"));
-    QVERIFY(!DeleteArchiveFile(dir.path(), u"cartella.eur"));
+    QCOMPARE(DeleteArchiveFile(dir.path(), u"Listino_Vini.lst"), DeleteArchiveResult::Failed);
+    QCOMPARE(DeleteArchiveFile(dir.path(), u"sub/a.eur"), DeleteArchiveResult::Failed);
+    QCOMPARE(DeleteArchiveFile(dir.path(), u"../a.eur"), DeleteArchiveResult::Failed);
+    QCOMPARE(DeleteArchiveFile(dir.path(), u"cartella.eur"), DeleteArchiveResult::Failed);
     QVERIFY(QFile::exists(folder.filePath(u"sub/a.eur"_qs)));
+    QVERIFY(QFile::exists(folder.filePath(u"Listino_Vini.lst"_qs)));
     QVERIFY(folder.exists(u"cartella.eur"_qs));
 
-    QVERIFY(DeleteArchiveFile(dir.path(), name));
+    QCOMPARE(DeleteArchiveFile(dir.path(), name), DeleteArchiveResult::Deleted);
     QVERIFY(!QFile::exists(folder.filePath(name)));
-    QVERIFY(!DeleteArchiveFile(dir.path(), name)); // already gone
+    QCOMPARE(DeleteArchiveFile(dir.path(), name), DeleteArchiveResult::Missing); // someone else was first
     QCOMPARE(ListArchiveFiles(dir.path()), QStringList());
+}
+
+void TestOrderArchive::deletingWhatCannotBeDeleted()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QDir folder(dir.path());
+    const QString name = u"Comanda al tavolo 2 del giorno 06.11.2023 alle ore 20.05.42.eur"_qs;
+    const QString path = folder.filePath(name);
+    QVERIFY(writeBytes(path, "x"));
+
+    // Write-protected: kept, as Windows would keep it, even though this folder allows removal.
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QCOMPARE(DeleteArchiveFile(dir.path(), name), DeleteArchiveResult::Failed);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+
+#ifdef Q_OS_UNIX
+    // A folder that refuses every change.
+    {
+        ReadOnlyFolder readOnly(dir.path());
+        if (!readOnly.active())
+            QSKIP("this process can write to any folder");
+        QCOMPARE(DeleteArchiveFile(dir.path(), name), DeleteArchiveResult::Failed);
+    }
+    QVERIFY(QFile::exists(path));
+#endif
+    QCOMPARE(DeleteArchiveFile(dir.path(), name), DeleteArchiveResult::Deleted);
 }
 
 void TestOrderArchive::readingBackTrimsAndTotals()
