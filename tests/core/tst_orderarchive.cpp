@@ -4,6 +4,7 @@
 #include "OrderArchive.h"
 #include "ReadOnlyFolder.h"
 #include "TextHelpers.h"
+#include "Windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void deleting();
     void deletingWhatCannotBeDeleted();
     void readingBackTrimsAndTotals();
+    void exampleOrdersAreArchiveFiles();
 };
 
 void TestOrderArchive::headerTextsFromTheClock()
@@ -329,6 +331,30 @@ void TestOrderArchive::readingBackTrimsAndTotals()
         QCOMPARE(lines[i], TrimBlanks(kThreeLines[i]));
     QCOMPARE(OrderTotalText(lines, AmountColumn::FromPosition59), u"26,70"_qs);
     QCOMPARE(ReadArchiveFile(dir.filePath(u"missing.eur"_qs)), QStringList());
+}
+
+void TestOrderArchive::exampleOrdersAreArchiveFiles()
+{
+    // The example archive beside the example trattoria: real archive files, each line as the
+    // order screen builds it.
+    const QString folder = QStringLiteral(BRISELLA_SOURCE_DIR "/examples/archivio");
+    const QStringList names = ListArchiveFiles(folder);
+    QCOMPARE(names.size(), 5);
+    QCOMPARE(names.first(), u"Comanda al tavolo Terrazza 1 del giorno 07.11.2023 alle ore 13.05.12.eur"_qs);
+    for (const QString& name : names) {
+        QVERIFY2(ParseArchiveFileName(name).has_value(), qPrintable(name));
+        const QByteArray bytes = readBytes(folder + u'/' + name);
+        QStringList raw = decodeWindows1252(bytes).split(u"\r\n"_qs);
+        QVERIFY2(raw.takeLast().isEmpty(), qPrintable(name));
+        QVERIFY(!raw.isEmpty());
+        for (const QString& line : raw)
+            QCOMPARE(line, BuildOrderLine(TrimBlanks(Mid(line, 1, 4)), TrimBlanks(Mid(line, 5, 50)),
+                                          TrimBlanks(Mid(line, 59, 15))));
+        QVERIFY(OrderTotalText(raw) != u"0,00"_qs);
+    }
+    QCOMPARE(OrderTotalText(ReadArchiveFile(folder + u"/Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07.eur"_qs),
+                            AmountColumn::FromPosition59),
+             u"122,60"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestOrderArchive)

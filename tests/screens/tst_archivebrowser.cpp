@@ -1,0 +1,362 @@
+#include "ScreenTestSupport.h"
+
+#include "OrderArchive.h"
+#include "OrderLine.h"
+#include "TestFiles.h"
+#include "TextHelpers.h"
+#include "Windows1252.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+
+#include <functional>
+
+using namespace brisella;
+
+namespace {
+
+const QString kTable7 = u"Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07.eur"_s;
+const QString kSala2 = u"Comanda al tavolo Sala 2 del giorno 06.11.2023 alle ore 21.02.33.eur"_s;
+const QString kQuestion = u"Si sta per eliminare la comanda selezionata. Si ricorda che il file cancellato non "
+                          u"potrà essere recuperato.\r\n\r\nSi conferma l'eliminazione della comanda?"_s;
+const QString kBancone = u"Comanda al tavolo Bancone del giorno 07.11.2023 alle ore 12.41.55.eur"_s;
+
+QString counter(int count)
+{
+    return u"Sono state archiviate "_s + QString::number(count) + u" comande."_s;
+}
+
+} // namespace
+
+// The archive browser: listing at every showing, opening an order in the viewer, deleting.
+class TestArchiveBrowser : public QObject
+{
+    Q_OBJECT
+
+    // The browser as the cashier reaches it: launcher, orders menu, "Visualizza comande in archivio".
+    static ArchiveBrowserScreen *openBrowser(Program &program)
+    {
+        ScreenRegistry &screens = *program.registry;
+        if (!screens.frmAvvio()->isVisible())
+            screens.switchScreen(screens.frmPassword(), screens.frmAvvio());
+        click(screens.frmAvvio(), u"imgApp02"_s);
+        click(screens.frmMenuOrdinazioni(), u"btnApri"_s);
+        if (program.visibleScreen() != screens.frmApriOrdinazioni())
+            qFatal("the archive browser did not open: %s", qPrintable(program.visibleName()));
+        return screens.frmApriOrdinazioni();
+    }
+
+    static QListWidget *files(QWidget *browser) { return child<QListWidget>(browser, u"lstFiles"_s); }
+    static QString counterText(QWidget *browser) { return child<QLabel>(browser, u"lblCreati"_s)->text(); }
+
+    static QStringList listed(QWidget *browser)
+    {
+        QStringList names;
+        for (int row = 0; row < files(browser)->count(); ++row)
+            names.append(files(browser)->item(row)->text());
+        return names;
+    }
+
+    static void pick(QWidget *browser, const QString &name)
+    {
+        QListWidget *list = files(browser);
+        const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+        if (found.size() != 1)
+            qFatal("not listed once: %s", qPrintable(name));
+        list->scrollToItem(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    }
+
+    static QString selected(QWidget *browser)
+    {
+        const QList<QListWidgetItem *> items = files(browser)->selectedItems();
+        return items.size() == 1 ? items.first()->text() : QString();
+    }
+
+    static void writeOrder(Program &program, const QString &name, const QStringList &lines)
+    {
+        QByteArray bytes;
+        for (const QString &line : lines)
+            bytes += encodeWindows1252(line) + "\r\n";
+        QVERIFY(writeBytes(program.path(name), bytes));
+    }
+
+    // Runs `act` on the modal screen that the next call opens, then closes it if still open.
+    static void onNextModal(const std::function<void(QWidget *)> &act)
+    {
+        QTimer::singleShot(0, [act] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            act(modal);
+            if (modal->isVisible())
+                modal->close();
+        });
+    }
+
+private Q_SLOTS:
+    void emptyArchive();
+    void listingAtEveryShowing();
+    void selectionWarnings();
+    void openingShowsTheOrderReadOnly_data();
+    void openingShowsTheOrderReadOnly();
+    void openingAVanishedOrder();
+    void deletingAsksFirst();
+    void deletingWhatCannotBeDeleted_data();
+    void deletingWhatCannotBeDeleted();
+    void deletingTheFileItLists();
+};
+
+void TestArchiveBrowser::emptyArchive()
+{
+    Program program;
+    QCOMPARE(counterText(program.registry->frmApriOrdinazioni()), counter(0)); // before the first listing
+    ArchiveBrowserScreen *browser = openBrowser(program);
+    QCOMPARE(files(browser)->count(), 0);
+    QCOMPARE(counterText(browser), counter(0));
+    QCOMPARE(child<QLabel>(browser, u"lblMemory"_s)->text(), u"avvio"_s);
+    QCOMPARE(child<QLabel>(browser, u"lblFile"_s)->text(), program.context->programFolder);
+
+    program.messages.expect(MessageKind::Warning, kArchiveEmptyMessage.toString(), MessageAnswer::Ok);
+    program.messages.expect(MessageKind::Warning, kArchiveEmptyMessage.toString(), MessageAnswer::Cancel);
+    click(browser, u"btnApri"_s);
+    click(browser, u"btnElimina"_s);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::listingAtEveryShowing()
+{
+    Program program;
+    writeOrder(program, kTable7, {BuildOrderLine(u"1", u"Caffè espresso", u"1,30")});
+    ArchiveBrowserScreen *browser = openBrowser(program);
+    QCOMPARE(listed(browser), QStringList{kTable7});
+    QCOMPARE(counterText(browser), counter(1)); // the same wording for one order
+    QCOMPARE(selected(browser), QString());
+
+    // Orders saved meanwhile by another till show at the next showing, newest first; other
+    // files, sub-folders and the files in them never show.
+    writeOrder(program, kBancone, {BuildOrderLine(u"1", u"Caffè corretto", u"2,50")});
+    writeOrder(program, kSala2, {BuildOrderLine(u"3", u"Capricciosa", u"31,50")});
+    QVERIFY(writeBytes(program.path(u"appunti.EUR"_s), "x"));
+    QVERIFY(writeBytes(program.path(u"Listino_Pizze.lst"_s), "x"));
+    QVERIFY(writeBytes(program.path(u"copia.eur.bak"_s), "x"));
+    QVERIFY(QDir(program.folder.path()).mkpath(u"vecchie.eur"_s));
+    QVERIFY(writeBytes(program.path(u"vecchie.eur/"_s + kTable7), "x"));
+    QCOMPARE(listed(browser), QStringList{kTable7}); // nothing cached, nothing watched either
+    click(browser, u"btnAnnulla"_s);
+    QCOMPARE(program.visibleName(), u"frmAvvio"_s);
+    browser = openBrowser(program);
+    QCOMPARE(listed(browser), (QStringList{kBancone, kSala2, kTable7, u"appunti.EUR"_s}));
+    QCOMPARE(counterText(browser), counter(4));
+
+    // Every order removed by someone else: empty again at the next showing.
+    browser->close();
+    for (const QString &name : {kBancone, kSala2, kTable7, u"appunti.EUR"_s})
+        QVERIFY(QFile::remove(program.path(name)));
+    browser = openBrowser(program);
+    QCOMPARE(files(browser)->count(), 0);
+    QCOMPARE(counterText(browser), counter(0));
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::selectionWarnings()
+{
+    Program program;
+    writeOrder(program, kTable7, {BuildOrderLine(u"1", u"Caffè espresso", u"1,30")});
+    ArchiveBrowserScreen *browser = openBrowser(program);
+    program.messages.expect(MessageKind::Warning,
+                            u"Attenzione: selezionare l'ordinazione dall'elenco prima di premere il pulsante "
+                            u"Visualizza comanda."_s,
+                            MessageAnswer::Ok);
+    program.messages.expect(MessageKind::Warning,
+                            u"Attenzione: selezionare dall'elenco la comanda da eliminare prima di premere il "
+                            u"pulsante di cancellazione."_s,
+                            MessageAnswer::Ok);
+    click(browser, u"btnApri"_s);
+    click(browser, u"btnElimina"_s);
+    QVERIFY(QFile::exists(program.path(kTable7)));
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::openingShowsTheOrderReadOnly_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Visualizza comanda") << u"button"_s;
+    QTest::newRow("double click") << u"double click"_s;
+    QTest::newRow("Enter on the list") << u"Enter"_s;
+}
+
+void TestArchiveBrowser::openingShowsTheOrderReadOnly()
+{
+    QFETCH(QString, how);
+    Program program;
+    const QStringList lines{BuildOrderLine(u"2", u"Bruschetta al pomodoro", u"11,00"),
+                            BuildOrderLine(u"1", u"Filetto al pepe verde", u"26,00"),
+                            BuildOrderLine(u"2", u"Caffè espresso", u"2,60")};
+    writeOrder(program, kTable7, lines);
+    writeOrder(program, kSala2, {BuildOrderLine(u"3", u"Capricciosa", u"31,50")});
+    const QByteArray bytes = readBytes(program.path(kTable7));
+    const QDateTime modified = QFileInfo(program.path(kTable7)).lastModified();
+    ArchiveBrowserScreen *browser = openBrowser(program);
+    pick(browser, kTable7);
+
+    QString viewerName, heading, path, total;
+    QStringList shown;
+    onNextModal([&](QWidget *viewer) {
+        viewer->setWindowState(Qt::WindowNoState);
+        viewerName = viewer->objectName();
+        heading = child<QLabel>(viewer, u"lblNome"_s)->text();
+        path = child<QLabel>(viewer, u"lblFile"_s)->text();
+        QListWidget *records = child<QListWidget>(viewer, u"lstRecords"_s);
+        for (int row = 0; row < records->count(); ++row)
+            shown.append(records->item(row)->text());
+        click(viewer, u"btnTotale"_s);
+        total = field(viewer, u"txtTotale"_s)->text();
+    });
+    QListWidget *list = files(browser);
+    if (how == u"button") {
+        click(browser, u"btnApri"_s);
+    } else if (how == u"double click") {
+        const QRect row = list->visualItemRect(list->findItems(kTable7, Qt::MatchExactly).first());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    } else {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    QCOMPARE(viewerName, u"frmComanda_in_Lettura"_s);
+    QCOMPARE(heading, u"Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07"_s);
+    QCOMPARE(path, program.context->programFolder + kTable7);
+    QCOMPARE(child<QLabel>(browser, u"lblFile"_s)->text(), path);
+    QCOMPARE(shown, (QStringList{TrimBlanks(lines[0]), TrimBlanks(lines[1]), TrimBlanks(lines[2])}));
+    QCOMPARE(total, u"39,60"_s);
+    // Back in the browser: list and selection as they were, the file untouched.
+    QCOMPARE(listed(browser), (QStringList{kSala2, kTable7}));
+    QCOMPARE(selected(browser), kTable7);
+    QCOMPARE(readBytes(program.path(kTable7)), bytes);
+    QCOMPARE(QFileInfo(program.path(kTable7)).lastModified(), modified);
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::openingAVanishedOrder()
+{
+    // Deleted by another till after the listing: the viewer opens empty, without a message.
+    Program program;
+    writeOrder(program, kTable7, {BuildOrderLine(u"1", u"Caffè espresso", u"1,30")});
+    ArchiveBrowserScreen *browser = openBrowser(program);
+    pick(browser, kTable7);
+    QVERIFY(QFile::remove(program.path(kTable7)));
+    int rows = -1;
+    QString heading;
+    onNextModal([&](QWidget *viewer) {
+        rows = child<QListWidget>(viewer, u"lstRecords"_s)->count();
+        heading = child<QLabel>(viewer, u"lblNome"_s)->text();
+    });
+    click(browser, u"btnApri"_s);
+    QCOMPARE(rows, 0);
+    QCOMPARE(heading, kTable7.chopped(4));
+    QVERIFY(!QFile::exists(program.path(kTable7)));
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::deletingAsksFirst()
+{
+    Program program;
+    writeOrder(program, kTable7, {BuildOrderLine(u"1", u"Caffè espresso", u"1,30")});
+    writeOrder(program, kSala2, {BuildOrderLine(u"3", u"Capricciosa", u"31,50")});
+    ArchiveBrowserScreen *browser = openBrowser(program);
+
+    // No: nothing deleted, the list as it was.
+    pick(browser, kTable7);
+    program.messages.expect(MessageKind::Confirmation, kQuestion, MessageAnswer::No);
+    click(browser, u"btnElimina"_s);
+    QVERIFY(QFile::exists(program.path(kTable7)));
+    QCOMPARE(listed(browser), (QStringList{kSala2, kTable7}));
+    QCOMPARE(selected(browser), kTable7);
+
+    // Yes (here by the Delete key): gone, announced, listed anew without a selection.
+    program.messages.expect(MessageKind::Confirmation, kQuestion, MessageAnswer::Yes);
+    program.messages.expect(MessageKind::Information, u"La comanda è stata eliminata con successo."_s, MessageAnswer::Ok);
+    files(browser)->setFocus();
+    QTest::keyClick(files(browser), Qt::Key_Delete);
+    QVERIFY(!QFile::exists(program.path(kTable7)));
+    QCOMPARE(listed(browser), QStringList{kSala2});
+    QCOMPARE(counterText(browser), counter(1));
+    QCOMPARE(selected(browser), QString());
+    QCOMPARE(child<QLabel>(browser, u"lblFile"_s)->text(), program.context->programFolder + kTable7);
+
+    // Closing the box of the question in any other way goes on too.
+    pick(browser, kSala2);
+    program.messages.expect(MessageKind::Confirmation, kQuestion, MessageAnswer::Cancel);
+    program.messages.expect(MessageKind::Information, u"La comanda è stata eliminata con successo."_s, MessageAnswer::Ok);
+    click(browser, u"btnElimina"_s);
+    QVERIFY(!QFile::exists(program.path(kSala2)));
+    QCOMPARE(counterText(browser), counter(0));
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::deletingWhatCannotBeDeleted_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("listedAfter");
+    QTest::newRow("deleted by another till") << u"vanished"_s
+                                             << u"Attenzione: la comanda selezionata non si trova più nell'archivio."
+                                                u"\n\r\n\rPotrebbe essere stata eliminata da un'altra postazione."_s
+                                             << QStringList{kSala2};
+    QTest::newRow("write-protected") << u"read-only"_s
+                                     << u"Attenzione: il sistema non permette di eliminare la comanda selezionata."
+                                        u"\n\r\n\rAccertarsi che il file non sia protetto da scrittura o già aperto."_s
+                                     << QStringList{kSala2, kTable7};
+}
+
+void TestArchiveBrowser::deletingWhatCannotBeDeleted()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, message);
+    QFETCH(QStringList, listedAfter);
+    Program program;
+    writeOrder(program, kTable7, {BuildOrderLine(u"1", u"Caffè espresso", u"1,30")});
+    writeOrder(program, kSala2, {BuildOrderLine(u"3", u"Capricciosa", u"31,50")});
+    ArchiveBrowserScreen *browser = openBrowser(program);
+    pick(browser, kTable7);
+    if (obstacle == u"vanished")
+        QVERIFY(QFile::remove(program.path(kTable7)));
+    else
+        QVERIFY(QFile::setPermissions(program.path(kTable7), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    program.messages.expect(MessageKind::Confirmation,
+                            kQuestion,
+                            MessageAnswer::Yes);
+    program.messages.expect(MessageKind::Plain, message, MessageAnswer::Ok); // and no success notice
+    click(browser, u"btnElimina"_s);
+    QCOMPARE(listed(browser), listedAfter);
+    QCOMPARE(counterText(browser), counter(int(listedAfter.size())));
+    QVERIFY(QFile::exists(program.path(kSala2)));
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::deletingTheFileItLists()
+{
+    // A name with a leading blank is that file and no other: deleting it keeps its twin.
+    Program program;
+    QVERIFY(writeBytes(program.path(u"ordine.eur"_s), "x"));
+    QVERIFY(writeBytes(program.path(u" ordine.eur"_s), "y"));
+    ArchiveBrowserScreen *browser = openBrowser(program);
+    pick(browser, u" ordine.eur"_s);
+    program.messages.expect(MessageKind::Confirmation,
+                            kQuestion,
+                            MessageAnswer::Yes);
+    program.messages.expect(MessageKind::Information, u"La comanda è stata eliminata con successo."_s, MessageAnswer::Ok);
+    click(browser, u"btnElimina"_s);
+    QCOMPARE(listed(browser), QStringList{u"ordine.eur"_s});
+    QCOMPARE(readBytes(program.path(u"ordine.eur"_s)), QByteArray("x"));
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+QTEST_MAIN(TestArchiveBrowser)
+#include "tst_archivebrowser.moc"
