@@ -15,6 +15,7 @@
 #include "OrderLine.h"
 #include "OrderPrint.h"
 #include "ScreenRegistry.h"
+#include "StatusHints.h"
 #include "TableImportScreen.h"
 #include "TextHelpers.h"
 #include "widgets/CategoryTile.h"
@@ -22,9 +23,7 @@
 #include "widgets/PaintedPicture.h"
 #include "widgets/PictureButton.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,12 +89,12 @@ OrderScreen::OrderScreen(AppContext &context, ScreenRegistry &registry)
     // Status bar first, so every control built after it can register its hint.
     auto *shpInfo = new GradientPanel(QStringLiteral("shpInfo"), Qt::black, Qt::black, container());
     shpInfo->setGeometry(0, 681, 1016, 32);
-    m_panInfo = new QLabel(kReadyText, shpInfo);
-    m_panInfo->setObjectName(QStringLiteral("panInfo"));
-    m_panInfo->setFont(look::tahoma(12));
-    m_panInfo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    m_panInfo->setGeometry(12, 0, 992, 32);
-    m_statusBar = shpInfo;
+    auto *panInfo = new QLabel(kReadyText, shpInfo);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setFont(look::tahoma(12));
+    panInfo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    panInfo->setGeometry(12, 0, 992, 32);
+    m_hints = new StatusHints(this, panInfo, shpInfo);
 
     setHint(this, QString());
     setHint(container(), QString());
@@ -252,49 +251,16 @@ void OrderScreen::buildOrderPanel()
 
 void OrderScreen::setHint(QWidget *control, const QString &hint)
 {
-    m_hints.insert(control, hint);
-    control->installEventFilter(this);
-}
-
-void OrderScreen::showHintUnderPointer()
-{
-    // Qt tells a panel nothing when the pointer comes back to it from one of its controls,
-    // so whoever is under the pointer after a control is left decides the status text.
-    for (QWidget *w = QApplication::widgetAt(QCursor::pos()); w; w = w->parentWidget()) {
-        if (w == m_statusBar || qobject_cast<QLineEdit *>(w))
-            return; // edits and the status bar keep the last text
-        const auto hint = m_hints.constFind(w);
-        if (hint != m_hints.constEnd()) {
-            m_panInfo->setText(*hint);
-            return;
-        }
-        if (w == this)
-            return;
-    }
+    m_hints->add(control, hint);
 }
 
 bool OrderScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::Enter: {
-        const auto hint = m_hints.constFind(watched);
-        if (hint != m_hints.constEnd())
-            m_panInfo->setText(*hint);
-        break;
-    }
-    case QEvent::Leave:
-        if (m_hints.contains(watched) && watched != this)
-            showHintUnderPointer();
-        break;
-    case QEvent::KeyPress:
-        // The Delete key on the list does what the waste-bin button does.
-        if (watched == m_lstRecords && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-            btnEliminaClick();
-            return true;
-        }
-        break;
-    default:
-        break;
+    // The Delete key on the list does what the waste-bin button does.
+    if (watched == m_lstRecords && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        btnEliminaClick();
+        return true;
     }
     return MaximisedScreen::eventFilter(watched, event);
 }

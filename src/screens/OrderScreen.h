@@ -3,10 +3,8 @@
 #include "OrderLine.h"
 #include "ScreenWindows.h"
 
-#include <QHash>
 #include <QStringList>
 
-class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -15,6 +13,7 @@ namespace brisella {
 struct AppContext;
 struct CourseCategory;
 class ScreenRegistry;
+class StatusHints;
 
 // frmOrdinazioni: the order being composed at the till. Every show starts a new, empty
 // order stamped with the moment of showing. Closing it (its "Chiudi" picture or the
@@ -57,7 +56,6 @@ private:
     void buildOrderPanel();
     // The status text shown while the pointer is over the control (empty clears it).
     void setHint(QWidget *control, const QString &hint);
-    void showHintUnderPointer();
     void openDispatch(const QString &subject, const QString &message);
 
     AppContext &m_context;
@@ -67,9 +65,7 @@ private:
     QLineEdit *m_txtTavolo = nullptr;
     QListWidget *m_lstRecords = nullptr;
     QLineEdit *m_txtTotale = nullptr;
-    QLabel *m_panInfo = nullptr;
-    QWidget *m_statusBar = nullptr;
-    QHash<const QObject *, QString> m_hints;
+    StatusHints *m_hints = nullptr;
 };
 
 } // namespace brisella

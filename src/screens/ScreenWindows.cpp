@@ -38,31 +38,44 @@ void centreOnScreen(QWidget *window)
     window->move(frame.topLeft());
 }
 
+DesktopFrame::DesktopFrame(QWidget *window) : m_window(window), m_container(new QWidget(window))
+{
+    m_container->setObjectName(QStringLiteral("panContainer"));
+    m_container->resize(kContentSize);
+}
+
+void DesktopFrame::placeContainer()
+{
+    // Centred when the desktop is larger; pinned to the top left when it is smaller, so the
+    // commands at the top never slide out of reach.
+    const int x = qMax(0, (m_window->width() - kContentSize.width()) / 2);
+    const int y = qMax(0, (m_window->height() - kContentSize.height()) / 2);
+    m_container->move(x, y);
+}
+
+void DesktopFrame::paintBackground()
+{
+    paintBlueToWhite(m_window);
+}
+
 MaximisedScreen::MaximisedScreen(const QString &objectName, const QString &caption, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Window), m_frame(this)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
     setMinimumSize(640, 480);
     resize(kContentSize);
-    m_container = new QWidget(this);
-    m_container->setObjectName(QStringLiteral("panContainer"));
-    m_container->resize(kContentSize);
 }
 
 void MaximisedScreen::resizeEvent(QResizeEvent *event)
 {
-    // Centred when the desktop is larger; pinned to the top left when it is smaller, so the
-    // commands at the top never slide out of reach.
-    const int x = qMax(0, (width() - kContentSize.width()) / 2);
-    const int y = qMax(0, (height() - kContentSize.height()) / 2);
-    m_container->move(x, y);
+    m_frame.placeContainer();
     QWidget::resizeEvent(event);
 }
 
 void MaximisedScreen::paintEvent(QPaintEvent *)
 {
-    paintBlueToWhite(this);
+    m_frame.paintBackground();
 }
 
 FixedWindow::FixedWindow(const QString &objectName, const QString &caption, QSize clientSize, QWidget *parent)

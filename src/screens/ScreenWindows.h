@@ -4,25 +4,44 @@
 
 namespace brisella {
 
+// What every screen that fills the desktop looks like, persistent or opened modally: the
+// program's blue-to-white gradient behind one panel `panContainer` laid out for
+// 1016 x 713 and kept centred. The window calls placeContainer() from its resizeEvent and
+// paintBackground() from its paintEvent.
+class DesktopFrame
+{
+public:
+    static constexpr QSize kContentSize{1016, 713};
+
+    explicit DesktopFrame(QWidget *window);
+
+    QWidget *container() const { return m_container; }
+    void placeContainer();
+    void paintBackground();
+
+private:
+    QWidget *m_window;
+    QWidget *m_container;
+};
+
 // A screen that fills the desktop: the window is maximised with the usual title-bar
-// buttons, painted with the program's blue-to-white gradient, and its content sits on one
-// panel `panContainer` laid out for 1016 x 713 and kept centred.
+// buttons and its content sits on the centred panel of a DesktopFrame.
 class MaximisedScreen : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr QSize kContentSize{1016, 713};
+    static constexpr QSize kContentSize = DesktopFrame::kContentSize;
 
     MaximisedScreen(const QString &objectName, const QString &caption, QWidget *parent = nullptr);
 
-    QWidget *container() const { return m_container; }
+    QWidget *container() const { return m_frame.container(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QWidget *m_container;
+    DesktopFrame m_frame;
 };
 
 // A small window of fixed size: centred on the screen, not resizable, no title-bar buttons.
