@@ -1,18 +1,308 @@
 #include "OrderViewerScreen.h"
 
 #include "AppContext.h"
-#include "ScreenWindows.h"
+#include "Artwork.h"
+#include "Look.h"
+#include "OrderArchive.h"
+#include "OrderLine.h"
+#include "OrderPrint.h"
+#include "StatusHints.h"
+#include "TextHelpers.h"
+#include "widgets/GradientPanel.h"
+#include "widgets/PaintedPicture.h"
+#include "widgets/PictureButton.h"
+
+#include <QStyledItemDelegate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
 
 namespace brisella {
+
+namespace {
+
+const QString kStaleTotal = QStringLiteral("---");
+const QString kReadyText = QStringLiteral("Pronto per stampare l'ordinazione...");
+
+QColor totalBrown() { return QColor(0x8B, 0x45, 0x13); }
+
+GradientPanel *addPanel(QWidget *parent, const QString &objectName, QRect geometry)
+{
+    auto *panel = new GradientPanel(objectName, QColor(255, 255, 255, 235), QColor(255, 255, 255, 235), parent);
+    panel->setGeometry(geometry);
+    panel->setRadius(12);
+    panel->setBorder(look::panelBorder());
+    return panel;
+}
+
+PaintedPicture *addPhoto(QWidget *parent, const QString &objectName, const QString &description, const QString &emoji,
+                         QColor top, QColor bottom, QRect geometry)
+{
+    auto *picture = new PaintedPicture(objectName, description,
+                                       [emoji, top, bottom](QPainter &p, const QRectF &r) {
+                                           art::paintPhoto(p, r, emoji, top, bottom);
+                                       },
+                                       parent);
+    picture->setGeometry(geometry);
+    return picture;
+}
+
+} // namespace
+
+// Draws the order lines as the list's own delegate does, but gives every row one size: as
+// tall as a line and as wide as the widest line of the order, so that the whole of every line
+// can be scrolled into view. The view takes uniform sizes from one sample row, which need
+// not be the widest.
+class OrderLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void fitTo(const QListWidget &list, const QStringList &lines)
+    {
+        m_rowSize = QSize();
+        if (lines.isEmpty())
+            return;
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.font = list.font();
+        option.widget = &list;
+        const QModelIndex first = list.model()->index(0, 0);
+        const QSize natural = sizeHint(option, first);
+        // In the fixed-pitch font the longest line is the widest.
+        const QFontMetrics metrics(list.font());
+        const auto longest = std::max_element(lines.cbegin(), lines.cend(),
+                                              [](const QString &a, const QString &b) { return a.size() < b.size(); });
+        const int padding = natural.width() - metrics.horizontalAdvance(lines.constFirst());
+        m_rowSize = QSize(std::max(natural.width(), metrics.horizontalAdvance(*longest) + padding), natural.height());
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return m_rowSize.isValid() ? m_rowSize : QStyledItemDelegate::sizeHint(option, index);
+    }
+
+private:
+    QSize m_rowSize;
+};
 
 OrderViewerScreen::OrderViewerScreen(AppContext &context, const QString &filePath, const QString &heading,
                                      QWidget *owner)
     : ModalScreen(QStringLiteral("frmComanda_in_Lettura"), QStringLiteral(" Brisella - Visualizzazione comande in archivio"),
-                  MaximisedScreen::kContentSize, owner, Placement::Maximised),
-      m_context(context)
+                  DesktopFrame::kContentSize, owner, Placement::Maximised),
+      m_context(context), m_frame(this)
 {
-    Q_UNUSED(filePath);
-    Q_UNUSED(heading);
+    // Status bar first, so every control built after it can register its hint.
+    auto *shpInfo = new GradientPanel(QStringLiteral("shpInfo"), Qt::black, Qt::black, m_frame.container());
+    shpInfo->setGeometry(0, 681, 1016, 32);
+    auto *panInfo = new QLabel(kReadyText, shpInfo);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setFont(look::tahoma(12));
+    panInfo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    panInfo->setGeometry(12, 0, 992, 32);
+    m_hints = new StatusHints(this, panInfo, shpInfo);
+    m_hints->add(this, QString());
+    m_hints->add(m_frame.container(), QString());
+
+    buildHeading(filePath, heading);
+    buildOrderPanel();
+    buildCommands();
+}
+
+void OrderViewerScreen::buildHeading(const QString &filePath, const QString &heading)
+{
+    m_lblFile = new QLabel(filePath, m_frame.container());
+    m_lblFile->setObjectName(QStringLiteral("lblFile"));
+    m_lblFile->hide();
+
+    auto *sfoNome = new GradientPanel(QStringLiteral("sfoNome"), Qt::black, Qt::black, m_frame.container());
+    sfoNome->setGeometry(12, 10, 992, 48);
+    sfoNome->setRadius(8);
+    m_hints->add(sfoNome, QString());
+    m_lblNome = new QLabel(heading, sfoNome);
+    m_lblNome->setObjectName(QStringLiteral("lblNome"));
+    m_lblNome->setFont(look::verdana(12));
+    m_lblNome->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_lblNome->setAlignment(Qt::AlignCenter);
+    // A long table name takes a second line rather than losing the date and time.
+    m_lblNome->setWordWrap(true);
+    m_lblNome->setGeometry(12, 0, 968, 48);
+    m_hints->add(m_lblNome, QString());
+}
+
+void OrderViewerScreen::buildOrderPanel()
+{
+    QWidget *container = m_frame.container();
+    m_hints->add(addPanel(container, QStringLiteral("sfoComanda"), QRect(12, 68, 708, 604)), QString());
+
+    m_lstRecords = new QListWidget(container);
+    m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    m_lstRecords->setFont(look::courierNew(12));
+    QPalette colours = m_lstRecords->palette();
+    colours.setColor(QPalette::Text, Qt::black);
+    m_lstRecords->setPalette(colours);
+    m_lstRecords->setGeometry(24, 80, 684, 524);
+    m_lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one fixed-pitch line: the view need not measure thousands of rows.
+    m_lstRecords->setUniformItemSizes(true);
+    m_lineDelegate = new OrderLineDelegate(m_lstRecords);
+    m_lstRecords->setItemDelegate(m_lineDelegate);
+    m_lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_hints->add(m_lstRecords, QString());
+    m_hints->add(m_lstRecords->viewport(), QString());
+
+    auto *btnTotale = new PictureButton(QStringLiteral("btnTotale"), QStringLiteral("Calcola totale >>"),
+                                        [](QPainter &p, const QRectF &r) {
+                                            art::paintWordButton(p, r, QString(), QStringLiteral("Calcola totale >>"),
+                                                                 look::steelBlue(), Qt::white, 16);
+                                        },
+                                        container);
+    btnTotale->setGeometry(340, 616, 196, 44);
+    m_hints->add(btnTotale, QStringLiteral("Calcola il totale complessivo della comanda."));
+    connect(btnTotale, &PictureButton::clicked, this, &OrderViewerScreen::btnTotaleClick);
+
+    m_txtTotale = new QLineEdit(kStaleTotal, container);
+    m_txtTotale->setObjectName(QStringLiteral("txtTotale"));
+    m_txtTotale->setFont(look::verdana(12, true));
+    m_txtTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_txtTotale->setReadOnly(true);
+    m_txtTotale->setFocusPolicy(Qt::ClickFocus);
+    m_txtTotale->setGeometry(548, 618, 160, 40);
+    // A style sheet, as the program's own sheet would override a palette colour.
+    m_txtTotale->setStyleSheet(QStringLiteral("color: %1;").arg(totalBrown().name()));
+
+    setTabOrder(m_lstRecords, btnTotale);
+}
+
+void OrderViewerScreen::buildCommands()
+{
+    QWidget *container = m_frame.container();
+    m_hints->add(addPanel(container, QStringLiteral("shpComandi"), QRect(732, 68, 272, 604)), QString());
+
+    // Pictures only: the pointer passes through them to the panel, which clears the line.
+    addPhoto(container, QStringLiteral("icoPosate"), QStringLiteral("Posate"), QStringLiteral("\U0001F37D\uFE0F"),
+             QColor(0xFF, 0xF4, 0xE0), QColor(0xF2, 0xC9, 0x8B), QRect(744, 80, 248, 228));
+    addPhoto(container, QStringLiteral("cmdNuovo"), QStringLiteral("Comanda"), QStringLiteral("\U0001F9FE"),
+             QColor(0xE8, 0xF2, 0xFB), look::lightBlue(), QRect(744, 320, 248, 228));
+
+    struct Command
+    {
+        const char *name;
+        QString word;
+        QString emoji;
+        QString hint;
+        void (OrderViewerScreen::*handler)();
+        int x;
+    };
+    const Command commands[] = {
+        {"Stampa", QStringLiteral("Stampa"), QStringLiteral("\U0001F5A8\uFE0F"), QStringLiteral("Stampa la comanda."),
+         &OrderViewerScreen::cmdStampaClick, 774},
+        {"Chiudi", QStringLiteral("Chiudi"), QString(), QStringLiteral("Chiudi questa schermata di lavoro."),
+         &OrderViewerScreen::cmdChiudiClick, 878},
+    };
+    QWidget *previous = container->findChild<QWidget *>(QStringLiteral("btnTotale"));
+    for (const Command &command : commands) {
+        const QString key = QString::fromLatin1(command.name);
+        const QString word = command.word;
+        const QString emoji = command.emoji;
+        // The same light frame behind each command as on the order screen.
+        auto *frame = new GradientPanel(QStringLiteral("shp") + key, QColor(0xE8, 0xF2, 0xFB), QColor(0xB9, 0xD7, 0xEE),
+                                        container);
+        frame->setGeometry(command.x - 4, 572, 92, 88);
+        frame->setRadius(10);
+        m_hints->add(frame, QString());
+        PictureButton::Painter painter;
+        if (emoji.isEmpty())
+            painter = [word](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Back, word); };
+        else
+            painter = [emoji, word](QPainter &p, const QRectF &r) { art::paintCaptionedEmoji(p, r, emoji, word); };
+        auto *button = new PictureButton(QStringLiteral("cmd") + key, word, painter, container);
+        button->setGeometry(command.x, 576, 84, 80);
+        m_hints->add(button, command.hint);
+        connect(button, &PictureButton::clicked, this, command.handler);
+        setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+void OrderViewerScreen::showEvent(QShowEvent *event)
+{
+    ModalScreen::showEvent(event);
+    // A window system's own show (un-minimising) reads nothing again.
+    if (event->spontaneous())
+        return;
+    loadOrder();
+    m_lstRecords->setFocus(Qt::OtherFocusReason);
+}
+
+void OrderViewerScreen::loadOrder()
+{
+    // Read-only and silent: a missing or unreadable file simply lists nothing.
+    const QStringList lines = ReadArchiveFile(m_lblFile->text());
+    m_lstRecords->clear();
+    m_lstRecords->addItems(lines);
+    m_lineDelegate->fitTo(*m_lstRecords, lines);
+    // No keyboard cursor on the first row: nothing is picked on a screen that only shows.
+    m_lstRecords->setCurrentIndex(QModelIndex());
+}
+
+QStringList OrderViewerScreen::orderLines() const
+{
+    QStringList lines;
+    lines.reserve(m_lstRecords->count());
+    for (int row = 0; row < m_lstRecords->count(); ++row)
+        lines.append(m_lstRecords->item(row)->text());
+    return lines;
+}
+
+void OrderViewerScreen::btnTotaleClick()
+{
+    // The lines were trimmed on reading, so each amount is read from its column, not from
+    // the end of the line.
+    m_txtTotale->setText(OrderTotalText(orderLines(), AmountColumn::FromPosition59));
+}
+
+void OrderViewerScreen::cmdStampaClick()
+{
+    PrintOrder(
+        m_context.printer, m_context.messages,
+        [this] {
+            btnTotaleClick();
+            return m_txtTotale->text();
+        },
+        TrimBlanks(m_lblNome->text()), orderLines());
+}
+
+void OrderViewerScreen::cmdChiudiClick()
+{
+    close();
+}
+
+void OrderViewerScreen::keyPressEvent(QKeyEvent *event)
+{
+    // Nothing on this screen can be lost, so Escape leaves it as "Chiudi" does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdChiudiClick();
+        return;
+    }
+    ModalScreen::keyPressEvent(event);
+}
+
+void OrderViewerScreen::resizeEvent(QResizeEvent *event)
+{
+    m_frame.placeContainer();
+    ModalScreen::resizeEvent(event);
+}
+
+void OrderViewerScreen::paintEvent(QPaintEvent *)
+{
+    m_frame.paintBackground();
 }
 
 } // namespace brisella

@@ -1,10 +1,19 @@
 #pragma once
 
 #include "ModalScreen.h"
+#include "ScreenWindows.h"
+
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
 
 namespace brisella {
 
 struct AppContext;
+class OrderLineDelegate;
+class StatusHints;
 
 // frmComanda_in_Lettura: one archived order, read-only. The archive browser creates a
 // viewer per opening with the file's path and its heading (the file name without
@@ -16,8 +25,34 @@ class OrderViewerScreen : public ModalScreen
 public:
     OrderViewerScreen(AppContext &context, const QString &filePath, const QString &heading, QWidget *owner);
 
+    // The lines as listed, in file order.
+    QStringList orderLines() const;
+
+public Q_SLOTS:
+    void btnTotaleClick();
+    void cmdStampaClick();
+    void cmdChiudiClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    void buildHeading(const QString &filePath, const QString &heading);
+    void buildOrderPanel();
+    void buildCommands();
+    void loadOrder();
+
     AppContext &m_context;
+    DesktopFrame m_frame;
+    StatusHints *m_hints = nullptr;
+    QLabel *m_lblFile = nullptr;
+    QLabel *m_lblNome = nullptr;
+    QListWidget *m_lstRecords = nullptr;
+    OrderLineDelegate *m_lineDelegate = nullptr;
+    QLineEdit *m_txtTotale = nullptr;
 };
 
 } // namespace brisella

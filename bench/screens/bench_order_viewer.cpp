@@ -1,0 +1,63 @@
+// The order viewer opened on a long archived order, as the archive browser opens it: the
+// file read and decoded, every line listed, the screen shown and painted once.
+
+#include "BenchProgram.h"
+
+#include "OrderArchive.h"
+#include "OrderLine.h"
+#include "OrderViewerScreen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QListWidget>
+
+#include <memory>
+
+namespace {
+
+using namespace brisella;
+
+const OrderHeader kHeader{QStringLiteral("12"), QStringLiteral("06/11/2023"), QStringLiteral("20:15:07")};
+
+QStringList longOrder(int count)
+{
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i)
+        lines.append(BuildOrderLine(QString::number(1 + i % 4),
+                                    QStringLiteral("Portata della casa n. %1 à la carte").arg(i),
+                                    QStringLiteral("%1,%2").arg(1 + i % 30).arg(i % 100, 2, 10, QLatin1Char('0'))));
+    return lines;
+}
+
+void BM_OpenOrderViewer(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    bench::BenchProgram program;
+    const QStringList lines = longOrder(count);
+    if (SaveOrder(program.context.programFolder, kHeader, lines) != SaveOrderResult::Saved) {
+        state.SkipWithError("the archive file could not be written");
+        return;
+    }
+    const QString fileName = ArchiveFileName(kHeader);
+    const QString path = program.context.programFolder + fileName;
+    const QString heading = fileName.chopped(4);
+
+    {
+        OrderViewerScreen screen(program.context, path, heading, nullptr);
+        if (!bench::opensWithWholeList(state, screen, count))
+            return;
+        // The lines as stored, without their trailing blanks.
+        const auto *list = screen.findChild<QListWidget *>(QStringLiteral("lstRecords"));
+        if (list->item(count - 1)->text() != lines.constLast().trimmed()) {
+            state.SkipWithError("the viewer does not show the stored lines");
+            return;
+        }
+    }
+
+    bench::timeOpenings(state, count,
+                        [&] { return std::make_unique<OrderViewerScreen>(program.context, path, heading, nullptr); });
+}
+BENCHMARK(BM_OpenOrderViewer)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
