@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 namespace brisella {
@@ -64,36 +63,42 @@ SaveOrderResult SaveOrder(const QString& programFolder, const OrderHeader& heade
 
 namespace {
 
-// "yyyymmddhhmmss" for a name the archive writes, empty otherwise. The name is read by
-// position, as the archive names are made: this runs once per file of the archive.
-QString archiveMoment(const QString& fileName)
+// The moment a name the archive writes carries, as the number yyyymmddhhmmss, or -1 for
+// any other name. The name is read by position, as the archive names are made: this runs
+// once per file of the archive.
+qint64 archiveMoment(QStringView fileName)
 {
     static const QString prefix = QStringLiteral("Comanda al tavolo ");
     // " del giorno dd.mm.yyyy alle ore hh.mm.ss.eur" is the fixed tail of every name.
     constexpr qsizetype kTail = 44;
-    const qsizetype size = fileName.size();
-    if (size < prefix.size() + 1 + kTail || !fileName.startsWith(prefix, Qt::CaseInsensitive))
-        return {};
-    const QStringView tail = QStringView(fileName).last(kTail);
-    if (!tail.startsWith(u" del giorno ", Qt::CaseInsensitive) || tail.mid(22, 10).compare(u" alle ore ", Qt::CaseInsensitive) != 0
+    if (fileName.size() < prefix.size() + 1 + kTail || !fileName.startsWith(prefix, Qt::CaseInsensitive))
+        return -1;
+    const QStringView tail = fileName.last(kTail);
+    if (!tail.startsWith(u" del giorno ", Qt::CaseInsensitive)
+        || tail.mid(22, 10).compare(u" alle ore ", Qt::CaseInsensitive) != 0
         || tail.last(4).compare(kArchiveExtension, Qt::CaseInsensitive) != 0)
-        return {};
-    const QStringView date = tail.mid(12, 10); // dd.mm.yyyy
-    const QStringView time = tail.mid(32, 8);  // hh.mm.ss
-    const auto digits = [](QStringView text, std::initializer_list<qsizetype> positions) {
-        for (const qsizetype i : positions) {
-            if (text[i] < u'0' || text[i] > u'9')
-                return false;
-        }
-        return true;
+        return -1;
+    // Day, month and year, then hours, minutes and seconds, each given by its two or four
+    // digits and the separator after them.
+    struct Field
+    {
+        qsizetype at;
+        qsizetype digits;
+        char16_t separatorAfter;
     };
-    if (!digits(date, {0, 1, 3, 4, 6, 7, 8, 9}) || date[2] != u'.' || date[5] != u'.' || !digits(time, {0, 1, 3, 4, 6, 7})
-        || time[2] != u'.' || time[5] != u'.')
-        return {};
-    QString moment;
-    moment.reserve(14);
-    moment.append(date.mid(6, 4)).append(date.mid(3, 2)).append(date.first(2));
-    moment.append(time.first(2)).append(time.mid(3, 2)).append(time.mid(6, 2));
+    static constexpr Field fields[] = {{18, 4, u' '}, {15, 2, u'.'}, {12, 2, u'.'},
+                                       {32, 2, u'.'}, {35, 2, u'.'}, {38, 2, u'.'}};
+    qint64 moment = 0;
+    for (const Field& field : fields) {
+        for (qsizetype i = field.at; i < field.at + field.digits; ++i) {
+            const char16_t c = tail[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            moment = moment * 10 + (c - u'0');
+        }
+        if (tail[field.at + field.digits] != QChar(field.separatorAfter))
+            return -1;
+    }
     return moment;
 }
 
@@ -103,7 +108,7 @@ void sortArchiveFiles(QStringList& fileNames)
 {
     struct Entry
     {
-        QString moment;
+        qint64 moment;
         QString name;
     };
     std::vector<Entry> entries;
@@ -111,10 +116,8 @@ void sortArchiveFiles(QStringList& fileNames)
     for (QString& name : fileNames)
         entries.push_back(Entry{archiveMoment(name), std::move(name)});
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.moment.isEmpty() != b.moment.isEmpty())
-            return b.moment.isEmpty(); // archive names before all others
         if (a.moment != b.moment)
-            return a.moment > b.moment; // newest first
+            return a.moment > b.moment; // newest first, other names (-1) last
         return compareListText(a.name, b.name) < 0;
     });
     fileNames.clear();
