@@ -5,6 +5,7 @@
 #include "OrderLine.h"
 #include "OrderViewerScreen.h"
 #include "PdfText.h"
+#include "TestFiles.h"
 #include "Windows1252.h"
 
 #include <QCursor>
@@ -84,18 +85,6 @@ QStringList orderLines(const QList<Course> &courses)
     for (const Course &course : courses)
         lines.append(BuildOrderLine(course.quantity, course.name, course.amount));
     return lines;
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
