@@ -18,6 +18,7 @@
 #include "StatusHints.h"
 #include "TableImportScreen.h"
 #include "TextHelpers.h"
+#include "WorkScreenParts.h"
 #include "widgets/CategoryTile.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/PaintedPicture.h"
@@ -33,7 +34,6 @@ namespace brisella {
 
 namespace {
 
-const QString kStaleTotal = QStringLiteral("---");
 const QString kReadyText = QStringLiteral("Pronto per archiviare una nuova ordinazione...");
 const QString kDeleteFromEmptyMessage =
     QStringLiteral("Operazione di cancellazione dati non applicabile: la lista non contiene nessuna voce.");
@@ -43,8 +43,6 @@ const QString kSendNeedsTableMessage = QStringLiteral(
     "Attenzione: per inviare la comanda in cucina tramite WhatsApp è necessario indicare il numero o nome del tavolo.");
 const QString kSendNeedsLinesMessage = QStringLiteral(
     "Attenzione: per inviare la comanda in cucina tramite WhatsApp è necessario indicare almeno una portata.");
-
-QColor totalBrown() { return QColor(0x8B, 0x45, 0x13); }
 
 PaintedPicture *addFieldTitle(QWidget *parent, const QString &objectName, const QString &words, QRect geometry,
                               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
@@ -71,15 +69,6 @@ QLineEdit *addEdit(QWidget *parent, const QString &objectName, QRect geometry, Q
     return edit;
 }
 
-GradientPanel *addPanel(QWidget *parent, const QString &objectName, QRect geometry)
-{
-    auto *panel = new GradientPanel(objectName, QColor(255, 255, 255, 235), QColor(255, 255, 255, 235), parent);
-    panel->setGeometry(geometry);
-    panel->setRadius(12);
-    panel->setBorder(look::panelBorder());
-    return panel;
-}
-
 } // namespace
 
 OrderScreen::OrderScreen(AppContext &context, ScreenRegistry &registry)
@@ -87,14 +76,8 @@ OrderScreen::OrderScreen(AppContext &context, ScreenRegistry &registry)
       m_context(context), m_registry(registry)
 {
     // Status bar first, so every control built after it can register its hint.
-    auto *shpInfo = new GradientPanel(QStringLiteral("shpInfo"), Qt::black, Qt::black, container());
-    shpInfo->setGeometry(0, 681, 1016, 32);
-    auto *panInfo = new QLabel(kReadyText, shpInfo);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setFont(look::tahoma(12));
-    panInfo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    panInfo->setGeometry(12, 0, 992, 32);
-    m_hints = new StatusHints(this, panInfo, shpInfo);
+    const StatusBar status = addStatusBar(container(), kReadyText);
+    m_hints = new StatusHints(this, status.label, status.strip);
 
     setHint(this, QString());
     setHint(container(), QString());
@@ -105,7 +88,7 @@ OrderScreen::OrderScreen(AppContext &context, ScreenRegistry &registry)
 
 void OrderScreen::buildCategories()
 {
-    GradientPanel *sfoPortate = addPanel(container(), QStringLiteral("sfoPortate"), QRect(12, 10, 330, 662));
+    GradientPanel *sfoPortate = addWorkPanel(container(), QStringLiteral("sfoPortate"), QRect(12, 10, 330, 662));
     setHint(sfoPortate, QString());
     auto *icoIstruzioni01 = new PaintedPicture(
         QStringLiteral("icoIstruzioni01"), QStringLiteral("Usare le icone per aggiungere le portate"),
@@ -131,7 +114,7 @@ void OrderScreen::buildCategories()
 
 void OrderScreen::buildCommands()
 {
-    GradientPanel *shpContainer = addPanel(container(), QStringLiteral("shpContainer"), QRect(352, 10, 652, 100));
+    GradientPanel *shpContainer = addWorkPanel(container(), QStringLiteral("shpContainer"), QRect(352, 10, 652, 100));
     setHint(shpContainer, QString());
 
     struct Command
@@ -154,24 +137,11 @@ void OrderScreen::buildCommands()
          &OrderScreen::cmdChiudiClick, 910},
     };
     for (const Command &command : commands) {
-        const QString key = QString::fromLatin1(command.name);
-        const QString word = command.word;
-        const QString emoji = command.emoji;
-        // A light frame behind each command, as on the other work screens.
-        auto *frame = new GradientPanel(QStringLiteral("shp") + key, QColor(0xE8, 0xF2, 0xFB), QColor(0xB9, 0xD7, 0xEE),
-                                        container());
-        frame->setGeometry(command.x - 4, 16, 92, 88);
-        frame->setRadius(10);
-        setHint(frame, QString());
-        PictureButton::Painter painter;
-        if (emoji.isEmpty())
-            painter = [word](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Back, word); };
-        else
-            painter = [emoji, word](QPainter &p, const QRectF &r) { art::paintCaptionedEmoji(p, r, emoji, word); };
-        auto *button = new PictureButton(QStringLiteral("cmd") + key, word, painter, container());
-        button->setGeometry(command.x, 20, 84, 80);
-        setHint(button, command.hint);
-        connect(button, &PictureButton::clicked, this, command.handler);
+        const FramedCommand framed = addFramedCommand(container(), QString::fromLatin1(command.name), command.word,
+                                                      command.emoji, QPoint(command.x, 20));
+        setHint(framed.frame, QString());
+        setHint(framed.button, command.hint);
+        connect(framed.button, &PictureButton::clicked, this, command.handler);
     }
 
     setHint(addFieldTitle(container(), QStringLiteral("titData"), QStringLiteral("Data"), QRect(648, 18, 124, 24),
@@ -186,7 +156,7 @@ void OrderScreen::buildCommands()
 
 void OrderScreen::buildOrderPanel()
 {
-    GradientPanel *sfoComanda = addPanel(container(), QStringLiteral("sfoComanda"), QRect(352, 118, 652, 554));
+    GradientPanel *sfoComanda = addWorkPanel(container(), QStringLiteral("sfoComanda"), QRect(352, 118, 652, 554));
     setHint(sfoComanda, QString());
 
     setHint(addFieldTitle(container(), QStringLiteral("titTavolo"), QStringLiteral("Tavolo"), QRect(364, 128, 84, 36)),
@@ -225,21 +195,10 @@ void OrderScreen::buildOrderPanel()
     setHint(btnElimina, QStringLiteral("Elimina dall'elenco la voce selezionata."));
     connect(btnElimina, &PictureButton::clicked, this, &OrderScreen::btnEliminaClick);
 
-    auto *btnTotale = new PictureButton(QStringLiteral("btnTotale"), QStringLiteral("Calcola totale >>"),
-                                        [](QPainter &p, const QRectF &r) {
-                                            art::paintWordButton(p, r, QString(), QStringLiteral("Calcola totale >>"),
-                                                                 look::steelBlue(), Qt::white, 16);
-                                        },
-                                        container());
-    btnTotale->setGeometry(628, 616, 196, 44);
+    PictureButton *btnTotale = addTotalButton(container(), QRect(628, 616, 196, 44));
     setHint(btnTotale, QStringLiteral("Calcola il totale complessivo della comanda."));
     connect(btnTotale, &PictureButton::clicked, this, &OrderScreen::btnTotaleClick);
-
-    m_txtTotale = addEdit(container(), QStringLiteral("txtTotale"), QRect(832, 618, 160, 40),
-                          Qt::AlignRight | Qt::AlignVCenter, true);
-    m_txtTotale->setText(kStaleTotal);
-    // A style sheet, as the program's own sheet would override a palette colour.
-    m_txtTotale->setStyleSheet(QStringLiteral("color: %1;").arg(totalBrown().name()));
+    m_txtTotale = addTotalField(container(), QRect(832, 618, 160, 40));
 
     m_lstRecords->installEventFilter(this);
 

@@ -6,8 +6,10 @@
 #include "OrderArchive.h"
 #include "OrderLine.h"
 #include "OrderPrint.h"
+#include "ScreenPictures.h"
 #include "StatusHints.h"
 #include "TextHelpers.h"
+#include "WorkScreenParts.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/PaintedPicture.h"
 #include "widgets/PictureButton.h"
@@ -25,31 +27,7 @@ namespace brisella {
 
 namespace {
 
-const QString kStaleTotal = QStringLiteral("---");
 const QString kReadyText = QStringLiteral("Pronto per stampare l'ordinazione...");
-
-QColor totalBrown() { return QColor(0x8B, 0x45, 0x13); }
-
-GradientPanel *addPanel(QWidget *parent, const QString &objectName, QRect geometry)
-{
-    auto *panel = new GradientPanel(objectName, QColor(255, 255, 255, 235), QColor(255, 255, 255, 235), parent);
-    panel->setGeometry(geometry);
-    panel->setRadius(12);
-    panel->setBorder(look::panelBorder());
-    return panel;
-}
-
-PaintedPicture *addPhoto(QWidget *parent, const QString &objectName, const QString &description, const QString &emoji,
-                         QColor top, QColor bottom, QRect geometry)
-{
-    auto *picture = new PaintedPicture(objectName, description,
-                                       [emoji, top, bottom](QPainter &p, const QRectF &r) {
-                                           art::paintPhoto(p, r, emoji, top, bottom);
-                                       },
-                                       parent);
-    picture->setGeometry(geometry);
-    return picture;
-}
 
 } // namespace
 
@@ -97,14 +75,8 @@ OrderViewerScreen::OrderViewerScreen(AppContext &context, const QString &filePat
       m_context(context), m_frame(this)
 {
     // Status bar first, so every control built after it can register its hint.
-    auto *shpInfo = new GradientPanel(QStringLiteral("shpInfo"), Qt::black, Qt::black, m_frame.container());
-    shpInfo->setGeometry(0, 681, 1016, 32);
-    auto *panInfo = new QLabel(kReadyText, shpInfo);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setFont(look::tahoma(12));
-    panInfo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    panInfo->setGeometry(12, 0, 992, 32);
-    m_hints = new StatusHints(this, panInfo, shpInfo);
+    const StatusBar status = addStatusBar(m_frame.container(), kReadyText);
+    m_hints = new StatusHints(this, status.label, status.strip);
     m_hints->add(this, QString());
     m_hints->add(m_frame.container(), QString());
 
@@ -137,7 +109,7 @@ void OrderViewerScreen::buildHeading(const QString &filePath, const QString &hea
 void OrderViewerScreen::buildOrderPanel()
 {
     QWidget *container = m_frame.container();
-    m_hints->add(addPanel(container, QStringLiteral("sfoComanda"), QRect(12, 68, 708, 604)), QString());
+    m_hints->add(addWorkPanel(container, QStringLiteral("sfoComanda"), QRect(12, 68, 708, 604)), QString());
 
     m_lstRecords = new QListWidget(container);
     m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
@@ -157,25 +129,10 @@ void OrderViewerScreen::buildOrderPanel()
     m_hints->add(m_lstRecords, QString());
     m_hints->add(m_lstRecords->viewport(), QString());
 
-    auto *btnTotale = new PictureButton(QStringLiteral("btnTotale"), QStringLiteral("Calcola totale >>"),
-                                        [](QPainter &p, const QRectF &r) {
-                                            art::paintWordButton(p, r, QString(), QStringLiteral("Calcola totale >>"),
-                                                                 look::steelBlue(), Qt::white, 16);
-                                        },
-                                        container);
-    btnTotale->setGeometry(340, 616, 196, 44);
+    PictureButton *btnTotale = addTotalButton(container, QRect(340, 616, 196, 44));
     m_hints->add(btnTotale, QStringLiteral("Calcola il totale complessivo della comanda."));
     connect(btnTotale, &PictureButton::clicked, this, &OrderViewerScreen::btnTotaleClick);
-
-    m_txtTotale = new QLineEdit(kStaleTotal, container);
-    m_txtTotale->setObjectName(QStringLiteral("txtTotale"));
-    m_txtTotale->setFont(look::verdana(12, true));
-    m_txtTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_txtTotale->setReadOnly(true);
-    m_txtTotale->setFocusPolicy(Qt::ClickFocus);
-    m_txtTotale->setGeometry(548, 618, 160, 40);
-    // A style sheet, as the program's own sheet would override a palette colour.
-    m_txtTotale->setStyleSheet(QStringLiteral("color: %1;").arg(totalBrown().name()));
+    m_txtTotale = addTotalField(container, QRect(548, 618, 160, 40));
 
     setTabOrder(m_lstRecords, btnTotale);
 }
@@ -183,13 +140,13 @@ void OrderViewerScreen::buildOrderPanel()
 void OrderViewerScreen::buildCommands()
 {
     QWidget *container = m_frame.container();
-    m_hints->add(addPanel(container, QStringLiteral("shpComandi"), QRect(732, 68, 272, 604)), QString());
+    m_hints->add(addWorkPanel(container, QStringLiteral("shpComandi"), QRect(732, 68, 272, 604)), QString());
 
     // Pictures only: the pointer passes through them to the panel, which clears the line.
-    addPhoto(container, QStringLiteral("icoPosate"), QStringLiteral("Posate"), QStringLiteral("\U0001F37D\uFE0F"),
-             QColor(0xFF, 0xF4, 0xE0), QColor(0xF2, 0xC9, 0x8B), QRect(744, 80, 248, 228));
-    addPhoto(container, QStringLiteral("cmdNuovo"), QStringLiteral("Comanda"), QStringLiteral("\U0001F9FE"),
-             QColor(0xE8, 0xF2, 0xFB), look::lightBlue(), QRect(744, 320, 248, 228));
+    addIllustration(container, QStringLiteral("icoPosate"), QStringLiteral("Posate"), QStringLiteral("\U0001F37D\uFE0F"),
+                    QRect(744, 80, 248, 228), QColor(0xFF, 0xF4, 0xE0), QColor(0xF2, 0xC9, 0x8B));
+    addIllustration(container, QStringLiteral("cmdNuovo"), QStringLiteral("Comanda"), QStringLiteral("\U0001F9FE"),
+                    QRect(744, 320, 248, 228), QColor(0xE8, 0xF2, 0xFB), look::lightBlue());
 
     struct Command
     {
@@ -208,26 +165,13 @@ void OrderViewerScreen::buildCommands()
     };
     QWidget *previous = container->findChild<QWidget *>(QStringLiteral("btnTotale"));
     for (const Command &command : commands) {
-        const QString key = QString::fromLatin1(command.name);
-        const QString word = command.word;
-        const QString emoji = command.emoji;
-        // The same light frame behind each command as on the order screen.
-        auto *frame = new GradientPanel(QStringLiteral("shp") + key, QColor(0xE8, 0xF2, 0xFB), QColor(0xB9, 0xD7, 0xEE),
-                                        container);
-        frame->setGeometry(command.x - 4, 572, 92, 88);
-        frame->setRadius(10);
-        m_hints->add(frame, QString());
-        PictureButton::Painter painter;
-        if (emoji.isEmpty())
-            painter = [word](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Back, word); };
-        else
-            painter = [emoji, word](QPainter &p, const QRectF &r) { art::paintCaptionedEmoji(p, r, emoji, word); };
-        auto *button = new PictureButton(QStringLiteral("cmd") + key, word, painter, container);
-        button->setGeometry(command.x, 576, 84, 80);
-        m_hints->add(button, command.hint);
-        connect(button, &PictureButton::clicked, this, command.handler);
-        setTabOrder(previous, button);
-        previous = button;
+        const FramedCommand framed = addFramedCommand(container, QString::fromLatin1(command.name), command.word,
+                                                      command.emoji, QPoint(command.x, 576));
+        m_hints->add(framed.frame, QString());
+        m_hints->add(framed.button, command.hint);
+        connect(framed.button, &PictureButton::clicked, this, command.handler);
+        setTabOrder(previous, framed.button);
+        previous = framed.button;
     }
 }
 

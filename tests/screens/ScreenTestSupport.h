@@ -18,9 +18,11 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -113,4 +115,22 @@ inline bool activate(QWidget *screen)
 {
     screen->activateWindow();
     return QTest::qWaitForWindowActive(screen);
+}
+
+// Runs `act` on the modal screen that the next call opens. Whatever `act` leaves open is
+// closed afterwards, so a failing step cannot hang the test; `closedByAct` says whether
+// `act` closed the screen itself.
+inline void onNextModal(const std::function<void(QWidget *)> &act, bool *closedByAct = nullptr)
+{
+    QTimer::singleShot(0, [act, closedByAct] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        // The screen lives on until its exec() returns, which is after this callback.
+        act(modal);
+        if (closedByAct)
+            *closedByAct = !modal->isVisible();
+        if (modal->isVisible())
+            modal->close();
+    });
 }

@@ -84,19 +84,6 @@ class TestArchiveBrowser : public QObject
         QVERIFY(writeBytes(program.path(name), bytes));
     }
 
-    // Runs `act` on the modal screen that the next call opens, then closes it if still open.
-    static void onNextModal(const std::function<void(QWidget *)> &act)
-    {
-        QTimer::singleShot(0, [act] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            act(modal);
-            if (modal->isVisible())
-                modal->close();
-        });
-    }
-
 private Q_SLOTS:
     void emptyArchive();
     void listingAtEveryShowing();

@@ -54,24 +54,6 @@ class TestOrderScreen : public QObject
         return screens.frmOrdinazioni();
     }
 
-    // Runs `act` on the modal screen that the next call opens. Whatever `act` leaves open is
-    // closed afterwards, so a failing step cannot hang the test; `closedByAct` says whether
-    // the screen had closed by itself.
-    static void onNextModal(const std::function<void(QWidget *)> &act, bool *closedByAct = nullptr)
-    {
-        QTimer::singleShot(0, [act, closedByAct] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            // The screen lives on until its exec() returns, which is after this callback.
-            act(modal);
-            if (closedByAct)
-                *closedByAct = !modal->isVisible();
-            if (modal->isVisible())
-                modal->close();
-        });
-    }
-
     static void pickRow(QListWidget *list, const QString &startingWith)
     {
         for (int row = 0; row < list->count(); ++row) {

@@ -135,21 +135,6 @@ class TestOrderViewer : public QObject
 
     static QString problems(const Program &program) { return program.messages.problems(); }
 
-    // Runs `act` on the modal screen that the next call opens, and closes whatever `act`
-    // leaves open so that a failing step cannot hang the test.
-    static void onNextModal(const std::function<void(QWidget *)> &act, bool *closedByAct)
-    {
-        QTimer::singleShot(0, [act, closedByAct] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            act(modal);
-            *closedByAct = !modal->isVisible();
-            if (modal->isVisible())
-                modal->close();
-        });
-    }
-
 private Q_SLOTS:
     void showsTheArchivedLines_data()
     {
