@@ -239,7 +239,6 @@ void ArchiveBrowserScreen::btnEliminaClick()
         return;
     if (!m_context.messages.confirm(kDeleteQuestion.toString()))
         return;
-    m_lblFile->setText(m_context.programFolder + name);
     switch (DeleteArchiveFile(m_context.programFolder, name)) {
     case DeleteArchiveResult::Deleted:
         m_context.messages.information(kDeleteSucceededMessage.toString());
@@ -252,6 +251,7 @@ void ArchiveBrowserScreen::btnEliminaClick()
         break;
     }
     listArchiveFiles();
+    // The listing points lblFile at the folder; it keeps the path last used.
     m_lblFile->setText(m_context.programFolder + name);
 }
 
