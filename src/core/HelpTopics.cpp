@@ -1,0 +1,152 @@
+#include "HelpTopics.h"
+
+namespace brisella {
+
+namespace {
+
+// The paragraphs about the price-list app, as the overview and the app's own topic say them.
+QStringList priceListParagraphs()
+{
+    return {
+        QStringLiteral(
+            "L'app Menu Portate è l'ambiente in cui va registrato il listino prezzi delle pietanze e delle bevande "
+            "suddividendole in base all'ordine del pasto. Le portate sono dodici: aperitivi, antipasti (formaggi "
+            "compresi), primi piatti, secondi piatti di carne, secondi piatti di pesce, contorni, pizze e piatti unici, "
+            "dessert (torte e gelati), bevande (birre, bibite e acqua minerale), carta dei vini, liquori (compresi gli "
+            "ammazzacaffè come amaro, limoncello, sambuca, grappa, cognac, brandy e whisky) e caffetteria (caffè, "
+            "cappuccino, caffè d'orzo, tè, ginseng e cioccolata)."),
+        QStringLiteral(
+            "Per creare o aggiornare il listino di una portata, fare clic sull'icona della portata, digitare nella "
+            "finestra che si apre il nome della pietanza o della bevanda e il suo prezzo unitario in euro, quindi "
+            "premere il pulsante Aggiungi all'elenco e proseguire con la pietanza successiva. Quando sono state "
+            "inserite tutte, salvare il listino con il pulsante Salva e chiudi."),
+        QStringLiteral(
+            "Per eliminare una pietanza dall'elenco, selezionarla e premere il pulsante Elimina voce selezionata. Il "
+            "listino di ogni portata può essere stampato con il pulsante Stampa listino."),
+        QStringLiteral(
+            "È possibile creare anche un elenco personalizzato dei tavoli del locale, da richiamare durante la "
+            "compilazione delle comande: fare clic su Gestione elenco tavoli, digitare il numero o il nome del tavolo "
+            "e premere il pulsante Aggiungi all'elenco. Quando sono stati inseriti tutti i tavoli, premere il pulsante "
+            "Salva e chiudi."),
+        QStringLiteral(
+            "Per eliminare un tavolo, selezionarlo e premere il pulsante Elimina voce selezionata. L'elenco dei tavoli "
+            "può essere stampato con il pulsante Stampa elenco."),
+    };
+}
+
+// The first step of an order. The overview also tells that the table may be typed by hand.
+QString tableStep(bool mentionTyping)
+{
+    const QString typing = mentionTyping
+        ? QStringLiteral("; in alternativa, il nome del tavolo può essere digitato direttamente sul momento")
+        : QString();
+    return QStringLiteral(
+               "Il primo passo consiste nell'indicare il tavolo del cliente: premere il pulsante Importa, selezionare il "
+               "tavolo nell'elenco della finestra che si apre e fare clic su Importa dati")
+        + typing
+        + QStringLiteral(". La data e l'ora della comanda compaiono in automatico all'apertura della finestra.");
+}
+
+// The paragraphs about the order-taking app, as the overview and the app's own topic say them.
+QStringList ordersParagraphs(bool mentionTyping)
+{
+    return {
+        QStringLiteral(
+            "L'app Ordinazioni alla Cassa si compone di due ambienti di lavoro che permettono di creare una nuova "
+            "comanda e di visualizzare quelle salvate in archivio."),
+        QStringLiteral(
+            "Quando il cliente si presenta alla cassa, il cassiere preme il pulsante Crea nuova comanda per annotare "
+            "le portate ordinate."),
+        tableStep(mentionTyping),
+        QStringLiteral(
+            "Il secondo passo riguarda le pietanze e le bevande: si usano le icone delle portate nella colonna a "
+            "sinistra della schermata. Facendo clic su un'icona compare il listino di quella portata: selezionare il "
+            "prodotto con un clic, impostare la quantità con i pulsanti più e meno e premere Importa dati."),
+        QStringLiteral(
+            "Durante la compilazione, il pulsante Calcola totale mostra in qualsiasi momento il totale in euro delle "
+            "portate inserite: è utile quando il cliente desidera conoscere in anticipo l'importo del conto."),
+        QStringLiteral(
+            "Se il cliente cambia idea, selezionare la voce nell'elenco delle portate ordinate ed eliminarla con il "
+            "pulsante Elimina voce."),
+        QStringLiteral(
+            "Quando tutte le portate sono state inserite, salvare la comanda in archivio con il pulsante Salva; la "
+            "comanda può anche essere stampata con il pulsante Stampa."),
+        QStringLiteral(
+            "L'ultimo passo è l'invio della comanda tramite WhatsApp allo chef o al personale di cucina: premere il "
+            "pulsante Invia, digitare il numero di cellulare del capo cuoco o di chi ne fa le veci, controllare il "
+            "tavolo e le portate e premere il pulsante Invia messaggio. Il numero si salva in automatico alla "
+            "chiusura della finestra e non sarà necessario digitarlo di nuovo per la comanda successiva."),
+        QStringLiteral(
+            "Premendo il pulsante Invia messaggio si apre in automatico WhatsApp Web con il campo del messaggio già "
+            "compilato con i dati della comanda: all'utente resta soltanto da confermare l'invio."),
+        QStringLiteral(
+            "Il pulsante Visualizza comande in archivio apre un ambiente di sola consultazione che elenca tutte le "
+            "comande salvate dal cassiere. Ogni comanda può essere visualizzata selezionandola e premendo il "
+            "pulsante Visualizza comanda; la comanda visualizzata può anche essere stampata."),
+        QStringLiteral(
+            "La consultazione delle comande in archivio è utile quando il software è usato in una rete locale: il "
+            "personale di cucina o i camerieri possono così seguire in tempo reale le ordinazioni ai tavoli."),
+        QStringLiteral(
+            "Una comanda può essere eliminata selezionandola e premendo il pulsante Elimina comanda. Occorre però "
+            "fare attenzione, perché una comanda eliminata è persa per sempre."),
+    };
+}
+
+} // namespace
+
+HelpTopic OverviewHelpTopic()
+{
+    QStringList paragraphs = {
+        QStringLiteral(
+            "Brisella è un software progettato per prendere le ordinazioni dei clienti alla cassa di un ristorante e "
+            "inviarle in cucina tramite WhatsApp. È pensato per i gestori di ristoranti, trattorie, pizzerie e locali "
+            "simili che desiderano rendere più rapida la comunicazione fra la cassa e la cucina, compilando "
+            "velocemente le comande dei clienti e inviandole tramite WhatsApp allo chef o al personale di cucina."),
+        QStringLiteral(
+            "La comanda si compila in pochi istanti importando i dati dai menu delle portate e dall'elenco dei tavoli "
+            "del locale con gli appositi pulsanti: il cassiere annota i piatti e le bevande ordinati insieme al tavolo "
+            "del cliente, poi salva la comanda in archivio e la invia tramite WhatsApp al personale di cucina."),
+    };
+    paragraphs += priceListParagraphs();
+    paragraphs += ordersParagraphs(true);
+    paragraphs += {
+        QStringLiteral(
+            "Il software può essere usato anche in una rete locale se si ha necessità di condividere gli archivi fra "
+            "più postazioni di lavoro."),
+        QStringLiteral(
+            "Brisella può funzionare anche da una chiavetta USB: basta copiare la cartella del programma sulla pen "
+            "drive e fare doppio clic sull'icona dell'applicazione. Copiare la cartella su un dispositivo esterno è "
+            "anche il modo più rapido per fare una copia di sicurezza di tutti gli archivi."),
+        QStringLiteral(
+            "L'accesso al software è protetto da una password aggiornabile dall'utente che può essere cambiata tutte "
+            "le volte che si desidera. Per il primo accesso al programma la password da utilizzare è "
+            "\"benvenutocassa\", da digitare senza le virgolette."),
+        QStringLiteral(
+            "Brisella è lo strumento ideale per offrire al personale di un ristorante un sistema rapido con cui "
+            "gestire le ordinazioni dei clienti alla cassa e inviarle con WhatsApp al capo cuoco. L'utente resterà "
+            "piacevolmente sorpreso da quanto poco tempo occorra per imparare a usarlo."),
+    };
+    return {QStringLiteral("Uno sguardo a Brisella"), paragraphs};
+}
+
+HelpTopic PriceListHelpTopic()
+{
+    return {QStringLiteral("App Menu Portate"), priceListParagraphs()};
+}
+
+HelpTopic OrdersHelpTopic()
+{
+    return {QStringLiteral("App Ordinazioni alla Cassa"), ordersParagraphs(false)};
+}
+
+QList<HelpTopic> AllHelpTopics()
+{
+    return {OverviewHelpTopic(), PriceListHelpTopic(), OrdersHelpTopic()};
+}
+
+QString HelpTopicText(const HelpTopic &topic)
+{
+    return topic.paragraphs.join(QStringLiteral("\r\n\r\n"));
+}
+
+} // namespace brisella

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The help topics the help screen shows and the user guide is typeset from: a title and
+// paragraphs. The app topics are the overview's paragraphs about that app, so what the two
+// say can never drift apart.
+namespace brisella {
+
+struct HelpTopic
+{
+    QString title;
+    QStringList paragraphs;
+};
+
+// "Uno sguardo a Brisella": the whole program, shown from the launcher.
+HelpTopic OverviewHelpTopic();
+// "App Menu Portate": the price lists and the table list, shown from the price-list menu.
+HelpTopic PriceListHelpTopic();
+// "App Ordinazioni alla Cassa": taking, sending and browsing orders, shown from the orders
+// menu and from the archive browser.
+HelpTopic OrdersHelpTopic();
+
+// The three topics in the order the user guide presents them.
+QList<HelpTopic> AllHelpTopics();
+
+// The paragraphs with one empty line between them (CR LF CR LF), none before or after.
+QString HelpTopicText(const HelpTopic &topic);
+
+} // namespace brisella
