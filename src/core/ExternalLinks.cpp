@@ -17,4 +17,15 @@ QString InformationEmailText(const QString &contactAddress)
         + percentEncode(kInformationSubject) + QStringLiteral("&body=") + percentEncode(kInformationBody) + u'"';
 }
 
+QString shortWebAddress(const QString &address)
+{
+    QString text = address.trimmed();
+    const qsizetype scheme = text.indexOf(QStringLiteral("://"));
+    if (scheme >= 0)
+        text = text.mid(scheme + 3);
+    while (text.endsWith(u'/'))
+        text.chop(1);
+    return text;
+}
+
 } // namespace brisella

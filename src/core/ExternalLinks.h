@@ -19,4 +19,8 @@ QString UserGuideOpenText(const QString &programFolder);
 // as UTF-8 so that every mail program receives them exactly as written.
 QString InformationEmailText(const QString &contactAddress);
 
+// The web address without its scheme and trailing slashes, as the pictures and links show
+// it: "https://www.brisella.it/" reads "www.brisella.it".
+QString shortWebAddress(const QString &address);
+
 } // namespace brisella

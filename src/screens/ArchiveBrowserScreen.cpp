@@ -2,6 +2,8 @@
 
 #include "AppContext.h"
 #include "Artwork.h"
+#include "HelpScreen.h"
+#include "HelpTopics.h"
 #include "LauncherScreen.h"
 #include "Look.h"
 #include "ModalScreen.h"
@@ -257,7 +259,7 @@ void ArchiveBrowserScreen::btnEliminaClick()
 
 void ArchiveBrowserScreen::imgGuidaClick()
 {
-    // Help topic "App Ordinazioni alla Cassa", shown once the help screen exists.
+    showHelpTopic(m_context, this, OrdersHelpTopic());
 }
 
 void ArchiveBrowserScreen::btnAnnullaClick()

@@ -13,8 +13,16 @@ namespace brisella::art {
 
 enum class Icon { Info, Help, Copyright, Exit, Table, Padlock, Back };
 
-// A round badge with a white symbol.
+// A round badge with a white symbol, in the icon's own colour or in the one given.
 void paintIcon(QPainter &painter, const QRectF &area, Icon icon);
+void paintIcon(QPainter &painter, const QRectF &area, Icon icon, QColor badge);
+// A badge with a heading beside it: the tops of the help and information screens.
+void paintIconHeading(QPainter &painter, const QRectF &area, Icon icon, QColor badge, const QString &heading,
+                      QColor headingColour);
+// A sheet with a turned-down corner and a red band with the letters PDF.
+void paintPdfIcon(QPainter &painter, const QRectF &area);
+// One emoji filling the area: the envelope and the globe beside the links.
+void paintEmoji(QPainter &painter, const QRectF &area, const QString &emoji);
 // A white card with an icon and its word underneath ("Guida", "Esci").
 void paintCaptionedIcon(QPainter &painter, const QRectF &area, Icon icon, const QString &word);
 // A white card with an emoji and its word underneath: the command pictures of the work screens.
@@ -34,6 +42,13 @@ void paintTitle(QPainter &painter, const QRectF &area, const QString &words, int
                 Qt::Alignment alignment = Qt::AlignCenter);
 // Padlock, heading and a few lines: the pictures at the top of the password screens.
 void paintPadlockLogo(QPainter &painter, const QRectF &area, const QString &heading, const QStringList &lines);
+
+// The information screen's picture: the orange badge and heading, then the product's
+// name, version and a few lines leading to the e-mail link below it.
+void paintInformationPicture(QPainter &painter, const QRectF &area, const QString &version);
+// The credits: a portrait, the © sign with the maker's name, the web address and the two
+// desktop systems the program runs on.
+void paintCreditsPicture(QPainter &painter, const QRectF &area, const QString &maker, const QString &webAddress);
 
 // The emoji and the two gradient colours of a category's photo, by category key.
 QString categoryEmoji(const QString &key);

@@ -190,6 +190,7 @@ DispatchScreen::DispatchScreen(AppContext &context, const QString &subject, cons
                   kClientSize, owner),
       m_context(context)
 {
+    setBackground(look::steelBlue(), Qt::white);
     auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
     panel->setGeometry(16, 14, 830, 532);
     panel->setRadius(12);
@@ -428,15 +429,6 @@ void DispatchScreen::txtDestinatariEdited()
         return;
     m_txtDestinatari->setText(after.left(head) + digits + after.right(tail));
     m_txtDestinatari->setCursorPosition(static_cast<int>(head + digits.size()));
-}
-
-void DispatchScreen::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0.0, look::steelBlue());
-    gradient.setColorAt(1.0, Qt::white);
-    painter.fillRect(rect(), gradient);
 }
 
 } // namespace brisella

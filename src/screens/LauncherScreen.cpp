@@ -2,6 +2,11 @@
 
 #include "AppContext.h"
 #include "Artwork.h"
+#include "CreditsScreen.h"
+#include "ExternalLinks.h"
+#include "HelpScreen.h"
+#include "HelpTopics.h"
+#include "InfoScreen.h"
 #include "Look.h"
 #include "OrdersMenuScreen.h"
 #include "PriceListMenuScreen.h"
@@ -17,17 +22,6 @@
 #include <QPainter>
 
 namespace brisella {
-
-QString shortWebAddress(const QString &address)
-{
-    QString text = address;
-    const qsizetype scheme = text.indexOf(QStringLiteral("://"));
-    if (scheme >= 0)
-        text = text.mid(scheme + 3);
-    while (text.endsWith(u'/'))
-        text.chop(1);
-    return text;
-}
 
 LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
     : MaximisedScreen(QStringLiteral("frmAvvio"), QStringLiteral(" Brisella")), m_context(context), m_registry(registry)
@@ -135,17 +129,17 @@ void LauncherScreen::imgApp02Click()
 
 void LauncherScreen::imgInfoClick()
 {
-    // The information screen arrives with the help and credits screens.
+    openModal<InfoScreen>(this, m_context);
 }
 
 void LauncherScreen::imgGuidaClick()
 {
-    // The help screen ("Uno sguardo a Brisella") arrives with the help screens.
+    showHelpTopic(m_context, this, OverviewHelpTopic());
 }
 
 void LauncherScreen::imgCopyrightClick()
 {
-    // The credits screen arrives with the help and information screens.
+    openModal<CreditsScreen>(this, m_context);
 }
 
 void LauncherScreen::imgSitoClick()

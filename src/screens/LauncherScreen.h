@@ -32,7 +32,4 @@ private:
     ScreenRegistry &m_registry;
 };
 
-// The web address without its scheme and trailing slash, as the strips show it.
-QString shortWebAddress(const QString &address);
-
 } // namespace brisella

@@ -52,6 +52,21 @@ void ModalScreen::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+void ModalScreen::setBackground(QColor top, QColor bottom)
+{
+    m_backgroundTop = top;
+    m_backgroundBottom = bottom;
+    update();
+}
+
+void ModalScreen::paintEvent(QPaintEvent *event)
+{
+    if (m_backgroundTop.isValid())
+        paintVerticalGradient(this, m_backgroundTop, m_backgroundBottom);
+    else
+        QDialog::paintEvent(event);
+}
+
 void ModalScreen::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {

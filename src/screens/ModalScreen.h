@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
 #include <utility>
@@ -21,12 +22,18 @@ public:
     ModalScreen(const QString &objectName, const QString &caption, QSize clientSize, QWidget *owner,
                 Placement placement = Placement::CentredOnScreen);
 
+    // The window's background: a vertical gradient between the two colours.
+    void setBackground(QColor top, QColor bottom);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Placement m_placement;
+    QColor m_backgroundTop;
+    QColor m_backgroundBottom;
 };
 
 // Creates the screen with its owner as the last argument, runs it modally and destroys it.

@@ -3,9 +3,11 @@
 #include "AppContext.h"
 #include "ArchiveBrowserScreen.h"
 #include "Artwork.h"
+#include "HelpScreen.h"
+#include "HelpTopics.h"
 #include "Look.h"
-#include "ScreenPictures.h"
 #include "OrderScreen.h"
+#include "ScreenPictures.h"
 #include "ScreenRegistry.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/PictureButton.h"
@@ -84,7 +86,7 @@ void OrdersMenuScreen::btnApriClick()
 
 void OrdersMenuScreen::imgGuidaClick()
 {
-    // Help topic "App Ordinazioni alla Cassa", shown once the help screen exists.
+    showHelpTopic(m_context, this, OrdersHelpTopic());
 }
 
 QWidget *OrdersMenuScreen::screenFor(const QString &token) const

@@ -3,6 +3,8 @@
 #include "AppContext.h"
 #include "Artwork.h"
 #include "CourseCategory.h"
+#include "HelpScreen.h"
+#include "HelpTopics.h"
 #include "Look.h"
 #include "ModalScreen.h"
 #include "PriceListScreen.h"
@@ -69,7 +71,7 @@ void PriceListMenuScreen::lnkTavoliClick()
 
 void PriceListMenuScreen::imgGuidaClick()
 {
-    // Help topic "App Menu Portate", shown once the help screen exists.
+    showHelpTopic(m_context, this, PriceListHelpTopic());
 }
 
 } // namespace brisella

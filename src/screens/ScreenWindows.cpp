@@ -9,15 +9,20 @@
 
 namespace brisella {
 
+void paintVerticalGradient(QWidget *widget, QColor top, QColor bottom)
+{
+    QPainter painter(widget);
+    QLinearGradient gradient(0, 0, 0, widget->height());
+    gradient.setColorAt(0.0, top);
+    gradient.setColorAt(1.0, bottom);
+    painter.fillRect(widget->rect(), gradient);
+}
+
 namespace {
 
 void paintBlueToWhite(QWidget *widget)
 {
-    QPainter painter(widget);
-    QLinearGradient gradient(0, 0, 0, widget->height());
-    gradient.setColorAt(0.0, look::steelBlue());
-    gradient.setColorAt(1.0, Qt::white);
-    painter.fillRect(widget->rect(), gradient);
+    paintVerticalGradient(widget, look::steelBlue(), Qt::white);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 namespace brisella {
@@ -58,6 +59,9 @@ protected:
 
 // Window flags of a fixed window that has no title-bar buttons; modal screens use them too.
 Qt::WindowFlags fixedWindowFlags();
+
+// Fills the widget with a gradient from `top` at its top edge to `bottom` at its bottom edge.
+void paintVerticalGradient(QWidget *widget, QColor top, QColor bottom);
 
 // Centres a window on the screen it will appear on.
 void centreOnScreen(QWidget *window);

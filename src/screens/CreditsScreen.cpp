@@ -1,0 +1,67 @@
+#include "CreditsScreen.h"
+
+#include "AppContext.h"
+#include "Artwork.h"
+#include "ExternalLinks.h"
+#include "Look.h"
+#include "ScreenPictures.h"
+#include "widgets/GradientPanel.h"
+#include "widgets/PaintedPicture.h"
+#include "widgets/TextLink.h"
+
+#include <QPushButton>
+
+namespace brisella {
+
+QString CreditsScreen::makerNotice(int year)
+{
+    return QStringLiteral("\u00A9 %1 Brisella Software").arg(year);
+}
+
+CreditsScreen::CreditsScreen(AppContext &context, QWidget *owner)
+    : ModalScreen(QStringLiteral("frmSplash"),
+                  QStringLiteral(" Brisella - ") + makerNotice(context.clock.now().date().year())
+                      + QStringLiteral(". Tutti i diritti riservati."),
+                  kClientSize, owner,
+                  Placement::CentredOnOwner),
+      m_context(context)
+{
+    setBackground(Qt::white, QColor(0x35, 0x25, 0x25));
+    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
+    panel->setGeometry(16, 14, 629, 439);
+    panel->setRadius(12);
+    panel->setBorder(QColor(0xC9, 0xB8, 0xA8));
+
+    const QString notice = makerNotice(context.clock.now().date().year());
+    const QString site = shortWebAddress(context.settings.webSiteAddress);
+    auto *imgLogo = new PaintedPicture(QStringLiteral("imgLogo"), notice,
+                                       [notice, site](QPainter &painter, const QRectF &area) {
+                                           art::paintCreditsPicture(painter, area, notice, site);
+                                       },
+                                       panel);
+    imgLogo->setGeometry(12, 12, 605, 350);
+
+    TextLink *lnkWeb = addIconLink(panel, QStringLiteral("imgWeb"), QStringLiteral("Sito web"),
+                                   [](QPainter &painter, const QRectF &area) {
+                                       art::paintEmoji(painter, area, QStringLiteral("\U0001F310"));
+                                   },
+                                   QRect(12, 378, 46, 46), QStringLiteral("lnkWeb"), site, QRect(64, 384, 300, 34));
+    QPushButton *btnChiudi = addCloseButton(panel, QStringLiteral("btnChiudi"), QRect(497, 381, 120, 40));
+
+    connect(lnkWeb, &TextLink::clicked, this, &CreditsScreen::lnkWebClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &CreditsScreen::btnChiudiClick);
+    setTabOrder(lnkWeb, btnChiudi);
+    btnChiudi->setFocus();
+}
+
+void CreditsScreen::lnkWebClick()
+{
+    m_context.opener.open(m_context.settings.webSiteAddress);
+}
+
+void CreditsScreen::btnChiudiClick()
+{
+    close();
+}
+
+} // namespace brisella

@@ -1,0 +1,63 @@
+#include "InfoScreen.h"
+
+#include "AppContext.h"
+#include "Artwork.h"
+#include "ExternalLinks.h"
+#include "Look.h"
+#include "ScreenPictures.h"
+#include "widgets/GradientPanel.h"
+#include "widgets/PaintedPicture.h"
+#include "widgets/TextLink.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+namespace brisella {
+
+InfoScreen::InfoScreen(AppContext &context, QWidget *owner)
+    : ModalScreen(QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Brisella"), kClientSize, owner),
+      m_context(context)
+{
+    setBackground(look::steelBlue(), Qt::white);
+    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
+    panel->setGeometry(16, 14, 441, 551);
+    panel->setRadius(12);
+    panel->setBorder(look::panelBorder());
+
+    auto *shpSfondo = new GradientPanel(QStringLiteral("shpSfondo"), Qt::white, Qt::white, panel);
+    shpSfondo->setGeometry(12, 12, 417, 454);
+    shpSfondo->setRadius(10);
+    shpSfondo->setBorder(look::panelBorder(), 1.5);
+    const QString version = QCoreApplication::applicationVersion();
+    auto *imgLogo = new PaintedPicture(QStringLiteral("imgLogo"), QStringLiteral("Informazioni sul programma"),
+                                       [version](QPainter &painter, const QRectF &area) {
+                                           art::paintInformationPicture(painter, area, version);
+                                       },
+                                       shpSfondo);
+    imgLogo->setGeometry(6, 6, 405, 442);
+
+    TextLink *lnkWeb = addIconLink(panel, QStringLiteral("imgEmail"), QStringLiteral("Scrivi una e-mail"),
+                                   [](QPainter &painter, const QRectF &area) {
+                                       art::paintEmoji(painter, area, QStringLiteral("\u2709\uFE0F"));
+                                   },
+                                   QRect(12, 484, 46, 46), QStringLiteral("lnkWeb"), context.settings.contactEmailAddress,
+                                   QRect(64, 490, 230, 34));
+    QPushButton *btnChiudi = addCloseButton(panel, QStringLiteral("btnChiudi"), QRect(309, 487, 120, 40));
+
+    connect(lnkWeb, &TextLink::clicked, this, &InfoScreen::lnkWebClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &InfoScreen::btnChiudiClick);
+    setTabOrder(lnkWeb, btnChiudi);
+    btnChiudi->setFocus();
+}
+
+void InfoScreen::lnkWebClick()
+{
+    m_context.opener.open(InformationEmailText(m_context.settings.contactEmailAddress));
+}
+
+void InfoScreen::btnChiudiClick()
+{
+    close();
+}
+
+} // namespace brisella
