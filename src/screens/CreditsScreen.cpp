@@ -41,21 +41,22 @@ CreditsScreen::CreditsScreen(AppContext &context, QWidget *owner)
                                        panel);
     imgLogo->setGeometry(12, 12, 605, 350);
 
-    TextLink *lnkWeb = addIconLink(panel, QStringLiteral("imgWeb"), QStringLiteral("Sito web"),
+    m_lnkWeb = addIconLink(panel, QStringLiteral("imgWeb"), QStringLiteral("Sito web"),
                                    [](QPainter &painter, const QRectF &area) {
                                        art::paintEmoji(painter, area, QStringLiteral("\U0001F310"));
                                    },
                                    QRect(12, 378, 46, 46), QStringLiteral("lnkWeb"), site, QRect(64, 384, 300, 34));
     QPushButton *btnChiudi = addCloseButton(panel, QStringLiteral("btnChiudi"), QRect(497, 381, 120, 40));
 
-    connect(lnkWeb, &TextLink::clicked, this, &CreditsScreen::lnkWebClick);
+    connect(m_lnkWeb, &TextLink::clicked, this, &CreditsScreen::lnkWebClick);
     connect(btnChiudi, &QPushButton::clicked, this, &CreditsScreen::btnChiudiClick);
-    setTabOrder(lnkWeb, btnChiudi);
+    setTabOrder(m_lnkWeb, btnChiudi);
     btnChiudi->setFocus();
 }
 
 void CreditsScreen::lnkWebClick()
 {
+    m_lnkWeb->setPressedLook(false);
     m_context.opener.open(m_context.settings.webSiteAddress);
 }
 

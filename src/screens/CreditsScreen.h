@@ -5,6 +5,7 @@
 namespace brisella {
 
 struct AppContext;
+class TextLink;
 
 // frmSplash: the maker's credits and a link to the maker's web site. It opens centred on
 // the launcher that asked for it.
@@ -25,6 +26,7 @@ public Q_SLOTS:
 
 private:
     AppContext &m_context;
+    TextLink *m_lnkWeb = nullptr;
 };
 
 } // namespace brisella

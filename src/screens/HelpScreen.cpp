@@ -88,6 +88,8 @@ void HelpScreen::btnChiudiClick()
 
 void HelpScreen::lnkWebClick()
 {
+    // The action always starts with the link at rest, however it was reached.
+    m_lnkWeb->setPressedLook(false);
     m_context.opener.open(UserGuideOpenText(m_context.programFolder));
 }
 

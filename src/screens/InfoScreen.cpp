@@ -36,7 +36,7 @@ InfoScreen::InfoScreen(AppContext &context, QWidget *owner)
                                        shpSfondo);
     imgLogo->setGeometry(6, 6, 405, 442);
 
-    TextLink *lnkWeb = addIconLink(panel, QStringLiteral("imgEmail"), QStringLiteral("Scrivi una e-mail"),
+    m_lnkWeb = addIconLink(panel, QStringLiteral("imgEmail"), QStringLiteral("Scrivi una e-mail"),
                                    [](QPainter &painter, const QRectF &area) {
                                        art::paintEmoji(painter, area, QStringLiteral("\u2709\uFE0F"));
                                    },
@@ -44,14 +44,15 @@ InfoScreen::InfoScreen(AppContext &context, QWidget *owner)
                                    QRect(64, 490, 230, 34));
     QPushButton *btnChiudi = addCloseButton(panel, QStringLiteral("btnChiudi"), QRect(309, 487, 120, 40));
 
-    connect(lnkWeb, &TextLink::clicked, this, &InfoScreen::lnkWebClick);
+    connect(m_lnkWeb, &TextLink::clicked, this, &InfoScreen::lnkWebClick);
     connect(btnChiudi, &QPushButton::clicked, this, &InfoScreen::btnChiudiClick);
-    setTabOrder(lnkWeb, btnChiudi);
+    setTabOrder(m_lnkWeb, btnChiudi);
     btnChiudi->setFocus();
 }
 
 void InfoScreen::lnkWebClick()
 {
+    m_lnkWeb->setPressedLook(false);
     m_context.opener.open(InformationEmailText(m_context.settings.contactEmailAddress));
 }
 

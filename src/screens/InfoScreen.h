@@ -5,6 +5,7 @@
 namespace brisella {
 
 struct AppContext;
+class TextLink;
 
 // frmInfo: who to write to for information, with a link that starts an e-mail to the maker.
 class InfoScreen : public ModalScreen
@@ -21,6 +22,7 @@ public Q_SLOTS:
 
 private:
     AppContext &m_context;
+    TextLink *m_lnkWeb = nullptr;
 };
 
 } // namespace brisella

@@ -1,0 +1,128 @@
+#include "ExternalLinks.h"
+#include "HelpTopics.h"
+#include "OpenTarget.h"
+
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace brisella;
+
+class TestHelpTopics : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void topics_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("paragraphs");
+        QTest::addColumn<QString>("firstSentence");
+
+        QTest::newRow("overview") << 0 << QStringLiteral("Uno sguardo a Brisella") << 23
+                                  << QStringLiteral("Brisella è un software progettato per prendere le ordinazioni dei clienti "
+                                                    "alla cassa di un ristorante e inviarle in cucina tramite WhatsApp.");
+        QTest::newRow("price lists") << 1 << QStringLiteral("App Menu Portate") << 5
+                                     << QStringLiteral("L'app Menu Portate è l'ambiente in cui va registrato il listino prezzi "
+                                                       "delle pietanze e delle bevande suddividendole in base all'ordine del pasto.");
+        QTest::newRow("orders") << 2 << QStringLiteral("App Ordinazioni alla Cassa") << 12
+                                << QStringLiteral("L'app Ordinazioni alla Cassa si compone di due ambienti di lavoro che "
+                                                  "permettono di creare una nuova comanda e di visualizzare quelle salvate in "
+                                                  "archivio.");
+    }
+    // Each topic's text is its paragraphs with exactly one empty line (CR LF CR LF) between
+    // them and none before the first or after the last.
+    void topics()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, title);
+        QFETCH(int, paragraphs);
+        QFETCH(QString, firstSentence);
+
+        const HelpTopic topic = AllHelpTopics().at(index);
+        QCOMPARE(topic.title, title);
+        QCOMPARE(topic.paragraphs.size(), paragraphs);
+        const QString text = HelpTopicText(topic);
+        QVERIFY(text.startsWith(firstSentence));
+        QCOMPARE(text.split(QStringLiteral("\r\n\r\n")), topic.paragraphs);
+        QCOMPARE(text.count(QStringLiteral("\r\n")), 2 * (paragraphs - 1));
+        QCOMPARE(text.count(u'\r'), text.count(u'\n'));
+        for (const QString &paragraph : topic.paragraphs) {
+            QVERIFY2(!paragraph.contains(u'\r') && !paragraph.contains(u'\n'), qPrintable(paragraph));
+            QCOMPARE(paragraph, paragraph.trimmed());
+            QVERIFY2(paragraph.endsWith(u'.'), qPrintable(paragraph));
+        }
+    }
+
+    // The app topics repeat the overview's paragraphs about each app; only the first step of
+    // an order leaves out typing the table by hand.
+    void appTopicsRepeatTheOverview()
+    {
+        const QStringList overview = OverviewHelpTopic().paragraphs;
+        QCOMPARE(PriceListHelpTopic().paragraphs, overview.mid(2, 5));
+
+        const QStringList orders = OrdersHelpTopic().paragraphs;
+        const QStringList overviewOrders = overview.mid(7, 12);
+        for (qsizetype i = 0; i < orders.size(); ++i) {
+            if (i != 2)
+                QCOMPARE(orders.at(i), overviewOrders.at(i));
+        }
+        QVERIFY(orders.at(2).startsWith(QStringLiteral("Il primo passo")));
+        QVERIFY(!orders.at(2).contains(QStringLiteral("digitat")));
+        QVERIFY(overviewOrders.at(2).contains(QStringLiteral("il nome del tavolo può essere digitato")));
+    }
+
+    void quotedParagraphsOfTheOverview()
+    {
+        const QStringList overview = OverviewHelpTopic().paragraphs;
+        QCOMPARE(overview.at(19), QStringLiteral("Il software può essere usato anche in una rete locale se si ha necessità "
+                                                 "di condividere gli archivi fra più postazioni di lavoro."));
+        QVERIFY(overview.at(21).startsWith(QStringLiteral(
+            "L'accesso al software è protetto da una password aggiornabile dall'utente che può essere cambiata tutte "
+            "le volte che si desidera. ")));
+        QVERIFY(overview.at(21).contains(QStringLiteral("\"benvenutocassa\"")));
+    }
+
+    // The guide's path is quoted so that a folder with blanks stays one piece, and the open
+    // service turns it into the file it names.
+    void userGuidePath()
+    {
+        const QString folder = QStringLiteral("/opt/Cassa del Ristorante/");
+        const QString text = UserGuideOpenText(folder);
+        QCOMPARE(text, QStringLiteral("\"/opt/Cassa del Ristorante/Guida.pdf\""));
+        QCOMPARE(OpenTargetUrl(text).toLocalFile(), QStringLiteral("/opt/Cassa del Ristorante/Guida.pdf"));
+    }
+
+    // The mail program must receive the subject and the body exactly as written.
+    void informationEmail()
+    {
+        const QString text = InformationEmailText(QStringLiteral("info@brisella.it"));
+        QCOMPARE(text, QStringLiteral("\"mailto:info@brisella.it?subject=Software%20Brisella&body=Salve%2C%20desidererei%20"
+                                      "avere%20le%20seguenti%20informazioni%20sul%20software%20in%20oggetto%3A\""));
+        const QUrl url = OpenTargetUrl(text);
+        QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(url.path(), QStringLiteral("info@brisella.it"));
+        const QUrlQuery query(url);
+        QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Software Brisella"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+                 QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
+    }
+
+    void shortWebAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("scheme") << QStringLiteral("https://www.brisella.it") << QStringLiteral("www.brisella.it");
+        QTest::newRow("trailing slashes") << QStringLiteral("http://www.brisella.it//") << QStringLiteral("www.brisella.it");
+        QTest::newRow("path kept") << QStringLiteral("https://brisella.it/cassa/") << QStringLiteral("brisella.it/cassa");
+        QTest::newRow("no scheme") << QStringLiteral("www.brisella.it") << QStringLiteral("www.brisella.it");
+    }
+    void shortWebAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, shown);
+        QCOMPARE(shortWebAddress(address), shown);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHelpTopics)
+#include "tst_helptopics.moc"

@@ -1,0 +1,372 @@
+#include "ScreenTestSupport.h"
+
+#include "CreditsScreen.h"
+#include "ExternalLinks.h"
+#include "HelpScreen.h"
+#include "HelpTopics.h"
+#include "InfoScreen.h"
+#include "Look.h"
+#include "TextLink.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+
+using namespace brisella;
+
+namespace {
+
+// What a help screen showed while it was open.
+struct ShownHelp
+{
+    QString objectName;
+    QString caption;
+    QWidget *owner = nullptr;
+    bool modal = false;
+    QString title;
+    QString handedText;
+    QString displayedText;
+    bool readOnly = false;
+    bool closedByChiudi = false;
+    QPointer<QWidget> screen;
+};
+
+// Clicks `button` on `caller` and reads the help screen that opens, then closes it with Chiudi.
+ShownHelp readHelp(QWidget *caller, const QString &button)
+{
+    ShownHelp shown;
+    onNextModal(
+        [&shown](QWidget *modal) {
+            shown.objectName = modal->objectName();
+            shown.caption = modal->windowTitle();
+            shown.owner = modal->parentWidget();
+            shown.modal = modal->isModal();
+            shown.screen = modal;
+            if (auto *help = qobject_cast<HelpScreen *>(modal))
+                shown.handedText = help->topicText();
+            shown.title = child<QLabel>(modal, u"lblTitolo"_s)->text();
+            auto *text = child<QPlainTextEdit>(modal, u"txtGuida"_s);
+            shown.displayedText = text->toPlainText();
+            shown.readOnly = text->isReadOnly();
+            click(modal, u"btnChiudi"_s);
+        },
+        &shown.closedByChiudi);
+    click(caller, button);
+    return shown;
+}
+
+QColor linkColour(QWidget *screen)
+{
+    return child<TextLink>(screen, u"lnkWeb"_s)->palette().color(QPalette::WindowText);
+}
+
+// An open service that also notes the link's colour at the moment it is asked to open.
+class ColourNotingOpener final : public OpenService
+{
+public:
+    void open(const QString &target) override
+    {
+        opened.append(target);
+        if (link)
+            colours.append(link->palette().color(QPalette::WindowText));
+    }
+    QStringList opened;
+    QList<QColor> colours;
+    QWidget *link = nullptr;
+};
+
+enum class Kind { Help, Info, Credits };
+
+std::unique_ptr<ModalScreen> makeScreen(Kind kind, AppContext &context, QWidget *owner)
+{
+    switch (kind) {
+    case Kind::Help: {
+        auto help = std::make_unique<HelpScreen>(context, owner);
+        help->setTopic(OverviewHelpTopic());
+        return help;
+    }
+    case Kind::Info:
+        return std::make_unique<InfoScreen>(context, owner);
+    case Kind::Credits:
+        return std::make_unique<CreditsScreen>(context, owner);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+// The help screen from every help button, the information and credits screens, and their links.
+class TestHelpScreens : public QObject
+{
+    Q_OBJECT
+
+    static QWidget *showScreen(Program &program, const QString &name)
+    {
+        ScreenRegistry &screens = *program.registry;
+        QWidget *target = nullptr;
+        if (name == u"frmAvvio"_s)
+            target = screens.frmAvvio();
+        else if (name == u"frmMenuListini"_s)
+            target = screens.frmMenuListini();
+        else if (name == u"frmMenuOrdinazioni"_s)
+            target = screens.frmMenuOrdinazioni();
+        else
+            target = screens.frmApriOrdinazioni();
+        screens.switchScreen(program.visibleScreen(), target);
+        return target;
+    }
+
+private Q_SLOTS:
+    void helpButtons_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("topic");
+        QTest::newRow("launcher") << u"frmAvvio"_s << 0;
+        QTest::newRow("price-list menu") << u"frmMenuListini"_s << 1;
+        QTest::newRow("orders menu") << u"frmMenuOrdinazioni"_s << 2;
+        QTest::newRow("archive browser") << u"frmApriOrdinazioni"_s << 2;
+    }
+    // Each help button opens a fresh help screen over its own screen with its topic, and
+    // Chiudi closes and destroys it, leaving the caller on view.
+    void helpButtons()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, topic);
+        Program program;
+        QWidget *caller = showScreen(program, screen);
+        const HelpTopic expected = AllHelpTopics().at(topic);
+
+        const ShownHelp shown = readHelp(caller, u"imgGuida"_s);
+        QCOMPARE(shown.objectName, u"frmGuida"_s);
+        QCOMPARE(shown.caption, u" Guida all'utilizzo del software"_s);
+        QCOMPARE(shown.owner, caller);
+        QVERIFY(shown.modal);
+        QCOMPARE(shown.title, expected.title);
+        QVERIFY(shown.handedText.startsWith(expected.paragraphs.first()));
+        QCOMPARE(shown.handedText, HelpTopicText(expected));
+        QCOMPARE(shown.displayedText, expected.paragraphs.join(u"\n\n"_s));
+        QVERIFY(shown.readOnly);
+        QVERIFY(shown.closedByChiudi);
+        QVERIFY(shown.screen.isNull());
+        QCOMPARE(program.visibleScreen(), caller);
+        QVERIFY(program.messages.problems().isEmpty());
+    }
+
+    void ordersMenuAndArchiveBrowserShowTheSameHelp()
+    {
+        Program program;
+        const ShownHelp menu = readHelp(showScreen(program, u"frmMenuOrdinazioni"_s), u"imgGuida"_s);
+        const ShownHelp browser = readHelp(showScreen(program, u"frmApriOrdinazioni"_s), u"imgGuida"_s);
+        QCOMPARE(browser.title, menu.title);
+        QCOMPARE(browser.handedText, menu.handedText);
+        QCOMPARE(browser.displayedText, menu.displayedText);
+        QVERIFY(!menu.handedText.isEmpty());
+    }
+
+    void helpStartsWithItsPlaceholderTitle()
+    {
+        Program program;
+        HelpScreen help(*program.context, program.registry->frmAvvio());
+        QCOMPARE(child<QLabel>(&help, u"lblTitolo"_s)->text(), u"Argomento della guida."_s);
+        help.setTopic(OverviewHelpTopic());
+        QCOMPARE(child<QLabel>(&help, u"lblTitolo"_s)->text(), u"Uno sguardo a Brisella"_s);
+    }
+
+    // Typing, deleting and pasting change nothing; the page keys and the wheel scroll.
+    void helpTextIsReadOnlyAndScrolls()
+    {
+        Program program;
+        HelpScreen help(*program.context, program.registry->frmAvvio());
+        help.setTopic(OverviewHelpTopic());
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        auto *text = child<QPlainTextEdit>(&help, u"txtGuida"_s);
+        const QString before = text->toPlainText();
+
+        text->setFocus();
+        QTest::keyClicks(text, u"abc"_s);
+        QTest::keyClick(text, Qt::Key_Delete);
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text->toPlainText(), before);
+
+        QScrollBar *bar = text->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(text, Qt::Key_PageDown);
+        const int afterPage = bar->value();
+        QVERIFY(afterPage > 0);
+        QTest::keyClick(text, Qt::Key_End);
+        QCOMPARE(bar->value(), bar->maximum());
+        QTest::keyClick(text, Qt::Key_Home);
+        QCOMPARE(bar->value(), 0);
+        // Long words never run off to the side: the text wraps at the box's width.
+        QVERIFY(!text->horizontalScrollBar()->isVisible());
+    }
+
+    void links_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("target");
+
+        const QString guide = u"\"/srv/Cassa del Ristorante/Guida.pdf\""_s;
+        const QString mail = u"\"mailto:cassa@trattoria-da-gino.it?subject=Software%20Brisella&body=Salve%2C%20"
+                             "desidererei%20avere%20le%20seguenti%20informazioni%20sul%20software%20in%20oggetto%3A\""_s;
+        QTest::newRow("help") << Kind::Help << u"imgPDF"_s << u"Visualizza guida in formato PDF"_s << guide;
+        QTest::newRow("information") << Kind::Info << u"imgEmail"_s << u"cassa@trattoria-da-gino.it"_s << mail;
+        QTest::newRow("credits") << Kind::Credits << u"imgWeb"_s << u"www.trattoria-da-gino.it"_s
+                                 << u"https://www.trattoria-da-gino.it/"_s;
+    }
+    // The link text and its icon hand the open service the same text, built from the
+    // program folder (blanks and all) and the installation's settings; the screen stays.
+    void links()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, icon);
+        QFETCH(QString, shown);
+        QFETCH(QString, target);
+
+        Program program;
+        AppContext context = *program.context;
+        context.programFolder = u"/srv/Cassa del Ristorante/"_s;
+        context.settings.contactEmailAddress = u"cassa@trattoria-da-gino.it"_s;
+        context.settings.webSiteAddress = u"https://www.trattoria-da-gino.it/"_s;
+        const std::unique_ptr<ModalScreen> screen = makeScreen(kind, context, program.registry->frmAvvio());
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+
+        auto *link = child<TextLink>(screen.get(), u"lnkWeb"_s);
+        QCOMPARE(link->text(), shown);
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(link->font().underline());
+        QTest::mouseClick(link, Qt::LeftButton);
+        click(screen.get(), icon);
+        QCOMPARE(program.opener.opened, QStringList({target, target}));
+        QVERIFY(screen->isVisible());
+        QVERIFY(program.messages.problems().isEmpty());
+    }
+
+    void linkColours_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("help link") << Kind::Help << u"lnkWeb"_s;
+        QTest::newRow("help icon") << Kind::Help << u"imgPDF"_s;
+        QTest::newRow("information link") << Kind::Info << u"lnkWeb"_s;
+        QTest::newRow("information icon") << Kind::Info << u"imgEmail"_s;
+        QTest::newRow("credits link") << Kind::Credits << u"lnkWeb"_s;
+        QTest::newRow("credits icon") << Kind::Credits << u"imgWeb"_s;
+    }
+    // Dark blue at rest, orange while the button is held on the link or its icon, dark blue
+    // again on release, and dark blue whenever the action starts.
+    void linkColours()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, control);
+
+        Program program;
+        ColourNotingOpener opener;
+        AppContext context{program.messages, opener, program.clock, program.printer, program.context->programFolder,
+                           AppSettings{}};
+        const std::unique_ptr<ModalScreen> screen = makeScreen(kind, context, program.registry->frmAvvio());
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        auto *link = child<TextLink>(screen.get(), u"lnkWeb"_s);
+        opener.link = link;
+        auto *pressed = child<QWidget>(screen.get(), control);
+
+        QCOMPARE(linkColour(screen.get()), look::linkDarkBlue());
+        QTest::mousePress(pressed, Qt::LeftButton);
+        QCOMPARE(linkColour(screen.get()), look::linkOrange());
+        QVERIFY(opener.opened.isEmpty());
+        QTest::mouseRelease(pressed, Qt::LeftButton);
+        QCOMPARE(linkColour(screen.get()), look::linkDarkBlue());
+        QCOMPARE(opener.colours, QList<QColor>({look::linkDarkBlue()}));
+
+        // Held and then run without a release (the keyboard, or a direct call): still dark blue.
+        link->setPressedLook(true);
+        QVERIFY(QMetaObject::invokeMethod(screen.get(), "lnkWebClick"));
+        QCOMPARE(opener.colours, QList<QColor>({look::linkDarkBlue(), look::linkDarkBlue()}));
+        QCOMPARE(linkColour(screen.get()), look::linkDarkBlue());
+    }
+
+    void launcherScreens_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("information") << u"imgInfo"_s << u"frmInfo"_s << u" Informazioni su Brisella"_s;
+        QTest::newRow("help") << u"imgGuida"_s << u"frmGuida"_s << u" Guida all'utilizzo del software"_s;
+        QTest::newRow("credits") << u"imgCopyright"_s << u"frmSplash"_s
+                                 << u" Brisella - \u00A9 2026 Brisella Software. Tutti i diritti riservati."_s;
+    }
+    // Twice in a row: two fresh screens over the launcher, which stays on view beneath them
+    // and has control again once each is closed.
+    void launcherScreens()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        QFETCH(QString, caption);
+
+        Program program;
+        LauncherScreen *launcher = program.registry->frmAvvio();
+        program.registry->switchScreen(program.visibleScreen(), launcher);
+        for (int opening = 0; opening < 2; ++opening) {
+            QPointer<QWidget> opened;
+            QString name;
+            QString title;
+            bool launcherVisible = false;
+            bool closed = false;
+            onNextModal(
+                [&](QWidget *modal) {
+                    opened = modal;
+                    name = modal->objectName();
+                    title = modal->windowTitle();
+                    launcherVisible = launcher->isVisible() && modal->parentWidget() == launcher;
+                    click(modal, u"btnChiudi"_s);
+                },
+                &closed);
+            click(launcher, button);
+            QCOMPARE(name, screen);
+            QCOMPARE(title, caption);
+            QVERIFY(launcherVisible);
+            QVERIFY(closed);
+            QVERIFY(opened.isNull());
+            QCOMPARE(program.visibleScreen(), launcher);
+        }
+        QVERIFY(program.opener.opened.isEmpty());
+        QVERIFY(program.messages.problems().isEmpty());
+    }
+
+    // The credits open centred on the launcher, and their link opens the same site as the
+    // launcher's strip.
+    void creditsCentredOnTheLauncherWithItsSite()
+    {
+        Program program;
+        LauncherScreen *launcher = program.registry->frmAvvio();
+        program.registry->switchScreen(program.visibleScreen(), launcher);
+        // The launcher settles into its maximised place before anything is centred on it.
+        QVERIFY(QTest::qWaitForWindowExposed(launcher));
+        QTRY_COMPARE(launcher->frameGeometry(), launcher->screen()->availableGeometry());
+        QPoint creditsCentre;
+        onNextModal([&](QWidget *modal) {
+            creditsCentre = modal->frameGeometry().center();
+            QTest::mouseClick(child<TextLink>(modal, u"lnkWeb"_s), Qt::LeftButton);
+        });
+        click(launcher, u"imgCopyright"_s);
+        QVERIFY((creditsCentre - launcher->frameGeometry().center()).manhattanLength() <= 2);
+        click(launcher, u"imgSito"_s);
+        QCOMPARE(program.opener.opened, QStringList({program.context->settings.webSiteAddress,
+                                                     program.context->settings.webSiteAddress}));
+    }
+};
+
+QTEST_MAIN(TestHelpScreens)
+#include "tst_helpscreens.moc"
