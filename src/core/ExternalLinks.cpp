@@ -2,11 +2,17 @@
 
 #include "Dispatch.h"
 
+#include <QFileInfo>
+
 namespace brisella {
 
-QString UserGuideOpenText(const QString &programFolder)
+QString UserGuideOpenText(const QString &programFolder, const QString &executableFolder)
 {
-    return u'"' + programFolder + kUserGuideFileName.toString() + u'"';
+    const QString guide = kUserGuideFileName.toString();
+    QString folder = programFolder;
+    if (!QFileInfo::exists(programFolder + guide) && QFileInfo::exists(executableFolder + guide))
+        folder = executableFolder;
+    return u'"' + folder + guide + u'"';
 }
 
 QString InformationEmailText(const QString &contactAddress)

@@ -11,9 +11,11 @@ inline constexpr QStringView kInformationSubject = QStringView(u"Software Brisel
 inline constexpr QStringView kInformationBody =
     QStringView(u"Salve, desidererei avere le seguenti informazioni sul software in oggetto:");
 
-// The user guide in the program folder, as a full path in double quotes; the quotes keep a
-// path with blanks in one piece. The folder ends with its "/".
-QString UserGuideOpenText(const QString &programFolder);
+// The user guide as a full path in double quotes; the quotes keep a path with blanks in one
+// piece. The guide is the program folder's; a program folder without one (a data folder given
+// on the command line) borrows the guide that ships beside the executable. Folders end with
+// their "/".
+QString UserGuideOpenText(const QString &programFolder, const QString &executableFolder);
 
 // "mailto:<address>?subject=...&body=..." in double quotes, subject and body percent-encoded
 // as UTF-8 so that every mail program receives them exactly as written.

@@ -10,6 +10,7 @@
 #include "widgets/PaintedPicture.h"
 #include "widgets/TextLink.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -90,7 +91,8 @@ void HelpScreen::lnkWebClick()
 {
     // The action always starts with the link at rest, however it was reached.
     m_lnkWeb->setPressedLook(false);
-    m_context.opener.open(UserGuideOpenText(m_context.programFolder));
+    m_context.opener.open(
+        UserGuideOpenText(m_context.programFolder, QCoreApplication::applicationDirPath() + u'/'));
 }
 
 void showHelpTopic(AppContext &context, QWidget *owner, const HelpTopic &topic)

@@ -17,7 +17,7 @@
 #include "widgets/PictureButton.h"
 
 #include <QCloseEvent>
-#include <QDate>
+#include <QDateTime>
 #include <QLabel>
 #include <QPainter>
 
@@ -98,7 +98,7 @@ LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
                                            panel);
     imgCopyright->setGeometry(38, 638, 52, 52);
     const QString site = QStringLiteral("\u00A9 %1 Brisella Software  \u00B7  %2")
-                             .arg(QDate::currentDate().year())
+                             .arg(context.clock.now().date().year())
                              .arg(shortWebAddress(context.settings.webSiteAddress));
     auto *imgSito = new PictureButton(QStringLiteral("imgSito"), site,
                                       [site](QPainter &p, const QRectF &r) {

@@ -2,8 +2,13 @@
 #include "HelpTopics.h"
 #include "OpenTarget.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <utility>
 
 using namespace brisella;
 
@@ -82,14 +87,36 @@ private Q_SLOTS:
         QVERIFY(overview.at(21).contains(QStringLiteral("\"benvenutocassa\"")));
     }
 
+    void userGuidePath_data()
+    {
+        QTest::addColumn<bool>("inProgramFolder");
+        QTest::addColumn<bool>("besideExecutable");
+        QTest::addColumn<bool>("programFolderChosen");
+        QTest::newRow("program folder's own guide") << true << true << true;
+        QTest::newRow("only the program folder's") << true << false << true;
+        QTest::newRow("borrowed from the executable's folder") << false << true << false;
+        QTest::newRow("none anywhere: the program folder's name") << false << false << true;
+    }
     // The guide's path is quoted so that a folder with blanks stays one piece, and the open
     // service turns it into the file it names.
     void userGuidePath()
     {
-        const QString folder = QStringLiteral("/opt/Cassa del Ristorante/");
-        const QString text = UserGuideOpenText(folder);
-        QCOMPARE(text, QStringLiteral("\"/opt/Cassa del Ristorante/Guida.pdf\""));
-        QCOMPARE(OpenTargetUrl(text).toLocalFile(), QStringLiteral("/opt/Cassa del Ristorante/Guida.pdf"));
+        QFETCH(bool, inProgramFolder);
+        QFETCH(bool, besideExecutable);
+        QFETCH(bool, programFolderChosen);
+        QTemporaryDir program(QDir::tempPath() + QStringLiteral("/Cassa del Ristorante XXXXXX"));
+        QTemporaryDir executable(QDir::tempPath() + QStringLiteral("/Programmi Brisella XXXXXX"));
+        const QString programFolder = program.path() + u'/';
+        const QString executableFolder = executable.path() + u'/';
+        for (const auto &[wanted, folder] : {std::pair{inProgramFolder, programFolder}, std::pair{besideExecutable, executableFolder}}) {
+            QFile guide(folder + QStringLiteral("Guida.pdf"));
+            QVERIFY(!wanted || guide.open(QIODevice::WriteOnly));
+        }
+
+        const QString expectedPath = (programFolderChosen ? programFolder : executableFolder) + QStringLiteral("Guida.pdf");
+        const QString text = UserGuideOpenText(programFolder, executableFolder);
+        QCOMPARE(text, u'"' + expectedPath + u'"');
+        QCOMPARE(OpenTargetUrl(text).toLocalFile(), expectedPath);
     }
 
     // The mail program must receive the subject and the body exactly as written.

@@ -8,6 +8,8 @@
 #include "Look.h"
 #include "TextLink.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -216,7 +218,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("target");
 
-        const QString guide = u"\"/srv/Cassa del Ristorante/Guida.pdf\""_s;
+        // The help row's target names the test's own program folder; see links().
+        const QString guide = u"\"<cartella>Guida.pdf\""_s;
         const QString mail = u"\"mailto:cassa@trattoria-da-gino.it?subject=Software%20Brisella&body=Salve%2C%20"
                              "desidererei%20avere%20le%20seguenti%20informazioni%20sul%20software%20in%20oggetto%3A\""_s;
         QTest::newRow("help") << Kind::Help << u"imgPDF"_s << u"Visualizza guida in formato PDF"_s << guide;
@@ -235,7 +238,12 @@ private Q_SLOTS:
 
         Program program;
         AppContext context = *program.context;
-        context.programFolder = u"/srv/Cassa del Ristorante/"_s;
+        QTemporaryDir folder(QDir::tempPath() + u"/Cassa del Ristorante XXXXXX"_s);
+        context.programFolder = folder.path() + u'/';
+        QFile guide(context.programFolder + u"Guida.pdf"_s);
+        QVERIFY(guide.open(QIODevice::WriteOnly));
+        guide.close();
+        target.replace(u"<cartella>"_s, context.programFolder);
         context.settings.contactEmailAddress = u"cassa@trattoria-da-gino.it"_s;
         context.settings.webSiteAddress = u"https://www.trattoria-da-gino.it/"_s;
         const std::unique_ptr<ModalScreen> screen = makeScreen(kind, context, program.registry->frmAvvio());
