@@ -4,12 +4,9 @@
 #include "Artwork.h"
 #include "ExternalLinks.h"
 #include "Look.h"
-#include "ScreenPictures.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/PaintedPicture.h"
-#include "widgets/TextLink.h"
 
-#include <QPushButton>
 
 namespace brisella {
 
@@ -19,12 +16,10 @@ QString CreditsScreen::makerNotice(int year)
 }
 
 CreditsScreen::CreditsScreen(AppContext &context, QWidget *owner)
-    : ModalScreen(QStringLiteral("frmSplash"),
-                  QStringLiteral(" Brisella - ") + makerNotice(context.clock.now().date().year())
-                      + QStringLiteral(". Tutti i diritti riservati."),
-                  kClientSize, owner,
-                  Placement::CentredOnOwner),
-      m_context(context)
+    : LinkScreen(QStringLiteral("frmSplash"),
+                 QStringLiteral(" Brisella - ") + makerNotice(context.clock.now().date().year())
+                     + QStringLiteral(". Tutti i diritti riservati."),
+                 kClientSize, context, owner, Placement::CentredOnOwner)
 {
     setBackground(Qt::white, QColor(0x35, 0x25, 0x25));
     auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
@@ -41,28 +36,14 @@ CreditsScreen::CreditsScreen(AppContext &context, QWidget *owner)
                                        panel);
     imgLogo->setGeometry(12, 12, 605, 350);
 
-    m_lnkWeb = addIconLink(panel, QStringLiteral("imgWeb"), QStringLiteral("Sito web"),
-                                   [](QPainter &painter, const QRectF &area) {
-                                       art::paintEmoji(painter, area, QStringLiteral("\U0001F310"));
-                                   },
-                                   QRect(12, 378, 46, 46), QStringLiteral("lnkWeb"), site, QRect(64, 384, 300, 34));
-    QPushButton *btnChiudi = addCloseButton(panel, QStringLiteral("btnChiudi"), QRect(497, 381, 120, 40));
-
-    connect(m_lnkWeb, &TextLink::clicked, this, &CreditsScreen::lnkWebClick);
-    connect(btnChiudi, &QPushButton::clicked, this, &CreditsScreen::btnChiudiClick);
-    setTabOrder(m_lnkWeb, btnChiudi);
-    btnChiudi->setFocus();
+    addLinkRow(panel, QStringLiteral("imgWeb"), QStringLiteral("Sito web"),
+               [](QPainter &painter, const QRectF &area) { art::paintEmoji(painter, area, QStringLiteral("\U0001F310")); },
+               QRect(12, 378, 46, 46), site, QRect(64, 384, 300, 34), QRect(497, 381, 120, 40));
 }
 
-void CreditsScreen::lnkWebClick()
+QString CreditsScreen::linkTarget() const
 {
-    m_lnkWeb->setPressedLook(false);
-    m_context.opener.open(m_context.settings.webSiteAddress);
-}
-
-void CreditsScreen::btnChiudiClick()
-{
-    close();
+    return context().settings.webSiteAddress;
 }
 
 } // namespace brisella

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "ModalScreen.h"
+#include "LinkScreen.h"
 
 namespace brisella {
 
-struct AppContext;
-class TextLink;
-
 // frmSplash: the maker's credits and a link to the maker's web site. It opens centred on
 // the launcher that asked for it.
-class CreditsScreen : public ModalScreen
+class CreditsScreen : public LinkScreen
 {
     Q_OBJECT
 public:
@@ -20,13 +17,8 @@ public:
     // "© <year> Brisella Software".
     static QString makerNotice(int year);
 
-public Q_SLOTS:
-    void lnkWebClick();
-    void btnChiudiClick();
-
-private:
-    AppContext &m_context;
-    TextLink *m_lnkWeb = nullptr;
+protected:
+    QString linkTarget() const override;
 };
 
 } // namespace brisella

@@ -5,7 +5,6 @@
 #include "ExternalLinks.h"
 #include "HelpTopics.h"
 #include "Look.h"
-#include "ScreenPictures.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/PaintedPicture.h"
 #include "widgets/TextLink.h"
@@ -13,13 +12,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace brisella {
 
 HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
-    : ModalScreen(QStringLiteral("frmGuida"), QStringLiteral(" Guida all'utilizzo del software"), kClientSize, owner),
-      m_context(context)
+    : LinkScreen(QStringLiteral("frmGuida"), QStringLiteral(" Guida all'utilizzo del software"), kClientSize, context,
+                 owner)
 {
     setBackground(Qt::white, look::lightBlue());
     auto *panel = new QWidget(this);
@@ -61,16 +59,10 @@ HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
     // No caret in a text that cannot be edited; the arrow and page keys still scroll it.
     m_txtGuida->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_lnkWeb = addIconLink(panel, QStringLiteral("imgPDF"), QStringLiteral("Guida in formato PDF"),
-                           [](QPainter &painter, const QRectF &area) { art::paintPdfIcon(painter, area); },
-                           QRect(0, 490, 40, 46), QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"),
-                           QRect(48, 496, 330, 34));
-    QPushButton *btnChiudi = addCloseButton(panel, QStringLiteral("btnChiudi"), QRect(510, 494, 120, 40));
-
-    connect(m_lnkWeb, &TextLink::clicked, this, &HelpScreen::lnkWebClick);
-    connect(btnChiudi, &QPushButton::clicked, this, &HelpScreen::btnChiudiClick);
-    setTabOrder(m_txtGuida, m_lnkWeb);
-    setTabOrder(m_lnkWeb, btnChiudi);
+    addLinkRow(panel, QStringLiteral("imgPDF"), QStringLiteral("Guida in formato PDF"),
+               [](QPainter &painter, const QRectF &area) { art::paintPdfIcon(painter, area); }, QRect(0, 490, 40, 46),
+               QStringLiteral("Visualizza guida in formato PDF"), QRect(48, 496, 330, 34), QRect(510, 494, 120, 40));
+    setTabOrder(m_txtGuida, link());
     m_txtGuida->setFocus();
 }
 
@@ -82,17 +74,9 @@ void HelpScreen::setTopic(const HelpTopic &topic)
     m_txtGuida->setPlainText(m_topicText);
 }
 
-void HelpScreen::btnChiudiClick()
+QString HelpScreen::linkTarget() const
 {
-    close();
-}
-
-void HelpScreen::lnkWebClick()
-{
-    // The action always starts with the link at rest, however it was reached.
-    m_lnkWeb->setPressedLook(false);
-    m_context.opener.open(
-        UserGuideOpenText(m_context.programFolder, QCoreApplication::applicationDirPath() + u'/'));
+    return UserGuideOpenText(context().programFolder, QCoreApplication::applicationDirPath() + u'/');
 }
 
 void showHelpTopic(AppContext &context, QWidget *owner, const HelpTopic &topic)

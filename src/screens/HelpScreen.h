@@ -1,18 +1,16 @@
 #pragma once
 
-#include "ModalScreen.h"
+#include "LinkScreen.h"
 
 class QLabel;
 class QPlainTextEdit;
 
 namespace brisella {
 
-struct AppContext;
 struct HelpTopic;
-class TextLink;
 
 // frmGuida: one help topic, read-only, with a link to the whole user guide in PDF.
-class HelpScreen : public ModalScreen
+class HelpScreen : public LinkScreen
 {
     Q_OBJECT
 public:
@@ -25,15 +23,12 @@ public:
     // The topic's text exactly as it was handed over, paragraph separators included.
     QString topicText() const { return m_topicText; }
 
-public Q_SLOTS:
-    void btnChiudiClick();
-    void lnkWebClick();
+protected:
+    QString linkTarget() const override;
 
 private:
-    AppContext &m_context;
     QLabel *m_lblTitolo = nullptr;
     QPlainTextEdit *m_txtGuida = nullptr;
-    TextLink *m_lnkWeb = nullptr;
     QString m_topicText;
 };
 

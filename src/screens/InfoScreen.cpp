@@ -4,19 +4,15 @@
 #include "Artwork.h"
 #include "ExternalLinks.h"
 #include "Look.h"
-#include "ScreenPictures.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/PaintedPicture.h"
-#include "widgets/TextLink.h"
 
 #include <QCoreApplication>
-#include <QPushButton>
 
 namespace brisella {
 
 InfoScreen::InfoScreen(AppContext &context, QWidget *owner)
-    : ModalScreen(QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Brisella"), kClientSize, owner),
-      m_context(context)
+    : LinkScreen(QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Brisella"), kClientSize, context, owner)
 {
     setBackground(look::steelBlue(), Qt::white);
     auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
@@ -36,29 +32,15 @@ InfoScreen::InfoScreen(AppContext &context, QWidget *owner)
                                        shpSfondo);
     imgLogo->setGeometry(6, 6, 405, 442);
 
-    m_lnkWeb = addIconLink(panel, QStringLiteral("imgEmail"), QStringLiteral("Scrivi una e-mail"),
-                                   [](QPainter &painter, const QRectF &area) {
-                                       art::paintEmoji(painter, area, QStringLiteral("\u2709\uFE0F"));
-                                   },
-                                   QRect(12, 484, 46, 46), QStringLiteral("lnkWeb"), context.settings.contactEmailAddress,
-                                   QRect(64, 490, 230, 34));
-    QPushButton *btnChiudi = addCloseButton(panel, QStringLiteral("btnChiudi"), QRect(309, 487, 120, 40));
-
-    connect(m_lnkWeb, &TextLink::clicked, this, &InfoScreen::lnkWebClick);
-    connect(btnChiudi, &QPushButton::clicked, this, &InfoScreen::btnChiudiClick);
-    setTabOrder(m_lnkWeb, btnChiudi);
-    btnChiudi->setFocus();
+    addLinkRow(panel, QStringLiteral("imgEmail"), QStringLiteral("Scrivi una e-mail"),
+               [](QPainter &painter, const QRectF &area) { art::paintEmoji(painter, area, QStringLiteral("\u2709\uFE0F")); },
+               QRect(12, 484, 46, 46), context.settings.contactEmailAddress, QRect(64, 490, 230, 34),
+               QRect(309, 487, 120, 40));
 }
 
-void InfoScreen::lnkWebClick()
+QString InfoScreen::linkTarget() const
 {
-    m_lnkWeb->setPressedLook(false);
-    m_context.opener.open(InformationEmailText(m_context.settings.contactEmailAddress));
-}
-
-void InfoScreen::btnChiudiClick()
-{
-    close();
+    return InformationEmailText(context().settings.contactEmailAddress);
 }
 
 } // namespace brisella

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ModalScreen.h"
+#include "LinkScreen.h"
 
 namespace brisella {
 
-struct AppContext;
-class TextLink;
-
 // frmInfo: who to write to for information, with a link that starts an e-mail to the maker.
-class InfoScreen : public ModalScreen
+class InfoScreen : public LinkScreen
 {
     Q_OBJECT
 public:
@@ -16,13 +13,8 @@ public:
 
     InfoScreen(AppContext &context, QWidget *owner);
 
-public Q_SLOTS:
-    void lnkWebClick();
-    void btnChiudiClick();
-
-private:
-    AppContext &m_context;
-    TextLink *m_lnkWeb = nullptr;
+protected:
+    QString linkTarget() const override;
 };
 
 } // namespace brisella
