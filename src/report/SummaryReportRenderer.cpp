@@ -1,6 +1,7 @@
 #include "SummaryReportRenderer.h"
 
 #include "Conventions.h"
+#include "PrintFont.h"
 #include "SummaryReportLayout.h"
 
 #include <QColor>
@@ -18,19 +19,6 @@ namespace {
 const QColor kBarColour(0x70, 0x80, 0x90); // slate grey
 // Inset of the text inside a memo, so that a line never touches the memo's edges.
 constexpr double kMemoTextInset = 2.0;
-
-QFont reportFont(const QStringList& families, QFont::StyleHint hint, double points, bool bold)
-{
-    QFont font;
-    font.setFamilies(families);
-    font.setStyleHint(hint);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    // Ligatures ("ff" in "caffetteria") would reach a PDF's text as one odd character, and
-    // there is nothing to shape in Latin text.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
 
 // Maps report units onto the device's pixels: the painter's origin is the corner inside the
 // margins, and the fonts are sized in points against the device's own resolution.
@@ -88,18 +76,17 @@ void drawBar(QPainter& painter, const QRectF& rect, const QFont& font, const QSt
 
 QFont reportBodyFont()
 {
-    return reportFont({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}, QFont::TypeWriter, 8.0,
-                      false);
+    return printFont({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}, QFont::TypeWriter, 8.0);
 }
 
 QFont reportTitleFont()
 {
-    return reportFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, QFont::SansSerif, 9.0, true);
+    return printFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, QFont::SansSerif, 9.0, QFont::Bold);
 }
 
 QFont reportFooterFont()
 {
-    return reportFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, QFont::SansSerif, 8.0, true);
+    return printFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, QFont::SansSerif, 8.0, QFont::Bold);
 }
 
 bool applyReportPageLayout(QPagedPaintDevice& device)

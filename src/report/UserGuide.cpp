@@ -1,5 +1,7 @@
 #include "UserGuide.h"
 
+#include "PrintFont.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QFont>
@@ -55,31 +57,17 @@ constexpr double kLeaderDotMm = 0.45;
 constexpr double kBodyLineAdvance = 1.22;
 constexpr double kHeadingLineAdvance = 1.1;
 
-QFont guideFont(const QStringList& families, QFont::StyleHint hint, double points, QFont::Weight weight,
-                bool italic = false)
-{
-    QFont font;
-    font.setFamilies(families);
-    font.setStyleHint(hint);
-    font.setPointSizeF(points);
-    font.setWeight(weight);
-    font.setItalic(italic);
-    // Ligatures ("ff" in "caffè") would reach the PDF's text as one odd character.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
-
 // Asked for by name: the Liberation fonts Debian installs first, the Microsoft fonts they
 // stand in for next, and DejaVu, which every Debian desktop has, last.
 QFont sansFont(double points, QFont::Weight weight = QFont::Normal)
 {
-    return guideFont({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")},
+    return printFont({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")},
                      QFont::SansSerif, points, weight);
 }
 
 QFont serifFont(double points, bool italic = false)
 {
-    return guideFont(
+    return printFont(
         {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")},
         QFont::Serif, points, QFont::Normal, italic);
 }
