@@ -56,7 +56,7 @@ HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
     m_txtGuida->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtGuida->setFont(look::verdana(10, true));
     m_txtGuida->setGeometry(0, 136, 630, 340);
-    // No caret in a text that cannot be edited; the arrow and page keys still scroll it.
+    // No caret in a text that cannot be edited; the page keys, Home and End still scroll it.
     m_txtGuida->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     addLinkRow(panel, QStringLiteral("imgPDF"), QStringLiteral("Guida in formato PDF"),
