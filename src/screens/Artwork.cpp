@@ -271,12 +271,11 @@ void paintPadlockLogo(QPainter &painter, const QRectF &area, const QString &head
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines.join(u'\n'));
 }
 
-void paintIconHeading(QPainter &painter, const QRectF &area, Icon icon, QColor badge, const QString &heading,
-                      QColor headingColour)
+void paintIconHeading(QPainter &painter, const QRectF &area, Icon icon, const QString &heading, QColor headingColour)
 {
     const qreal side = qMin(area.height() - 8, 64.0);
     const QRectF badgeArea(area.left() + 10, area.center().y() - side / 2, side, side);
-    paintIcon(painter, badgeArea, icon, badge);
+    paintIcon(painter, badgeArea, icon);
     const QRectF textArea(badgeArea.right() + 14, area.top(), area.right() - badgeArea.right() - 20, area.height());
     QFont font = pixelFont(QStringLiteral("Verdana"), 22, true);
     for (int size = 22; size > 10 && QFontMetricsF(font).horizontalAdvance(heading) > textArea.width(); --size)

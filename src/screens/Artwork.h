@@ -17,8 +17,7 @@ enum class Icon { Info, Help, Copyright, Exit, Table, Padlock, Back };
 void paintIcon(QPainter &painter, const QRectF &area, Icon icon);
 void paintIcon(QPainter &painter, const QRectF &area, Icon icon, QColor badge);
 // A badge with a heading beside it: the tops of the help and information screens.
-void paintIconHeading(QPainter &painter, const QRectF &area, Icon icon, QColor badge, const QString &heading,
-                      QColor headingColour);
+void paintIconHeading(QPainter &painter, const QRectF &area, Icon icon, const QString &heading, QColor headingColour);
 // A sheet with a turned-down corner and a red band with the letters PDF.
 void paintPdfIcon(QPainter &painter, const QRectF &area);
 // One emoji filling the area: the envelope and the globe beside the links.

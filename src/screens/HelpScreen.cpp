@@ -31,8 +31,7 @@ HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
     const QString heading = QStringLiteral("Guida all'utilizzo del software");
     auto *imgLogo = new PaintedPicture(QStringLiteral("imgLogo"), heading,
                                        [heading](QPainter &painter, const QRectF &area) {
-                                           art::paintIconHeading(painter, area, art::Icon::Help, QColor(0x2E, 0x9E, 0x5B),
-                                                                 heading, look::deepBlue());
+                                           art::paintIconHeading(painter, area, art::Icon::Help, heading, look::deepBlue());
                                        },
                                        shpSfondo);
     imgLogo->setGeometry(6, 6, 618, 72);
