@@ -11,14 +11,14 @@ QString BuildOrderLine(QStringView quantity, QStringView name, QStringView amoun
         + FitField(amount, kOrderAmountWidth);
 }
 
-std::optional<double> OrderLineAmount(QStringView line)
+std::optional<Money> OrderLineAmount(QStringView line)
 {
-    return ParseNumber(TrimBlanksView(RightView(line, kOrderAmountWidth)));
+    return Money::fromText(TrimBlanksView(RightView(line, kOrderAmountWidth)));
 }
 
-std::optional<double> StoredOrderLineAmount(QStringView line)
+std::optional<Money> StoredOrderLineAmount(QStringView line)
 {
-    return ParseNumber(TrimBlanksView(MidView(line, kOrderAmountPosition, kOrderAmountWidth)));
+    return Money::fromText(TrimBlanksView(MidView(line, kOrderAmountPosition, kOrderAmountWidth)));
 }
 
 QString OrderLineQuantityAndName(QStringView line)
@@ -26,17 +26,39 @@ QString OrderLineQuantityAndName(QStringView line)
     return TrimBlanksView(LeftView(line, kOrderQuantityWidth + kOrderNameWidth)).toString();
 }
 
+QString OrderTotal::text() const
+{
+    return sum ? sum->text() : QStringLiteral("0,00");
+}
+
+OrderTotal ComputeOrderTotal(const QStringList& lines, AmountColumn column)
+{
+    // Exact decimal sums: ten lines of 0,10 are 1,00 and a discount of -2,00 three times is
+    // -6,00, with no binary noise to hide.
+    Money sum;
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        const QString& line = lines[row];
+        const std::optional<Money> amount =
+            column == AmountColumn::LastCharacters ? OrderLineAmount(line) : StoredOrderLineAmount(line);
+        const std::optional<Money> next = amount ? sum.plus(*amount) : std::nullopt;
+        if (!next)
+            return {std::nullopt, row};
+        sum = *next;
+    }
+    return {sum, -1};
+}
+
 QString OrderTotalText(const QStringList& lines, AmountColumn column)
 {
-    double sum = 0.0;
-    for (const QString& line : lines) {
-        const std::optional<double> amount =
-            column == AmountColumn::LastCharacters ? OrderLineAmount(line) : StoredOrderLineAmount(line);
-        if (!amount)
-            return QStringLiteral("0,00");
-        sum += *amount;
-    }
-    return NormaliseMoneyText(FormatNumber(sum));
+    return ComputeOrderTotal(lines, column).text();
+}
+
+QString UnreadableAmountMessage(qsizetype row, QStringView line)
+{
+    const QString named = OrderLineQuantityAndName(line).simplified();
+    return QStringLiteral("Attenzione: la voce n. %1 della comanda (%2) non ha un importo valido, quindi il totale "
+                          "non può essere calcolato.")
+        .arg(QString::number(row + 1), named.isEmpty() ? QStringLiteral("riga vuota") : named);
 }
 
 } // namespace brisella

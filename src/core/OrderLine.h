@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "Money.h"
+
 #include <optional>
 
 // An order line: quantity (4), course name (50), "  € ", amount (15): 73 characters.
@@ -26,10 +28,12 @@ struct OrderHeader
 
 QString BuildOrderLine(QStringView quantity, QStringView name, QStringView amount);
 
-// The amount of a line as built: the last 15 characters, trimmed, parsed.
-std::optional<double> OrderLineAmount(QStringView line);
+// The amount of a line as built: the last 15 characters, trimmed, read as money. An
+// exponent is not money: an amount once written as "1,001001001001E15" and cut by its field
+// must not read back as 1,001.
+std::optional<Money> OrderLineAmount(QStringView line);
 // The amount of a stored line whose trailing blanks may be gone: 15 characters from position 59.
-std::optional<double> StoredOrderLineAmount(QStringView line);
+std::optional<Money> StoredOrderLineAmount(QStringView line);
 
 // Quantity and name without the separator and the amount: Left(line, 54), trimmed.
 QString OrderLineQuantityAndName(QStringView line);
@@ -40,7 +44,23 @@ enum class AmountColumn {
     FromPosition59, // trimmed lines read back from an archive file
 };
 
+// The exact sum of the amounts of an order, or the first line whose amount cannot be read.
+struct OrderTotal
+{
+    std::optional<Money> sum; // empty when a line cannot be read
+    qsizetype unreadableRow = -1; // that line, 0-based
+
+    // Money text of the sum; "0,00" when there is none.
+    QString text() const;
+};
+
+OrderTotal ComputeOrderTotal(const QStringList& lines, AmountColumn column = AmountColumn::LastCharacters);
+
 // Money text of the sum of the amounts; "0,00" for no lines or when any amount does not parse.
 QString OrderTotalText(const QStringList& lines, AmountColumn column = AmountColumn::LastCharacters);
+
+// The warning for a total that cannot be computed, naming the line (its 0-based row and its
+// text) whose amount cannot be read.
+QString UnreadableAmountMessage(qsizetype row, QStringView line);
 
 } // namespace brisella

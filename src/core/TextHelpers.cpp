@@ -1,5 +1,7 @@
 #include "TextHelpers.h"
 
+#include "Money.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -92,8 +94,11 @@ double RoundTo(double value, int decimals)
     long double scale = 1.0L;
     for (int i = 0; i < decimals; ++i)
         scale *= 10.0L;
-    const long double scaled = static_cast<long double>(value) * scale + 0.5L;
-    return static_cast<double>(std::trunc(scaled) / scale);
+    // Half away from zero on the magnitude, so that a negative amount (a discount) rounds
+    // as its positive counterpart does: -1,2345 stays -1,2345 instead of drifting to -1,2344.
+    const long double scaled = std::fabs(static_cast<long double>(value)) * scale + 0.5L;
+    const long double rounded = std::trunc(scaled) / scale;
+    return static_cast<double>(std::signbit(value) ? -rounded : rounded);
 }
 
 std::optional<double> ParseNumber(QStringView text)
@@ -251,10 +256,12 @@ QString NormaliseMoneyText(QStringView text)
 {
     QString result = text.toString();
     if (!TrimBlanks(result).isEmpty()) {
-        const std::optional<double> number = ParseNumber(result);
-        if (!number)
+        // Read and rounded digit by digit rather than through a double, so that a large
+        // price keeps all its digits and is never written with an exponent.
+        const std::optional<QString> rounded = RoundedMoneyText(result);
+        if (!rounded)
             return QStringLiteral("0,00");
-        result = FormatNumber(RoundTo(*number, 4));
+        result = *rounded;
     }
     if (!result.contains(u','))
         result += QStringLiteral(",00");

@@ -28,7 +28,7 @@ QString Mid(QStringView text, qsizetype position, qsizetype count);
 // The text trimmed, then padded with blanks or cut on the right to exactly width characters.
 QString FitField(QStringView text, qsizetype width);
 
-// Half-up rounding to the given decimals, computed in extended precision.
+// Rounding half away from zero to the given decimals, computed in extended precision.
 double RoundTo(double value, int decimals);
 
 // Parses "[spaces][sign][digits][,digits][E[sign]digits][spaces]" with a decimal
@@ -38,7 +38,8 @@ std::optional<double> ParseNumber(QStringView text);
 // Shortest text of at most 15 significant digits with a decimal comma.
 QString FormatNumber(double value);
 
-// Brings a price, amount or total into money-text form: decimal comma, two to four decimals.
+// Brings a price, amount or total into money-text form: decimal comma, two to four decimals,
+// rounded half away from zero, plain digits however large.
 QString NormaliseMoneyText(QStringView text);
 
 } // namespace brisella

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void total_data();
     void total();
     void totalOfStoredLines();
+    void unreadableLineIsNamed();
 };
 
 void TestOrderLine::building_data()
@@ -71,36 +72,62 @@ void TestOrderLine::building()
 void TestOrderLine::readingBack()
 {
     const QString line = BuildOrderLine(u"2", u"Bruschetta al pomodoro", u"7,00");
-    QCOMPARE(OrderLineAmount(line), std::optional<double>(7.0));
-    QCOMPARE(StoredOrderLineAmount(TrimBlanks(line)), std::optional<double>(7.0));
+    QCOMPARE(OrderLineAmount(line), Money::fromText(u"7"));
+    QCOMPARE(StoredOrderLineAmount(TrimBlanks(line)), Money::fromText(u"7,00"));
     QCOMPARE(OrderLineQuantityAndName(line), u"2   Bruschetta al pomodoro"_qs);
     QCOMPARE(OrderLineQuantityAndName(u"2   Acqua"), u"2   Acqua"_qs);
     QCOMPARE(OrderLineAmount(BuildOrderLine(u"1", u"x", u"sette")), std::nullopt);
     // A trimmed line no longer carries its amount in its last 15 characters.
     QCOMPARE(OrderLineAmount(TrimBlanks(line)), std::nullopt);
+    // What is left of an amount once written with an exponent and cut by its field is no
+    // amount: read as 1,001 it would have turned a huge bill into a small one.
+    QCOMPARE(OrderLineAmount(BuildOrderLine(u"1001", u"x", u"1,001001001001E15")), std::nullopt);
+    QCOMPARE(StoredOrderLineAmount(TrimBlanks(BuildOrderLine(u"1", u"x", u"1,5E2"))), std::nullopt);
 }
 
 void TestOrderLine::total_data()
 {
     QTest::addColumn<QStringList>("amounts");
     QTest::addColumn<QString>("total");
+    QTest::addColumn<int>("unreadableRow"); // -1: every amount read
 
-    QTest::newRow("0,10 + 0,20") << QStringList{u"0,10"_qs, u"0,20"_qs} << u"0,30"_qs;
-    QTest::newRow("one line") << QStringList{u"12,00"_qs} << u"12,00"_qs;
-    QTest::newRow("three decimals") << QStringList{u"1,125"_qs, u"1,125"_qs} << u"2,25"_qs;
-    QTest::newRow("ten times 0,10") << QStringList(10, u"0,10"_qs) << u"1,00"_qs;
-    QTest::newRow("four decimals kept") << QStringList{u"0,0001"_qs, u"1,00"_qs} << u"1,0001"_qs;
-    QTest::newRow("letters spoil the total") << QStringList{u"5,00"_qs, u"cinque"_qs} << u"0,00"_qs;
-    QTest::newRow("point spoils the total") << QStringList{u"5,00"_qs, u"2.50"_qs} << u"0,00"_qs;
-    QTest::newRow("empty amount spoils the total") << QStringList{u"5,00"_qs, QString()} << u"0,00"_qs;
-    QTest::newRow("no lines") << QStringList{} << u"0,00"_qs;
+    QTest::newRow("0,10 + 0,20") << QStringList{u"0,10"_qs, u"0,20"_qs} << u"0,30"_qs << -1;
+    QTest::newRow("one line") << QStringList{u"12,00"_qs} << u"12,00"_qs << -1;
+    QTest::newRow("three decimals") << QStringList{u"1,125"_qs, u"1,125"_qs} << u"2,25"_qs << -1;
+    QTest::newRow("ten times 0,10") << QStringList(10, u"0,10"_qs) << u"1,00"_qs << -1;
+    QTest::newRow("four decimals kept") << QStringList{u"0,0001"_qs, u"1,00"_qs} << u"1,0001"_qs << -1;
+    QTest::newRow("no lines") << QStringList{} << u"0,00"_qs << -1;
+    // Discounts: exact, never a ten-thousandth off.
+    QTest::newRow("one discount") << QStringList{u"-2,00"_qs} << u"-2,00"_qs << -1;
+    QTest::newRow("discounts and a course") << QStringList{u"-2,00"_qs, u"-6,00"_qs, u"20,00"_qs} << u"12,00"_qs << -1;
+    QTest::newRow("discount equal to the bill") << QStringList{u"4,10"_qs, u"-4,10"_qs} << u"0,00"_qs << -1;
+    QTest::newRow("four decimals below zero") << QStringList{u"1,00"_qs, u"-1,2345"_qs} << u"-0,2345"_qs << -1;
+    // Amounts beyond 15 digits in all keep every digit, in plain digits.
+    QTest::newRow("full fields add up plainly")
+        << QStringList(11, u"999999999999999"_qs) << u"10999999999999989,00"_qs << -1;
+    QTest::newRow("a million and a cent")
+        << QStringList{u"999999999999999"_qs, u"0,01"_qs} << u"999999999999999,01"_qs << -1;
+    QTest::newRow("more decimals than money shows, summed first")
+        << QStringList{u"0,00003"_qs, u"0,00003"_qs} << u"0,0001"_qs << -1;
+    QTest::newRow("letters spoil the total") << QStringList{u"5,00"_qs, u"cinque"_qs} << u"0,00"_qs << 1;
+    QTest::newRow("point spoils the total") << QStringList{u"5,00"_qs, u"2.50"_qs} << u"0,00"_qs << 1;
+    QTest::newRow("empty amount spoils the total") << QStringList{u"5,00"_qs, QString()} << u"0,00"_qs << 1;
+    QTest::newRow("a cut exponent spoils the total")
+        << QStringList{u"1,001001001001E"_qs, u"3,00"_qs} << u"0,00"_qs << 0;
+    QTest::newRow("the first unreadable line is named")
+        << QStringList{u"1,00"_qs, u"x"_qs, u"2,00"_qs, u"y"_qs} << u"0,00"_qs << 1;
 }
 
 void TestOrderLine::total()
 {
     QFETCH(QStringList, amounts);
     QFETCH(QString, total);
-    QCOMPARE(OrderTotalText(linesWithAmounts(amounts)), total);
+    QFETCH(int, unreadableRow);
+    const QStringList lines = linesWithAmounts(amounts);
+    QCOMPARE(OrderTotalText(lines), total);
+    const OrderTotal computed = ComputeOrderTotal(lines);
+    QCOMPARE(computed.unreadableRow, unreadableRow);
+    QCOMPARE(computed.sum.has_value(), unreadableRow < 0);
 }
 
 void TestOrderLine::totalOfStoredLines()
@@ -110,6 +137,16 @@ void TestOrderLine::totalOfStoredLines()
         stored.append(TrimBlanks(line));
     QCOMPARE(OrderTotalText(stored, AmountColumn::FromPosition59), u"20,00"_qs);
     QCOMPARE(OrderTotalText(stored + QStringList{QString()}, AmountColumn::FromPosition59), u"0,00"_qs);
+}
+
+void TestOrderLine::unreadableLineIsNamed()
+{
+    QCOMPARE(UnreadableAmountMessage(2, BuildOrderLine(u"2", u"Pizza  Diavola", u"3.50")),
+             u"Attenzione: la voce n. 3 della comanda (2 Pizza Diavola) non ha un importo valido, quindi il totale "
+             "non può essere calcolato."_qs);
+    QCOMPARE(UnreadableAmountMessage(0, QString()),
+             u"Attenzione: la voce n. 1 della comanda (riga vuota) non ha un importo valido, quindi il totale "
+             "non può essere calcolato."_qs);
 }
 
 QTEST_GUILESS_MAIN(TestOrderLine)

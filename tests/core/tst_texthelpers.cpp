@@ -91,6 +91,13 @@ void TestTextHelpers::roundTo_data()
     QTest::newRow("ten ninety-nine") << 10.999999 << 4 << 11.0;
     QTest::newRow("0.1+0.2") << 0.1 + 0.2 << 4 << 0.3;
     QTest::newRow("exact half") << 1.03125 << 4 << 1.0313;
+    // Negative amounts round as their positive counterparts: half away from zero.
+    QTest::newRow("-2 stays") << -2.0 << 4 << -2.0;
+    QTest::newRow("-1,2345 stays") << -1.2345 << 4 << -1.2345;
+    QTest::newRow("negative half up at 4") << -1.23456 << 4 << -1.2346;
+    QTest::newRow("negative exact half") << -1.03125 << 4 << -1.0313;
+    QTest::newRow("-2.5 to 0") << -2.5 << 0 << -3.0;
+    QTest::newRow("negative below the step") << -0.00004 << 4 << 0.0;
 }
 
 void TestTextHelpers::roundTo()
@@ -210,6 +217,23 @@ void TestTextHelpers::normaliseMoneyText_data()
     QTest::newRow("four decimals kept") << u"1,0001"_qs << u"1,0001"_qs;
     // 1,03125 is exact in binary, so this is a true half.
     QTest::newRow("fifth decimal rounded half up") << u"1,03125"_qs << u"1,0313"_qs;
+    // A half at the fifth decimal rounds up even where its binary fraction lies just below.
+    QTest::newRow("0,00015 is a true half") << u"0,00015"_qs << u"0,0002"_qs;
+    QTest::newRow("carry into the whole part") << u"9999,99995"_qs << u"10000,00"_qs;
+    // A pasted discount: half away from zero, the same digits as its positive counterpart.
+    QTest::newRow("-2") << u"-2"_qs << u"-2,00"_qs;
+    QTest::newRow("-1,2345 stays") << u"-1,2345"_qs << u"-1,2345"_qs;
+    QTest::newRow("-3,14159") << u"-3,14159"_qs << u"-3,1416"_qs;
+    QTest::newRow("-1,00005") << u"-1,00005"_qs << u"-1,0001"_qs;
+    QTest::newRow("negative rounding to zero has no sign") << u"-0,00004"_qs << u"0,00"_qs;
+    // Large amounts keep every digit and never take an exponent.
+    QTest::newRow("1E20 pasted") << u"1E20"_qs << u"100000000000000000000,00"_qs;
+    QTest::newRow("exponent with decimals") << u"1,001001001001E15"_qs << u"1001001001001000,00"_qs;
+    QTest::newRow("exponent shifting into the decimals") << u"12345E-3"_qs << u"12,345"_qs;
+    QTest::newRow("eighteen digits") << u"123456789012345678"_qs << u"123456789012345678,00"_qs;
+    QTest::newRow("sixteen digits and decimals") << u"1234567890123456,78"_qs << u"1234567890123456,78"_qs;
+    QTest::newRow("too small for the step") << u"1E-400"_qs << u"0,00"_qs;
+    QTest::newRow("beyond any number") << u"1E400"_qs << u"0,00"_qs;
 }
 
 void TestTextHelpers::normaliseMoneyText()

@@ -395,7 +395,7 @@ private Q_SLOTS:
         click(screen.get(), u"btnImporta"_s);
         const QString line = order(program)->orderLines().value(0);
         QVERIFY(line.startsWith(u"9999Caffè "_s));
-        QCOMPARE(OrderLineAmount(line).value_or(-1.0), 9999.0);
+        QCOMPARE(OrderLineAmount(line), Money::fromText(u"9999"));
     }
 
     void refusals_data()

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Amounts of money held exactly. A price list, an order line and a total are decimal texts;
+// reading them into binary fractions and back drifts (3 x -2,00 became -5,9999) and loses
+// the digits of a large amount, so every sum and product of money is done on exact decimal
+// numbers and rounded once, when it is written.
+namespace brisella {
+
+class Money
+{
+public:
+    // The finest step an amount keeps: a 15-character line amount can carry fourteen decimals,
+    // so a sum or a product of stored amounts is exact before its one rounding.
+    static constexpr int kKeptDecimals = 14;
+    // The longest whole part read from a text: far beyond any field, yet sums of millions of
+    // lines still cannot overflow.
+    static constexpr int kMaxWholeDigits = 22;
+
+    constexpr Money() = default;
+
+    // Reads a stored price or amount: [spaces][sign][digits][,digits][spaces], with at least a
+    // digit or the comma (a lone comma is 0). No exponent, point, thousands separator or
+    // currency sign. Decimals beyond the fourteenth are rounded half away from zero.
+    static std::optional<Money> fromText(QStringView text);
+
+    // Empty when the result would be too large to hold.
+    std::optional<Money> plus(const Money &other) const;
+    std::optional<Money> times(qint64 factor) const;
+
+    bool isZero() const { return m_units == 0; }
+
+    // Money text: plain digits (never an exponent), decimal comma, no thousands separator,
+    // two to four decimals, rounded half away from zero at the fourth, so 1,00005 gives
+    // 1,0001 and -1,00005 gives -1,0001. A minus sign only for an amount that does not
+    // round to zero.
+    QString text() const;
+
+    bool operator==(const Money &) const = default;
+
+private:
+    __extension__ typedef __int128 Units;
+    explicit constexpr Money(Units units) : m_units(units) {}
+
+    Units m_units = 0; // in 10^-14 euro
+};
+
+// A number text in the form ParseNumber reads, exponent included, written exactly as money
+// text (rounded as Money::text, in plain digits however large). Empty where ParseNumber fails.
+std::optional<QString> RoundedMoneyText(QStringView numberText);
+
+// True when the money text, trimmed and cut to width characters as a fixed-width field cuts
+// it, still reads back as the same amount: the field keeps it whole, in plain digits.
+// "123456789012,00" fits 12 characters; "1000000000000,00" and a text that is not money do not.
+bool MoneyTextFits(QStringView text, qsizetype width);
+
+} // namespace brisella
