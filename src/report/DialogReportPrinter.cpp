@@ -14,13 +14,19 @@ namespace brisella {
 
 namespace {
 
+// The name a PDF of the report is proposed under, without ".pdf": made from what is printed.
+QString proposedName(const SummaryReport& report)
+{
+    return report.fileName.isEmpty() ? report.documentName : report.fileName;
+}
+
 // Where the dialog proposes to write when the machine has no printer at all.
-QString proposedPdfPath(const QString& documentName)
+QString proposedPdfPath(const QString& name)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    return QDir(folder).filePath(documentName + QStringLiteral(".pdf"));
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
 } // namespace
@@ -35,12 +41,15 @@ PrintOutcome DialogReportPrinter::print(const SummaryReport& report)
 {
     // A fresh printer each time: every print starts from the default printer.
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(report.documentName);
+    // The job carries the printout's own name: the print queue tells one order from another,
+    // and Qt's dialog on X11 proposes it for its print-to-file choice.
+    const QString name = proposedName(report);
+    printer.setDocName(name);
     printer.setCreator(QStringLiteral("Brisella"));
     applyReportPageLayout(printer);
     // Without a printer, Qt falls back to PDF output with an empty or folder-only file name.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !report.documentName.isEmpty())
-        printer.setOutputFileName(proposedPdfPath(report.documentName));
+    if (printer.outputFormat() == QPrinter::PdfFormat && !name.isEmpty())
+        printer.setOutputFileName(proposedPdfPath(name));
 
     QWidget* parent = m_parent ? m_parent.data() : QApplication::activeWindow();
     QPrintDialog dialog(&printer, parent);

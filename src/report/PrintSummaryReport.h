@@ -22,6 +22,15 @@ QString reportName(ReportTemplate reportTemplate);
 
 inline constexpr QStringView kTableListPrintTitle = QStringView(u"Elenco tavoli ristorante");
 
+// The name proposed for a PDF of a printout titled title, safe as a file name on every desktop
+// system: characters no file name may hold (\ / : * ? " < > |) and the full stop become "-",
+// so an order's date and time read "06-11-2023" and "20-15-07" whether the order screen (with
+// "/" and ":") or the order viewer (with dots) prints it; control characters and runs of
+// blanks become one blank; at most kPrintFileNameLength characters; never a name the system
+// reserves (CON, NUL, COM1...). fallback when nothing is left.
+inline constexpr qsizetype kPrintFileNameLength = 120;
+QString printFileName(QStringView title, const QString& fallback);
+
 // Fills the report with the title and the lines, dated today, and hands it to the printer.
 // Title and lines are printed exactly as given.
 PrintOutcome PrintSummaryReport(ReportPrinter& printer, ReportTemplate reportTemplate, const QString& title,

@@ -18,6 +18,10 @@ struct SummaryReport
     QStringList lines;
     // Shown in the closing bar as "Stampa eseguita in data dd/mm/yyyy".
     QDate printDate;
+    // The name, without ".pdf", proposed for a PDF of this printout: made from what is printed,
+    // so that PDFs of different orders and lists do not overwrite each other; safe as a file
+    // name. Empty: the document name is proposed.
+    QString fileName{};
 };
 
 } // namespace brisella

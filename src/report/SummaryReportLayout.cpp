@@ -16,26 +16,20 @@ qsizetype linesThatFit(double room)
     return room <= 0 ? 0 : static_cast<qsizetype>(std::floor((room + kTolerance) / kBodyLineHeight));
 }
 
-} // namespace
-
-SummaryReportLayout layoutSummaryReport(qsizetype lineCount, double pageHeight)
+// The pages of the report on pages of pageHeight, without page numbers.
+QList<SummaryReportPage> layOutPages(qsizetype lineCount, double bandHeight, double pageHeight)
 {
-    SummaryReportLayout layout;
-    lineCount = std::max<qsizetype>(lineCount, 0);
-    layout.bodyHeight = static_cast<double>(lineCount) * kBodyLineHeight;
-    layout.bandHeight = layout.bodyHeight + kBodyBandPadding;
-
+    QList<SummaryReportPage> pages;
     SummaryReportPage page;
     page.hasTitle = true;
+    page.bodyTop = kTitleBandHeight;
     double y = kTitleBandHeight;
 
-    if (y + layout.bandHeight <= pageHeight + kTolerance) {
-        page.bodyTop = y;
+    if (y + bandHeight <= pageHeight + kTolerance) {
         page.lineCount = lineCount;
-        y += layout.bandHeight;
+        y += bandHeight;
     } else {
         // The band splits between lines; the padding after the last line does not carry over.
-        page.bodyTop = y;
         qsizetype placed = 0;
         for (;;) {
             qsizetype fit = linesThatFit(pageHeight - y);
@@ -49,7 +43,7 @@ SummaryReportLayout layoutSummaryReport(qsizetype lineCount, double pageHeight)
             y += static_cast<double>(take) * kBodyLineHeight;
             if (placed == lineCount)
                 break;
-            layout.pages.append(page);
+            pages.append(page);
             page = SummaryReportPage();
             y = 0;
         }
@@ -57,15 +51,51 @@ SummaryReportLayout layoutSummaryReport(qsizetype lineCount, double pageHeight)
     }
 
     if (y + kFooterBandHeight > pageHeight + kTolerance && y > 0) {
-        layout.pages.append(page);
-        page = SummaryReportPage();
-        page.firstLine = lineCount;
-        y = 0;
+        // The closing bar goes over to a new page; the last lines go with it, as long as one
+        // line stays behind on this page.
+        const qsizetype carried = std::min(kLinesKeptWithFooter, page.lineCount - 1);
+        SummaryReportPage next;
+        if (carried > 0) {
+            page.lineCount -= carried;
+            next.firstLine = page.firstLine + page.lineCount;
+            next.lineCount = carried;
+        } else {
+            next.firstLine = lineCount;
+        }
+        pages.append(page);
+        page = next;
+        y = std::min(static_cast<double>(page.lineCount) * kBodyLineHeight
+                         + (page.lineCount > 0 ? kBodyBandPadding : 0.0),
+                     pageHeight);
     }
     page.hasFooter = true;
     page.footerTop = y;
-    layout.pages.append(page);
+    pages.append(page);
+    return pages;
+}
+
+} // namespace
+
+SummaryReportLayout layoutSummaryReport(qsizetype lineCount, double pageHeight)
+{
+    SummaryReportLayout layout;
+    lineCount = std::max<qsizetype>(lineCount, 0);
+    layout.bodyHeight = static_cast<double>(lineCount) * kBodyLineHeight;
+    layout.bandHeight = layout.bodyHeight + kBodyBandPadding;
+    layout.pages = layOutPages(lineCount, layout.bandHeight, pageHeight);
+    // Numbers take room from every page, which can only add pages: a report of one page
+    // stays as it is.
+    if (layout.pages.size() > 1) {
+        layout.numbered = true;
+        layout.pageNumberTop = std::max(pageHeight - kPageNumberBandHeight, 0.0);
+        layout.pages = layOutPages(lineCount, layout.bandHeight, layout.pageNumberTop);
+    }
     return layout;
+}
+
+QString pageNumberText(qsizetype number, qsizetype count)
+{
+    return QStringLiteral("Pagina %1 di %2").arg(number).arg(count);
 }
 
 } // namespace brisella

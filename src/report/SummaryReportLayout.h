@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QString>
 #include <QtGlobal>
 
 // Where the parts of the summary report fall on the pages. Measures are in report units of
@@ -32,6 +33,16 @@ inline constexpr double kBodyBandPadding = 10.0;
 inline constexpr double kFooterBandHeight = 30.23624;
 inline constexpr QRectF kFooterMemo{11.33859, 7.55906, 1028.03216, 18.89765};
 
+// Page number ("Pagina 2 di 3"): a small bar in the closing bar's colours at the foot of every
+// page of a report that takes more than one page, in a strip the body leaves free. A report
+// of one page has none and keeps the whole page for its lines.
+inline constexpr double kPageNumberBandHeight = 18.89765;
+inline constexpr QRectF kPageNumberMemo{449.76481, 5.66929, 151.1811, 13.22835};
+
+// When the closing bar does not fit after the last line, it takes this many of the last lines
+// with it onto the next page rather than stand there alone: an order's rule and total.
+inline constexpr qsizetype kLinesKeptWithFooter = 2;
+
 struct SummaryReportPage
 {
     bool hasTitle = false;   // the title bar stands at the top of this page
@@ -47,13 +58,21 @@ struct SummaryReportLayout
     double bodyHeight = 0; // the lines × kBodyLineHeight
     double bandHeight = 0; // bodyHeight + kBodyBandPadding
     QList<SummaryReportPage> pages;
+    // Every page carries its number in the strip at its foot, starting pageNumberTop down.
+    bool numbered = false;
+    double pageNumberTop = 0;
 };
 
 // Lays out a report of lineCount body lines on pages whose room inside the margins is
 // pageHeight tall. The body band is placed whole when it fits and otherwise split between
 // two lines, as many lines on each page as fit; the padding after the last line ends at the
-// foot of the page at the latest. The closing bar follows the band, on a page of its own only
-// when the last page has no room left for it.
+// foot of the page at the latest. The closing bar follows the band; when the last page has no
+// room left for it, the last kLinesKeptWithFooter lines go with it onto a new page, so that no
+// page holds the closing bar alone (unless the page is too short to hold more). A report that
+// takes more than one page is laid out again with the page-number strip kept free on each.
 SummaryReportLayout layoutSummaryReport(qsizetype lineCount, double pageHeight = kReportContentHeight);
+
+// "Pagina <number> di <count>".
+QString pageNumberText(qsizetype number, qsizetype count);
 
 } // namespace brisella

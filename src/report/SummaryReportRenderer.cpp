@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace brisella {
 
 namespace {
@@ -40,13 +42,23 @@ private:
 };
 
 // The longest start of the line that fits the width, cut between two characters as the
-// reader sees them: a line is cut at the memo's edge, never wrapped.
+// reader sees them: a line is cut at the memo's edge, never wrapped. Only a start a little
+// longer than the width is ever measured: a line of a million characters measured whole takes
+// long, and its width overflows the font metrics' fixed-point range and then reads as short.
 QString fitToWidth(const QString& line, const QFontMetricsF& metrics, double width)
 {
-    if (metrics.horizontalAdvance(line) <= width)
-        return line;
-    qsizetype low = 0;
-    qsizetype high = line.size();
+    constexpr qsizetype kFirstProbe = 256;
+    qsizetype fits = 0; // a length known to fit
+    qsizetype high = std::min(line.size(), kFirstProbe);
+    while (metrics.horizontalAdvance(line.left(high)) <= width) {
+        if (high == line.size())
+            return line;
+        fits = high;
+        high = std::min(line.size(), high * 2);
+    }
+    // Now the start of length fits fits and the one of length high does not.
+    qsizetype low = fits;
+    high -= 1;
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
         if (metrics.horizontalAdvance(line.left(middle)) <= width)
@@ -54,7 +66,9 @@ QString fitToWidth(const QString& line, const QFontMetricsF& metrics, double wid
         else
             high = middle - 1;
     }
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+    // Whether the cut falls between two characters depends only on the characters around it.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line.constData(),
+                                  std::min(line.size(), low + 16));
     graphemes.setPosition(low);
     if (!graphemes.isAtBoundary())
         low = std::max<qsizetype>(graphemes.toPreviousBoundary(), 0);
@@ -89,6 +103,11 @@ QFont reportFooterFont()
     return printFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, QFont::SansSerif, 8.0, QFont::Bold);
 }
 
+QFont reportPageNumberFont()
+{
+    return printFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, QFont::SansSerif, 6.5, QFont::Bold);
+}
+
 bool applyReportPageLayout(QPagedPaintDevice& device)
 {
     const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
@@ -115,10 +134,13 @@ bool renderSummaryReport(QPagedPaintDevice& device, const SummaryReport& report)
     const QFont bodyFont = reportBodyFont();
     const QFont titleFont = reportTitleFont();
     const QFont footerFont = reportFooterFont();
+    const QFont pageNumberFont = reportPageNumberFont();
     const QString footerText = reportFooterText(report.printDate);
     const QFontMetricsF bodyMetrics(bodyFont, &device);
     const double textLeft = scale(kBodyMemoLeft + kMemoTextInset);
     const double textWidth = scale(kBodyMemoWidth - 2 * kMemoTextInset);
+    // Whatever a font does with a line, nothing of it lands beyond the memo's edges.
+    const QRectF bodyClip(scale(kBodyMemoLeft), 0, scale(kBodyMemoWidth), scale(pageHeight));
     // Each line sits in the middle of its pitch.
     const double baselineOffset = scale(kBodyLineHeight) / 2 - bodyMetrics.height() / 2 + bodyMetrics.ascent();
 
@@ -132,6 +154,8 @@ bool renderSummaryReport(QPagedPaintDevice& device, const SummaryReport& report)
         if (page.hasTitle)
             drawBar(painter, scale(kTitleMemo), titleFont, report.title);
 
+        painter.save();
+        painter.setClipRect(bodyClip);
         painter.setFont(bodyFont);
         painter.setPen(Qt::black);
         for (qsizetype i = 0; i < page.lineCount; ++i) {
@@ -139,9 +163,13 @@ bool renderSummaryReport(QPagedPaintDevice& device, const SummaryReport& report)
             const QString& line = report.lines.at(page.firstLine + i);
             painter.drawText(QPointF(textLeft, top + baselineOffset), fitToWidth(line, bodyMetrics, textWidth));
         }
+        painter.restore();
 
         if (page.hasFooter)
             drawBar(painter, scale(kFooterMemo.translated(0, page.footerTop)), footerFont, footerText);
+        if (layout.numbered)
+            drawBar(painter, scale(kPageNumberMemo.translated(0, layout.pageNumberTop)), pageNumberFont,
+                    pageNumberText(p + 1, layout.pages.size()));
     }
     return painter.end() && ok;
 }

@@ -14,6 +14,7 @@ namespace brisella {
 QFont reportBodyFont();   // Courier New 8 pt
 QFont reportTitleFont();  // Verdana bold 9 pt
 QFont reportFooterFont(); // Verdana bold 8 pt
+QFont reportPageNumberFont(); // Verdana bold 6.5 pt
 
 // Gives the device the report's page: A4 landscape, 10 mm margins. False when the device
 // refuses it (a printer without A4 paper); the report is then laid out on the device's page.

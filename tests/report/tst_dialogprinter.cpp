@@ -24,7 +24,8 @@ namespace {
 
 SummaryReport tableList()
 {
-    return {u"Elenco Tavoli"_s, u"Elenco tavoli ristorante"_s, {u"1"_s, u"2"_s, u"Terrazza"_s}, QDate(2025, 3, 9)};
+    return {u"Elenco Tavoli"_s, u"Elenco tavoli ristorante"_s, {u"1"_s, u"2"_s, u"Terrazza"_s}, QDate(2025, 3, 9),
+            u"Elenco tavoli ristorante"_s};
 }
 
 // Drives the print dialog once it is open: the action gets the dialog, and the dialog is
@@ -106,7 +107,7 @@ void TestDialogPrinter::printsToFileWithoutPrinter()
     QCOMPARE(printer.print(tableList()), PrintOutcome::Printed);
     QVERIFY(driver.opened() && found);
     if (noPrinter)
-        QVERIFY2(proposed.endsWith(u"/Elenco Tavoli.pdf"_s), qPrintable(proposed));
+        QVERIFY2(proposed.endsWith(u"/Elenco tavoli ristorante.pdf"_s), qPrintable(proposed));
     QVERIFY2(messages.problems().isEmpty(), qPrintable(messages.problems()));
 
     QCOMPARE(pdfInfo(path, u"Title"_s), u"Elenco Tavoli"_s);

@@ -35,6 +35,18 @@ bool isFooterOfToday(const QString& line, QDate before)
         || line == u"Stampa eseguita in data "_s + formatOrderDate(after);
 }
 
+// Keeps what it was asked to print, without printing it.
+class RecordingPrinter final : public ReportPrinter
+{
+public:
+    PrintOutcome print(const SummaryReport& report) override
+    {
+        printed.append(report);
+        return PrintOutcome::Printed;
+    }
+    QList<SummaryReport> printed;
+};
+
 } // namespace
 
 class TestOrderPrint : public QObject
@@ -49,6 +61,9 @@ private Q_SLOTS:
     void printsOrderAfterChecks();
     void printsLists_data();
     void printsLists();
+    void makesFileNames_data();
+    void makesFileNames();
+    void namesPdfAfterWhatIsPrinted();
 
 private:
     QTemporaryDir m_dir;
@@ -186,6 +201,63 @@ void TestOrderPrint::printsLists()
     QCOMPARE(printed.first(), title);
     QCOMPARE(printed.mid(1, lines.size()), simplifiedAll(lines));
     QVERIFY2(isFooterOfToday(printed.last(), today), qPrintable(printed.last()));
+}
+
+void TestOrderPrint::makesFileNames_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("expected");
+
+    const QString order = u"Comanda al tavolo 12 del giorno 06-11-2023 alle ore 20-05-42"_s;
+    QTest::newRow("order screen") << u"Comanda al tavolo 12 del giorno 06/11/2023 alle ore 20:05:42"_s << order;
+    QTest::newRow("order viewer, same order") << u"Comanda al tavolo 12 del giorno 06.11.2023 alle ore 20.05.42"_s
+                                              << order;
+    QTest::newRow("price list") << u"Listino prezzi secondi piatti (carne)"_s
+                                << u"Listino prezzi secondi piatti (carne)"_s;
+    QTest::newRow("table list") << u"Elenco tavoli ristorante"_s << u"Elenco tavoli ristorante"_s;
+    QTest::newRow("characters no file name holds") << u"Tavolo A\\B/C:D*E?F\"G<H>I|J"_s
+                                                   << u"Tavolo A-B-C-D-E-F-G-H-I-J"_s;
+    QTest::newRow("control characters and blanks") << u" \tTavolo\r\n  4\u0001\u007F\u0085x "_s << u"Tavolo 4 x"_s;
+    QTest::newRow("brackets, accents and emoji kept") << u"[Sala] Perù 🌶"_s << u"[Sala] Perù 🌶"_s;
+    QTest::newRow("cut at 120 characters") << QString(130, u'a') << QString(120, u'a');
+    QTest::newRow("never half an emoji") << QString(119, u'a') + u"🌶"_s << QString(119, u'a');
+    QTest::newRow("no blank left at the cut") << QString(119, u'a') + u" b"_s << QString(119, u'a');
+    QTest::newRow("device name") << u"con"_s << u"con-"_s;
+    QTest::newRow("numbered device name") << u"LPT1"_s << u"LPT1-"_s;
+    QTest::newRow("longer than a device name") << u"CONSOLE"_s << u"CONSOLE"_s;
+    QTest::newRow("nothing left") << u" \r\n "_s << u"Comanda Ristorante"_s;
+}
+
+void TestOrderPrint::makesFileNames()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, expected);
+    QCOMPARE(printFileName(title, u"Comanda Ristorante"_s), expected);
+}
+
+// Every printout proposes its PDF under a name of its own, made from its title: two orders,
+// two price lists and the table list never share one.
+void TestOrderPrint::namesPdfAfterWhatIsPrinted()
+{
+    RecordingPrinter printer;
+    FakeMessageService messages;
+    messages.expect(MessageKind::Confirmation, u"Si vuole stampare la presente comanda?"_s, MessageAnswer::Yes);
+    messages.expect(MessageKind::Confirmation, u"Si vuole stampare la presente comanda?"_s, MessageAnswer::Yes);
+    const auto total = [] { return u"20,00"_s; };
+    PrintOrder(printer, messages, total, OrderPrintTitle(u"7", u"06/11/2023", u"20:05:42"), kOrder);
+    PrintOrder(printer, messages, total, u"Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.09.13"_s, kOrder);
+    PrintPriceList(printer, *findCourseCategory(u"Carne"_s), {});
+    PrintPriceList(printer, *findCourseCategory(u"Pesce"_s), {});
+    PrintTableList(printer, {});
+    QVERIFY2(messages.problems().isEmpty(), qPrintable(messages.problems()));
+
+    QStringList names;
+    for (const SummaryReport& report : printer.printed)
+        names.append(report.fileName);
+    QCOMPARE(names, (QStringList{u"Comanda al tavolo 7 del giorno 06-11-2023 alle ore 20-05-42"_s,
+                                 u"Comanda al tavolo 7 del giorno 06-11-2023 alle ore 20-09-13"_s,
+                                 u"Listino prezzi secondi piatti (carne)"_s, u"Listino prezzi secondi piatti (pesce)"_s,
+                                 u"Elenco tavoli ristorante"_s}));
 }
 
 QTEST_MAIN(TestOrderPrint)

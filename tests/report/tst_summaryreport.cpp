@@ -44,6 +44,7 @@ private Q_SLOTS:
     void printsPages_data();
     void printsPages();
     void printsShortOrderAsGiven();
+    void cutsLongLineWithoutWrapping_data();
     void cutsLongLineWithoutWrapping();
     void failedPdfKeepsPreviousFile_data();
     void failedPdfKeepsPreviousFile();
@@ -54,7 +55,8 @@ private:
 
 // The page holds 190 mm (718.11 units) inside its margins: after the 30.24 title bar, 53
 // lines of 12.822; 56 on every further page. The band is 10 units taller than its lines and
-// the 30.24 closing bar must fit after it.
+// the 30.24 closing bar must fit after it. A report of more than one page keeps 18.90 units at
+// the foot of each page for its number: 52 lines fit on page 1, 54 on every further page.
 void TestSummaryReport::laysOutPages_data()
 {
     QTest::addColumn<qsizetype>("lineCount");
@@ -66,14 +68,15 @@ void TestSummaryReport::laysOutPages_data()
     QTest::newRow("short order") << qsizetype(7) << Pages{7} << 129.99024;
     // 30.24 + 641.10 + 10 + 30.24 = 711.57: the closing bar still fits.
     QTest::newRow("fifty lines keep the closing bar") << qsizetype(50) << Pages{50} << 681.33624;
-    // 30.24 + 653.92 + 10 + 30.24 = 724.40: it does not.
-    QTest::newRow("closing bar alone on page 2") << qsizetype(51) << Pages{51, 0} << 0.0;
-    // The 53 lines fit, their band (689.57) does not: the padding ends with the page.
-    QTest::newRow("band split after its last line") << qsizetype(53) << Pages{53, 0} << 0.0;
-    QTest::newRow("one line over") << qsizetype(54) << Pages{53, 1} << 22.822;
-    // 56 lines take 718.03 of the 718.11 units: exactly full.
-    QTest::newRow("page 2 full") << qsizetype(109) << Pages{53, 56, 0} << 0.0;
-    QTest::newRow("three pages") << qsizetype(122) << Pages{53, 56, 13} << 176.686;
+    // 30.24 + 653.92 + 10 + 30.24 = 724.40: it does not, and takes the last two lines along
+    // (an order of 49 lines: its rule and total).
+    QTest::newRow("closing bar takes two lines to page 2") << qsizetype(51) << Pages{49, 2} << 35.644;
+    QTest::newRow("page 1 full, closing bar takes two lines") << qsizetype(52) << Pages{50, 2} << 35.644;
+    QTest::newRow("one line over") << qsizetype(53) << Pages{52, 1} << 22.822;
+    QTest::newRow("two lines over") << qsizetype(54) << Pages{52, 2} << 35.644;
+    // 54 lines take 692.39 of page 2's 699.21 units, and the padding the rest.
+    QTest::newRow("page 2 full, closing bar takes two lines") << qsizetype(106) << Pages{52, 52, 2} << 35.644;
+    QTest::newRow("three pages") << qsizetype(122) << Pages{52, 54, 16} << 215.152;
 }
 
 void TestSummaryReport::laysOutPages()
@@ -86,6 +89,9 @@ void TestSummaryReport::laysOutPages()
     QCOMPARE(layout.bodyHeight, static_cast<double>(lineCount) * 12.822);
     QCOMPARE(layout.bandHeight, layout.bodyHeight + 10);
     QCOMPARE(layout.pages.size(), linesPerPage.size());
+    QCOMPARE(layout.numbered, linesPerPage.size() > 1);
+    if (layout.numbered)
+        QVERIFY(qAbs(layout.pageNumberTop - (718.11024 - 18.89765)) < 1e-4);
 
     qsizetype next = 0;
     for (qsizetype p = 0; p < layout.pages.size(); ++p) {
@@ -101,6 +107,9 @@ void TestSummaryReport::laysOutPages()
     }
     QCOMPARE(next, lineCount);
     QVERIFY(qAbs(layout.pages.constLast().footerTop - footerTop) < 1e-6);
+    // Nothing runs into the strip of the page number.
+    if (layout.numbered)
+        QVERIFY(layout.pages.constLast().footerTop + 30.23624 <= layout.pageNumberTop + 1e-6);
 }
 
 void TestSummaryReport::printsPages_data()
@@ -111,13 +120,14 @@ void TestSummaryReport::printsPages_data()
     using Pages = QList<qsizetype>;
     QTest::newRow("empty list") << qsizetype(0) << Pages{0};
     QTest::newRow("short order") << qsizetype(7) << Pages{7};
-    QTest::newRow("closing bar alone on page 2") << qsizetype(51) << Pages{51, 0};
-    QTest::newRow("one line over") << qsizetype(54) << Pages{53, 1};
-    QTest::newRow("three pages") << qsizetype(122) << Pages{53, 56, 13};
+    QTest::newRow("closing bar takes two lines to page 2") << qsizetype(51) << Pages{49, 2};
+    QTest::newRow("one line over") << qsizetype(53) << Pages{52, 1};
+    QTest::newRow("three pages") << qsizetype(122) << Pages{52, 54, 16};
 }
 
 // What the paper shows: the title once on page 1, every line once and in order on the page
-// the layout gives it, and the closing bar once, after the last line.
+// the layout gives it, and the closing bar once, after the last line; a printout of several
+// pages ends each page with "Pagina N di M", one of a single page has no number.
 void TestSummaryReport::printsPages()
 {
     QFETCH(qsizetype, lineCount);
@@ -142,6 +152,8 @@ void TestSummaryReport::printsPages()
         next += linesPerPage.at(p);
         if (p == pages.size() - 1)
             expected.append(kFooter);
+        if (pages.size() > 1)
+            expected.append(u"Pagina %1 di %2"_s.arg(p + 1).arg(pages.size()));
         QCOMPARE(textLines(pages.at(p)), expected);
     }
 }
@@ -182,17 +194,30 @@ void TestSummaryReport::printsShortOrderAsGiven()
     QVERIFY2(fonts.contains(u"DejaVuSans-Bold"_s) || fonts.contains(u"Verdana-Bold"_s), qPrintable(fonts));
 }
 
-// The body holds 273 mm less a small inset: 160 characters of Courier New 8 pt.
+void TestSummaryReport::cutsLongLineWithoutWrapping_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::newRow("300 characters") << qsizetype(300);
+    // Measured whole, such a line is wider than the font metrics can count and read as short.
+    QTest::newRow("a million characters") << qsizetype(1000000);
+}
+
+// The body holds 273 mm less a small inset: 160 characters of Courier New 8 pt. Whatever its
+// length, a line is cut there, and the line after it stands on the next line.
 void TestSummaryReport::cutsLongLineWithoutWrapping()
 {
+    QFETCH(qsizetype, length);
     QString line;
-    for (int i = 0; i < 30; ++i)
+    line.reserve(length);
+    for (qsizetype i = 0; line.size() < length - 6; ++i)
         line += u"%1abcdefgh"_s.arg(i % 10);
+    line.truncate(length - 6);
     line += u"[FINE]"_s;
-    const QString path = m_dir.filePath(u"long.pdf"_s);
+    const QString path = m_dir.filePath(u"long-%1.pdf"_s.arg(length));
     PdfReportPrinter printer(path);
     QCOMPARE(printer.print(report(u"Listino prezzi pizze"_s, {line, u"Dopo"_s})), PrintOutcome::Printed);
 
+    QCOMPARE(pdfInfo(path, u"Pages"_s), u"1"_s);
     const QStringList printed = textLines(pdfPages(path).value(0));
     QCOMPARE(printed, (QStringList{u"Listino prezzi pizze"_s, line.left(160), u"Dopo"_s, kFooter}));
 }
