@@ -44,9 +44,27 @@ QString percentEncode(QStringView text)
     return out;
 }
 
+QString withCrLfLineBreaks(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch == u'\r' || ch == u'\n') {
+            out.append(QStringLiteral("\r\n"));
+            // CR LF is one break, not two.
+            if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+        } else {
+            out.append(ch);
+        }
+    }
+    return out;
+}
+
 QString BuildWhatsAppSendUrl(QStringView number, QStringView subject, QStringView message, const QString& baseUrl)
 {
-    const QString text = subject.toString() + QStringLiteral(" - ") + message.toString();
+    const QString text = withCrLfLineBreaks(subject.toString() + QStringLiteral(" - ") + message.toString());
     return baseUrl + QStringLiteral("/send?phone=") + percentEncode(number) + QStringLiteral("&text=")
         + percentEncode(text);
 }

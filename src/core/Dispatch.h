@@ -21,12 +21,17 @@ QString BuildDispatchSubject(QStringView table, QStringView date, QStringView ti
 QString BuildDispatchMessage(const QStringList& orderLines);
 
 // <base>/send?phone=<number>&text=<subject - message>, both percent-encoded as UTF-8
-// with only the unreserved characters kept and upper-case hex digits.
+// with only the unreserved characters kept and upper-case hex digits; the text's line
+// breaks go as CR LF (withCrLfLineBreaks).
 QString BuildWhatsAppSendUrl(QStringView number, QStringView subject, QStringView message,
                              const QString& baseUrl = AppSettings().whatsAppBaseUrl);
 
 // Every byte of the UTF-8 form but A-Z a-z 0-9 - . _ ~ becomes %XX.
 QString percentEncode(QStringView text);
+
+// The text with every line break (LF, CR or CR LF) written as CR LF, the one form the send
+// address carries, so a text pasted from any system shows the same lines on the phone.
+QString withCrLfLineBreaks(QStringView text);
 
 // The stored number, trimmed; empty when the file, section or key is missing or unreadable.
 QString LoadRecipientNumber(const QString& programFolder);

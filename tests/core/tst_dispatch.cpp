@@ -115,6 +115,14 @@ void TestDispatch::buildsSendUrl_data()
     QTest::newRow("euro, accents and line break")
         << u"1"_s << u"Conto"_s << u"€ 3,50 caffè\r\nÀ"_s
         << u"https://web.whatsapp.com/send?phone=1&text=Conto%20-%20%E2%82%AC%203%2C50%20caff%C3%A8%0D%0A%C3%80"_s;
+    // Whatever system the text came from, each line break goes as CR LF, and a CR LF as one.
+    QTest::newRow("line feed") << u"1"_s << u"a\nb"_s << u"c\n"_s
+                               << u"https://web.whatsapp.com/send?phone=1&text=a%0D%0Ab%20-%20c%0D%0A"_s;
+    QTest::newRow("carriage return") << u"1"_s << u"a"_s << u"\rb\rc"_s
+                                     << u"https://web.whatsapp.com/send?phone=1&text=a%20-%20%0D%0Ab%0D%0Ac"_s;
+    QTest::newRow("breaks of every kind, blank lines kept")
+        << u"1"_s << u"a"_s << u"b\r\n\nc\n\rd\r\r\ne"_s
+        << u"https://web.whatsapp.com/send?phone=1&text=a%20-%20b%0D%0A%0D%0Ac%0D%0A%0D%0Ad%0D%0A%0D%0Ae"_s;
     QTest::newRow("unreserved characters kept, others encoded")
         << u"1"_s << u"AZaz09-._~"_s << u"!*'()/:;@[]\"<>\\^`{|}"_s
         << u"https://web.whatsapp.com/send?phone=1&text=AZaz09-._~%20-%20"
@@ -161,7 +169,10 @@ void TestDispatch::sendUrlCarriesTextIntact()
     QCOMPARE(items[0].first, u"phone"_s);
     QCOMPARE(items[0].second, number);
     QCOMPARE(items[1].first, u"text"_s);
-    QCOMPARE(items[1].second, subject + u" - "_s + message);
+    // Line breaks arrive as CR LF, however they were written.
+    QString text = subject + u" - "_s + message;
+    text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(u"\n"_s, u"\r\n"_s);
+    QCOMPARE(items[1].second, text);
 }
 
 void TestDispatch::loadsMissingNumberAsEmpty()
