@@ -2,6 +2,7 @@
 // prices, amounts and totals into money form, negative values included.
 #include "FuzzInput.h"
 
+#include "Money.h"
 #include "TextHelpers.h"
 
 #include <QRegularExpression>
@@ -28,7 +29,8 @@ std::optional<QString> expectedMoney(const QString& text)
     QString fraction = m.captured(3);
     while (whole.startsWith(u'0'))
         whole.remove(0, 1);
-    if (whole.size() + fraction.size() > 15 && !(whole.isEmpty() && fraction.size() <= 15))
+    // Within what an amount holds exactly: 22 whole digits, 14 decimals.
+    if (whole.size() > 22 || fraction.size() > 14)
         return std::nullopt;
     fraction = (fraction + QStringLiteral("00000")).left(5);
     // Rounding on the digits: the fifth decimal decides.
@@ -67,21 +69,22 @@ void checkText(const QString& text)
         check(money == QStringLiteral("0,00"), "a text that is no number is money 0,00", fuzz::shown(text));
         return;
     }
-    if (std::fabs(*parsed) >= 1e11)
-        return;
     static const QRegularExpression moneyForm(QStringLiteral("^-?[0-9]+,[0-9]{2,4}$"));
     check(moneyForm.match(money).hasMatch(), "money text has two to four decimals",
           fuzz::shown(text) + QStringLiteral(" -> ") + fuzz::shown(money));
     check(NormaliseMoneyText(money) == money, "money text stays as it is when normalised again",
           fuzz::shown(money) + QStringLiteral(" -> ") + fuzz::shown(NormaliseMoneyText(money)));
     const std::optional<double> back = ParseNumber(money);
-    check(back && std::fabs(*back - *parsed) <= 0.00005 + std::fabs(*parsed) * 1e-14,
+    check(back && std::fabs(*back - *parsed) <= 0.00005 + std::fabs(*parsed) * 1e-12,
           "money text is the number rounded to four decimals",
           fuzz::shown(text) + QStringLiteral(" -> ") + fuzz::shown(money));
     if (const std::optional<QString> expected = expectedMoney(text)) {
         check(money == *expected, "money text rounds the decimal digits half away from zero",
               fuzz::shown(text) + QStringLiteral(" -> ") + fuzz::shown(money) + QStringLiteral(", expected ")
                   + fuzz::shown(*expected));
+        const std::optional<Money> amount = Money::fromText(text);
+        check(amount && amount->text() == money, "an amount read from a text is written as its money text",
+              fuzz::shown(text));
     }
     // A minus sign changes nothing but the sign.
     const QString unsigned_ = TrimBlanks(text).remove(QRegularExpression(QStringLiteral("^[+-]")));
@@ -108,6 +111,36 @@ void checkDouble(double value)
     check(written.match(text).hasMatch(), "a written number has no point and no trailing zeros", fuzz::shown(text));
 }
 
+// Sums and products of amounts are exact: the order of adding does not matter, and a
+// quantity times a price is the price added that many times.
+void checkArithmetic(const QString& a, const QString& b, const QString& c, std::uint8_t quantity)
+{
+    const std::optional<Money> x = Money::fromText(a), y = Money::fromText(b), z = Money::fromText(c);
+    if (!x || !y || !z)
+        return;
+    const std::optional<Money> xy = x->plus(*y), yz = y->plus(*z);
+    if (!xy || !yz)
+        return;
+    const std::optional<Money> left = xy->plus(*z), right = x->plus(*yz);
+    check(left.has_value() == right.has_value() && (!left || *left == *right), "adding amounts is associative",
+          fuzz::shown(a) + QStringLiteral(" + ") + fuzz::shown(b) + QStringLiteral(" + ") + fuzz::shown(c));
+    check(y->plus(*x) == xy, "adding amounts is commutative");
+    const qint64 times = quantity % 40;
+    Money sum;
+    for (qint64 i = 0; i < times; ++i) {
+        const std::optional<Money> next = sum.plus(*x);
+        if (!next)
+            return;
+        sum = *next;
+    }
+    const std::optional<Money> product = x->times(times);
+    check(product && *product == sum, "a quantity times an amount is the amount added that many times",
+          fuzz::shown(a) + QStringLiteral(" x ") + QString::number(times));
+    const std::optional<Money> minus = x->times(-1);
+    check(minus && minus->plus(*x) && minus->plus(*x)->isZero(), "an amount and its negative add to zero",
+          fuzz::shown(a));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -118,7 +151,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkDouble(value);
     }
     fuzz::Input input(data, size);
+    QStringList texts;
     while (!input.atEnd())
-        checkText(input.text());
+        texts.append(input.text());
+    for (const QString& text : texts)
+        checkText(text);
+    if (texts.size() >= 3)
+        checkArithmetic(texts[0], texts[1], texts[2], size > 0 ? data[size - 1] : 0);
     return 0;
 }
