@@ -5,6 +5,7 @@
 #include "CourseCategory.h"
 #include "ListFile.h"
 #include "Look.h"
+#include "Money.h"
 #include "OrderLine.h"
 #include "OrderScreen.h"
 #include "PickScreenFrame.h"
@@ -143,6 +144,8 @@ void CourseImportScreen::buildFields(QWidget *panel)
                                       },
                                       panel);
     btnPlus->setGeometry(128, fieldTop, fieldHeight, fieldHeight);
+    btnPlus->setToolTip(kQuantityLimitHint);
+    m_txtQuant->setToolTip(kQuantityLimitHint);
     m_txtNome = addReadOnlyField(panel, QStringLiteral("txtNome"), QStringLiteral("Nome"),
                                  QRect(180, fieldTop, 370, fieldHeight), Qt::AlignLeft);
     m_txtPrezzoUni = addReadOnlyField(panel, QStringLiteral("txtPrezzoUni"), QStringLiteral("Prezzo unitario"),
@@ -199,8 +202,10 @@ void CourseImportScreen::btnPlusClick()
         m_txtQuant->setText(QStringLiteral("1"));
         return;
     }
-    if (quantity >= kMaxQuantity)
+    if (quantity >= kMaxQuantity) {
+        m_context.messages.warning(kQuantityLimitMessage);
         return;
+    }
     m_txtQuant->setText(QString::number(quantity + 1));
     updateAmount();
 }
@@ -219,15 +224,36 @@ void CourseImportScreen::btnMinusClick()
 
 void CourseImportScreen::updateAmount()
 {
-    const std::optional<double> price = ParseNumber(TrimBlanks(m_txtPrezzoUni->text()));
-    const std::optional<double> quantity = ParseNumber(TrimBlanks(m_txtQuant->text()));
-    // No course picked yet, or a price that is not a number: the quantity goes back to 1
-    // and the amount keeps its text.
-    if (!price || !quantity) {
+    // Exact: 3 x -2,00 is -6,00 and 1001 x 999999999999 keeps all its digits.
+    const std::optional<Money> price = Money::fromText(TrimBlanks(m_txtPrezzoUni->text()));
+    bool isQuantity = false;
+    const qint64 quantity = TrimBlanks(m_txtQuant->text()).toLongLong(&isQuantity);
+    const std::optional<Money> amount = price && isQuantity ? price->times(quantity) : std::nullopt;
+    // No course picked yet, or a price that is not money: the quantity goes back to 1 and
+    // the amount keeps its text.
+    if (!amount) {
         m_txtQuant->setText(QStringLiteral("1"));
         return;
     }
-    m_txtPrezzoTot->setText(NormaliseMoneyText(FormatNumber(*price * *quantity)));
+    m_txtPrezzoTot->setText(amount->text());
+}
+
+QString CourseImportScreen::priceNotMoneyMessage(const QString &course, const QString &price)
+{
+    if (TrimBlanks(price).isEmpty())
+        return QStringLiteral("Attenzione: nel listino prezzi manca il prezzo di \"%1\": il prodotto non è stato "
+                              "aggiunto alla comanda.")
+            .arg(course);
+    return QStringLiteral("Attenzione: il prezzo di \"%1\" nel listino prezzi non è un importo valido (%2): il "
+                          "prodotto non è stato aggiunto alla comanda.")
+        .arg(course, price);
+}
+
+QString CourseImportScreen::amountTooLargeMessage(const QString &course, const QString &amount)
+{
+    return QStringLiteral("Attenzione: l'importo di \"%1\" (%2) è troppo grande per una voce della comanda: "
+                          "ridurre la quantità.")
+        .arg(course, amount);
 }
 
 void CourseImportScreen::btnImportaClick()
@@ -235,6 +261,19 @@ void CourseImportScreen::btnImportaClick()
     if (TrimBlanks(m_txtNome->text()).isEmpty()) {
         m_context.messages.warning(kNoCourseMessage);
         m_txtNome->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString course = TrimBlanks(m_txtNome->text());
+    const QString price = TrimBlanks(m_txtPrezzoUni->text());
+    if (!Money::fromText(price)) {
+        m_context.messages.warning(priceNotMoneyMessage(course, price));
+        m_lstRecords->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString amount = TrimBlanks(m_txtPrezzoTot->text());
+    if (!MoneyTextFits(amount, kOrderAmountWidth)) {
+        m_context.messages.warning(amountTooLargeMessage(course, amount));
+        m_lstRecords->setFocus(Qt::OtherFocusReason);
         return;
     }
     m_order.importOrderLine(BuildOrderLine(m_txtQuant->text(), m_txtNome->text(), m_txtPrezzoTot->text()));

@@ -25,8 +25,19 @@ public:
     inline static const QString kNoCourseMessage =
         QStringLiteral("Attenzione: non è stato selezionato alcun prodotto da aggiungere alla comanda.");
     // An order line keeps four characters for the quantity: a fifth digit would be cut off
-    // the line while the amount still counted it, so the quantity stops here.
+    // the line while the amount still counted it, so the quantity stops here, and says so.
     static constexpr qint64 kMaxQuantity = 9999;
+    inline static const QString kQuantityLimitMessage =
+        QStringLiteral("Attenzione: la quantità massima per una voce della comanda è 9999.");
+    inline static const QString kQuantityLimitHint = QStringLiteral("Quantità massima: 9999");
+
+    // A price list edited by hand may hold a price that is no amount of euro ("3.50"): the
+    // course is refused, naming it, rather than put on the bill with an amount that no total
+    // can read.
+    static QString priceNotMoneyMessage(const QString &course, const QString &price);
+    // The amount of a line must fit its field in plain digits, or the line would carry
+    // another amount than the one shown here.
+    static QString amountTooLargeMessage(const QString &course, const QString &amount);
 
     CourseImportScreen(AppContext &context, const CourseCategory &category, OrderScreen &order, QWidget *owner);
 

@@ -307,7 +307,15 @@ void OrderScreen::btnEliminaClick()
 
 void OrderScreen::btnTotaleClick()
 {
-    m_txtTotale->setText(OrderTotalText(orderLines()));
+    const QStringList lines = orderLines();
+    const OrderTotal total = ComputeOrderTotal(lines);
+    m_txtTotale->setText(total.text());
+    // A total of 0,00 must not pass for the bill: the line that keeps it from being
+    // computed is named, once, whichever command asked for the total.
+    if (total.unreadableRow >= 0) {
+        m_lstRecords->scrollToItem(m_lstRecords->item(static_cast<int>(total.unreadableRow)));
+        m_context.messages.warning(UnreadableAmountMessage(total.unreadableRow, lines.at(total.unreadableRow)));
+    }
 }
 
 void OrderScreen::cmdSalvaClick()

@@ -209,7 +209,15 @@ void OrderViewerScreen::btnTotaleClick()
 {
     // The lines were trimmed on reading, so each amount is read from its column, not from
     // the end of the line.
-    m_txtTotale->setText(OrderTotalText(orderLines(), AmountColumn::FromPosition59));
+    const QStringList lines = orderLines();
+    const OrderTotal total = ComputeOrderTotal(lines, AmountColumn::FromPosition59);
+    m_txtTotale->setText(total.text());
+    // A file edited by hand, or written with an amount that its field cut, cannot be
+    // totalled: a total of 0,00 must not pass for the bill, so the line is named.
+    if (total.unreadableRow >= 0) {
+        m_lstRecords->scrollToItem(m_lstRecords->item(static_cast<int>(total.unreadableRow)));
+        m_context.messages.warning(UnreadableAmountMessage(total.unreadableRow, lines.at(total.unreadableRow)));
+    }
 }
 
 void OrderViewerScreen::cmdStampaClick()

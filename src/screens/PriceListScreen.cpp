@@ -5,6 +5,7 @@
 #include "CourseCategory.h"
 #include "ListFile.h"
 #include "Look.h"
+#include "Money.h"
 #include "PrintSummaryReport.h"
 #include "TextHelpers.h"
 #include "widgets/EntryField.h"
@@ -108,6 +109,11 @@ void PriceListScreen::btnTrovaClick()
     }
     if (TrimBlanks(m_txtPrezzo->text()).isEmpty()) {
         m_context.messages.warning(m_category.noPriceMessage);
+        m_txtPrezzo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!MoneyTextFits(m_txtPrezzo->text(), kPriceListPriceWidth)) {
+        m_context.messages.warning(kPriceTooLargeMessage);
         m_txtPrezzo->setFocus(Qt::OtherFocusReason);
         return;
     }

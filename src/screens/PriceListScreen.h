@@ -20,6 +20,11 @@ public:
     inline static const QString kSaveFailedMessage = QStringLiteral(
         "Attenzione: il sistema non permette di aggiornare i dati.\n\r\n\r"
         "Accertarsi che il database non sia già aperto.");
+    // The list keeps 12 characters for a price: a larger one would be stored cut, as another
+    // price, so it is refused when it is added.
+    inline static const QString kPriceTooLargeMessage = QStringLiteral(
+        "Attenzione: il prezzo indicato è troppo grande per il listino prezzi, che riserva al prezzo 12 caratteri "
+        "(virgola e decimali compresi).");
 
     PriceListScreen(AppContext &context, const CourseCategory &category, QWidget *owner);
 

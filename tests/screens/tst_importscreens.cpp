@@ -266,6 +266,11 @@ private Q_SLOTS:
         QTest::newRow("minus at 1 keeps the amount") << u"3,5"_s << u"-"_s << u"1"_s << u"3,5"_s;
         QTest::newRow("minus below 1 stops at 1") << u"3,50"_s << u"+---"_s << u"1"_s << u"3,50"_s;
         QTest::newRow("price not a number") << u"tre"_s << u"+"_s << u"1"_s << u"tre"_s;
+        QTest::newRow("an exponent is no price") << u"1E3"_s << u"+"_s << u"1"_s << u"1E3"_s;
+        // A discount multiplies exactly: never -5,9999.
+        QTest::newRow("discount x 3") << u"-2,00"_s << u"++"_s << u"3"_s << u"-6,00"_s;
+        QTest::newRow("discount of four decimals x 3") << u"-1,2345"_s << u"++"_s << u"3"_s << u"-3,7035"_s;
+        QTest::newRow("discount back to 1") << u"-2,00"_s << u"++--"_s << u"1"_s << u"-2,00"_s;
     }
     void amounts()
     {
@@ -390,12 +395,51 @@ private Q_SLOTS:
         field(screen.get(), u"txtQuant"_s)->setText(u"9998"_s);
         click(screen.get(), u"btnPlus"_s);
         QCOMPARE(pickFields(screen.get()), (QStringList{u"9999"_s, u"Caffè"_s, u"1,00"_s, u"9999,00"_s}));
+        QVERIFY(program.messages.shown().isEmpty());
+        // The cashier is told where the quantity stops, by the hint and when pressing on.
+        QCOMPARE(field(screen.get(), u"txtQuant"_s)->toolTip(), u"Quantità massima: 9999"_s);
+        QCOMPARE(child<QWidget>(screen.get(), u"btnPlus"_s)->toolTip(), u"Quantità massima: 9999"_s);
+        program.messages.expect(MessageKind::Warning,
+                                u"Attenzione: la quantità massima per una voce della comanda è 9999."_s,
+                                MessageAnswer::Ok);
         click(screen.get(), u"btnPlus"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
         QCOMPARE(pickFields(screen.get()), (QStringList{u"9999"_s, u"Caffè"_s, u"1,00"_s, u"9999,00"_s}));
         click(screen.get(), u"btnImporta"_s);
         const QString line = order(program)->orderLines().value(0);
         QVERIFY(line.startsWith(u"9999Caffè "_s));
         QCOMPARE(OrderLineAmount(line), Money::fromText(u"9999"));
+    }
+
+    // 1001 portions of a 12-digit price make an amount of 16 digits: shown whole, in plain
+    // digits, but refused at import, since the line's 15 characters would carry another amount.
+    void amountTooLargeForTheLine()
+    {
+        Program program;
+        startOrder(program);
+        const OrderState before = orderState(program);
+        writePriceList(program, {u"Tartufo|999999999999"_s});
+        auto screen = showCourses(program);
+        clickEntry(screen.get(), listed(u"Tartufo"_s, u"999999999999"_s));
+        field(screen.get(), u"txtQuant"_s)->setText(u"1000"_s);
+        click(screen.get(), u"btnPlus"_s);
+        QCOMPARE(pickFields(screen.get()),
+                 (QStringList{u"1001"_s, u"Tartufo"_s, u"999999999999"_s, u"1000999999998999,00"_s}));
+        program.messages.expect(MessageKind::Warning,
+                                u"Attenzione: l'importo di \"Tartufo\" (1000999999998999,00) è troppo grande per una "
+                                u"voce della comanda: ridurre la quantità."_s,
+                                MessageAnswer::Ok);
+        click(screen.get(), u"btnImporta"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QVERIFY(screen->isVisible());
+        QCOMPARE(orderState(program), before);
+
+        // Fewer portions fit, and the line carries the very amount shown.
+        field(screen.get(), u"txtQuant"_s)->setText(u"101"_s);
+        click(screen.get(), u"btnMinus"_s);
+        QCOMPARE(text(screen.get(), u"txtPrezzoTot"_s), u"99999999999900,00"_s);
+        click(screen.get(), u"btnImporta"_s);
+        QCOMPARE(OrderLineAmount(order(program)->orderLines().value(1)), Money::fromText(u"99999999999900"));
     }
 
     void refusals_data()
@@ -412,6 +456,22 @@ private Q_SLOTS:
             << false << QStringList{u"Bruschetta|3,50"_s, QString()} << QString() << 2 << kNoCourse << u"txtNome"_s;
         QTest::newRow("course: missing file") << false << QStringList{u"-"_s} << u"-"_s << 0 << kNoCourse << u"txtNome"_s;
         QTest::newRow("course: empty file") << false << QStringList{} << u"-"_s << 0 << kNoCourse << u"txtNome"_s;
+        // A price list edited by hand: a course whose price is no amount is refused by name.
+        QTest::newRow("course: price with a point")
+            << false << QStringList{u"Diavola|3.50"_s} << listed(u"Diavola"_s, u"3.50"_s) << 1
+            << u"Attenzione: il prezzo di \"Diavola\" nel listino prezzi non è un importo valido (3.50): il prodotto "
+               u"non è stato aggiunto alla comanda."_s
+            << u"lstRecords"_s;
+        QTest::newRow("course: price with an exponent")
+            << false << QStringList{u"Caffè|1E3"_s} << listed(u"Caffè"_s, u"1E3"_s) << 1
+            << u"Attenzione: il prezzo di \"Caffè\" nel listino prezzi non è un importo valido (1E3): il prodotto "
+               u"non è stato aggiunto alla comanda."_s
+            << u"lstRecords"_s;
+        QTest::newRow("course: no price")
+            << false << QStringList{u"Solo il nome"_s} << u"Solo il nome"_s << 1
+            << u"Attenzione: nel listino prezzi manca il prezzo di \"Solo il nome\": il prodotto non è stato "
+               u"aggiunto alla comanda."_s
+            << u"lstRecords"_s;
         QTest::newRow("course: unreadable file") << false << QStringList{u"/"_s} << u"-"_s << 0 << kNoCourse
                                                  << u"txtNome"_s;
         QTest::newRow("table: missing file") << true << QStringList{u"-"_s} << u"-"_s << 0 << kEmptyTables

@@ -249,8 +249,14 @@ private Q_SLOTS:
         click(order, u"btnTotale"_s);
         QCOMPARE(total(order), u"19,92"_s);
 
-        // A line whose amount is not a number makes the whole total 0,00, silently.
+        // A line whose amount is not a number keeps the total at 0,00, and the cashier is
+        // told which line it is, once, rather than shown 0,00 as if it were the bill.
         order->importOrderLine(BuildOrderLine(u"1", u"Guasto", u"tre euro"));
+        order->importOrderLine(BuildOrderLine(u"1", u"Rotto", u"3.50"));
+        program.messages.expect(MessageKind::Warning,
+                                u"Attenzione: la voce n. 35 della comanda (1 Guasto) non ha un importo valido, quindi "
+                                u"il totale non può essere calcolato."_s,
+                                MessageAnswer::Ok);
         click(order, u"btnTotale"_s);
         QCOMPARE(total(order), u"0,00"_s);
         QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));

@@ -271,6 +271,10 @@ private Q_SLOTS:
         QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << u"125"_s << 2;
         QTest::newRow("left arrow") << int(Qt::Key_Left) << 0 << u"12,5"_s << 1;
         QTest::newRow("right arrow") << int(Qt::Key_Right) << 0 << u"12,5"_s << 3;
+        // The keypad's decimal key, a point or a comma by keyboard layout, is the comma.
+        QTest::newRow("keypad decimal point") << int(Qt::Key_Period) << int(Qt::KeypadModifier) << u"12,,5"_s << 3;
+        QTest::newRow("keypad decimal comma") << int(Qt::Key_Comma) << int(Qt::KeypadModifier) << u"12,,5"_s << 3;
+        QTest::newRow("keypad digit") << int(Qt::Key_4) << int(Qt::KeypadModifier) << u"124,5"_s << 3;
         for (const auto &[name, key, modifiers] : std::initializer_list<std::tuple<const char *, Qt::Key, int>>{
                  {"letter", Qt::Key_A, 0},
                  {"point", Qt::Key_Period, 0},
@@ -374,6 +378,52 @@ private Q_SLOTS:
         QCOMPARE(price->text(), u"123456789012,0"_s);
         click(screen.get(), u"btnTrova"_s);
         QCOMPARE(listOf(screen.get())->entries(), QStringList{u"Barolo"_s.leftJustified(50) + u"  € 123456789012"_s});
+    }
+
+    // A price that the list's 12 characters cannot hold whole would be stored cut, as another
+    // price: it is refused when added. It is shown in plain digits, never with an exponent.
+    // A discount is a price like any other.
+    void pricesTheListCannotHold_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown"); // after leaving the field
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::newRow("exponent of a huge price") << u"1E20"_s << u"100000000000000000000,00"_s << QString();
+        QTest::newRow("thirteen digits") << u"1234567E6"_s << u"1234567000000,00"_s << QString();
+        QTest::newRow("twelve digits") << u"1234567E5"_s << u"123456700000,00"_s << u"123456700000"_s;
+        QTest::newRow("a discount") << u"-5"_s << u"-5,00"_s << u"-5,00"_s;
+        QTest::newRow("a discount of four decimals") << u"-1,2345"_s << u"-1,2345"_s << u"-1,2345"_s;
+    }
+    void pricesTheListCannotHold()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        Program program;
+        auto screen = openScreen(program, u"Pizze"_s);
+        QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
+        typeText(field(screen.get(), u"txtProdotto"_s), u"Margherita"_s);
+        price->setFocus();
+        emptyField(price);
+        QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(price, &toMenu);
+        QGuiApplication::clipboard()->setText(pasted);
+        price->paste();
+        QTest::keyClick(price, Qt::Key_Tab);
+        QCOMPARE(price->text(), shown);
+        if (stored.isEmpty())
+            program.messages.expect(MessageKind::Warning,
+                                    u"Attenzione: il prezzo indicato è troppo grande per il listino prezzi, che riserva "
+                                    u"al prezzo 12 caratteri (virgola e decimali compresi)."_s,
+                                    MessageAnswer::Ok);
+        QTest::mouseClick(child<QPushButton>(screen.get(), u"btnTrova"_s), Qt::LeftButton);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        if (stored.isEmpty()) {
+            QCOMPARE(focused(), price);
+            QCOMPARE(listOf(screen.get())->count(), 0);
+        } else {
+            QCOMPARE(listOf(screen.get())->entries(), QStringList{u"Margherita"_s.leftJustified(50) + u"  € "_s + stored.leftJustified(12)});
+        }
     }
 
     // Line breaks and other control characters in a paste would split the entry or end

@@ -41,6 +41,16 @@ void PriceField::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
+    // The numeric keypad's decimal key gives a point or a comma depending on the keyboard
+    // layout; owners type prices on the keypad, so in a price it is always the decimal comma.
+    if (event->modifiers().testFlag(Qt::KeypadModifier)
+        && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
+        QKeyEvent comma(event->type(), Qt::Key_Comma, event->modifiers(), QStringLiteral(","), event->isAutoRepeat(),
+                        static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&comma);
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     if (typed.size() == 1 && (typed.front() == u',' || (typed.front() >= u'0' && typed.front() <= u'9'))) {
         QLineEdit::keyPressEvent(event);

@@ -5,11 +5,12 @@
 namespace brisella {
 
 // The unit-price field of the price lists: right-aligned, at most 12 characters, "0,00" to
-// start with. Only the digits and the comma can be typed; Backspace, Delete and the left
-// and right arrows edit; Enter moves on; every other key, shortcuts such as paste included,
-// does nothing. Whatever else arrives (a paste through the context menu) is put right when
-// the focus leaves: the field then holds the price in money-text form, "0,00" when it is
-// empty or not a number.
+// start with. Only the digits and the comma can be typed (the numeric keypad's decimal key
+// types the comma, whatever the keyboard layout); Backspace, Delete and the left and right
+// arrows edit; Enter moves on; every other key, shortcuts such as paste included, does
+// nothing. Whatever else arrives (a paste through the context menu) is put right when the
+// focus leaves: the field then holds the price in money-text form, "0,00" when it is empty
+// or not a number.
 class PriceField : public EntryField
 {
     Q_OBJECT
