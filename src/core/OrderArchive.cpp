@@ -26,14 +26,47 @@ QString ArchiveFileName(const OrderHeader& header)
         + piece(header.time, 7, 2) + kArchiveExtension.toString();
 }
 
+namespace {
+
+bool refusedInTableName(char32_t c)
+{
+    if (c < 0x80)
+        return c < 32 || c == 127 || kFileNameForbiddenCharacters.contains(QChar(static_cast<char16_t>(c)));
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:       // C1 controls
+    case QChar::Other_Format:        // direction overrides and marks, zero-width characters
+    case QChar::Other_Surrogate:     // half a character: no file system stores it as it is
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString RefusedTableNameCharacters(QStringView table)
+{
+    return OffendingCharacters(table, refusedInTableName);
+}
+
 bool IsValidTableName(QStringView table)
 {
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    for (const QChar c : table) {
-        if (c.unicode() < 32 || c.unicode() == 127 || forbidden.contains(c))
-            return false;
-    }
-    return true;
+    return RefusedTableNameCharacters(table).isEmpty();
+}
+
+QString TableNameRefusedMessage(QStringView refused)
+{
+    return QStringLiteral("Attenzione: il nome del tavolo non può contenere questi caratteri: ")
+        + DescribeCharacters(refused);
+}
+
+QString SaveRefusedForTableMessage(QStringView refused)
+{
+    return QStringLiteral("Attenzione: la comanda non può essere salvata perché il nome del tavolo contiene "
+                          "caratteri non ammessi nel nome di un file: ")
+        + DescribeCharacters(refused);
 }
 
 std::optional<OrderHeader> ParseArchiveFileName(QStringView fileName)

@@ -28,10 +28,21 @@ inline constexpr QStringView kSaveFailedMessage =
 QString ArchiveFileName(const OrderHeader& header);
 
 // False when the table holds a character no Windows file name may hold
-// (\ / : * ? " < > |) or a control character: such an order cannot be archived,
-// whichever system the till runs on, so archives stay exchangeable.
+// The characters no Windows file name may hold.
+inline constexpr QStringView kFileNameForbiddenCharacters = QStringView(u"\\/:*?\"<>|");
+
+// (\ / : * ? " < > |), a control character, or an invisible format character (a
+// direction override would make the archive list show the name reversed): such an order
+// cannot be archived, whichever system the till runs on, so archives stay exchangeable.
 bool IsValidTableName(QStringView table);
 
+// The characters that make a table name invalid, each once, in order of appearance.
+QString RefusedTableNameCharacters(QStringView table);
+
+// Refusing a table name when it is added to the table list, naming the characters.
+QString TableNameRefusedMessage(QStringView refused);
+// Refusing to save an order whose table name cannot stand in the archive file name.
+QString SaveRefusedForTableMessage(QStringView refused);
 // The header carried by an archive file name, or nothing when the name is not
 // one the archive writes.
 std::optional<OrderHeader> ParseArchiveFileName(QStringView fileName);

@@ -78,14 +78,18 @@ QStringList splitTrimmedLines(QStringView text)
 namespace {
 
 // The common case, a Windows-1252 file, split and trimmed on the bytes and
-// decoded line by line: no second copy of the whole file is made. The bytes up
-// to 32 are the same characters in the code page, so trimming bytes is trimming text.
+// decoded line by line: no second copy of the whole file is made. The blanks that
+// trimming removes are, in the code page, the bytes up to 32 and the no-break space
+// 0xA0, so trimming bytes is trimming text.
 QStringList splitTrimmedWindows1252Lines(QByteArrayView bytes)
 {
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes = bytes.first(nul);
-    const auto blank = [](char b) { return static_cast<unsigned char>(b) <= 32; };
+    const auto blank = [](char b) {
+        const auto u = static_cast<unsigned char>(b);
+        return u <= 32 || u == 0xA0;
+    };
     QStringList lines;
     lines.reserve(bytes.count('\n') + 1);
     detail::forEachLine(bytes, [&](QByteArrayView line) {

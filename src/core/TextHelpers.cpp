@@ -18,9 +18,39 @@ qsizetype clampCount(qsizetype n)
     return n < 0 ? 0 : (n > kMaxCount ? kMaxCount : n);
 }
 
+// The space, every control character, and every other white space of Unicode (the
+// no-break space, the wide spaces, the line and paragraph separators): a name made of
+// no-break spaces looks blank and must count as blank.
 bool isBlank(QChar c)
 {
-    return c.unicode() <= 32;
+    const char16_t u = c.unicode();
+    return u <= 32 || (u >= 0x80 && c.isSpace());
+}
+
+bool pairsWithNext(QStringView text, qsizetype i)
+{
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+}
+
+// Where the text stands after `count` characters from `from`: a character beyond the
+// Basic Multilingual Plane is two UTF-16 units but one character, so it is never cut in
+// half and never takes two places of a field.
+qsizetype unitsAfter(QStringView text, qsizetype from, qsizetype count)
+{
+    qsizetype i = from;
+    const qsizetype n = text.size();
+    for (; count > 0 && i < n; --count)
+        i += pairsWithNext(text, i) ? 2 : 1;
+    return i;
+}
+
+// Where the last `count` characters of the text begin.
+qsizetype unitsBeforeLast(QStringView text, qsizetype count)
+{
+    qsizetype i = text.size();
+    for (; count > 0 && i > 0; --count)
+        i -= (i >= 2 && text[i - 1].isLowSurrogate() && text[i - 2].isHighSurrogate()) ? 2 : 1;
+    return i;
 }
 
 bool isDigit(QChar c)
@@ -43,20 +73,28 @@ QStringView TrimBlanksView(QStringView text)
 
 QStringView LeftView(QStringView text, qsizetype count)
 {
-    return text.first(std::min(clampCount(count), text.size()));
+    return text.first(unitsAfter(text, 0, clampCount(count)));
 }
 
 QStringView RightView(QStringView text, qsizetype count)
 {
-    return text.last(std::min(clampCount(count), text.size()));
+    return text.sliced(unitsBeforeLast(text, clampCount(count)));
 }
 
 QStringView MidView(QStringView text, qsizetype position, qsizetype count)
 {
-    const qsizetype start = std::max<qsizetype>(clampCount(position), 1) - 1;
+    const qsizetype start = unitsAfter(text, 0, std::max<qsizetype>(clampCount(position), 1) - 1);
     if (start >= text.size())
         return {};
-    return text.sliced(start, std::min(clampCount(count), text.size() - start));
+    return text.sliced(start, unitsAfter(text, start, clampCount(count)) - start);
+}
+
+qsizetype CharacterCount(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); i += pairsWithNext(text, i) ? 2 : 1)
+        ++count;
+    return count;
 }
 
 QString TrimBlanks(QStringView text)
@@ -83,10 +121,53 @@ QString FitField(QStringView text, qsizetype width)
 {
     const qsizetype w = std::max<qsizetype>(width, 0);
     const QStringView trimmed = TrimBlanksView(text);
-    QString field = trimmed.first(std::min(trimmed.size(), w)).toString();
-    if (field.size() < w)
-        field.append(QString(w - field.size(), u' '));
+    qsizetype units = 0;
+    qsizetype characters = 0;
+    for (; characters < w && units < trimmed.size(); ++characters)
+        units += pairsWithNext(trimmed, units) ? 2 : 1;
+    QString field;
+    field.reserve(units + (w - characters));
+    field.append(trimmed.first(units));
+    field.append(QString(w - characters, u' '));
     return field;
+}
+
+QString OffendingCharacters(QStringView text, bool (*offends)(char32_t))
+{
+    QString found;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype units = pairsWithNext(text, i) ? 2 : 1;
+        const QStringView character = text.sliced(i, units);
+        const char32_t code = units == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (offends(code) && !found.contains(character))
+            found.append(character);
+        i += units;
+    }
+    return found;
+}
+
+QString DescribeCharacters(QStringView characters)
+{
+    QString described;
+    for (qsizetype i = 0; i < characters.size();) {
+        const qsizetype units = pairsWithNext(characters, i) ? 2 : 1;
+        const char32_t code =
+            units == 2 ? QChar::surrogateToUcs4(characters[i], characters[i + 1]) : characters[i].unicode();
+        const QChar::Category category = QChar::category(code);
+        const bool unseen = code <= 32 || category == QChar::Other_Control || category == QChar::Other_Format
+            || category == QChar::Other_Surrogate || category == QChar::Other_NotAssigned
+            || category == QChar::Separator_Space || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph || category == QChar::Mark_NonSpacing
+            || category == QChar::Mark_Enclosing;
+        if (!described.isEmpty())
+            described.append(u' ');
+        if (unseen)
+            described.append(QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QChar(u'0')).toUpper());
+        else
+            described.append(characters.sliced(i, units));
+        i += units;
+    }
+    return described;
 }
 
 double RoundTo(double value, int decimals)

@@ -6,11 +6,13 @@
 #include <optional>
 
 // Fixed-width text and money helpers shared by every list of the program.
-// Widths and positions count characters (UTF-16 code units of the Latin-1/
-// Windows-1252 repertoire), positions are 1-based.
+// Widths and positions count characters, that is Unicode code points: a character
+// beyond the Basic Multilingual Plane (an emoji) is one character, never two, and is
+// never cut in half. Positions are 1-based.
 namespace brisella {
 
-// Removes every leading and trailing character whose code is 32 or lower.
+// Removes every leading and trailing character whose code is 32 or lower, and every
+// other Unicode white space (no-break space, wide spaces, line separators).
 QString TrimBlanks(QStringView text);
 
 // The same cuts as views into the text, for the hot paths that read many lines
@@ -27,6 +29,18 @@ QString Mid(QStringView text, qsizetype position, qsizetype count);
 
 // The text trimmed, then padded with blanks or cut on the right to exactly width characters.
 QString FitField(QStringView text, qsizetype width);
+
+// The number of characters of the text; an unpaired surrogate counts as one.
+qsizetype CharacterCount(QStringView text);
+
+// The characters of the text for which `offends` holds, each once, in the order in which
+// they first appear. A lone surrogate is handed over as its own code.
+QString OffendingCharacters(QStringView text, bool (*offends)(char32_t));
+
+// The characters for a message to the user, separated by blanks: each as itself, or as its
+// code ("U+202E") when it cannot be seen (a control or format character, white space, a
+// lone surrogate), so that the user learns which character it is.
+QString DescribeCharacters(QStringView characters);
 
 // Rounding half away from zero to the given decimals, computed in extended precision.
 double RoundTo(double value, int decimals);

@@ -1,5 +1,7 @@
 #include "Windows1252.h"
 
+#include "TextHelpers.h"
+
 #include <array>
 
 namespace brisella {
@@ -50,6 +52,16 @@ QByteArray encodeWindows1252(QStringView text)
             ++i;
     }
     return bytes;
+}
+
+bool isWindows1252Character(char32_t character)
+{
+    return character <= 0xFFFF && byteOf(static_cast<char16_t>(character)) >= 0;
+}
+
+QString charactersOutsideWindows1252(QStringView text)
+{
+    return OffendingCharacters(text, [](char32_t c) { return !isWindows1252Character(c); });
 }
 
 } // namespace brisella

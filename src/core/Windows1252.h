@@ -17,4 +17,11 @@ QString decodeWindows1252(QByteArrayView bytes);
 // Characters outside the code page become "?".
 QByteArray encodeWindows1252(QStringView text);
 
+// Whether the code page has a byte for the character.
+bool isWindows1252Character(char32_t character);
+
+// The characters of the text that the code page cannot hold (an emoji, ō, Greek…), each
+// once, in order of appearance; empty when the whole text can be written as it is.
+QString charactersOutsideWindows1252(QStringView text);
+
 } // namespace brisella

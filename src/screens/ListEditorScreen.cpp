@@ -5,6 +5,8 @@
 #include "ListFile.h"
 #include "Look.h"
 #include "widgets/GradientPanel.h"
+#include "TextHelpers.h"
+#include "Windows1252.h"
 #include "widgets/PaintedPicture.h"
 #include "widgets/SortedListBox.h"
 
@@ -184,3 +186,16 @@ void ListEditorScreen::done(int result)
 }
 
 } // namespace brisella
+QString ListEditorScreen::lostCharactersQuestion(QStringView characters)
+{
+    return QStringLiteral("Attenzione: alcune voci contengono caratteri che il file non può conservare: ")
+        + DescribeCharacters(characters)
+        + QStringLiteral(".\n\nSalvando, al loro posto sarà scritto \"?\". Si vuole salvare comunque?");
+}
+
+bool ListEditorScreen::acceptLosingCharacters()
+{
+    const QString lost = charactersOutsideWindows1252(m_lstRecords->entries().join(QString()));
+    return lost.isEmpty() || m_context.messages.confirm(lostCharactersQuestion(lost));
+}
+

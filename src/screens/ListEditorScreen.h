@@ -77,6 +77,11 @@ protected:
 private:
     QWidget *m_panel;
     SortedListBox *m_lstRecords;
+    // Before saving: entries read from a UTF-8 or UTF-16 file may hold characters that the
+    // Windows-1252 file cannot (an emoji, Greek); the user is asked before they become "?".
+    // False when the user answers No.
+    bool acceptLosingCharacters();
+    static QString lostCharactersQuestion(QStringView characters);
     QPushButton *m_btnStampa;
     QPushButton *m_btnChiudi;
 };

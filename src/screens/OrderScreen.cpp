@@ -20,6 +20,7 @@
 #include "TextHelpers.h"
 #include "WorkScreenParts.h"
 #include "widgets/CategoryTile.h"
+#include "widgets/EntryField.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/PaintedPicture.h"
 #include "widgets/PictureButton.h"
@@ -161,9 +162,17 @@ void OrderScreen::buildOrderPanel()
 
     setHint(addFieldTitle(container(), QStringLiteral("titTavolo"), QStringLiteral("Tavolo"), QRect(364, 128, 84, 36)),
             QString());
-    m_txtTavolo = addEdit(container(), QStringLiteral("txtTavolo"), QRect(450, 128, 392, 36),
-                          Qt::AlignLeft | Qt::AlignVCenter, false);
-    m_txtTavolo->setMaxLength(static_cast<int>(kTableNameMaxLength));
+    // The table becomes part of the archive file name and goes into the table list's
+    // Windows-1252 world: the characters a file name may not hold cannot be typed, and a
+    // paste bringing them, or characters the files cannot hold, is refused with a word.
+    m_txtTavolo = new EntryField(QStringLiteral("txtTavolo"), static_cast<int>(kTableNameMaxLength), container());
+    m_txtTavolo->setFont(look::verdana(12, true));
+    m_txtTavolo->setGeometry(450, 128, 392, 36);
+    m_txtTavolo->setRefusedCharacters(kFileNameForbiddenCharacters.toString());
+    m_txtTavolo->setTableNameOnly(true);
+    m_txtTavolo->setStorableOnly(true);
+    connect(m_txtTavolo, &EntryField::insertionRefused, this,
+            [this](const QString &message) { m_context.messages.warning(message); });
     auto *impTavolo = new PictureButton(QStringLiteral("impTavolo"), QStringLiteral("<< Importa"),
                                         [](QPainter &p, const QRectF &r) {
                                             art::paintWordButton(p, r, QString(), QStringLiteral("<< Importa"),
@@ -251,7 +260,8 @@ void OrderScreen::importOrderLine(const QString &orderLine)
 
 void OrderScreen::importTable(const QString &table)
 {
-    m_txtTavolo->setText(table);
+    // Whatever the list holds is taken as it stands; saving says if the name cannot be used.
+    m_txtTavolo->replaceText(table);
 }
 
 QStringList OrderScreen::orderLines() const

@@ -12,6 +12,7 @@ namespace brisella {
 
 struct AppContext;
 struct CourseCategory;
+class EntryField;
 class ScreenRegistry;
 class StatusHints;
 
@@ -62,7 +63,7 @@ private:
     ScreenRegistry &m_registry;
     QLineEdit *m_txtData = nullptr;
     QLineEdit *m_txtOra = nullptr;
-    QLineEdit *m_txtTavolo = nullptr;
+    EntryField *m_txtTavolo = nullptr;
     QListWidget *m_lstRecords = nullptr;
     QLineEdit *m_txtTotale = nullptr;
     StatusHints *m_hints = nullptr;

@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "ListFile.h"
 #include "Look.h"
+#include "OrderArchive.h"
 #include "PrintSummaryReport.h"
 #include "TextHelpers.h"
 #include "widgets/EntryField.h"
@@ -45,6 +46,9 @@ TableListScreen::TableListScreen(AppContext &context, QWidget *owner)
     m_txtTrova->setAccessibleName(QStringLiteral("Numero o nome del tavolo"));
     m_txtTrova->setPlaceholderText(QStringLiteral("Numero o nome del tavolo"));
     m_txtTrova->setRefusedCharacters(kRefusedCharacters);
+    m_txtTrova->setStorableOnly(true);
+    connect(m_txtTrova, &EntryField::insertionRefused, this,
+            [this](const QString &message) { m_context.messages.warning(message); });
     m_txtTrova->setFont(look::verdana(11));
     m_txtTrova->setGeometry(16, 32, 606, 32);
     new HighlightFrame(QStringLiteral("effTrova"), m_txtTrova, 4);
@@ -84,6 +88,15 @@ void TableListScreen::btnTrovaClick()
         m_txtTrova->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // Pasted, a name may still hold characters that the key filter keeps out, or the
+    // vertical bar and invisible format characters: an order for such a table could never
+    // be archived, so it never enters the list. The text stays in the field to be put right.
+    const QString refused = RefusedTableNameCharacters(table);
+    if (!refused.isEmpty()) {
+        m_context.messages.warning(TableNameRefusedMessage(refused));
+        m_txtTrova->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const int row = list()->addEntry(table);
     list()->scrollToItem(list()->item(row));
     m_txtTrova->clear();
@@ -98,6 +111,8 @@ void TableListScreen::btnStampaClick()
 
 void TableListScreen::btnChiudiClick()
 {
+    if (!acceptLosingCharacters())
+        return;
     saveListAndClose(filePath(), kSaveFailedMessage);
 }
 

@@ -10,7 +10,8 @@ class EntryField;
 
 // frmElenco_Tavoli: the restaurant's tables, one name or number per entry, sorted as text
 // (so 10 comes before 2). A table's name later becomes part of an archived order's file
-// name, which is why the field takes none of the characters a file name may not hold.
+// name, which is why most characters a file name may not hold cannot be typed, and a name
+// that still holds any of them (pasted) is not added.
 class TableListScreen : public ListEditorScreen
 {
     Q_OBJECT

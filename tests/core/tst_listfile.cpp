@@ -20,6 +20,10 @@ private Q_SLOTS:
     void bruschettaIsSixtyEightBytes();
     void reloadedLineLosesTrailingBlanksButReadsTheSame();
     void longNamesAndPrices();
+    void charactersBeyondTheBmpKeepTheColumns_data();
+    void charactersBeyondTheBmpKeepTheColumns();
+    void whatTheFileCanHold_data();
+    void whatTheFileCanHold();
     void readingForms_data();
     void readingForms();
     void emptyListIsEmptyFile();
@@ -78,6 +82,79 @@ void TestListFile::longNamesAndPrices()
     QCOMPARE(BuildPriceListLine(u"  Acqua  ", u" 1,00 ").indexOf(u'\u20AC'), 52);
 }
 
+// A name with an emoji is one character per emoji wherever it is padded, cut or read, so
+// the separator and the price stay in their columns, in the list and in the file.
+void TestListFile::charactersBeyondTheBmpKeepTheColumns_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("storedName"); // as a Windows-1252 file gives it back
+
+    QTest::newRow("emoji inside") << u"Diavola \U0001F336 piccante"_qs << u"Diavola ? piccante"_qs;
+    QTest::newRow("two emoji") << u"Ramen \U0001F35C\U0001F35C"_qs << u"Ramen ??"_qs;
+    QTest::newRow("emoji as the 50th character, cut after it")
+        << QString(49, u'a') + u"\U0001F35Cxyz"_qs << QString(49, u'a') + u"?"_qs;
+}
+
+void TestListFile::charactersBeyondTheBmpKeepTheColumns()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, storedName);
+    const QString line = BuildPriceListLine(name, u"8,50");
+    QCOMPARE(CharacterCount(line), 66);
+    QCOMPARE(PriceListLineName(line), TrimBlanks(Left(name, 50)));
+    QCOMPARE(PriceListLinePrice(line), u"8,50"_qs);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Listino_Pizze.lst"_qs);
+    QVERIFY(writeListFile(path, {line}));
+    const QByteArray bytes = readBytes(path);
+    QCOMPARE(bytes.size(), 68);
+    QCOMPARE(bytes.mid(50, 4), QByteArray("  \x80 "));
+    const QStringList read = readListFile(path);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(PriceListLineName(read[0]), storedName);
+    QCOMPARE(PriceListLinePrice(read[0]), u"8,50"_qs);
+
+    // Written by another editor in UTF-8 or UTF-16 with a byte-order mark, the emoji is
+    // read back as it was, in the same columns.
+    for (const QByteArray& encoded :
+         {QByteArray("\xEF\xBB\xBF") + line.toUtf8() + "\r\n",
+          QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(line.utf16()), line.size() * 2) + QByteArray("\r\0\n\0", 4)}) {
+        QVERIFY(writeBytes(path, encoded));
+        const QStringList again = readListFile(path);
+        QCOMPARE(again.size(), 1);
+        QCOMPARE(PriceListLineName(again[0]), TrimBlanks(Left(name, 50)));
+        QCOMPARE(PriceListLinePrice(again[0]), u"8,50"_qs);
+    }
+}
+
+// Which characters a Windows-1252 list file cannot hold: the screens refuse them.
+void TestListFile::whatTheFileCanHold_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("outside");
+
+    QTest::newRow("Italian, euro and the code page's own extras")
+        << u"Caff\u00E8 \u20AC \u0153 \u0178 \u2026 \u00A0"_qs << QString();
+    QTest::newRow("undefined bytes kept as C1 controls") << u"\u0081\u009D"_qs << QString();
+    QTest::newRow("macron, once") << u"Ky\u014Dto \u014Dmi"_qs << u"\u014D"_qs;
+    QTest::newRow("Greek") << u"\u03A0\u03B9\u03C4\u03B1"_qs << u"\u03A0\u03B9\u03C4\u03B1"_qs;
+    QTest::newRow("emoji") << u"Pho \U0001F35C"_qs << u"\U0001F35C"_qs;
+    QTest::newRow("C1 control without a byte") << u"a\u0080"_qs << u"\u0080"_qs;
+    QTest::newRow("direction override") << u"\u202E12"_qs << u"\u202E"_qs;
+    QTest::newRow("lone surrogate") << u"x\xD83C"_qs << u"\xD83C"_qs;
+}
+
+void TestListFile::whatTheFileCanHold()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, outside);
+    QCOMPARE(charactersOutsideWindows1252(text), outside);
+    if (outside.isEmpty())
+        QCOMPARE(decodeWindows1252(encodeWindows1252(text)), text);
+}
+
 void TestListFile::readingForms_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -90,6 +167,10 @@ void TestListFile::readingForms_data()
     QTest::newRow("utf-8 without mark is mangled")
         << QByteArray("Caff\xC3\xA8\r\n") << QStringList{u"Caff\u00C3\u00A8"_qs};
     QTest::newRow("lone CR line ends") << QByteArray("a\rb\r") << QStringList{u"a"_qs, u"b"_qs};
+    QTest::newRow("no-break spaces are blanks") << QByteArray("\xA0\xA0\r\n\xA0Sala\xA0" "2 \xA0\r\n")
+                                                << QStringList{QString(), u"Sala\u00A02"_qs};
+    QTest::newRow("utf-8 wide spaces are blanks") << QByteArray("\xEF\xBB\xBF\xE3\x80\x80Sala 2\xE2\x80\x83\r\n")
+                                                  << QStringList{u"Sala 2"_qs};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
 }
 

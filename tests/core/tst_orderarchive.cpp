@@ -36,6 +36,8 @@ private Q_SLOTS:
     void savingAgainReplacesTheFile();
     void refusals_data();
     void refusals();
+    void refusedTableCharacters_data();
+    void refusedTableCharacters();
     void failedSaveKeepsEarlierFile();
     void listingSeesOnlyArchiveFilesOfTheFolder();
     void sortingNewestFirst();
@@ -154,6 +156,36 @@ void TestOrderArchive::refusals()
 {
     QFETCH(QString, table);
     QFETCH(bool, withLines);
+    QTest::newRow("no-break spaces only") << u"\u00A0\u00A0\u3000"_qs << true << SaveOrderResult::MissingTable;
+    QTest::newRow("right-to-left override") << u"Sala \u202E21"_qs << true << SaveOrderResult::Failed;
+    QTest::newRow("zero-width space") << u"1\u200B"_qs << true << SaveOrderResult::Failed;
+    QTest::newRow("C1 control inside") << u"T\u0085x"_qs << true << SaveOrderResult::Failed;
+    QTest::newRow("DEL inside") << u"T\u007Fx"_qs << true << SaveOrderResult::Failed;
+    QTest::newRow("line separator inside") << u"Sala\u2028x"_qs << true << SaveOrderResult::Failed;
+    QTest::newRow("lone surrogate") << u"T\xD800x"_qs << true << SaveOrderResult::Failed;
+}
+
+// What keeps a table's name out of an archive file name, each character named once.
+void TestOrderArchive::refusedTableCharacters_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("refused");
+
+    QTest::newRow("plain name") << u"Sala 2"_qs << QString();
+    QTest::newRow("accents, inner no-break space, emoji") << u"Caff\u00E8\u00A0Bar \U0001F35C"_qs << QString();
+    QTest::newRow("separators, once each, in order") << u"a/b\\c/d"_qs << u"/\\"_qs;
+    QTest::newRow("the other file-name characters") << u"|:*?\"<>"_qs << u"|:*?\"<>"_qs;
+    QTest::newRow("direction controls") << u"\u202Eabc\u200F\u2066"_qs << u"\u202E\u200F\u2066"_qs;
+    QTest::newRow("controls, C0, DEL and C1") << u"\u0001a\u007F\u0085\u009B"_qs << u"\u0001\u007F\u0085\u009B"_qs;
+    QTest::newRow("byte-order mark inside") << u"1\uFEFF2"_qs << u"\uFEFF"_qs;
+}
+
+void TestOrderArchive::refusedTableCharacters()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, refused);
+    QCOMPARE(RefusedTableNameCharacters(table), refused);
+    QCOMPARE(IsValidTableName(table), refused.isEmpty());
     QFETCH(SaveOrderResult, result);
 
     QTemporaryDir parent;

@@ -202,19 +202,35 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("fileExists");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("warning"); // empty: none
         const auto course = [](const char16_t *amount) {
             return BuildOrderLine(u"1", u"Portata", QStringView(amount));
         };
-        QTest::newRow("one line") << QStringList{course(u"7,50")} << true << u"7,50"_s;
+        const auto unreadable = [](int number, const QString &line) {
+            return u"Attenzione: la voce n. %1 della comanda (%2) non ha un importo valido, quindi il totale non può "
+                   u"essere calcolato."_s.arg(number)
+                .arg(line);
+        };
+        QTest::newRow("one line") << QStringList{course(u"7,50")} << true << u"7,50"_s << QString();
         QTest::newRow("tenths that binary cannot hold")
-            << QStringList{course(u"0,10"), course(u"0,20")} << true << u"0,30"_s;
-        QTest::newRow("two whole amounts") << QStringList{course(u"10,00"), course(u"5,00")} << true << u"15,00"_s;
+            << QStringList{course(u"0,10"), course(u"0,20")} << true << u"0,30"_s << QString();
+        QTest::newRow("two whole amounts") << QStringList{course(u"10,00"), course(u"5,00")} << true << u"15,00"_s
+                                           << QString();
         QTest::newRow("three amounts") << QStringList{course(u"5,00"), course(u"12,50"), course(u"2,50")} << true
-                                       << u"20,00"_s;
+                                       << u"20,00"_s << QString();
+        QTest::newRow("discounts") << QStringList{course(u"-2,00"), course(u"-6,00"), course(u"20,00")} << true
+                                   << u"12,00"_s << QString();
+        QTest::newRow("full amount fields, in plain digits")
+            << QStringList{course(u"999999999999999"), course(u"999999999999999")} << true
+            << u"1999999999999998,00"_s << QString();
         QTest::newRow("blank line among the lines")
-            << QStringList{course(u"5,00"), QString(), course(u"2,50")} << true << u"0,00"_s;
-        QTest::newRow("empty file") << QStringList() << true << u"0,00"_s;
-        QTest::newRow("missing file") << QStringList() << false << u"0,00"_s;
+            << QStringList{course(u"5,00"), QString(), course(u"2,50")} << true << u"0,00"_s
+            << unreadable(2, u"riga vuota"_s);
+        // An amount once written with an exponent and cut by its field: not 1,001.
+        QTest::newRow("cut exponent") << QStringList{course(u"5,00"), course(u"1,001001001001E")} << true
+                                      << u"0,00"_s << unreadable(2, u"1 Portata"_s);
+        QTest::newRow("empty file") << QStringList() << true << u"0,00"_s << QString();
+        QTest::newRow("missing file") << QStringList() << false << u"0,00"_s << QString();
     }
 
     void totals()
@@ -222,6 +238,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(bool, fileExists);
         QFETCH(QString, expected);
+        QFETCH(QString, warning);
         Program program;
         if (fileExists) {
             QByteArray bytes;
@@ -232,9 +249,12 @@ private Q_SLOTS:
         const auto viewer = openViewer(program);
         QCOMPARE(list(viewer.get())->count(), lines.size());
         QCOMPARE(total(viewer.get()), u"---"_s);
+        if (!warning.isEmpty())
+            program.messages.expect(MessageKind::Warning, warning, MessageAnswer::Ok);
         click(viewer.get(), u"btnTotale"_s);
         QCOMPARE(total(viewer.get()), expected);
-        // A missing file is not worth a message: the viewer is simply empty.
+        // A missing file is not worth a message: the viewer is simply empty. A line that
+        // cannot be totalled is named, once.
         QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
     }
 

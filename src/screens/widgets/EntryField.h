@@ -7,13 +7,19 @@ namespace brisella {
 
 // A single-line field of the list screens. It holds at most maxLength characters typed,
 // pasted or dropped: an insertion that would make the text longer is refused whole,
-// never cut to fit. Enter moves the focus to the control set with setNextOnEnter (as Tab
-// would, so a field reached this way has its text selected) and never acts by itself;
-// characters set with setRefusedCharacters cannot be typed.
+// never cut to fit. Characters are counted as the list files count them, so an emoji is
+// one. Enter moves the focus to the control set with setNextOnEnter (as Tab would, so a
+// field reached this way has its text selected) and never acts by itself; characters set
+// with setRefusedCharacters cannot be typed.
 //
 // Control characters that arrive with a paste become blanks: the field's text ends up as
 // one line of a list file, where a line break would split the entry in two and a NUL
 // would end the file early for every reader.
+//
+// A field can also refuse, whole and with a word to the user, an insertion that brings
+// characters its text may not hold (setStorableOnly, setTableNameOnly): the field then
+// emits insertionRefused with the message naming them, once control is back in the event
+// loop, and the screen shows it.
 class EntryField : public QLineEdit
 {
     Q_OBJECT
@@ -24,9 +30,23 @@ public:
     void setNextOnEnter(QWidget *next) { m_next = next; }
     void setRefusedCharacters(const QString &characters) { m_refused = characters; }
 
-    // Replaces the text even when it is longer than maxLength (a normalised price can be);
-    // the field then refuses only what would make it longer still.
+    // Only characters that the Windows-1252 files can hold: anything else would be saved
+    // as "?" and lost.
+    void setStorableOnly(bool on);
+    // None of the characters a table's name may not hold, since it becomes part of an
+    // archive file name (\ / : * ? " < > |, control and invisible format characters).
+    void setTableNameOnly(bool on);
+
+    // Replaces the text even when it is longer than maxLength (a normalised price can be)
+    // or holds characters the field would refuse (a name read from a file); the field then
+    // refuses only what would make it longer still or bring more of those characters.
     void replaceText(const QString &text);
+
+    // "Attenzione: il carattere … non può essere salvato …", naming the characters.
+    static QString notStorableMessage(QStringView characters);
+
+Q_SIGNALS:
+    void insertionRefused(const QString &message);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
