@@ -4,10 +4,9 @@
 #include "Artwork.h"
 #include "ExternalLinks.h"
 #include "Look.h"
+#include "ProgramVersion.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/PaintedPicture.h"
-
-#include <QCoreApplication>
 
 namespace brisella {
 
@@ -24,7 +23,7 @@ InfoScreen::InfoScreen(AppContext &context, QWidget *owner)
     shpSfondo->setGeometry(12, 12, 417, 454);
     shpSfondo->setRadius(10);
     shpSfondo->setBorder(look::panelBorder(), 1.5);
-    const QString version = QCoreApplication::applicationVersion();
+    const QString version = programVersion();
     auto *imgLogo = new PaintedPicture(QStringLiteral("imgLogo"), QStringLiteral("Informazioni sul programma"),
                                        [version](QPainter &painter, const QRectF &area) {
                                            art::paintInformationPicture(painter, area, version);

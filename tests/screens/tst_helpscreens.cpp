@@ -1,18 +1,24 @@
 #include "ScreenTestSupport.h"
 
+#include "PdfText.h"
+
 #include "CreditsScreen.h"
 #include "ExternalLinks.h"
 #include "HelpScreen.h"
 #include "HelpTopics.h"
 #include "InfoScreen.h"
 #include "Look.h"
+#include "ProgramVersion.h"
 #include "TextLink.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -351,6 +357,26 @@ private Q_SLOTS:
         }
         QVERIFY(program.opener.opened.isEmpty());
         QVERIFY(program.messages.problems().isEmpty());
+    }
+
+    // The information screen names the program's release, the one that "brisella --version"
+    // prints: read off its heading picture as a reader sees it.
+    void informationShowsTheRelease()
+    {
+        const QString version = programVersion();
+        QVERIFY2(QRegularExpression(u"^[1-9][0-9]*\\.[0-9]+\\.[0-9]+$"_s).match(version).hasMatch(), qPrintable(version));
+
+        Program program;
+        InfoScreen screen(*program.context, program.registry->frmAvvio());
+        auto *picture = child<QWidget>(&screen, u"imgLogo"_s);
+        const QString path = program.printouts.path() + u"/informazioni.pdf"_s;
+        {
+            QPdfWriter writer(path);
+            QPainter painter(&writer);
+            picture->render(&painter);
+        }
+        const QStringList shown = textLines(pdfPages(path).value(0));
+        QVERIFY2(shown.contains(u"Versione "_s + version), qPrintable(shown.join(u" | "_s)));
     }
 
     // The credits open centred on the launcher, and their link opens the same site as the
