@@ -184,6 +184,24 @@ private Q_SLOTS:
         QCOMPARE(LoadRecipientNumber(program.context->programFolder), u"3331234567"_s);
     }
 
+    // The message field takes no Enter, but a paste can bring line breaks of any system: each
+    // reaches the phone as CR LF.
+    void pastedLineBreaksGoAsCrLf()
+    {
+        Program program;
+        QVERIFY(writeBytes(program.path(kSettingsFile), settingsWithNumber("3331234567")));
+        runDispatch(program, u"Tavolo 4"_s, u"Acqua"_s, [&](QWidget *screen) {
+            QPlainTextEdit *message = messageField(screen);
+            message->moveCursor(QTextCursor::End);
+            QGuiApplication::clipboard()->setText(u"\nsenza ghiaccio\r\nsubito\rgrazie"_s);
+            message->paste();
+            click(screen, u"btnWhatsApp"_s);
+        });
+        QCOMPARE(program.opener.opened,
+                 QStringList {u"https://web.whatsapp.com/send?phone=3331234567&text="
+                              "Tavolo%204%20-%20Acqua%0D%0Asenza%20ghiaccio%0D%0Asubito%0D%0Agrazie"_s});
+    }
+
     // An emptied number is stored empty: the next screen opens without one and refuses to
     // send until a number is typed.
     void emptiedNumberIsStoredEmpty()
