@@ -57,6 +57,11 @@ PriceListScreen::PriceListScreen(AppContext &context, const CourseCategory &cate
     addFieldLabel(row, QStringLiteral("lblCampo01"), category.nameLabel, QRect(16, 8, 430, 22));
     m_txtProdotto = new EntryField(QStringLiteral("txtProdotto"), static_cast<int>(kPriceListNameWidth), row);
     m_txtProdotto->setAccessibleName(category.nameLabel);
+    // The list file is Windows-1252: a name with an emoji or a Greek letter would be saved
+    // with "?" in its place, so such a character is refused as it arrives, with a word.
+    m_txtProdotto->setStorableOnly(true);
+    connect(m_txtProdotto, &EntryField::insertionRefused, this,
+            [this](const QString &message) { m_context.messages.warning(message); });
     m_txtProdotto->setFont(look::verdana(11));
     m_txtProdotto->setGeometry(16, 32, 436, 32);
     new HighlightFrame(QStringLiteral("effProdotto"), m_txtProdotto, 4);
@@ -134,6 +139,8 @@ void PriceListScreen::btnStampaClick()
 
 void PriceListScreen::btnChiudiClick()
 {
+    if (!acceptLosingCharacters())
+        return;
     saveListAndClose(priceListPath(m_context.programFolder, m_category), kSaveFailedMessage);
 }
 

@@ -7,7 +7,9 @@
 #include "ReadOnlyFolder.h"
 #include "Windows1252.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -309,6 +311,8 @@ private Q_SLOTS:
               std::tuple{u"cmdInvia"_s, kSendNeedsTable, kSendNeedsLines}}) {
             QTest::addRow("%s: no table, no lines", qPrintable(command)) << command << QString() << false << needsTable << true;
             QTest::addRow("%s: blank table", qPrintable(command)) << command << u"   "_s << true << needsTable << true;
+            QTest::addRow("%s: no-break and wide spaces only", qPrintable(command))
+                << command << u"\u00A0\u2003\u00A0"_s << true << needsTable << true;
             QTest::addRow("%s: no lines", qPrintable(command)) << command << u"7"_s << false << needsLines << false;
         }
     }
@@ -374,26 +378,41 @@ private Q_SLOTS:
         QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
     }
 
+    // A table no file name can hold is refused with the reason, not blamed on the
+    // computer's permissions; a folder that refuses writing gets the documented message.
+    // Either way nothing is written, inside the folder or beside it.
     void saveFailureIsTold_data()
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<bool>("readOnlyFolder");
-        QTest::newRow("table with a slash") << u"1/2"_s << false;
-        QTest::newRow("table with a colon") << u"C:tavolo"_s << false;
-        QTest::newRow("table going up a folder") << u"../fuori"_s << false;
-        QTest::newRow("folder that refuses writing") << u"5"_s << true;
+        QTest::addColumn<MessageKind>("kind");
+        QTest::addColumn<QString>("message");
+        const QString why = u"Attenzione: la comanda non può essere salvata perché il nome del tavolo contiene "
+                            u"caratteri non ammessi nel nome di un file: "_s;
+        QTest::newRow("table with a slash") << u"1/2"_s << false << MessageKind::Warning << why + u"/"_s;
+        QTest::newRow("table with a colon") << u"C:tavolo"_s << false << MessageKind::Warning << why + u":"_s;
+        QTest::newRow("table going up a folder") << u"../fuori"_s << false << MessageKind::Warning << why + u"/"_s;
+        QTest::newRow("several, each named once")
+            << u" <a|b>|? "_s << false << MessageKind::Warning << why + u"< | > ?"_s;
+        QTest::newRow("right-to-left override")
+            << u"Sala \u202E21"_s << false << MessageKind::Warning << why + u"U+202E"_s;
+        QTest::newRow("soft hyphen, invisible") << u"Sala\u00AD2"_s << false << MessageKind::Warning << why + u"U+00AD"_s;
+        QTest::newRow("folder that refuses writing") << u"5"_s << true << MessageKind::Plain << kSaveFailed;
     }
 
     void saveFailureIsTold()
     {
         QFETCH(QString, table);
         QFETCH(bool, readOnlyFolder);
+        QFETCH(MessageKind, kind);
+        QFETCH(QString, message);
         Program program;
         OrderScreen *order = openOrder(program);
+        // As a table list edited by hand can bring it: the field itself never takes these.
         order->importTable(table);
         addLines(order, threeLines());
         const QStringList before = QDir(program.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        program.messages.expect(MessageKind::Plain, kSaveFailed, MessageAnswer::Ok);
+        program.messages.expect(kind, message, MessageAnswer::Ok);
         {
             std::unique_ptr<ReadOnlyFolder> guard;
             if (readOnlyFolder) {
@@ -406,7 +425,68 @@ private Q_SLOTS:
         QCOMPARE(QDir(program.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QVERIFY(!QDir(program.folder.path() + u"/.."_s).exists(u"fuori del giorno 15.12.2026 alle ore 20.05.42.eur"_s));
         QCOMPARE(order->orderLines(), threeLines());
+        QCOMPARE(total(order), u"15,72"_s);
         QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
+    }
+
+    // The table field takes nothing that no file name can hold, nor what the files cannot
+    // hold, however it arrives: typed, the characters of a file name are simply not taken;
+    // anything else refused is named in a warning. The field keeps what it had.
+    void tableFieldRefusesWhatCannotBeSaved_data()
+    {
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message");
+        for (const QChar c : u"\\/:*?\"<>|"_s)
+            QTest::addRow("typed %c", c.toLatin1()) << false << QString(c) << u"Sala"_s << QString();
+        const QString notAllowed = u"Attenzione: il nome del tavolo non può contenere questi caratteri: "_s;
+        QTest::newRow("typed letter with macron")
+            << false << u"\u014D"_s << u"Sala"_s
+            << u"Attenzione: il carattere \u014D non può essere salvato nei file del programma e non è stato "
+               u"inserito."_s;
+        QTest::newRow("pasted slash") << true << u"/2"_s << u"Sala"_s << notAllowed + u"/"_s;
+        QTest::newRow("pasted angle brackets") << true << u" <2>"_s << u"Sala"_s << notAllowed + u"< >"_s;
+        QTest::newRow("pasted direction override") << true << u"\u202E2"_s << u"Sala"_s << notAllowed + u"U+202E"_s;
+        QTest::newRow("pasted zero-width space") << true << u"\u200B2"_s << u"Sala"_s << notAllowed + u"U+200B"_s;
+        QTest::newRow("pasted emoji")
+            << true << u" \U0001F35C"_s << u"Sala"_s
+            << u"Attenzione: il carattere \U0001F35C non può essere salvato nei file del programma e non è stato "
+               u"inserito."_s;
+        QTest::newRow("pasted Greek")
+            << true << u" \u03B1\u03B2\u03B1"_s << u"Sala"_s
+            << u"Attenzione: i caratteri \u03B1 \u03B2 non possono essere salvati nei file del programma e non "
+               u"sono stati inseriti."_s;
+        QTest::newRow("pasted tab becomes a blank") << true << u"\t2"_s << u"Sala 2"_s << QString();
+        QTest::newRow("pasted accented letter and euro") << true << u" \u00E8 \u20AC"_s << u"Sala \u00E8 \u20AC"_s << QString();
+    }
+
+    void tableFieldRefusesWhatCannotBeSaved()
+    {
+        QFETCH(bool, paste);
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QFETCH(QString, message);
+        Program program;
+        OrderScreen *order = openOrder(program);
+        QVERIFY(activate(order));
+        QLineEdit *table = field(order, u"txtTavolo"_s);
+        QTest::keyClicks(table, u"Sala"_s);
+        if (!message.isEmpty())
+            program.messages.expect(MessageKind::Warning, message, MessageAnswer::Ok);
+        if (paste) {
+            QGuiApplication::clipboard()->setText(text);
+            table->paste();
+        } else {
+            QTest::sendKeyEvent(QTest::Click, table, Qt::Key(text.front().toUpper().unicode()), text, Qt::NoModifier);
+        }
+        // The warning goes out once the field has finished with the refused edit.
+        QCoreApplication::processEvents();
+        QCOMPARE(table->text(), result);
+        QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
+        // The field still takes what it may.
+        QTest::keyClicks(table, u"-1"_s);
+        QCOMPARE(table->text(), result + u"-1"_s);
     }
 
     void printingTheOrder()

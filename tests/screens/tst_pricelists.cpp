@@ -7,6 +7,7 @@
 #include "PriceListScreen.h"
 #include "SortedListBox.h"
 #include "TableListScreen.h"
+#include "Windows1252.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -624,6 +625,132 @@ private Q_SLOTS:
         }
         click(again.get(), u"btnChiudi"_s);
         QCOMPARE(readBytes(program.path(u"Elenco_Tavoli.lst"_s)), QByteArray());
+    }
+
+    // The list files are Windows-1252: a character they cannot hold would come back as "?",
+    // and a name with an emoji would once even move the price out of its column. The name
+    // fields refuse such a character as it arrives, naming it, and keep what they held.
+    void namesRefuseWhatTheFileCannotHold_data()
+    {
+        QTest::addColumn<QString>("screenName");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refused"); // as the message names them; empty when taken
+        QTest::newRow("price list, pasted emoji")
+            << u"Pizze"_s << u"txtProdotto"_s << true << u" Diavola \U0001F336 piccante"_s << u"\U0001F336"_s;
+        QTest::newRow("price list, typed macron") << u"Primi"_s << u"txtProdotto"_s << false << u"\u014D"_s << u"\u014D"_s;
+        QTest::newRow("price list, pasted Greek")
+            << u"Pizze"_s << u"txtProdotto"_s << true << u" \u03C0\u03AF\u03C4\u03B1"_s << u"\u03C0 \u03AF \u03C4 \u03B1"_s;
+        QTest::newRow("table list, pasted emoji") << kTables << u"txtTrova"_s << true << u" \U0001F35C"_s << u"\U0001F35C"_s;
+        QTest::newRow("table list, pasted direction override")
+            << kTables << u"txtTrova"_s << true << u"\u202E12"_s << u"U+202E"_s;
+        QTest::newRow("price list, what the file holds is taken")
+            << u"Dessert"_s << u"txtProdotto"_s << true << u" Cr\u00E8me br\u00FBl\u00E9e \u0153 \u20AC"_s << QString();
+    }
+    void namesRefuseWhatTheFileCannotHold()
+    {
+        QFETCH(QString, screenName);
+        QFETCH(QString, fieldName);
+        QFETCH(bool, paste);
+        QFETCH(QString, text);
+        QFETCH(QString, refused);
+        Program program;
+        auto screen = openScreen(program, screenName);
+        QLineEdit *name = field(screen.get(), fieldName);
+        typeText(name, u"Pho"_s);
+        if (!refused.isEmpty()) {
+            const QString message = refused.contains(u' ')
+                ? u"Attenzione: i caratteri "_s + refused
+                    + u" non possono essere salvati nei file del programma e non sono stati inseriti."_s
+                : u"Attenzione: il carattere "_s + refused
+                    + u" non può essere salvato nei file del programma e non è stato inserito."_s;
+            program.messages.expect(MessageKind::Warning, message, MessageAnswer::Ok);
+        }
+        if (paste) {
+            QGuiApplication::clipboard()->setText(text);
+            name->paste();
+        } else {
+            typeText(name, text);
+        }
+        // The warning goes out once the field has finished with the refused edit.
+        QCoreApplication::processEvents();
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        const QString kept = refused.isEmpty() ? u"Pho"_s + text : u"Pho"_s;
+        QCOMPARE(name->text(), kept);
+
+        click(screen.get(), u"btnTrova"_s);
+        click(screen.get(), u"btnChiudi"_s);
+        const QByteArray saved = readBytes(program.path(fileOf(screenName)));
+        QVERIFY2(!saved.contains('?'), saved.constData());
+        QCOMPARE(decodeWindows1252(saved).left(kept.size()), kept);
+    }
+
+    // A list written by another editor in UTF-8 shows its emoji; saving it as Windows-1252
+    // would turn them into "?", so the user is asked first. No keeps the screen and the
+    // file as they were; Yes saves, with every column in its place.
+    void savingCharactersTheFileCannotHoldIsAsked_data()
+    {
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void savingCharactersTheFileCannotHoldIsAsked()
+    {
+        QFETCH(bool, agree);
+        Program program;
+        const QString path = program.path(u"Listino_Pizze.lst"_s);
+        const QString diavola = u"Diavola \U0001F336\U0001F336 piccante"_s;
+        const QByteArray utf8 = QByteArray("\xEF\xBB\xBF") + (diavola.leftJustified(52) + u"  € 8,50"_s).toUtf8()
+            + "\r\n" + (u"Margherita"_s.leftJustified(50) + u"  € 6,00"_s).toUtf8() + "\r\n";
+        writeBytes(path, utf8);
+        auto screen = openScreen(program, u"Pizze"_s);
+        QVERIFY(listOf(screen.get())->entries().contains(diavola.leftJustified(52) + u"  € 8,50"_s));
+
+        program.messages.expect(MessageKind::Confirmation,
+                                u"Attenzione: alcune voci contengono caratteri che il file non può conservare: "
+                                u"\U0001F336.\n\nSalvando, al loro posto sarà scritto \"?\". Si vuole salvare comunque?"_s,
+                                agree ? MessageAnswer::Yes : MessageAnswer::No);
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QCOMPARE(screen->isVisible(), !agree);
+        if (agree)
+            QCOMPARE(readBytes(path), QByteArray("Diavola ?? piccante").leftJustified(50) + "  \x80 8,50\r\n"
+                                          + priceLine("Margherita", "6,00").trimmed() + "\r\n");
+        else
+            QCOMPARE(readBytes(path), utf8);
+    }
+
+    // A table's name becomes part of an archive file name: pasted, a name that no file name
+    // can hold is not added, and the warning names what is in the way. A name of no-break
+    // spaces is as blank as one of spaces.
+    void tableNamesThatCannotBeAdded_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("message");
+        const QString notAllowed = u"Attenzione: il nome del tavolo non può contenere questi caratteri: "_s;
+        QTest::newRow("vertical bar") << u"Sala|2"_s << notAllowed + u"|"_s;
+        QTest::newRow("slash") << u"1/2"_s << notAllowed + u"/"_s;
+        QTest::newRow("several, each once") << u" a:b*c?d:: "_s << notAllowed + u": * ?"_s;
+        QTest::newRow("invisible soft hyphen") << u"Sala\u00AD2"_s << notAllowed + u"U+00AD"_s;
+        QTest::newRow("no-break spaces only") << u"\u00A0\u00A0\u00A0"_s << kNoTable;
+    }
+    void tableNamesThatCannotBeAdded()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, message);
+        Program program;
+        auto screen = openScreen(program, kTables);
+        QLineEdit *table = field(screen.get(), u"txtTrova"_s);
+        QGuiApplication::clipboard()->setText(pasted);
+        table->paste();
+        QCOMPARE(table->text(), pasted);
+        program.messages.expect(MessageKind::Warning, message, MessageAnswer::Ok);
+        click(screen.get(), u"btnTrova"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QCOMPARE(listOf(screen.get())->count(), 0);
+        QCOMPARE(table->text(), pasted);
+        QCOMPARE(focused(), table);
     }
 
     void tableWithoutAName()
