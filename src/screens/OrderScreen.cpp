@@ -340,6 +340,14 @@ void OrderScreen::cmdSalvaClick()
         return;
     }
     btnTotaleClick();
+    // A table picked from a list edited by hand may still hold characters that no file
+    // name can: say so, rather than blame the computer's permissions.
+    const QString refused = RefusedTableNameCharacters(TrimBlanks(m_txtTavolo->text()));
+    if (!refused.isEmpty()) {
+        m_context.messages.warning(SaveRefusedForTableMessage(refused));
+        m_txtTavolo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (SaveOrder(m_context.programFolder, header(), orderLines()) == SaveOrderResult::Saved)
         m_context.messages.information(kSaveSucceededMessage.toString());
     else
