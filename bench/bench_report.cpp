@@ -69,6 +69,28 @@ void BM_PrintOrderToPdf(benchmark::State& state)
 }
 BENCHMARK(BM_PrintOrderToPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// A price list with one pasted line of the given length among ordinary ones: the long line is
+// cut at the memo's edge, and cutting it must cost about what an ordinary line does.
+void BM_PrintLongLineToPdf(benchmark::State& state)
+{
+    SummaryReport report = longOrder(40);
+    report.documentName = QStringLiteral("Listino Prezzi");
+    report.title = QStringLiteral("Listino prezzi pizze");
+    report.lines[3] = QString(static_cast<qsizetype>(state.range(0)), u'x');
+    QTemporaryDir dir;
+    PdfReportPrinter printer(dir.filePath(QStringLiteral("Listino Prezzi.pdf")));
+    if (printer.print(report) != PrintOutcome::Printed) {
+        state.SkipWithError("the PDF could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        const PrintOutcome outcome = printer.print(report);
+        benchmark::DoNotOptimize(outcome);
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PrintLongLineToPdf)->Arg(200)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
