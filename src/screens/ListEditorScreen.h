@@ -66,6 +66,11 @@ protected:
     // written the previous one stays whole, the message is shown and the screen stays open
     // with its list as it was.
     void saveListAndClose(const QString &path, const QString &failureMessage);
+    // Before saving: entries read from a UTF-8 or UTF-16 file may hold characters that the
+    // Windows-1252 file cannot (an emoji, Greek); the user is asked before they become "?".
+    // False when the user answers No.
+    bool acceptLosingCharacters();
+    static QString lostCharactersQuestion(QStringView characters);
 
     // FormClose: the list is emptied whichever way the screen closes.
     void done(int result) override;
@@ -77,11 +82,6 @@ protected:
 private:
     QWidget *m_panel;
     SortedListBox *m_lstRecords;
-    // Before saving: entries read from a UTF-8 or UTF-16 file may hold characters that the
-    // Windows-1252 file cannot (an emoji, Greek); the user is asked before they become "?".
-    // False when the user answers No.
-    bool acceptLosingCharacters();
-    static QString lostCharactersQuestion(QStringView characters);
     QPushButton *m_btnStampa;
     QPushButton *m_btnChiudi;
 };
