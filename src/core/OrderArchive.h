@@ -27,10 +27,10 @@ inline constexpr QStringView kSaveFailedMessage =
 // the trimmed table and the date and time texts cut at their fixed positions.
 QString ArchiveFileName(const OrderHeader& header);
 
-// False when the table holds a character no Windows file name may hold
 // The characters no Windows file name may hold.
 inline constexpr QStringView kFileNameForbiddenCharacters = QStringView(u"\\/:*?\"<>|");
 
+// False when the table holds a character no Windows file name may hold
 // (\ / : * ? " < > |), a control character, or an invisible format character (a
 // direction override would make the archive list show the name reversed): such an order
 // cannot be archived, whichever system the till runs on, so archives stay exchangeable.
@@ -43,6 +43,7 @@ QString RefusedTableNameCharacters(QStringView table);
 QString TableNameRefusedMessage(QStringView refused);
 // Refusing to save an order whose table name cannot stand in the archive file name.
 QString SaveRefusedForTableMessage(QStringView refused);
+
 // The header carried by an archive file name, or nothing when the name is not
 // one the archive writes.
 std::optional<OrderHeader> ParseArchiveFileName(QStringView fileName);

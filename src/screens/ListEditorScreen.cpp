@@ -4,9 +4,9 @@
 #include "Artwork.h"
 #include "ListFile.h"
 #include "Look.h"
-#include "widgets/GradientPanel.h"
 #include "TextHelpers.h"
 #include "Windows1252.h"
+#include "widgets/GradientPanel.h"
 #include "widgets/PaintedPicture.h"
 #include "widgets/SortedListBox.h"
 
