@@ -8,6 +8,7 @@
 #include "LoginScreen.h"
 #include "Look.h"
 #include "QtMessageService.h"
+#include "SafeFile.h"
 #include "ScreenRegistry.h"
 #include "SystemClock.h"
 
@@ -132,6 +133,11 @@ int RunBrisella(int argc, char **argv)
                        commandLine.programFolder.isEmpty() ? programFolderPath(QCoreApplication::applicationDirPath())
                                                            : commandLine.programFolder,
                        AppSettings{}};
+
+    // A crash or power cut in the middle of a save leaves the writer's temporary file
+    // beside its target; the next start sweeps away those old enough that no other till
+    // can still be writing them.
+    removeStaleTempFiles(context.programFolder);
 
     ScreenRegistry registry(context);
     registry.createScreens();

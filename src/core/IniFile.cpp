@@ -1,10 +1,10 @@
 #include "IniFile.h"
 
 #include "LineSplitter.h"
+#include "SafeFile.h"
 #include "TextFile.h"
 #include "TextHelpers.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace brisella {
@@ -114,27 +114,33 @@ QByteArray iniContentWith(QByteArrayView content, QStringView section, QStringVi
 
 QString IniReadString(const QString& path, QStringView section, QStringView key, const QString& defaultValue)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileReadResult file = readDataFile(path);
+    if (file.status != FileReadStatus::Read)
         return defaultValue;
-    return iniReadFromContent(file.readAll(), section, key, defaultValue);
+    return iniReadFromContent(file.bytes, section, key, defaultValue);
+}
+
+std::optional<QString> IniReadStringChecked(const QString& path, QStringView section, QStringView key,
+                                            const QString& defaultValue)
+{
+    const FileReadResult file = readDataFile(path);
+    if (file.status == FileReadStatus::Missing)
+        return defaultValue;
+    if (file.status != FileReadStatus::Read)
+        return std::nullopt;
+    return iniReadFromContent(file.bytes, section, key, defaultValue);
 }
 
 bool IniWriteString(const QString& path, QStringView section, QStringView key, QStringView value)
 {
     if (value.contains(u'\r') || value.contains(u'\n') || value.contains(QChar(u'\0')))
         return false;
-    QByteArray content;
-    QFile existing(path);
-    if (existing.exists()) {
-        // An existing file that cannot be read is not replaced: its other lines would be lost.
-        if (!existing.open(QIODevice::ReadOnly))
-            return false;
-        content = existing.readAll();
-        existing.close();
-    }
-    const QByteArray updated = iniContentWith(content, section, key, value);
-    return saveFileAtomically(path, [&updated](QIODevice& device) { return device.write(updated) == updated.size(); });
+    // An existing file that cannot be read whole is not replaced: its other lines would be lost.
+    const FileReadResult existing = readDataFile(path);
+    if (existing.status != FileReadStatus::Read && existing.status != FileReadStatus::Missing)
+        return false;
+    const QByteArray updated = iniContentWith(existing.bytes, section, key, value);
+    return writeDataFile(path, updated) == FileWriteStatus::Written;
 }
 
 } // namespace brisella

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // Windows-style profile files ("[Section]" lines, then "key=value" lines), read
 // and written by hand rather than through QSettings: QSettings percent-encodes
 // section and key names with spaces, reads "3,50" as a list, loses Windows-1252
@@ -27,6 +29,12 @@ QByteArray iniContentWith(QByteArrayView content, QStringView section, QStringVi
 
 // A missing or unreadable file reads as the default.
 QString IniReadString(const QString& path, QStringView section, QStringView key, const QString& defaultValue = {});
+
+// The same, but nothing when the file is there and cannot be read whole (no permission,
+// a link out of the folder, not a regular file, too big): a caller that must not mistake
+// such a file for an empty one tells the user instead.
+std::optional<QString> IniReadStringChecked(const QString& path, QStringView section, QStringView key,
+                                            const QString& defaultValue = {});
 
 // Creates the file when it is missing and replaces it atomically. False when the
 // file cannot be written, or when the value holds a line break or a NUL, which

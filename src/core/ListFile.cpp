@@ -17,6 +17,11 @@ QStringList readListFile(const QString& path)
     return readTextLines(path);
 }
 
+TextFileRead readListFileChecked(const QString& path)
+{
+    return readTextFile(path);
+}
+
 bool writeListFile(QIODevice& device, const QStringList& entries)
 {
     return writeTextLines(device, entries);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextFile.h"
+
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -18,6 +20,9 @@ inline constexpr QStringView kTableListFile = QStringView(u"Elenco_Tavoli.lst");
 // Reading: every line trimmed, blank lines kept; an unreadable file is an empty list.
 QStringList readListFile(QIODevice& device);
 QStringList readListFile(const QString& path);
+// The same for the screens that rewrite a list, which must know whether the file was
+// there, read whole, refused, too big, or cut short by a NUL.
+TextFileRead readListFileChecked(const QString& path);
 
 // Writing: exactly these entries, CR LF after each; an empty list is an empty file.
 // The file is replaced atomically, so a failed write leaves the previous one whole.

@@ -1,9 +1,11 @@
 #include "OrderArchive.h"
 
+#include "Conventions.h"
 #include "ListFile.h"
 #include "TextFile.h"
 #include "TextHelpers.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -81,17 +83,61 @@ std::optional<OrderHeader> ParseArchiveFileName(QStringView fileName)
                        m.captured(5) + u':' + m.captured(6) + u':' + m.captured(7)};
 }
 
-SaveOrderResult SaveOrder(const QString& programFolder, const OrderHeader& header, const QStringList& lines)
+OrderSave SaveOrder(const QString& programFolder, const OrderHeader& header, const QStringList& lines,
+                    const QString& ownFile)
 {
+    OrderSave save{SaveOrderResult::Failed, header, {}};
     const QString table = TrimBlanks(header.table);
-    if (table.isEmpty())
-        return SaveOrderResult::MissingTable;
-    if (lines.isEmpty())
-        return SaveOrderResult::NoLines;
+    if (table.isEmpty()) {
+        save.result = SaveOrderResult::MissingTable;
+        return save;
+    }
+    if (lines.isEmpty()) {
+        save.result = SaveOrderResult::NoLines;
+        return save;
+    }
     if (!IsValidTableName(table))
-        return SaveOrderResult::Failed;
-    const QString path = QDir(programFolder).filePath(ArchiveFileName(header));
-    return writeTextFile(path, lines) ? SaveOrderResult::Saved : SaveOrderResult::Failed;
+        return save;
+    const QDir folder(programFolder);
+    const QString name = ArchiveFileName(header);
+    if (!ownFile.isEmpty() && name == ownFile) {
+        // This till's own file for this order: saved again, it is replaced.
+        if (writeTextFile(folder.filePath(name), lines, FileWriteMode::Replace) == FileWriteStatus::Written) {
+            save.result = SaveOrderResult::Saved;
+            save.fileName = name;
+        }
+        return save;
+    }
+    // A first save under this name: another till may have saved another order for the
+    // same table in the same second. Such a file is never replaced; the next free second
+    // is taken instead. Taken names are passed over without writing anything, so even a
+    // busy second costs little.
+    const QDateTime shown(QDate::fromString(header.date, QStringLiteral("dd/MM/yyyy")),
+                          QTime::fromString(header.time, QStringLiteral("HH:mm:ss")), Qt::UTC);
+    constexpr int kSecondsTried = 3600;
+    for (int offset = 0; offset < kSecondsTried; ++offset) {
+        OrderHeader candidate = header;
+        if (offset > 0) {
+            if (!shown.isValid())
+                break; // a header not made by the order screen: only its own name is tried
+            const QDateTime moment = shown.addSecs(offset);
+            candidate.date = formatOrderDate(moment.date());
+            candidate.time = formatOrderTime(moment.time());
+        }
+        const QString candidateName = ArchiveFileName(candidate);
+        switch (writeTextFile(folder.filePath(candidateName), lines, FileWriteMode::CreateNew)) {
+        case FileWriteStatus::Written:
+            save.result = SaveOrderResult::Saved;
+            save.header = candidate;
+            save.fileName = candidateName;
+            return save;
+        case FileWriteStatus::NameTaken:
+            continue;
+        case FileWriteStatus::Failed:
+            return save;
+        }
+    }
+    return save;
 }
 
 namespace {
@@ -191,6 +237,11 @@ DeleteArchiveResult DeleteArchiveFile(const QString& programFolder, QStringView 
 QStringList ReadArchiveFile(const QString& path)
 {
     return readTextLines(path);
+}
+
+TextFileRead ReadArchiveFileChecked(const QString& path)
+{
+    return readTextFile(path);
 }
 
 } // namespace brisella

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrderLine.h"
+#include "TextFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +36,6 @@ inline constexpr QStringView kFileNameForbiddenCharacters = QStringView(u"\\/:*?
 // direction override would make the archive list show the name reversed): such an order
 // cannot be archived, whichever system the till runs on, so archives stay exchangeable.
 bool IsValidTableName(QStringView table);
-
 // The characters that make a table name invalid, each once, in order of appearance.
 QString RefusedTableNameCharacters(QStringView table);
 
@@ -55,10 +55,23 @@ enum class SaveOrderResult {
     Failed,       // the table cannot stand in a file name, or the file could not be written
 };
 
-// Writes the lines, CR LF after each, Windows-1252, to the order's archive file,
-// replacing an earlier save of the same order. The file is replaced atomically:
-// on failure an earlier file is untouched and no partial file is left behind.
-SaveOrderResult SaveOrder(const QString& programFolder, const OrderHeader& header, const QStringList& lines);
+struct OrderSave
+{
+    SaveOrderResult result = SaveOrderResult::Failed;
+    // What the file carries when saved: the header given, or one whose time (and date, at
+    // midnight) moved on to the next free second because the name was taken.
+    OrderHeader header;
+    QString fileName; // the archive name written, without folder
+};
+
+// Writes the lines, CR LF after each, Windows-1252, to the order's archive file.
+// ownFile is the archive name that this till last wrote for the order on screen (empty
+// before its first save): only that file is ever replaced, atomically. Any other name is
+// created anew and never replaces a file: when another till already holds the name (two
+// orders for one table in the same second), the next free second is used, the name
+// keeping its pattern. On failure nothing is changed and no partial file is left behind.
+OrderSave SaveOrder(const QString& programFolder, const OrderHeader& header, const QStringList& lines,
+                    const QString& ownFile = {});
 
 // Newest order first, by the date and time its name carries; orders of the same second
 // in list order of their names. Names the archive does not write come last, in list order.
@@ -82,5 +95,7 @@ DeleteArchiveResult DeleteArchiveFile(const QString& programFolder, QStringView 
 
 // The lines of an archive file, each trimmed; an unreadable file gives no lines.
 QStringList ReadArchiveFile(const QString& path);
+// The same, telling a missing file from one that cannot be read or is too big.
+TextFileRead ReadArchiveFileChecked(const QString& path);
 
 } // namespace brisella

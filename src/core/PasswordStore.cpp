@@ -100,8 +100,12 @@ bool IsStorablePassword(QStringView typed)
 
 std::optional<QString> ReadStoredPassword(const QString& programFolder, const ScramblerKey& key)
 {
-    const QString value = IniReadString(passwordPath(programFolder), kPasswordSection, kPasswordKey);
-    const std::optional<QString> plain = DecryptFromHex(value, key);
+    // A password file that is there but cannot be read is a read error, not an empty
+    // password: the user is told, rather than answered "wrong password" for ever.
+    const std::optional<QString> value = IniReadStringChecked(passwordPath(programFolder), kPasswordSection, kPasswordKey);
+    if (!value)
+        return std::nullopt;
+    const std::optional<QString> plain = DecryptFromHex(*value, key);
     if (!plain)
         return std::nullopt;
     return TrimBlanks(*plain);

@@ -35,7 +35,8 @@ QString NormalisePassword(QStringView typed);
 bool IsStorablePassword(QStringView typed);
 
 // The stored password, unscrambled and trimmed; empty when the file, section or
-// key is missing; nothing when the value cannot be unscrambled.
+// key is missing; nothing when the value cannot be unscrambled or the file is there
+// but cannot be read.
 std::optional<QString> ReadStoredPassword(const QString& programFolder, const ScramblerKey& key = {});
 
 enum class WritePasswordResult { Written, NotStorable, WriteFailed };

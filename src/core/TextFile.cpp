@@ -4,8 +4,7 @@
 #include "TextHelpers.h"
 #include "Windows1252.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -106,24 +105,44 @@ QStringList splitTrimmedWindows1252Lines(QByteArrayView bytes)
 
 } // namespace
 
+QStringList splitTextFileLines(QByteArrayView bytes, bool* cutAtNul)
+{
+    const bool byteOrderMark =
+        bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (!byteOrderMark) {
+        if (cutAtNul)
+            *cutAtNul = bytes.contains('\0');
+        return splitTrimmedWindows1252Lines(bytes);
+    }
+    QString text = decodeWholeFile(bytes).text;
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (cutAtNul)
+        *cutAtNul = nul >= 0;
+    if (nul >= 0)
+        text.truncate(nul);
+    return splitTrimmedLines(text);
+}
+
 QStringList readTextLines(QIODevice& device)
 {
     if (!device.isReadable())
         return {};
-    const QByteArray bytes = device.readAll();
-    const bool byteOrderMark =
-        bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    if (!byteOrderMark)
-        return splitTrimmedWindows1252Lines(bytes);
-    return splitTrimmedLines(decodeTextFile(bytes));
+    return splitTextFileLines(device.readAll());
 }
 
 QStringList readTextLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return readTextLines(file);
+    return readTextFile(path).lines;
+}
+
+TextFileRead readTextFile(const QString& path, qint64 maxBytes)
+{
+    FileReadResult file = readDataFile(path, maxBytes);
+    TextFileRead read;
+    read.status = file.status;
+    if (file.status == FileReadStatus::Read)
+        read.lines = splitTextFileLines(file.bytes, &read.cutAtNul);
+    return read;
 }
 
 bool writeTextLines(QIODevice& device, const QStringList& lines)
@@ -138,25 +157,29 @@ bool writeTextLines(QIODevice& device, const QStringList& lines)
 
 bool saveFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer)
 {
-    QSaveFile file(path);
-    // Without this, QSaveFile falls back to writing straight into the target
-    // where it cannot create its temporary file, which is the very case it is for.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // The content is made whole in memory first (the data files are small), so that
+    // the file is written in one go by the one safe writer.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writer(buffer))
         return false;
-    // QSaveFile buffers what it is given; a full disk shows only when the buffer
-    // goes out. Flush here, because commit() would put a short file in place.
-    if (!writer(file) || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return writeDataFile(path, bytes) == FileWriteStatus::Written;
 }
 
 bool writeTextFile(const QString& path, const QStringList& lines)
 {
-    return saveFileAtomically(path, [&lines](QIODevice& device) { return writeTextLines(device, lines); });
+    return writeTextFile(path, lines, FileWriteMode::Replace) == FileWriteStatus::Written;
+}
+
+FileWriteStatus writeTextFile(const QString& path, const QStringList& lines, FileWriteMode mode)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += encodeWindows1252(line);
+        bytes += "\r\n";
+    }
+    return writeDataFile(path, bytes, mode);
 }
 
 } // namespace brisella

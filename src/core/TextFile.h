@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "SafeFile.h"
+
 #include <functional>
 
 // Plain text files as every data file of the program stores them: Windows-1252
@@ -40,6 +42,21 @@ QStringList splitTrimmedLines(QStringView text);
 QStringList readTextLines(QIODevice& device);
 QStringList readTextLines(const QString& path);
 
+// A file's bytes as trimmed lines, as the data files are read. cutAtNul (when given)
+// tells whether a NUL ended the text early, so that the lines after it were not read.
+QStringList splitTextFileLines(QByteArrayView bytes, bool* cutAtNul = nullptr);
+
+struct TextFileRead
+{
+    FileReadStatus status = FileReadStatus::Missing;
+    QStringList lines;
+    bool cutAtNul = false; // read, but a NUL ended the text before the end of the file
+};
+
+// Reads a data file of the program folder (see SafeFile.h: no links out of the folder,
+// only regular files, at most maxBytes) into trimmed lines.
+TextFileRead readTextFile(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
+
 // Writes each line in Windows-1252 followed by CR LF. False when the device
 // refuses any of it.
 bool writeTextLines(QIODevice& device, const QStringList& lines);
@@ -51,5 +68,8 @@ bool saveFileAtomically(const QString& path, const std::function<bool(QIODevice&
 
 // writeTextLines through saveFileAtomically.
 bool writeTextFile(const QString& path, const QStringList& lines);
+
+// The same, as a new file (FileWriteMode::CreateNew) or a replacement.
+FileWriteStatus writeTextFile(const QString& path, const QStringList& lines, FileWriteMode mode);
 
 } // namespace brisella

@@ -15,6 +15,7 @@
 #include "widgets/SortedListBox.h"
 
 #include <QKeyEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -161,8 +162,12 @@ void CourseImportScreen::showEvent(QShowEvent *event)
 {
     ModalScreen::showEvent(event);
     // Read afresh on every opening: the price list may have changed since the last one. A
-    // missing or unreadable file is simply an empty list.
-    m_lstRecords->setEntries(readListFile(priceListPath(m_context.programFolder, m_category)));
+    // missing or unreadable file is simply an empty list; one too big to read is said.
+    const QString path = priceListPath(m_context.programFolder, m_category);
+    const TextFileRead read = readListFileChecked(path);
+    m_lstRecords->setEntries(read.lines);
+    if (read.status == FileReadStatus::TooBig)
+        m_context.messages.plain(fileTooBigMessage(QFileInfo(path).fileName()));
     m_lstRecords->setFocus(Qt::OtherFocusReason);
 }
 

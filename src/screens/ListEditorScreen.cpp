@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "Artwork.h"
 #include "ListFile.h"
+#include "SafeFile.h"
 #include "Look.h"
 #include "TextHelpers.h"
 #include "Windows1252.h"
@@ -10,6 +11,7 @@
 #include "widgets/PaintedPicture.h"
 #include "widgets/SortedListBox.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
@@ -147,9 +149,62 @@ bool ListEditorScreen::eventFilter(QObject *watched, QEvent *event)
     return ModalScreen::eventFilter(watched, event);
 }
 
+QString ListEditorScreen::unreadableFileMessage(const QString &fileName)
+{
+    return QStringLiteral("Attenzione: il file ") + fileName
+        + QStringLiteral(" non può essere letto.\n\nL'elenco viene aperto vuoto e il file non sarà sovrascritto.");
+}
+
+QString ListEditorScreen::tooBigFileMessage(const QString &fileName)
+{
+    return fileTooBigMessage(fileName)
+        + QStringLiteral("\n\nL'elenco viene aperto vuoto e il file non sarà sovrascritto.");
+}
+
+QString ListEditorScreen::damagedFileMessage(const QString &fileName)
+{
+    return QStringLiteral("Attenzione: il file ") + fileName
+        + QStringLiteral(" è danneggiato e non può essere letto per intero: l'elenco mostra solo le voci "
+                         "che precedono il danno.");
+}
+
+QString ListEditorScreen::fileKeptMessage(const QString &fileName)
+{
+    return QStringLiteral("Attenzione: il file ") + fileName
+        + QStringLiteral(" non è stato letto all'apertura e non viene sovrascritto, per non perderne il "
+                         "contenuto.\n\nChiudere senza salvare e controllare il file.");
+}
+
+QString ListEditorScreen::dropDamagedLinesQuestion(const QString &fileName)
+{
+    return QStringLiteral("Il file ") + fileName
+        + QStringLiteral(" è danneggiato: salvando l'elenco, le voci che seguivano il danno andranno "
+                         "perse.\n\nSi vuole salvare comunque?");
+}
+
 void ListEditorScreen::loadList(const QString &path)
 {
-    m_lstRecords->setEntries(readListFile(path));
+    const TextFileRead read = readListFileChecked(path);
+    m_lstRecords->setEntries(read.lines);
+    const QString fileName = QFileInfo(path).fileName();
+    switch (read.status) {
+    case FileReadStatus::Missing:
+        m_fileState = FileState::Whole; // the first save creates it
+        return;
+    case FileReadStatus::Read:
+        m_fileState = read.cutAtNul ? FileState::CutAtNul : FileState::Whole;
+        if (read.cutAtNul)
+            m_context.messages.plain(damagedFileMessage(fileName));
+        return;
+    case FileReadStatus::Unreadable:
+        m_fileState = FileState::NotRead;
+        m_context.messages.plain(unreadableFileMessage(fileName));
+        return;
+    case FileReadStatus::TooBig:
+        m_fileState = FileState::NotRead;
+        m_context.messages.plain(tooBigFileMessage(fileName));
+        return;
+    }
 }
 
 void ListEditorScreen::btnEliminaClick()
@@ -172,6 +227,13 @@ void ListEditorScreen::btnAnnullaClick()
 
 void ListEditorScreen::saveListAndClose(const QString &path, const QString &failureMessage)
 {
+    const QString fileName = QFileInfo(path).fileName();
+    if (m_fileState == FileState::NotRead) {
+        m_context.messages.plain(fileKeptMessage(fileName));
+        return;
+    }
+    if (m_fileState == FileState::CutAtNul && !m_context.messages.confirm(dropDamagedLinesQuestion(fileName)))
+        return;
     if (!writeListFile(path, m_lstRecords->entries())) {
         m_context.messages.plain(failureMessage);
         return;
@@ -185,7 +247,6 @@ void ListEditorScreen::done(int result)
     ModalScreen::done(result);
 }
 
-} // namespace brisella
 QString ListEditorScreen::lostCharactersQuestion(QStringView characters)
 {
     return QStringLiteral("Attenzione: alcune voci contengono caratteri che il file non può conservare: ")
@@ -199,3 +260,4 @@ bool ListEditorScreen::acceptLosingCharacters()
     return lost.isEmpty() || m_context.messages.confirm(lostCharactersQuestion(lost));
 }
 
+} // namespace brisella

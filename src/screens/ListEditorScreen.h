@@ -47,6 +47,14 @@ public:
 
     SortedListBox *list() const { return m_lstRecords; }
 
+    // A list file that is there but could not be read whole is never taken for a shorter
+    // list: the user is told on opening, and the file is not replaced by what was read.
+    static QString unreadableFileMessage(const QString &fileName);
+    static QString tooBigFileMessage(const QString &fileName);
+    static QString damagedFileMessage(const QString &fileName);
+    static QString fileKeptMessage(const QString &fileName);
+    static QString dropDamagedLinesQuestion(const QString &fileName);
+
 public Q_SLOTS:
     void btnEliminaClick();
     void btnAnnullaClick();
@@ -60,11 +68,14 @@ protected:
     QPushButton *stampa() const { return m_btnStampa; }
     QPushButton *chiudi() const { return m_btnChiudi; }
 
-    // FormShow: the list file read afresh; a missing or unreadable file is an empty list.
+    // FormShow: the list file read afresh; a missing file is an empty list. A file that is
+    // there but cannot be read (or is too big) opens as an empty list, one cut short by a
+    // NUL with the lines before it; either is said at once.
     void loadList(const QString &path);
     // btnChiudiClick: replaces the file with the list and closes. When the file cannot be
     // written the previous one stays whole, the message is shown and the screen stays open
-    // with its list as it was.
+    // with its list as it was. A file that could not be read on opening is never replaced;
+    // one cut short by a NUL is replaced only when the user agrees to lose its lost lines.
     void saveListAndClose(const QString &path, const QString &failureMessage);
     // Before saving: entries read from a UTF-8 or UTF-16 file may hold characters that the
     // Windows-1252 file cannot (an emoji, Greek); the user is asked before they become "?".
@@ -84,6 +95,8 @@ private:
     SortedListBox *m_lstRecords;
     QPushButton *m_btnStampa;
     QPushButton *m_btnChiudi;
+    enum class FileState { Whole, NotRead, CutAtNul };
+    FileState m_fileState = FileState::Whole;
 };
 
 } // namespace brisella

@@ -245,6 +245,7 @@ void OrderScreen::showEvent(QShowEvent *event)
     m_txtTavolo->clear();
     m_txtTotale->setText(kStaleTotal);
     m_lstRecords->clear();
+    m_savedFile.clear();
     m_txtTavolo->setFocus(Qt::OtherFocusReason);
 }
 
@@ -348,10 +349,18 @@ void OrderScreen::cmdSalvaClick()
         m_txtTavolo->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (SaveOrder(m_context.programFolder, header(), orderLines()) == SaveOrderResult::Saved)
-        m_context.messages.information(kSaveSucceededMessage.toString());
-    else
+    const OrderSave save = SaveOrder(m_context.programFolder, header(), orderLines(), m_savedFile);
+    if (save.result != SaveOrderResult::Saved) {
         m_context.messages.plain(kSaveFailedMessage.toString());
+        return;
+    }
+    m_savedFile = save.fileName;
+    // Another till held this table's name for that second, so the order took the next free
+    // one: the screen shows what the archive name says, which the printout and the
+    // kitchen's message then carry too.
+    m_txtData->setText(save.header.date);
+    m_txtOra->setText(save.header.time);
+    m_context.messages.information(kSaveSucceededMessage.toString());
 }
 
 void OrderScreen::cmdStampaClick()

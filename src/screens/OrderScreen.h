@@ -67,6 +67,9 @@ private:
     QListWidget *m_lstRecords = nullptr;
     QLineEdit *m_txtTotale = nullptr;
     StatusHints *m_hints = nullptr;
+    // The archive file this screen wrote for the order on screen, the only one a later
+    // save may replace; empty until the order's first save.
+    QString m_savedFile;
 };
 
 } // namespace brisella

@@ -15,6 +15,7 @@
 #include "widgets/PictureButton.h"
 
 #include <QStyledItemDelegate>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,8 +188,12 @@ void OrderViewerScreen::showEvent(QShowEvent *event)
 
 void OrderViewerScreen::loadOrder()
 {
-    // Read-only and silent: a missing or unreadable file simply lists nothing.
-    const QStringList lines = ReadArchiveFile(m_lblFile->text());
+    // Read-only and silent: a missing or unreadable file simply lists nothing. One too big
+    // to read is said, so an empty order is not taken for the archived one.
+    const TextFileRead read = ReadArchiveFileChecked(m_lblFile->text());
+    if (read.status == FileReadStatus::TooBig)
+        m_context.messages.plain(fileTooBigMessage(QFileInfo(m_lblFile->text()).fileName()));
+    const QStringList& lines = read.lines;
     m_lstRecords->clear();
     m_lstRecords->addItems(lines);
     m_lineDelegate->fitTo(*m_lstRecords, lines);

@@ -46,8 +46,12 @@ TableImportScreen::TableImportScreen(AppContext &context, OrderScreen &order, QW
 void TableImportScreen::showEvent(QShowEvent *event)
 {
     ModalScreen::showEvent(event);
-    // Read afresh on every opening; a missing or unreadable file is simply an empty list.
-    m_lstRecords->setEntries(readListFile(m_context.programFolder + kTableListFile.toString()));
+    // Read afresh on every opening; a missing or unreadable file is simply an empty list,
+    // one too big to read is said.
+    const TextFileRead read = readListFileChecked(m_context.programFolder + kTableListFile.toString());
+    m_lstRecords->setEntries(read.lines);
+    if (read.status == FileReadStatus::TooBig)
+        m_context.messages.plain(fileTooBigMessage(kTableListFile.toString()));
     m_lstRecords->setFocus(Qt::OtherFocusReason);
 }
 

@@ -106,7 +106,7 @@ void TestOrderArchive::savedFileIsTheLinesAlone()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const OrderHeader header{u"12"_qs, u"06/11/2023"_qs, u"20:05:42"_qs};
-    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines), SaveOrderResult::Saved);
+    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines).result, SaveOrderResult::Saved);
 
     const QByteArray bytes = readBytes(dir.filePath(ArchiveFileName(header)));
     const QByteArray expected = QByteArray("2   Bruschetta") + QByteArray(40, ' ') + "  \x80 7,00" + QByteArray(11, ' ')
@@ -122,13 +122,19 @@ void TestOrderArchive::savingAgainReplacesTheFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const OrderHeader header{u"7"_qs, u"06/11/2023"_qs, u"20:15:07"_qs};
-    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines), SaveOrderResult::Saved);
-    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines.mid(0, 1)), SaveOrderResult::Saved);
+    const OrderSave first = SaveOrder(dir.path(), header, kThreeLines);
+    QCOMPARE(first.result, SaveOrderResult::Saved);
+    QCOMPARE(first.fileName, ArchiveFileName(header));
+    // The same order saved again by the till that wrote it replaces its own file.
+    const OrderSave again = SaveOrder(dir.path(), header, kThreeLines.mid(0, 1), first.fileName);
+    QCOMPARE(again.result, SaveOrderResult::Saved);
+    QCOMPARE(again.fileName, first.fileName);
     QCOMPARE(ListArchiveFiles(dir.path()).size(), 1);
     QCOMPARE(ReadArchiveFile(dir.filePath(ArchiveFileName(header))), QStringList{TrimBlanks(kThreeLines[0])});
 
     // A renamed table is a second file; the first stays in the archive.
-    QCOMPARE(SaveOrder(dir.path(), {u"8"_qs, header.date, header.time}, kThreeLines), SaveOrderResult::Saved);
+    QCOMPARE(SaveOrder(dir.path(), {u"8"_qs, header.date, header.time}, kThreeLines, again.fileName).result,
+             SaveOrderResult::Saved);
     QCOMPARE(ListArchiveFiles(dir.path()).size(), 2);
 }
 
@@ -150,12 +156,6 @@ void TestOrderArchive::refusals_data()
     }
     QTest::newRow("control character inside") << u"T\u0007x"_qs << true << SaveOrderResult::Failed;
     QTest::newRow("inner tab") << u"Sala\t2"_qs << true << SaveOrderResult::Failed;
-}
-
-void TestOrderArchive::refusals()
-{
-    QFETCH(QString, table);
-    QFETCH(bool, withLines);
     QTest::newRow("no-break spaces only") << u"\u00A0\u00A0\u3000"_qs << true << SaveOrderResult::MissingTable;
     QTest::newRow("right-to-left override") << u"Sala \u202E21"_qs << true << SaveOrderResult::Failed;
     QTest::newRow("zero-width space") << u"1\u200B"_qs << true << SaveOrderResult::Failed;
@@ -186,13 +186,19 @@ void TestOrderArchive::refusedTableCharacters()
     QFETCH(QString, refused);
     QCOMPARE(RefusedTableNameCharacters(table), refused);
     QCOMPARE(IsValidTableName(table), refused.isEmpty());
+}
+
+void TestOrderArchive::refusals()
+{
+    QFETCH(QString, table);
+    QFETCH(bool, withLines);
     QFETCH(SaveOrderResult, result);
 
     QTemporaryDir parent;
     QVERIFY(parent.isValid());
     const QString folder = parent.filePath(u"cassa"_qs);
     QVERIFY(QDir().mkdir(folder));
-    QCOMPARE(SaveOrder(folder, {table, u"06/11/2023"_qs, u"20:05:42"_qs}, withLines ? kThreeLines : QStringList()),
+    QCOMPARE(SaveOrder(folder, {table, u"06/11/2023"_qs, u"20:05:42"_qs}, withLines ? kThreeLines : QStringList()).result,
              result);
     // Nothing at all was written, neither in the program folder nor beside it.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -205,11 +211,11 @@ void TestOrderArchive::failedSaveKeepsEarlierFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const OrderHeader header{u"3"_qs, u"06/11/2023"_qs, u"20:05:42"_qs};
-    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines), SaveOrderResult::Saved);
+    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines).result, SaveOrderResult::Saved);
     const QByteArray before = readBytes(dir.filePath(ArchiveFileName(header)));
 
     // The program folder vanished (a share went away): the save fails and creates nothing.
-    QCOMPARE(SaveOrder(dir.filePath(u"gone"_qs), header, kThreeLines), SaveOrderResult::Failed);
+    QCOMPARE(SaveOrder(dir.filePath(u"gone"_qs), header, kThreeLines).result, SaveOrderResult::Failed);
     QVERIFY(!QFile::exists(dir.filePath(u"gone"_qs)));
     QCOMPARE(readBytes(dir.filePath(ArchiveFileName(header))), before);
 
@@ -217,8 +223,8 @@ void TestOrderArchive::failedSaveKeepsEarlierFile()
     {
         ReadOnlyFolder readOnly(dir.path());
         if (readOnly.active()) {
-            QCOMPARE(SaveOrder(dir.path(), header, kThreeLines.mid(0, 1)), SaveOrderResult::Failed);
-            QCOMPARE(SaveOrder(dir.path(), {u"4"_qs, header.date, header.time}, kThreeLines), SaveOrderResult::Failed);
+            QCOMPARE(SaveOrder(dir.path(), header, kThreeLines.mid(0, 1), ArchiveFileName(header)).result, SaveOrderResult::Failed);
+            QCOMPARE(SaveOrder(dir.path(), {u"4"_qs, header.date, header.time}, kThreeLines).result, SaveOrderResult::Failed);
         } else {
             qWarning("the folder could not be made read-only here; that case is not checked");
         }
@@ -233,7 +239,7 @@ void TestOrderArchive::failedSaveKeepsEarlierFile()
         DiskFull full;
         if (!full.active())
             QSKIP("The file size limit cannot be set here");
-        result = SaveOrder(dir.path(), header, kThreeLines + kThreeLines);
+        result = SaveOrder(dir.path(), header, kThreeLines + kThreeLines, ArchiveFileName(header)).result;
     }
     QCOMPARE(result, SaveOrderResult::Failed);
     QCOMPARE(readBytes(dir.filePath(ArchiveFileName(header))), before);
@@ -356,7 +362,7 @@ void TestOrderArchive::readingBackTrimsAndTotals()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const OrderHeader header{u"9"_qs, u"06/11/2023"_qs, u"20:05:42"_qs};
-    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines), SaveOrderResult::Saved);
+    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines).result, SaveOrderResult::Saved);
     const QStringList lines = ReadArchiveFile(dir.filePath(ArchiveFileName(header)));
     QCOMPARE(lines.size(), 3);
     for (qsizetype i = 0; i < lines.size(); ++i)

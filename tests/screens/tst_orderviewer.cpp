@@ -119,7 +119,8 @@ class TestOrderViewer : public QObject
 
     static bool saveCourses(Program &program, const QList<Course> &courses)
     {
-        return SaveOrder(program.context->programFolder, kHeader, orderLines(courses)) == SaveOrderResult::Saved;
+        return SaveOrder(program.context->programFolder, kHeader, orderLines(courses), ArchiveFileName(kHeader)).result
+            == SaveOrderResult::Saved;
     }
 
     static QListWidget *list(QWidget *viewer) { return child<QListWidget>(viewer, u"lstRecords"_s); }

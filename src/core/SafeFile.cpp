@@ -1,0 +1,441 @@
+#include "SafeFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace brisella {
+
+namespace {
+
+constexpr QStringView kTempPrefix = u".brisella-";
+constexpr QStringView kTempSuffix = u".tmp";
+constexpr qsizetype kTempRandomLength = 10;
+
+QString newTempName()
+{
+    static constexpr char16_t alphabet[] = u"abcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = kTempPrefix.toString();
+    for (qsizetype i = 0; i < kTempRandomLength; ++i)
+        name.append(QChar(alphabet[QRandomGenerator::system()->bounded(36)]));
+    return name + kTempSuffix.toString();
+}
+
+} // namespace
+
+QString fileTooBigMessage(QStringView fileName)
+{
+    return QStringLiteral("Attenzione: il file ") + fileName.toString() + QStringLiteral(" supera i ")
+        + kMaxDataFileText.toString() + QStringLiteral(" e non viene letto.");
+}
+
+bool isDataTempFileName(QStringView fileName)
+{
+    static const QRegularExpression ours(QStringLiteral(R"(^\.brisella-[a-z0-9]{10}\.tmp$)"));
+    // Qt's save file, used by earlier versions, fell back to "<target>.XXXXXX" where the
+    // folder (a network share) offered no unnamed temporary files.
+    static const QRegularExpression earlier(QStringLiteral(R"(^.+\.(lst|eur|ini|dll)\.[A-Za-z0-9]{6}$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString name = fileName.toString();
+    return ours.match(name).hasMatch() || earlier.match(name).hasMatch();
+}
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+// A descriptor closed on every way out.
+class Fd
+{
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    // Closes now, reporting whether the close succeeded (a network file may report a
+    // failed write only here).
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+QByteArray realPath(const QByteArray& path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(path.constData(), resolved))
+        return {};
+    return QByteArray(resolved);
+}
+
+enum class Where { Missing, Regular, Other, OutOfFolder, Error };
+
+// Where the name of the folder leads, following links only while they stay in the folder.
+struct Target
+{
+    Fd folder;
+    QByteArray leaf; // the name in the folder that the name finally stands for
+    Where where = Where::Error;
+    struct stat st {};
+};
+
+void resolve(const QString& path, Target& target)
+{
+    const QFileInfo info(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QByteArray name = QFile::encodeName(info.fileName());
+    target.leaf = name;
+    target.folder.reset(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!target.folder.valid()) {
+        // No folder (a share that went away) holds no file either.
+        target.where = errno == ENOENT || errno == ENOTDIR ? Where::Missing : Where::Error;
+        return;
+    }
+    if (name.isEmpty() || name == "." || name == "..") {
+        target.where = Where::Error;
+        return;
+    }
+    if (::fstatat(target.folder.get(), name.constData(), &target.st, AT_SYMLINK_NOFOLLOW) != 0) {
+        target.where = errno == ENOENT ? Where::Missing : Where::Error;
+        return;
+    }
+    if (S_ISLNK(target.st.st_mode)) {
+        // A link is followed only to a file directly in this same folder; one that leads
+        // elsewhere, nowhere or round in a loop is refused.
+        const QByteArray resolved = realPath(folder + '/' + name);
+        const QByteArray home = realPath(folder);
+        const qsizetype slash = resolved.lastIndexOf('/');
+        if (resolved.isEmpty() || home.isEmpty() || slash < 0
+            || resolved.first(slash) != (home == "/" ? QByteArray() : home)) {
+            target.where = Where::OutOfFolder;
+            return;
+        }
+        target.leaf = resolved.sliced(slash + 1);
+        if (::fstatat(target.folder.get(), target.leaf.constData(), &target.st, AT_SYMLINK_NOFOLLOW) != 0) {
+            target.where = Where::Error;
+            return;
+        }
+    }
+    target.where = S_ISREG(target.st.st_mode) ? Where::Regular : Where::Other;
+}
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    const char* data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Write protection as Windows and a Samba share know it, the owner's write bit, holds for
+// every user, root included; besides, the file's permissions must let this user write it,
+// since replacing by rename needs only the folder's permission.
+bool writeProtected(const Target& target)
+{
+    if ((target.st.st_mode & S_IWUSR) == 0)
+        return true;
+    return ::geteuid() != 0 && ::faccessat(target.folder.get(), target.leaf.constData(), W_OK, AT_EACCESS) != 0;
+}
+
+enum class Claim { Done, Taken, Failed };
+
+// Puts the complete temporary file under the target name only if that name is free, so
+// that two tills racing for one name cannot both win.
+Claim claimName(int folder, const char* temp, const char* leaf)
+{
+    if (::linkat(folder, temp, folder, leaf, 0) == 0) {
+        ::unlinkat(folder, temp, 0);
+        return Claim::Done;
+    }
+    if (errno == EEXIST)
+        return Claim::Taken;
+#ifdef RENAME_NOREPLACE
+    // Some file systems (network shares among them) have no hard links.
+    if (::renameat2(folder, temp, folder, leaf, RENAME_NOREPLACE) == 0)
+        return Claim::Done;
+    if (errno == EEXIST)
+        return Claim::Taken;
+#endif
+    // Last resort: reserve the name with an exclusive create, which every file system
+    // with Windows or POSIX semantics makes atomic, then put the content in place.
+    const int fd = ::openat(folder, leaf, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? Claim::Taken : Claim::Failed;
+    ::close(fd);
+    if (::renameat(folder, temp, folder, leaf) == 0)
+        return Claim::Done;
+    ::unlinkat(folder, leaf, 0);
+    return Claim::Failed;
+}
+
+} // namespace
+
+FileReadResult readDataFile(const QString& path, qint64 maxBytes)
+{
+    Target target;
+    resolve(path, target);
+    switch (target.where) {
+    case Where::Missing:
+        return {FileReadStatus::Missing, {}};
+    case Where::Regular:
+        break;
+    case Where::Other:
+    case Where::OutOfFolder:
+    case Where::Error:
+        return {FileReadStatus::Unreadable, {}};
+    }
+    if (target.st.st_size > maxBytes)
+        return {FileReadStatus::TooBig, {}};
+    // Non-blocking and without following a link: should the name have been swapped for a
+    // FIFO or a link since it was looked at, the open cannot hang or wander off.
+    Fd fd(::openat(target.folder.get(), target.leaf.constData(),
+                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {FileReadStatus::Unreadable, {}};
+    if (st.st_size > maxBytes)
+        return {FileReadStatus::TooBig, {}};
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(st.st_size));
+    qsizetype have = 0;
+    for (;;) {
+        // The file may have grown since: read on until the end, but never past the limit.
+        if (have == bytes.size()) {
+            if (have > maxBytes)
+                return {FileReadStatus::TooBig, {}};
+            bytes.resize(std::min<qsizetype>(std::max<qsizetype>(have * 2, 4096), maxBytes + 1));
+        }
+        const ssize_t n = ::read(fd.get(), bytes.data() + have, static_cast<size_t>(bytes.size() - have));
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n < 0)
+            return {FileReadStatus::Unreadable, {}};
+        if (n == 0)
+            break;
+        have += n;
+    }
+    if (have > maxBytes)
+        return {FileReadStatus::TooBig, {}};
+    bytes.truncate(have);
+    return {FileReadStatus::Read, bytes};
+}
+
+FileWriteStatus writeDataFile(const QString& path, QByteArrayView bytes, FileWriteMode mode)
+{
+    Target target;
+    resolve(path, target);
+    if (!target.folder.valid())
+        return FileWriteStatus::Failed;
+    switch (target.where) {
+    case Where::Missing:
+        break;
+    case Where::Regular:
+        if (mode == FileWriteMode::CreateNew)
+            return FileWriteStatus::NameTaken;
+        if (writeProtected(target))
+            return FileWriteStatus::Failed;
+        break;
+    case Where::Other:
+        // A folder, FIFO or device of that name: for a new name it is simply taken.
+        return mode == FileWriteMode::CreateNew ? FileWriteStatus::NameTaken : FileWriteStatus::Failed;
+    case Where::OutOfFolder:
+    case Where::Error:
+        return FileWriteStatus::Failed;
+    }
+    const int folder = target.folder.get();
+    const bool replacing = target.where == Where::Regular;
+
+    QByteArray temp;
+    Fd fd;
+    for (int attempt = 0; attempt < 16 && !fd.valid(); ++attempt) {
+        temp = QFile::encodeName(newTempName());
+        // A new file gets the usual mode (0666 less the umask); a replacement starts
+        // private and takes the mode of the file it replaces below.
+        fd.reset(::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          replacing ? 0600 : 0666));
+        if (!fd.valid() && errno != EEXIST)
+            return FileWriteStatus::Failed;
+    }
+    if (!fd.valid())
+        return FileWriteStatus::Failed;
+
+    bool ok = writeAll(fd.get(), bytes);
+    if (ok && replacing) {
+        // Keep the owner where allowed (root), else at least the group, then the mode,
+        // which a change of owner may have cut down.
+        if (::fchown(fd.get(), ::geteuid() == 0 ? target.st.st_uid : static_cast<uid_t>(-1), target.st.st_gid) != 0
+            && ::geteuid() == 0)
+            (void)::fchown(fd.get(), static_cast<uid_t>(-1), target.st.st_gid);
+        ok = ::fchmod(fd.get(), target.st.st_mode & 07777) == 0;
+    }
+    // On disk before it gets the name: after a power cut the name holds the old or the
+    // new content, never an empty file.
+    ok = ok && ::fsync(fd.get()) == 0;
+    ok = fd.close() && ok;
+    if (!ok) {
+        ::unlinkat(folder, temp.constData(), 0);
+        return FileWriteStatus::Failed;
+    }
+
+    FileWriteStatus status = FileWriteStatus::Written;
+    if (mode == FileWriteMode::CreateNew) {
+        switch (claimName(folder, temp.constData(), target.leaf.constData())) {
+        case Claim::Done:
+            break;
+        case Claim::Taken:
+            status = FileWriteStatus::NameTaken;
+            break;
+        case Claim::Failed:
+            status = FileWriteStatus::Failed;
+            break;
+        }
+    } else if (::renameat(folder, temp.constData(), folder, target.leaf.constData()) != 0) {
+        status = FileWriteStatus::Failed;
+    }
+    if (status != FileWriteStatus::Written) {
+        ::unlinkat(folder, temp.constData(), 0);
+        return status;
+    }
+    // The rename itself reaches the disk with the folder; a share may not offer this.
+    (void)::fsync(folder);
+    return FileWriteStatus::Written;
+}
+
+int removeStaleTempFiles(const QString& folderPath, std::chrono::seconds minAge)
+{
+    Fd folder(::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid())
+        return 0;
+    const QStringList names = QDir(folderPath).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    for (const QString& name : names) {
+        if (!isDataTempFileName(name))
+            continue;
+        const QByteArray encoded = QFile::encodeName(name);
+        struct stat st {};
+        if (::fstatat(folder.get(), encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (now - st.st_mtime < minAge.count())
+            continue;
+        if (::unlinkat(folder.get(), encoded.constData(), 0) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+#else // not Q_OS_UNIX: the same rules as far as Qt can give them
+
+FileReadResult readDataFile(const QString& path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {FileReadStatus::Missing, {}};
+    if (info.isSymLink() || !info.isFile())
+        return {FileReadStatus::Unreadable, {}};
+    if (info.size() > maxBytes)
+        return {FileReadStatus::TooBig, {}};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {FileReadStatus::Unreadable, {}};
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes)
+        return {FileReadStatus::TooBig, {}};
+    if (file.error() != QFileDevice::NoError)
+        return {FileReadStatus::Unreadable, {}};
+    return {FileReadStatus::Read, bytes};
+}
+
+FileWriteStatus writeDataFile(const QString& path, QByteArrayView bytes, FileWriteMode mode)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return FileWriteStatus::Failed;
+    if (info.exists()) {
+        if (mode == FileWriteMode::CreateNew)
+            return FileWriteStatus::NameTaken;
+        if (!info.isFile() || !info.isWritable())
+            return FileWriteStatus::Failed;
+    }
+    const QString temp = info.absoluteDir().filePath(newTempName());
+    {
+        QFile file(temp);
+        if (!file.open(QIODevice::NewOnly))
+            return FileWriteStatus::Failed;
+        if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush()) {
+            file.close();
+            QFile::remove(temp);
+            return FileWriteStatus::Failed;
+        }
+    }
+    if (mode == FileWriteMode::CreateNew) {
+        // Renaming never replaces an existing file here, atomically.
+        if (QFile::rename(temp, path))
+            return FileWriteStatus::Written;
+        QFile::remove(temp);
+        return QFileInfo::exists(path) ? FileWriteStatus::NameTaken : FileWriteStatus::Failed;
+    }
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    QFile::remove(temp);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size())
+        return FileWriteStatus::Failed;
+    return file.commit() ? FileWriteStatus::Written : FileWriteStatus::Failed;
+}
+
+int removeStaleTempFiles(const QString& folderPath, std::chrono::seconds minAge)
+{
+    const QDir folder(folderPath);
+    const QDateTime limit = QDateTime::currentDateTime().addSecs(-minAge.count());
+    int removed = 0;
+    for (const QFileInfo& info : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (isDataTempFileName(info.fileName()) && !info.isSymLink() && info.lastModified() < limit
+            && QFile::remove(info.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
+
+#endif
+
+} // namespace brisella

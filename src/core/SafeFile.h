@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <chrono>
+
+// The one way every data file of the program folder is read and written. Tills share
+// the folder over a network, so the rules here guard what plain file calls would not:
+//  - nothing is read or written outside the folder: a symbolic link is followed only
+//    while it leads to a file directly in the same folder (however many links deep);
+//  - only regular files are opened, and never in a way that can block (a FIFO, a device);
+//  - a file bigger than the limit is refused before anything is read;
+//  - a write goes to a temporary file of a recognisable name beside the target and is
+//    renamed over it only when complete, so every reader sees a whole old or a whole
+//    new file, also after a crash or a power cut; the replaced file's write protection
+//    is respected (for root too) and its mode and group are kept;
+//  - a new file can be created exclusively: of two tills racing for one name, one wins
+//    and the other is told the name is taken, never overwriting the winner.
+namespace brisella {
+
+// Far above any real list, order or settings file (a price list of 10,000 dishes is under
+// 1 MB), low enough that a wrong file cannot freeze the till.
+inline constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;
+
+// The shown form of the limit, for messages.
+inline constexpr QStringView kMaxDataFileText = QStringView(u"16 MB");
+
+// "Attenzione: il file <name> supera i 16 MB e non viene letto.": told when a screen
+// meets a file bigger than the limit.
+QString fileTooBigMessage(QStringView fileName);
+
+enum class FileReadStatus {
+    Read,       // the whole file is in bytes
+    Missing,    // there is no such file
+    Unreadable, // it is there but cannot be read: permissions, an I/O error, a link that leads out
+                // of the folder or nowhere, a folder, a FIFO or a device
+    TooBig,     // larger than the limit; nothing was read
+};
+
+struct FileReadResult
+{
+    FileReadStatus status = FileReadStatus::Missing;
+    QByteArray bytes;
+};
+
+// Reads the file at path whole. The folder that holds path is the folder it must stay in.
+FileReadResult readDataFile(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
+
+enum class FileWriteMode {
+    Replace,   // the file is created or replaced
+    CreateNew, // the file is created only if no file of that name exists, atomically
+};
+
+enum class FileWriteStatus {
+    Written,
+    NameTaken, // CreateNew only: a file of that name exists (perhaps written a moment ago
+               // by another till); nothing was changed
+    Failed,    // nothing was changed: the folder or a write-protected file refuses, a link
+               // leads out of the folder, the disk is full, ...
+};
+
+FileWriteStatus writeDataFile(const QString& path, QByteArrayView bytes, FileWriteMode mode = FileWriteMode::Replace);
+
+// True for the names of the temporary files the writer makes (".brisella-<random>.tmp"),
+// and for those an earlier version of the program left beside a data file
+// ("<name>.lst.XXXXXX" and the like, from Qt's save-file fallback).
+bool isDataTempFileName(QStringView fileName);
+
+// Another till may be in the middle of a save: a temporary file younger than this is
+// never touched. A save takes well under a second, even of a 16 MB file over a network.
+inline constexpr std::chrono::seconds kStaleTempAge{10 * 60};
+
+// Removes the writer's temporary files of the folder that were last changed longer ago
+// than minAge: what crashes and power cuts left behind. Only regular files with the names
+// isDataTempFileName accepts are removed. Returns how many were removed.
+int removeStaleTempFiles(const QString& folder, std::chrono::seconds minAge = kStaleTempAge);
+
+} // namespace brisella

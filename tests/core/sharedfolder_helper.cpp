@@ -1,0 +1,81 @@
+// A till in a box, for the shared-folder tests: saves files of the program folder the way
+// the screens do, as its own process, so that tests can race two of them or kill one
+// with SIGKILL in the middle of a save.
+//
+//   sharedfolder_helper race FOLDER TILL ROUNDS GOFILE
+//       waits until GOFILE exists, then for each round saves an order for table "R<round>"
+//       stamped with the same moment as the other till's, and saves it once more as the
+//       same order; prints "saved <round> <file name>" for each.
+//   sharedfolder_helper crash FOLDER FIRST
+//       prints "ready", then saves every kind of data file, version after version from
+//       version FIRST on, until it is killed. Each version's content tells its version
+//       (see SharedFolderFiles.h).
+
+#include "SharedFolderFiles.h"
+
+#include "IniFile.h"
+#include "ListFile.h"
+#include "OrderArchive.h"
+#include "PasswordStore.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+
+#include <cstdio>
+
+using namespace brisella;
+
+namespace {
+
+int race(const QString& folder, const QString& till, int rounds, const QString& goFile)
+{
+    while (!QFile::exists(goFile))
+        QThread::usleep(200);
+    for (int round = 0; round < rounds; ++round) {
+        const OrderHeader header = sharedfolder::raceHeader(round);
+        const OrderSave first = SaveOrder(folder, header, sharedfolder::raceLines(till, round, 1));
+        if (first.result != SaveOrderResult::Saved) {
+            std::printf("failed %d\n", round);
+            return 1;
+        }
+        // The same order saved again from the same screen replaces only its own file.
+        const OrderSave again = SaveOrder(folder, first.header, sharedfolder::raceLines(till, round, 2), first.fileName);
+        if (again.result != SaveOrderResult::Saved || again.fileName != first.fileName) {
+            std::printf("failed again %d\n", round);
+            return 1;
+        }
+        std::printf("saved %d %s\n", round, first.fileName.toUtf8().constData());
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+[[noreturn]] void crash(const QString& folder, int first)
+{
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const QString order = sharedfolder::crashOrderName();
+    for (int version = first;; ++version) {
+        writeListFile(folder + u'/' + sharedfolder::kPriceList, sharedfolder::listLines(u"Piatto", version));
+        writeListFile(folder + u'/' + sharedfolder::kTableList, sharedfolder::listLines(u"Tavolo", version));
+        SaveOrder(folder, sharedfolder::crashOrderHeader(), sharedfolder::listLines(u"Comanda", version), order);
+        IniWriteString(folder + u'/' + sharedfolder::kSettings, sharedfolder::kSettingsSection,
+                       sharedfolder::kSettingsKey, QString::number(version));
+        WriteStoredPassword(folder, sharedfolder::password(version));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 6 && args[1] == u"race")
+        return race(args[2], args[3], args[4].toInt(), args[5]);
+    if (args.size() == 4 && args[1] == u"crash")
+        crash(args[2], args[3].toInt());
+    std::fprintf(stderr, "usage: sharedfolder_helper race FOLDER TILL ROUNDS GOFILE | crash FOLDER FIRST\n");
+    return 2;
+}

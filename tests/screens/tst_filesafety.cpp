@@ -1,0 +1,241 @@
+#include "ScreenTestSupport.h"
+
+#include "CourseCategory.h"
+#include "ListEditorScreen.h"
+#include "ListFile.h"
+#include "OrderArchive.h"
+#include "OrderLine.h"
+#include "PriceListScreen.h"
+#include "SafeFile.h"
+#include "SortedListBox.h"
+#include "TableListScreen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using namespace brisella;
+
+namespace {
+
+const QString kTables = u"Tavoli"_s;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString fileOf(const QString &which)
+{
+    return which == kTables ? u"Elenco_Tavoli.lst"_s : findCourseCategory(which)->priceListFile;
+}
+
+std::unique_ptr<ListEditorScreen> openList(Program &program, const QString &which)
+{
+    std::unique_ptr<ListEditorScreen> screen;
+    if (which == kTables)
+        screen = std::make_unique<TableListScreen>(*program.context, nullptr);
+    else
+        screen = std::make_unique<PriceListScreen>(*program.context, *findCourseCategory(which), nullptr);
+    screen->show();
+    return screen;
+}
+
+QString saveFailedOf(const QString &which)
+{
+    return which == kTables ? TableListScreen::kSaveFailedMessage : PriceListScreen::kSaveFailedMessage;
+}
+
+} // namespace
+
+// The screens that read and write the program folder's files, where those files are not
+// what they should be: unreadable or damaged lists, lists too big, links out of the
+// folder, and an order whose archive name another till took first.
+class TestFileSafety : public QObject
+{
+    Q_OBJECT
+
+    static OrderScreen *openOrder(Program &program)
+    {
+        ScreenRegistry &screens = *program.registry;
+        if (!screens.frmAvvio()->isVisible())
+            screens.switchScreen(screens.frmPassword(), screens.frmAvvio());
+        click(screens.frmAvvio(), u"imgApp02"_s);
+        click(screens.frmMenuOrdinazioni(), u"btnCrea"_s);
+        return screens.frmOrdinazioni();
+    }
+
+private Q_SLOTS:
+    void listThatCannotBeReadIsNeverReplaced_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("fault");
+        for (const QString &which : {u"Primi"_s, kTables}) {
+            for (const QString &fault : {u"link out of the folder"_s, u"FIFO"_s, u"folder"_s, u"too big"_s})
+                QTest::newRow(qPrintable(which + u", "_s + fault)) << which << fault;
+        }
+    }
+
+    // A list file that is there but cannot be read must not open as an empty list that
+    // "Salva e chiudi" then makes permanent.
+    void listThatCannotBeReadIsNeverReplaced()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("links, FIFOs and sparse files are set up the Unix way here");
+#else
+        QFETCH(QString, which);
+        QFETCH(QString, fault);
+        Program program;
+        const QString name = fileOf(which);
+        const QString path = program.path(name);
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(u"altrove.lst"_s);
+        QVERIFY(writeAll(outside, "Fuori\r\n"));
+        QString expected;
+        if (fault == u"link out of the folder") {
+            QVERIFY(QFile::link(outside, path));
+            expected = ListEditorScreen::unreadableFileMessage(name);
+        } else if (fault == u"FIFO") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+            expected = ListEditorScreen::unreadableFileMessage(name);
+        } else if (fault == u"folder") {
+            QVERIFY(QDir().mkdir(path));
+            expected = ListEditorScreen::unreadableFileMessage(name);
+        } else {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(kMaxDataFileBytes + 1));
+            big.close();
+            expected = ListEditorScreen::tooBigFileMessage(name);
+        }
+        const QFileInfo before(path);
+
+        program.messages.expect(MessageKind::Plain, expected, MessageAnswer::Ok);
+        auto screen = openList(program, which);
+        auto *list = child<SortedListBox>(screen.get(), u"lstRecords"_s);
+        QCOMPARE(list->count(), 0);
+        list->addEntry(u"Nuova voce"_s);
+
+        program.messages.expect(MessageKind::Plain, ListEditorScreen::fileKeptMessage(name), MessageAnswer::Ok);
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY(screen->isVisible()); // stays open: "Chiudi senza salvare" is the way out
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(readAll(outside), QByteArray("Fuori\r\n"));
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+#endif
+    }
+
+    void listCutShortByANul_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<bool>("agree");
+        for (const QString &which : {u"Primi"_s, kTables}) {
+            QTest::newRow(qPrintable(which + u", keeps the file"_s)) << which << false;
+            QTest::newRow(qPrintable(which + u", drops the lost lines"_s)) << which << true;
+        }
+    }
+
+    // The lines before the damage are shown; saving them drops the rest only when the
+    // user says so.
+    void listCutShortByANul()
+    {
+        QFETCH(QString, which);
+        QFETCH(bool, agree);
+        Program program;
+        const QString name = fileOf(which);
+        const QByteArray damaged("Alfa\r\nBeta\0rotto\r\nGamma\r\n", 25);
+        QVERIFY(writeAll(program.path(name), damaged));
+
+        program.messages.expect(MessageKind::Plain, ListEditorScreen::damagedFileMessage(name), MessageAnswer::Ok);
+        auto screen = openList(program, which);
+        QCOMPARE(child<SortedListBox>(screen.get(), u"lstRecords"_s)->entries(), (QStringList{u"Alfa"_s, u"Beta"_s}));
+
+        program.messages.expect(MessageKind::Confirmation, ListEditorScreen::dropDamagedLinesQuestion(name),
+                                agree ? MessageAnswer::Yes : MessageAnswer::No);
+        click(screen.get(), u"btnChiudi"_s);
+        QCOMPARE(screen->isVisible(), !agree);
+        QCOMPARE(readAll(program.path(name)), agree ? QByteArray("Alfa\r\nBeta\r\n") : damaged);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    void listSaveThroughALinkOutOfTheFolderFails()
+    {
+#ifdef Q_OS_UNIX
+        // The link appears after the screen opened: the save fails with the screen's own
+        // message and the file outside stays as it was.
+        Program program;
+        auto screen = openList(program, u"Primi"_s);
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(u"passwd"_s);
+        QVERIFY(writeAll(outside, "root:x:0:0\n"));
+        QVERIFY(QFile::link(outside, program.path(u"Listino_Primi.lst"_s)));
+        child<SortedListBox>(screen.get(), u"lstRecords"_s)->addEntry(u"Nuova voce"_s);
+        program.messages.expect(MessageKind::Plain, saveFailedOf(u"Primi"_s), MessageAnswer::Ok);
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY(screen->isVisible());
+        QCOMPARE(readAll(outside), QByteArray("root:x:0:0\n"));
+        QVERIFY(QFileInfo(program.path(u"Listino_Primi.lst"_s)).isSymLink());
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+#endif
+    }
+
+    // Another till saved an order for the same table in the same second: this order takes
+    // the next free second, shows it, and later saves replace only its own file.
+    void orderNameTakenByAnotherTill()
+    {
+        Program program;
+        const QString theirs = u"Comanda al tavolo 12 del giorno 15.12.2026 alle ore 20.05.42.eur"_s;
+        const QString ours = u"Comanda al tavolo 12 del giorno 15.12.2026 alle ore 20.05.43.eur"_s;
+        QVERIFY(writeAll(program.path(theirs), "1   Ordine dell'altra cassa\r\n"));
+
+        OrderScreen *order = openOrder(program);
+        order->importTable(u"12"_s);
+        const QStringList lines{BuildOrderLine(u"2", u"Pizza margherita", u"12,00"),
+                                BuildOrderLine(u"1", u"Birra", u"5,00")};
+        for (const QString &line : lines)
+            order->importOrderLine(line);
+        program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        QCOMPARE(readAll(program.path(theirs)), QByteArray("1   Ordine dell'altra cassa\r\n"));
+        QCOMPARE(ReadArchiveFile(program.path(ours)).size(), 2);
+        QCOMPARE(field(order, u"txtOra"_s)->text(), u"20:05:43"_s);
+        QCOMPARE(field(order, u"txtData"_s)->text(), u"15/12/2026"_s);
+
+        // Saved again: its own file takes the new lines, the other till's stays.
+        order->importOrderLine(BuildOrderLine(u"1", u"Caffè", u"1,20"));
+        program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        QCOMPARE(ReadArchiveFile(program.path(ours)).size(), 3);
+        QCOMPARE(readAll(program.path(theirs)), QByteArray("1   Ordine dell'altra cassa\r\n"));
+        QCOMPARE(ListArchiveFiles(program.folder.path()), (QStringList{ours, theirs}));
+
+        // A new order on the next showing is a new file again, never a replacement.
+        click(order, u"cmdChiudi"_s);
+        order = openOrder(program);
+        order->importTable(u"12"_s);
+        order->importOrderLine(lines.at(0));
+        program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        QCOMPARE(ListArchiveFiles(program.folder.path()).size(), 3);
+        QCOMPARE(ReadArchiveFile(program.path(ours)).size(), 3);
+        QCOMPARE(field(order, u"txtOra"_s)->text(), u"20:05:44"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+};
+
+QTEST_MAIN(TestFileSafety)
+#include "tst_filesafety.moc"
