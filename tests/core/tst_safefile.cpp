@@ -60,9 +60,11 @@ Kind kindOf(const QString& which)
         return {kPasswordFile.toString(),
                 [](const QString& f) { return WriteStoredPassword(f, u"nuova") == WritePasswordResult::Written; },
                 [](const QString& f) { return ReadStoredPassword(f).value_or(u"<unread>"_s); }};
+    // An order saved again by its till replaces its file; a first save creates one.
+    const QString own = which == u"order" ? kArchiveName : QString();
     return {kArchiveName,
-            [](const QString& f) {
-                return SaveOrder(f, {u"7"_s, u"06/11/2023"_s, u"20:15:07"_s}, {u"1   Caffè"_s}, kArchiveName).result
+            [own](const QString& f) {
+                return SaveOrder(f, {u"7"_s, u"06/11/2023"_s, u"20:15:07"_s}, {u"1   Caffè"_s}, own).result
                     == SaveOrderResult::Saved;
             },
             [](const QString& f) {
@@ -71,7 +73,8 @@ Kind kindOf(const QString& which)
             }};
 }
 
-const QStringList kKinds{u"price list"_s, u"settings"_s, u"password"_s, u"order"_s};
+const QStringList kReplacedKinds{u"price list"_s, u"settings"_s, u"password"_s, u"order"_s};
+const QStringList kKinds = kReplacedKinds + QStringList{u"new order"_s};
 
 // Everything in the folder, links shown with their targets, so a test sees any change.
 QStringList snapshot(const QString& folder)
@@ -193,7 +196,8 @@ void TestSafeFile::specialFilesAreNeverOpened_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("special");
-    for (const QString& kind : kKinds) {
+    // (A first save of an order simply takes the next second when its name is taken.)
+    for (const QString& kind : kReplacedKinds) {
         QTest::newRow(qPrintable(kind + u", FIFO"_s)) << kind << u"fifo"_s;
         QTest::newRow(qPrintable(kind + u", link to /dev/zero"_s)) << kind << u"zero"_s;
         QTest::newRow(qPrintable(kind + u", folder"_s)) << kind << u"folder"_s;
@@ -285,7 +289,7 @@ void TestSafeFile::nulCutIsTold()
 void TestSafeFile::writeProtectionHoldsForEveryUser_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const QString& kind : kKinds)
+    for (const QString& kind : kReplacedKinds)
         QTest::newRow(qPrintable(kind)) << kind;
 }
 

@@ -13,9 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <sys/time.h>
 #endif
 
 using namespace brisella;
@@ -190,6 +192,44 @@ private Q_SLOTS:
         QCOMPARE(readAll(outside), QByteArray("root:x:0:0\n"));
         QVERIFY(QFileInfo(program.path(u"Listino_Primi.lst"_s)).isSymLink());
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+#endif
+    }
+
+    // The program started on a folder where crashes left the writer's temporary files:
+    // those old enough are gone before the login screen shows, a fresh one (another till
+    // saving right now) stays, and so does everything else.
+    void startUpSweepsStaleTempFiles()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("file times are set with a Unix call here");
+#else
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QStringList stale{u".brisella-k1ll3dsave.tmp"_s, u"Listino_Primi.lst.aB3dE6"_s};
+        const QStringList kept{u".brisella-savingnow0.tmp"_s, u"Listino_Primi.lst"_s, u"appunti.tmp"_s};
+        for (const QString &name : stale + kept)
+            QVERIFY(writeAll(folder.filePath(name), "x"));
+        for (const QString &name : stale) {
+            const QByteArray path = QFile::encodeName(folder.filePath(name));
+            const timeval old[2] = {{0, 0}, {::time(nullptr) - 3600, 0}};
+            QCOMPARE(::utimes(path.constData(), old), 0);
+        }
+        QProcess brisella;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"BRISELLA_STARTUP_PROBE"_s, u"1"_s);
+        brisella.setProcessEnvironment(environment);
+        brisella.start(QStringLiteral(BRISELLA_EXECUTABLE), {u"--folder"_s, folder.path()});
+        QVERIFY(brisella.waitForStarted());
+        QVERIFY(brisella.waitForReadyRead(60000));
+        QVERIFY(brisella.readAllStandardOutput().startsWith("brisella-ready"));
+        brisella.kill();
+        brisella.waitForFinished();
+        QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(left, expected);
 #endif
     }
 
