@@ -105,9 +105,6 @@ std::optional<Money> Money::fromText(QStringView text)
         units = units * 10 + (d - '0');
     for (std::size_t k = 0; k < static_cast<std::size_t>(kKeptDecimals); ++k)
         units = units * 10 + (k < fraction.size() ? fraction[k] - '0' : 0);
-    if (fraction.size() > static_cast<std::size_t>(kKeptDecimals)
-        && fraction[static_cast<std::size_t>(kKeptDecimals)] >= '5')
-        ++units;
     return Money(negative ? -units : units);
 }
 

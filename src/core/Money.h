@@ -25,7 +25,8 @@ public:
 
     // Reads a stored price or amount: [spaces][sign][digits][,digits][spaces], with at least a
     // digit or the comma (a lone comma is 0). No exponent, point, thousands separator or
-    // currency sign. Decimals beyond the fourteenth are rounded half away from zero.
+    // currency sign. Decimals beyond the fourteenth, which no field can hold, are dropped:
+    // rounding them first could carry into the fifth decimal and change the money text.
     static std::optional<Money> fromText(QStringView text);
 
     // Empty when the result would be too large to hold.

@@ -37,6 +37,8 @@ void TestMoney::reading_data()
     QTest::newRow("fifth decimal below half") << u"2,34564999"_qs << u"2,3456"_qs;
     QTest::newRow("negative half away from zero") << u"-1,00005"_qs << u"-1,0001"_qs;
     QTest::newRow("carry into the whole part") << u"-99,99995"_qs << u"-100,00"_qs;
+    // Beyond what any field holds: the fifth decimal still decides, nothing rounds twice.
+    QTest::newRow("eighteen decimals") << u"0,000049999999999999"_qs << u"0,00"_qs;
     QTest::newRow("fifteen digits") << u"999999999999999"_qs << u"999999999999999,00"_qs;
     QTest::newRow("twenty-two digits") << QString(22, u'9') << QString(22, u'9') + u",00"_qs;
     QTest::newRow("point") << u"3.50"_qs << QString();
