@@ -289,10 +289,9 @@ FileWriteStatus writeDataFile(const QString& path, QByteArrayView bytes, FileWri
     Fd fd;
     for (int attempt = 0; attempt < 16 && !fd.valid(); ++attempt) {
         temp = QFile::encodeName(newTempName());
-        // A new file gets the usual mode (0666 less the umask); a replacement starts
-        // private and takes the mode of the file it replaces below.
-        fd.reset(::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          replacing ? 0600 : 0666));
+        // The usual mode (0666 less the umask); a replacement then takes the mode of the
+        // file it replaces, below.
+        fd.reset(::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!fd.valid() && errno != EEXIST)
             return FileWriteStatus::Failed;
     }
@@ -302,15 +301,17 @@ FileWriteStatus writeDataFile(const QString& path, QByteArrayView bytes, FileWri
     bool ok = writeAll(fd.get(), bytes);
     if (ok && replacing) {
         // Keep the owner where allowed (root), else at least the group, then the mode,
-        // which a change of owner may have cut down.
+        // which a change of owner may have cut down. A share that allows neither keeps
+        // its own rules for new files; the save goes on.
         if (::fchown(fd.get(), ::geteuid() == 0 ? target.st.st_uid : static_cast<uid_t>(-1), target.st.st_gid) != 0
             && ::geteuid() == 0)
             (void)::fchown(fd.get(), static_cast<uid_t>(-1), target.st.st_gid);
-        ok = ::fchmod(fd.get(), target.st.st_mode & 07777) == 0;
+        (void)::fchmod(fd.get(), target.st.st_mode & 07777);
     }
     // On disk before it gets the name: after a power cut the name holds the old or the
-    // new content, never an empty file.
-    ok = ok && ::fsync(fd.get()) == 0;
+    // new content, never an empty file. (A file system that cannot flush says so, and the
+    // save goes on there.)
+    ok = ok && (::fsync(fd.get()) == 0 || errno == EINVAL || errno == ENOSYS || errno == ENOTSUP);
     ok = fd.close() && ok;
     if (!ok) {
         ::unlinkat(folder, temp.constData(), 0);

@@ -17,6 +17,7 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -125,6 +126,7 @@ private Q_SLOTS:
     void nulCutIsTold();
     void writeProtectionHoldsForEveryUser_data();
     void writeProtectionHoldsForEveryUser();
+    void anotherUsersFiles();
     void replacementKeepsModeAndGroup();
     void createNewNeverReplaces();
     void orderTakesTheNextFreeSecond_data();
@@ -310,6 +312,45 @@ void TestSafeFile::writeProtectionHoldsForEveryUser()
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QFile::permissions(path) & 0x7077, readOnly); // owner, group and others
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{k.fileName});
+}
+
+void TestSafeFile::anotherUsersFiles()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("users are a Unix matter here");
+#else
+    // A folder every till may write into, holding a list this user may not read and one it
+    // may read but not write: the first is unreadable (never an empty list), the second is
+    // not replaced, although the folder would let a rename do it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    const QString secret = dir.filePath(u"Listino_Primi.lst"_s);
+    const QString foreign = dir.filePath(u"Elenco_Tavoli.lst"_s);
+    QVERIFY(writeBytes(secret, "Segreto\r\n"));
+    QVERIFY(writeBytes(foreign, "1\r\n"));
+    QCOMPARE(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    QCOMPARE(::chmod(QFile::encodeName(foreign).constData(), 0644), 0);
+    const auto check = [&] {
+        return readListFileChecked(secret).status == FileReadStatus::Unreadable
+            && readListFileChecked(foreign).lines == QStringList{u"1"_s} && !writeListFile(foreign, {u"2"_s});
+    };
+    if (::geteuid() != 0) {
+        QVERIFY(check());
+    } else {
+        // Root reads everything; the check runs as the user "nobody" in a child process.
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0)
+            ::_exit(::setgid(65534) == 0 && ::setuid(65534) == 0 && check() ? 0 : 1);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+    QCOMPARE(readBytes(foreign), QByteArray("1\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+#endif
 }
 
 void TestSafeFile::replacementKeepsModeAndGroup()
