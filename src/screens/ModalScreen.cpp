@@ -1,6 +1,7 @@
 #include "ModalScreen.h"
 
 #include "ScreenWindows.h"
+#include "StrayClickGuard.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -14,6 +15,7 @@ ModalScreen::ModalScreen(const QString &objectName, const QString &caption, QSiz
     setObjectName(objectName);
     setWindowTitle(caption);
     setModal(true);
+    StrayClickGuard::install();
     if (placement == Placement::Maximised) {
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                        | Qt::WindowCloseButtonHint);

@@ -1,6 +1,7 @@
 #include "ScreenWindows.h"
 
 #include "Look.h"
+#include "StrayClickGuard.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -70,6 +71,7 @@ MaximisedScreen::MaximisedScreen(const QString &objectName, const QString &capti
     setWindowTitle(caption);
     setMinimumSize(640, 480);
     resize(kContentSize);
+    StrayClickGuard::install();
 }
 
 void MaximisedScreen::resizeEvent(QResizeEvent *event)
@@ -89,6 +91,7 @@ FixedWindow::FixedWindow(const QString &objectName, const QString &caption, QSiz
     setObjectName(objectName);
     setWindowTitle(caption);
     setFixedSize(clientSize);
+    StrayClickGuard::install();
 }
 
 void FixedWindow::showEvent(QShowEvent *event)

@@ -1,0 +1,241 @@
+#include "ScreenTestSupport.h"
+
+#include "TextLink.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyleHints>
+#include <QWindow>
+
+using namespace brisella;
+
+// The mouse as the window system drives it: every press and release goes to the window
+// under the pointer at that moment, with the window system's own timestamps, so Qt itself
+// decides what is a double click. (The test runs on an offscreen desktop of the size the
+// maximised screens are laid out for, so modal screens open centred over their content.)
+class TestNavigation : public QObject
+{
+    Q_OBJECT
+
+    // Counts the mouse presses, double clicks and releases that reach the widgets of one window.
+    struct MouseSpy : QObject
+    {
+        QPointer<QWidget> window;
+        int events = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            const QEvent::Type type = event->type();
+            if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+                 || type == QEvent::MouseButtonRelease)
+                && watched->isWidgetType() && window && static_cast<QWidget *>(watched)->window() == window)
+                ++events;
+            return false;
+        }
+    };
+
+    struct SecondClick
+    {
+        bool done = false;
+        QString window; // the window under the pointer when the second press came
+        bool modal = false;
+        int eventsReachingIt = 0;
+    };
+
+    static void logIn(Program &program)
+    {
+        QWidget *login = program.registry->frmPassword();
+        QTest::keyClicks(field(login, u"txtPassword"_s), u"benvenutocassa"_s);
+        click(login, u"cmdOK"_s);
+        QCOMPARE(program.visibleName(), u"frmAvvio"_s);
+    }
+
+    // The window the window system hands a press at `global` to: a modal screen on top
+    // when the point is on it, else the persistent screen on view.
+    static QWidget *windowAt(QPoint global)
+    {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->frameGeometry().contains(global))
+            return modal;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && !window->isModal() && window->frameGeometry().contains(global))
+                return window;
+        }
+        return nullptr;
+    }
+
+    static void send(QWidget *window, QPoint global, QEvent::Type type, Qt::MouseButtons buttons, int timestamp)
+    {
+        QWindow *handle = window->windowHandle();
+        qt_handleMouseEvent(handle, handle->mapFromGlobal(QPointF(global)), QPointF(global), buttons, Qt::LeftButton,
+                            type, Qt::NoModifier, timestamp);
+    }
+
+    // A double click on `control`: press and release, then, once the first click has done
+    // its work (inside the loop of a modal screen it opened, if any), press and release
+    // again on whatever window is under the pointer by then, well inside the double-click
+    // interval.
+    static SecondClick doubleClick(QWidget *control)
+    {
+        static int clock = 1000000;
+        clock += 100000;
+        const int start = clock;
+        const int step = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 5;
+        const QPoint global = control->mapToGlobal(control->rect().center());
+        SecondClick second;
+        MouseSpy spy;
+        qApp->installEventFilter(&spy);
+        // What is still queued when this double click is over is dropped with it.
+        QObject scope;
+        QMetaObject::invokeMethod(
+            &scope,
+            [&] {
+                if (QWidget *window = windowAt(global)) {
+                    second.window = window->objectName();
+                    second.modal = window->isModal();
+                    spy.window = window;
+                    // Should the second click open a modal screen after all, it must not hang the test.
+                    QPointer<QWidget> before = QApplication::activeModalWidget();
+                    QMetaObject::invokeMethod(
+                        &scope,
+                        [before] {
+                            if (QWidget *opened = QApplication::activeModalWidget(); opened && opened != before)
+                                opened->close();
+                        },
+                        Qt::QueuedConnection);
+                    send(window, global, QEvent::MouseButtonPress, Qt::LeftButton, start + 2 * step);
+                    send(window, global, QEvent::MouseButtonRelease, Qt::NoButton, start + 3 * step);
+                    second.eventsReachingIt = spy.events;
+                }
+                second.done = true;
+                // A modal screen that the double click opened is closed again.
+                if (QWidget *modal = QApplication::activeModalWidget())
+                    modal->close();
+            },
+            Qt::QueuedConnection);
+        QWidget *first = control->window();
+        send(first, global, QEvent::MouseButtonPress, Qt::LeftButton, start);
+        send(first, global, QEvent::MouseButtonRelease, Qt::NoButton, start + step);
+        for (int round = 0; round < 20 && !second.done; ++round)
+            QCoreApplication::processEvents();
+        qApp->removeEventFilter(&spy);
+        return second;
+    }
+
+private Q_SLOTS:
+    // Every command that leads to another screen, double-clicked: the first click leads
+    // there, and the second click, which lands on the new screen (or on the screen a closing
+    // modal screen uncovers), does nothing at all.
+    void aDoubleClickActsOnceOnTheScreenItStartedOn_data()
+    {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<QStringList>("path");   // clicks that reach the starting screen
+        QTest::addColumn<QString>("opener");     // a click that opens the modal screen to start on
+        QTest::addColumn<QString>("control");    // the command double-clicked
+        QTest::addColumn<QString>("landsOn");    // the window under the second click
+
+        const QStringList orders{u"frmAvvio:imgApp02"_s};
+        const QStringList lists{u"frmAvvio:imgApp01"_s};
+        QTest::newRow("price-list menu Esci") << true << lists << QString() << u"imgEsci"_s << u"frmAvvio"_s;
+        QTest::newRow("orders menu Esci") << true << orders << QString() << u"imgEsci"_s << u"frmAvvio"_s;
+        QTest::newRow("archive Annulla") << true << (orders + QStringList{u"frmMenuOrdinazioni:btnApri"_s})
+                                         << QString() << u"btnAnnulla"_s << u"frmAvvio"_s;
+        QTest::newRow("order screen Chiudi") << true << (orders + QStringList{u"frmMenuOrdinazioni:btnCrea"_s})
+                                             << QString() << u"cmdChiudi"_s << u"frmAvvio"_s;
+        QTest::newRow("order app photo") << true << QStringList() << QString() << u"imgApp02"_s << u"frmMenuOrdinazioni"_s;
+        QTest::newRow("order app banner") << true << QStringList() << QString() << u"btnApp02"_s << u"frmMenuOrdinazioni"_s;
+        QTest::newRow("price-list app photo") << true << QStringList() << QString() << u"imgApp01"_s << u"frmMenuListini"_s;
+        QTest::newRow("price-list app banner") << true << QStringList() << QString() << u"btnApp01"_s << u"frmMenuListini"_s;
+        QTest::newRow("Crea nuova comanda") << true << orders << QString() << u"btnCrea"_s << u"frmOrdinazioni"_s;
+        QTest::newRow("Visualizza comande in archivio") << true << orders << QString() << u"btnApri"_s
+                                                        << u"frmApriOrdinazioni"_s;
+        QTest::newRow("login Cambia password") << false << QStringList() << QString() << u"btnCambiaPassword"_s
+                                               << u"frmCambiaPassword"_s;
+        QTest::newRow("change password Chiudi") << false << QStringList{u"frmPassword:btnCambiaPassword"_s} << QString()
+                                                << u"cmdEsci"_s << u"frmPassword"_s;
+
+        // Commands that open a modal screen over theirs, and the modal screens' own closing
+        // commands, which uncover the screen underneath.
+        QTest::newRow("price-list tile") << true << lists << QString() << u"btnPizze"_s << u"frmListino_Pizze"_s;
+        QTest::newRow("price-list tile strip") << true << lists << QString() << u"cmdPizze"_s << u"frmListino_Pizze"_s;
+        QTest::newRow("table-list link") << true << lists << QString() << u"lnkTavoli"_s << u"frmElenco_Tavoli"_s;
+        QTest::newRow("order screen category") << true << (orders + QStringList{u"frmMenuOrdinazioni:btnCrea"_s})
+                                               << QString() << u"btnPrimi"_s << u"frmImportaPrimi"_s;
+        QTest::newRow("order screen table pick") << true << (orders + QStringList{u"frmMenuOrdinazioni:btnCrea"_s})
+                                                 << QString() << u"impTavolo"_s << u"frmImportaTavoli"_s;
+        QTest::newRow("help Chiudi") << true << QStringList() << u"frmAvvio:imgGuida"_s << u"btnChiudi"_s << u"frmAvvio"_s;
+        QTest::newRow("credits Chiudi") << true << QStringList() << u"frmAvvio:imgCopyright"_s << u"btnChiudi"_s
+                                        << u"frmAvvio"_s;
+        QTest::newRow("price list Salva e chiudi") << true << lists << u"frmMenuListini:btnPizze"_s << u"btnChiudi"_s
+                                                   << u"frmMenuListini"_s;
+        QTest::newRow("table pick Chiudi") << true << (orders + QStringList{u"frmMenuOrdinazioni:btnCrea"_s})
+                                           << u"frmOrdinazioni:impTavolo"_s << u"btnChiudi"_s << u"frmOrdinazioni"_s;
+    }
+    void aDoubleClickActsOnceOnTheScreenItStartedOn()
+    {
+        QFETCH(bool, loggedIn);
+        QFETCH(QStringList, path);
+        QFETCH(QString, opener);
+        QFETCH(QString, control);
+        QFETCH(QString, landsOn);
+        Program program;
+        if (loggedIn)
+            logIn(program);
+        for (const QString &step : path) {
+            QCOMPARE(program.visibleName(), step.section(u':', 0, 0));
+            QWidget *screen = program.visibleScreen();
+            if (step.section(u':', 1) == u"lnkTavoli"_s)
+                QTest::mouseClick(child<QWidget>(screen, u"lnkTavoli"_s), Qt::LeftButton);
+            else
+                click(screen, step.section(u':', 1));
+        }
+
+        SecondClick second;
+        const auto run = [&] {
+            QWidget *top = QApplication::activeModalWidget();
+            if (!top)
+                top = program.visibleScreen();
+            second = doubleClick(child<QWidget>(top, control));
+        };
+        if (opener.isEmpty()) {
+            run();
+        } else {
+            QCOMPARE(program.visibleName(), opener.section(u':', 0, 0));
+            onNextModal([&](QWidget *) { run(); });
+            click(program.visibleScreen(), opener.section(u':', 1));
+        }
+
+        QVERIFY(second.done);
+        QCOMPARE(second.window, landsOn);
+        QCOMPARE(second.eventsReachingIt, 0);
+        QCOMPARE(program.endings, 0);
+        if (!second.modal)
+            QCOMPARE(program.visibleName(), landsOn);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // A double click that stays in its window still works: on an archived order it opens
+    // the order, as Qt's own double click on the real window.
+    void aDoubleClickWithinOneScreenStillWorks()
+    {
+        Program program;
+        QFile order(program.path(u"Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07.eur"_s));
+        QVERIFY(order.open(QIODevice::WriteOnly));
+        order.close();
+        logIn(program);
+        click(program.registry->frmAvvio(), u"imgApp02"_s);
+        click(program.registry->frmMenuOrdinazioni(), u"btnApri"_s);
+        QWidget *browser = program.registry->frmApriOrdinazioni();
+        auto *list = child<QListWidget>(browser, u"lstFiles"_s);
+        QCOMPARE(list->count(), 1);
+        const QPoint onItem = list->viewport()->mapTo(browser, list->visualItemRect(list->item(0)).center());
+        QString opened;
+        onNextModal([&](QWidget *modal) { opened = modal->objectName(); });
+        QTest::mouseDClick(browser->windowHandle(), Qt::LeftButton, Qt::NoModifier, onItem);
+        QCOMPARE(opened, u"frmComanda_in_Lettura"_s);
+        QCOMPARE(program.visibleName(), u"frmApriOrdinazioni"_s);
+    }
+};
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
