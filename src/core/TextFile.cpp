@@ -145,13 +145,30 @@ TextFileRead readTextFile(const QString& path, qint64 maxBytes)
     return read;
 }
 
-bool writeTextLines(QIODevice& device, const QStringList& lines)
+namespace {
+
+// The lines in Windows-1252, CR LF after each. A first line that starts with the
+// characters a byte-order mark is made of in the code page ("ï»¿", "ÿþ", "þÿ")
+// would make every reader, on Windows too, take the file for UTF-8 or UTF-16
+// and garble it; such a file alone goes out in UTF-8 with its mark, which every
+// reader honours, holding the same characters.
+QByteArray textFileBytes(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += encodeWindows1252(line);
         bytes += "\r\n";
     }
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return encodeWholeFile(decodeWindows1252(bytes), TextEncoding::Utf8);
+    return bytes;
+}
+
+} // namespace
+
+bool writeTextLines(QIODevice& device, const QStringList& lines)
+{
+    const QByteArray bytes = textFileBytes(lines);
     return device.write(bytes) == bytes.size();
 }
 
@@ -174,12 +191,7 @@ bool writeTextFile(const QString& path, const QStringList& lines)
 
 FileWriteStatus writeTextFile(const QString& path, const QStringList& lines, FileWriteMode mode)
 {
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += encodeWindows1252(line);
-        bytes += "\r\n";
-    }
-    return writeDataFile(path, bytes, mode);
+    return writeDataFile(path, textFileBytes(lines), mode);
 }
 
 } // namespace brisella

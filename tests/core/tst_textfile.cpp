@@ -24,6 +24,8 @@ private Q_SLOTS:
     void splitting();
     void garbageAndHugeLinesRead();
     void writingIsCrLfWindows1252();
+    void firstLineLikeAByteOrderMarkReadsBack_data();
+    void firstLineLikeAByteOrderMarkReadsBack();
     void failingDeviceReportsFailure();
     void atomicSaveKeepsOldFileOnFailure();
     void saveIntoMissingFolderFails();
@@ -142,6 +144,38 @@ void TestTextFile::writingIsCrLfWindows1252()
     QVERIFY(buffer.open(QIODevice::WriteOnly));
     QVERIFY(writeTextLines(buffer, {u"Caffè  \u20AC 1,20"_qs, QString(), u"x"_qs}));
     QCOMPARE(bytes, QByteArray("Caff\xE8  \x80 1,20\r\n\r\nx\r\n"));
+}
+
+void TestTextFile::firstLineLikeAByteOrderMarkReadsBack_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("UTF-8 mark") << QStringList{u"\u00EF\u00BB\u00BFTavolo 1"_qs, u"Sala \u20AC"_qs};
+    QTest::newRow("UTF-16 LE mark") << QStringList{u"\u00FF\u00FE"_qs};
+    QTest::newRow("UTF-16 BE mark") << QStringList{u"\u00FE\u00FF2"_qs, QString()};
+}
+
+// In Windows-1252 these first characters are the bytes of a byte-order mark, which every
+// reader takes as the file's encoding: written so, the entries came back garbled.
+void TestTextFile::firstLineLikeAByteOrderMarkReadsBack()
+{
+    QFETCH(QStringList, lines);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(writeTextLines(buffer, lines));
+    buffer.close();
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(readTextLines(buffer), lines);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Elenco_Tavoli.lst"_qs);
+    QVERIFY(writeTextFile(path, lines));
+    QCOMPARE(readBytes(path), bytes);
+    const QStringList read = readTextLines(path);
+    QCOMPARE(read, lines);
+    QVERIFY(writeTextFile(path, read));
+    QCOMPARE(readBytes(path), bytes); // a second save changes no byte
 }
 
 void TestTextFile::failingDeviceReportsFailure()
