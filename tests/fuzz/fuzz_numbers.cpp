@@ -96,7 +96,8 @@ void checkText(const QString& text)
 
 void checkDouble(double value)
 {
-    if (!std::isfinite(value))
+    // Fifteen digits of a number at the very top of the range round beyond it.
+    if (!std::isfinite(value) || std::fabs(value) > 1e300)
         return;
     const QString text = FormatNumber(value);
     const std::optional<double> parsed = ParseNumber(text);

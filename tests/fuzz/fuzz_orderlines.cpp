@@ -2,6 +2,8 @@
 // shows equals the total the order viewer computes from the saved file.
 #include "FuzzInput.h"
 
+#include "Money.h"
+#include "ListFile.h"
 #include "OrderArchive.h"
 #include "OrderLine.h"
 #include "TextHelpers.h"
@@ -19,33 +21,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Input input(data, size);
 
     QStringList lines;
+    Money expectedSum;
     while (!input.atEnd() && lines.size() < 40) {
-        const QString quantity = QString::number(1 + (input.byte() << 8 | input.byte()) % 12000);
-        // A name as a list file gives it: one trimmed line.
+        const qint64 quantity = 1 + (input.byte() << 8 | input.byte()) % 12000;
+        // A course as its price list gives it: one trimmed line, the price from its column.
         QString name = input.text();
         name.remove(u'\r');
         name.remove(u'\n');
         name = TrimBlanks(name);
-        const QString amount = NormaliseMoneyText(input.text());
-        const QString line = BuildOrderLine(quantity, name, amount);
+        const QString priceLine = BuildPriceListLine(name, NormaliseMoneyText(input.text()));
+        const QString price = PriceListLinePrice(TrimBlanks(priceLine));
+        // The amount as the course import screen makes it: price times quantity, exactly.
+        const std::optional<Money> unit = Money::fromText(price);
+        const std::optional<Money> amount = unit ? unit->times(quantity) : std::nullopt;
+        if (!amount || !MoneyTextFits(amount->text(), kOrderAmountWidth))
+            continue;
+        const QString line = BuildOrderLine(QString::number(quantity), PriceListLineName(priceLine), amount->text());
         check(encodeWindows1252(line).size() == kOrderLineLength, "a line is 73 characters in the file",
               fuzz::shown(line));
         check(OrderLineQuantityAndName(line) == TrimBlanks(Left(line, kOrderQuantityWidth + kOrderNameWidth)),
               "quantity and name are the first 54 characters");
-        const std::optional<double> built = OrderLineAmount(line);
-        const std::optional<double> stored = StoredOrderLineAmount(TrimBlanks(line));
-        check(built == stored, "both amount columns read the same amount", fuzz::shown(line));
+        check(OrderLineAmount(line) == amount && StoredOrderLineAmount(TrimBlanks(line)) == amount,
+              "both amount columns read the line's amount", fuzz::shown(line));
+        const std::optional<Money> sum = expectedSum.plus(*amount);
+        if (!sum)
+            break;
+        expectedSum = *sum;
         lines.append(line);
     }
     if (lines.isEmpty())
         return 0;
 
     const QString onScreen = OrderTotalText(lines);
+    check(onScreen == expectedSum.text(), "the total is the exact sum of the amounts",
+          fuzz::shown(onScreen) + QStringLiteral(" vs ") + fuzz::shown(expectedSum.text()));
     const OrderHeader header{QStringLiteral("1"), QStringLiteral("01/02/2024"), QStringLiteral("09:03:07")};
-    check(SaveOrder(folder.path(), header, lines) == SaveOrderResult::Saved, "the order is saved");
-    const QStringList saved = ListArchiveFiles(folder.path());
-    check(saved.size() == 1, "one archive file");
-    const QString path = QDir(folder.path()).filePath(saved.front());
+    const OrderSave save = SaveOrder(folder.path(), header, lines);
+    check(save.result == SaveOrderResult::Saved, "the order is saved");
+    const QString path = QDir(folder.path()).filePath(save.fileName);
     const QStringList read = ReadArchiveFile(path);
     QFile::remove(path);
     check(read.size() == lines.size(), "the file holds every line");
