@@ -173,7 +173,8 @@ void TestPasswordStore::normalisesPassword_data()
     QTest::newRow("digits and signs unchanged") << u"0-9_+€"_s << u"0-9_+€"_s;
     QTest::newRow("blanks around removed, inside kept") << u"  pass  word  "_s << u"PASS  WORD"_s;
     QTest::newRow("tabs and control characters around") << u"\t\r\n\x01x\x1F\x20"_s << u"X"_s;
-    QTest::newRow("non-breaking space is no blank") << u"\u00A0x\u00A0"_s << u"\u00A0X\u00A0"_s;
+    QTest::newRow("no-break spaces around are blanks too") << u"\u00A0x\u2003\u00A0"_s << u"X"_s;
+    QTest::newRow("no-break space inside kept") << u"x\u00A0y"_s << u"X\u00A0Y"_s;
     QTest::newRow("blank only") << u" \t "_s << QString();
 }
 
