@@ -12,6 +12,7 @@
 #include "widgets/SortedListBox.h"
 
 #include <QFileInfo>
+#include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
@@ -239,6 +240,15 @@ void ListEditorScreen::saveListAndClose(const QString &path, const QString &fail
         return;
     }
     accept();
+}
+
+void ListEditorScreen::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    ModalScreen::closeEvent(event);
 }
 
 void ListEditorScreen::done(int result)

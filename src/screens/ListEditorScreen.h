@@ -85,6 +85,9 @@ protected:
 
     // FormClose: the list is emptied whichever way the screen closes.
     void done(int result) override;
+    // The window manager's close (its button, Alt+F4) is ignored as Escape is: it would drop
+    // every unsaved change without a word. The screen is left through its two buttons.
+    void closeEvent(QCloseEvent *event) override;
     // A command that has the focus runs on Enter as on the space bar.
     bool eventFilter(QObject *watched, QEvent *event) override;
 

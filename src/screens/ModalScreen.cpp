@@ -21,7 +21,7 @@ ModalScreen::ModalScreen(const QString &objectName, const QString &caption, QSiz
                        | Qt::WindowCloseButtonHint);
         resize(clientSize);
     } else {
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setWindowFlags(fixedWindowFlags(Qt::Dialog));
         setFixedSize(clientSize);
     }
 }

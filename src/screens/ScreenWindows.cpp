@@ -28,9 +28,11 @@ void paintBlueToWhite(QWidget *widget)
 
 } // namespace
 
-Qt::WindowFlags fixedWindowFlags()
+Qt::WindowFlags fixedWindowFlags(Qt::WindowType type, const QString &platform)
 {
-    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (platform == QStringLiteral("xcb"))
+        return type | Qt::CustomizeWindowHint;
+    return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
 
 void centreOnScreen(QWidget *window)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace brisella {
@@ -57,8 +58,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// Window flags of a fixed window that has no title-bar buttons; modal screens use them too.
-Qt::WindowFlags fixedWindowFlags();
+// Window flags of a fixed window without title-bar buttons, of the given type (a window, or
+// a dialog for modal screens), as the windowing platform honours them: Windows draws a
+// caption without buttons when asked, while X11 window managers such as Openbox draw their
+// buttons on every title bar they draw (they read the program's wish for no close or
+// minimise button as advice at most), so there the window asks for no title bar at all.
+Qt::WindowFlags fixedWindowFlags(Qt::WindowType type = Qt::Window,
+                                 const QString &platform = QGuiApplication::platformName());
 
 // Fills the widget with a gradient from `top` at its top edge to `bottom` at its bottom edge.
 void paintVerticalGradient(QWidget *widget, QColor top, QColor bottom);

@@ -1,7 +1,9 @@
 #include "ScreenTestSupport.h"
 
+#include "ScreenWindows.h"
 #include "TextLink.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -234,6 +236,64 @@ private Q_SLOTS:
         QTest::mouseDClick(browser->windowHandle(), Qt::LeftButton, Qt::NoModifier, onItem);
         QCOMPARE(opened, u"frmComanda_in_Lettura"_s);
         QCOMPARE(program.visibleName(), u"frmApriOrdinazioni"_s);
+    }
+
+    // The price-list and table-list screens keep their unsaved work when the window manager
+    // closes them (its button, Alt+F4): they are left through their own two buttons only.
+    void listScreensIgnoreTheWindowManagersClose_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("price list") << u"btnPizze"_s << u"Listino_Pizze.lst"_s;
+        QTest::newRow("table list") << u"lnkTavoli"_s << u"Elenco_Tavoli.lst"_s;
+    }
+    void listScreensIgnoreTheWindowManagersClose()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, file);
+        Program program;
+        QFile list(program.path(file));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("Margherita\r\n");
+        list.close();
+        logIn(program);
+        click(program.registry->frmAvvio(), u"imgApp01"_s);
+        bool stayed = false;
+        int entries = -1;
+        onNextModal([&](QWidget *screen) {
+            QCloseEvent fromWindowManager;
+            QCoreApplication::sendEvent(screen->windowHandle(), &fromWindowManager);
+            stayed = screen->isVisible();
+            entries = child<QListWidget>(screen, u"lstRecords"_s)->count();
+            click(screen, u"btnAnnulla"_s);
+        });
+        QTest::mouseClick(child<QWidget>(program.registry->frmMenuListini(), opener), Qt::LeftButton);
+        QVERIFY(stayed);
+        QCOMPARE(entries, 1);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // Fixed screens ask for no title-bar buttons in the way each windowing system honours.
+    void fixedScreensAskForNoTitleBarButtons_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("X11") << u"xcb"_s << false;
+        QTest::newRow("Windows") << u"windows"_s << true;
+    }
+    void fixedScreensAskForNoTitleBarButtons()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, titleBar);
+        for (Qt::WindowType type : {Qt::Window, Qt::Dialog}) {
+            const Qt::WindowFlags flags = fixedWindowFlags(type, platform);
+            QCOMPARE(flags & Qt::WindowType_Mask, type);
+            QVERIFY(flags & Qt::CustomizeWindowHint);
+            QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
+            QCOMPARE(bool(flags & Qt::WindowTitleHint), titleBar);
+        }
+        Program program;
+        QCOMPARE(program.registry->frmPassword()->windowFlags(), fixedWindowFlags());
     }
 };
 
