@@ -9,7 +9,10 @@ namespace brisella {
 enum class MessageKind {
     Warning,      // OK and Cancel: refused operation, missing input
     Information,  // OK and Cancel: success notices, short guidance
-    Confirmation, // Yes and No: before printing and deleting
+    Confirmation, // Yes and No, Yes the default: before printing
+    // Yes and No, No the default: before deleting or dropping data, so that an
+    // absent-minded Enter loses nothing
+    DestructiveConfirmation,
     Plain,        // OK, no icon: failed file operations, the password screens
 };
 
@@ -26,6 +29,10 @@ public:
     void plain(const QString &text) { show(MessageKind::Plain, text); }
     // Only an explicit No stops the action: closing the box any other way goes on.
     bool confirm(const QString &text) { return show(MessageKind::Confirmation, text) != MessageAnswer::No; }
+    bool confirmDestructive(const QString &text)
+    {
+        return show(MessageKind::DestructiveConfirmation, text) != MessageAnswer::No;
+    }
 };
 
 } // namespace brisella

@@ -239,7 +239,7 @@ void ArchiveBrowserScreen::btnEliminaClick()
     const QString name = selectedFileName(kDeleteNeedsSelectionMessage);
     if (name.isEmpty())
         return;
-    if (!m_context.messages.confirm(kDeleteQuestion.toString()))
+    if (!m_context.messages.confirmDestructive(kDeleteQuestion.toString()))
         return;
     switch (DeleteArchiveFile(m_context.programFolder, name)) {
     case DeleteArchiveResult::Deleted:

@@ -259,14 +259,14 @@ void TestArchiveBrowser::deletingAsksFirst()
 
     // No: nothing deleted, the list as it was.
     pick(browser, kTable7);
-    program.messages.expect(MessageKind::Confirmation, kQuestion, MessageAnswer::No);
+    program.messages.expect(MessageKind::DestructiveConfirmation, kQuestion, MessageAnswer::No);
     click(browser, u"btnElimina"_s);
     QVERIFY(QFile::exists(program.path(kTable7)));
     QCOMPARE(listed(browser), (QStringList{kSala2, kTable7}));
     QCOMPARE(selected(browser), kTable7);
 
     // Yes (here by the Delete key): gone, announced, listed anew without a selection.
-    program.messages.expect(MessageKind::Confirmation, kQuestion, MessageAnswer::Yes);
+    program.messages.expect(MessageKind::DestructiveConfirmation, kQuestion, MessageAnswer::Yes);
     program.messages.expect(MessageKind::Information, u"La comanda è stata eliminata con successo."_s, MessageAnswer::Ok);
     files(browser)->setFocus();
     QTest::keyClick(files(browser), Qt::Key_Delete);
@@ -278,7 +278,7 @@ void TestArchiveBrowser::deletingAsksFirst()
 
     // Closing the box of the question in any other way goes on too.
     pick(browser, kSala2);
-    program.messages.expect(MessageKind::Confirmation, kQuestion, MessageAnswer::Cancel);
+    program.messages.expect(MessageKind::DestructiveConfirmation, kQuestion, MessageAnswer::Cancel);
     program.messages.expect(MessageKind::Information, u"La comanda è stata eliminata con successo."_s, MessageAnswer::Ok);
     click(browser, u"btnElimina"_s);
     QVERIFY(!QFile::exists(program.path(kSala2)));
@@ -316,7 +316,7 @@ void TestArchiveBrowser::deletingWhatCannotBeDeleted()
     else
         QVERIFY(QFile::setPermissions(program.path(kTable7), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
-    program.messages.expect(MessageKind::Confirmation,
+    program.messages.expect(MessageKind::DestructiveConfirmation,
                             kQuestion,
                             MessageAnswer::Yes);
     program.messages.expect(MessageKind::Plain, message, MessageAnswer::Ok); // and no success notice
@@ -335,7 +335,7 @@ void TestArchiveBrowser::deletingTheFileItLists()
     QVERIFY(writeBytes(program.path(u" ordine.eur"_s), "y"));
     ArchiveBrowserScreen *browser = openBrowser(program);
     pick(browser, u" ordine.eur"_s);
-    program.messages.expect(MessageKind::Confirmation,
+    program.messages.expect(MessageKind::DestructiveConfirmation,
                             kQuestion,
                             MessageAnswer::Yes);
     program.messages.expect(MessageKind::Information, u"La comanda è stata eliminata con successo."_s, MessageAnswer::Ok);

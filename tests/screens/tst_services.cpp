@@ -48,6 +48,8 @@ private Q_SLOTS:
                                            << int(MessageAnswer::Yes);
         QTest::newRow("confirmation, no") << int(MessageKind::Confirmation) << QStringList{u"Sì"_s, u"No"_s} << u"No"_s
                                           << int(MessageAnswer::No);
+        QTest::newRow("delete question, yes") << int(MessageKind::DestructiveConfirmation) << QStringList{u"Sì"_s, u"No"_s}
+                                              << u"Sì"_s << int(MessageAnswer::Yes);
         QTest::newRow("plain") << int(MessageKind::Plain) << QStringList{u"OK"_s} << u"OK"_s << int(MessageAnswer::Ok);
     }
     void boxesHaveTheirButtonsInItalian()
@@ -87,6 +89,39 @@ private Q_SLOTS:
         // The paragraph separators show as line breaks, not as stray carriage returns.
         QCOMPARE(text, u"Attenzione: il sistema non permette di salvare i dati.\n\nAccertarsi."_s);
         QCOMPARE(plainIcon, kind == int(MessageKind::Plain));
+    }
+
+    // Enter answers with the default button: Yes before printing, but No before deleting,
+    // so an absent-minded Enter deletes nothing.
+    void enterAnswersWithTheDefaultButton_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("warning") << int(MessageKind::Warning) << int(MessageAnswer::Ok);
+        QTest::newRow("print question") << int(MessageKind::Confirmation) << int(MessageAnswer::Yes);
+        QTest::newRow("delete question") << int(MessageKind::DestructiveConfirmation) << int(MessageAnswer::No);
+    }
+    void enterAnswersWithTheDefaultButton()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, answer);
+        QStringList seen;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton *button : box->findChild<QDialogButtonBox *>()->buttons())
+                seen.append(button->text().remove(u'&'));
+            QTest::keyClick(box, Qt::Key_Return);
+            if (box->isVisible())
+                box->reject();
+        });
+        QtMessageService service;
+        QCOMPARE(int(service.show(static_cast<MessageKind>(kind), u"Si conferma l'eliminazione della comanda?"_s)), answer);
+        if (kind != int(MessageKind::Warning)) {
+            seen.sort();
+            QCOMPARE(seen, (QStringList{u"No"_s, u"Sì"_s}));
+        }
     }
 
     // Courier New columns must line up on Linux too: the documented families resolve to
