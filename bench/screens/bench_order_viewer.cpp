@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QListWidget>
 
 #include <memory>
@@ -59,5 +60,34 @@ void BM_OpenOrderViewer(benchmark::State &state)
                         [&] { return std::make_unique<OrderViewerScreen>(program.context, path, heading, nullptr); });
 }
 BENCHMARK(BM_OpenOrderViewer)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// An archive file that is one line without any line break, as a damaged or foreign file may
+// be: the viewer must open it in time linear in its size, not freeze.
+void BM_OpenOrderViewerOneLongLine(benchmark::State &state)
+{
+    const qsizetype bytes = state.range(0);
+    bench::BenchProgram program;
+    const QString fileName = ArchiveFileName(kHeader);
+    const QString path = program.context.programFolder + fileName;
+    {
+        QFile file(path);
+        QByteArray line(bytes, 'x');
+        for (qsizetype i = 7; i < bytes; i += 8)
+            line[i] = ' ';
+        if (!file.open(QIODevice::WriteOnly) || file.write(line) != bytes) {
+            state.SkipWithError("the archive file could not be written");
+            return;
+        }
+    }
+    const QString heading = fileName.chopped(4);
+    {
+        OrderViewerScreen screen(program.context, path, heading, nullptr);
+        if (!bench::opensWithWholeList(state, screen, 1))
+            return;
+    }
+    bench::timeOpenings(state, static_cast<int>(bytes),
+                        [&] { return std::make_unique<OrderViewerScreen>(program.context, path, heading, nullptr); });
+}
+BENCHMARK(BM_OpenOrderViewerOneLongLine)->Arg(1 << 20)->Arg(5 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -90,6 +90,7 @@ void OrderViewerScreen::buildHeading(const QString &filePath, const QString &hea
 {
     m_lblFile = new QLabel(filePath, m_frame.container());
     m_lblFile->setObjectName(QStringLiteral("lblFile"));
+    m_lblFile->setTextFormat(Qt::PlainText);
     m_lblFile->hide();
 
     auto *sfoNome = new GradientPanel(QStringLiteral("sfoNome"), Qt::black, Qt::black, m_frame.container());
@@ -98,6 +99,8 @@ void OrderViewerScreen::buildHeading(const QString &filePath, const QString &hea
     m_hints->add(sfoNome, QString());
     m_lblNome = new QLabel(heading, sfoNome);
     m_lblNome->setObjectName(QStringLiteral("lblNome"));
+    // The heading is an archive file's name: whatever it holds shows as written, never as markup.
+    m_lblNome->setTextFormat(Qt::PlainText);
     m_lblNome->setFont(look::verdana(12));
     m_lblNome->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     m_lblNome->setAlignment(Qt::AlignCenter);
@@ -193,7 +196,16 @@ void OrderViewerScreen::loadOrder()
     const TextFileRead read = ReadArchiveFileChecked(m_lblFile->text());
     if (read.status == FileReadStatus::TooBig)
         m_context.messages.plain(fileTooBigMessage(QFileInfo(m_lblFile->text()).fileName()));
-    const QStringList& lines = read.lines;
+    // An order line is 73 characters. A file with far longer lines (a damaged or foreign
+    // file, megabytes without a line break) shows only their beginning: laying out and
+    // painting a whole megabyte line would freeze the screen for seconds, and no column
+    // an order line has lies beyond it.
+    constexpr qsizetype kShownLineLength = 1000;
+    QStringList lines = read.lines;
+    for (QString &line : lines) {
+        if (line.size() > kShownLineLength)
+            line = line.first(kShownLineLength) + QChar(u'\u2026');
+    }
     m_lstRecords->clear();
     m_lstRecords->addItems(lines);
     m_lineDelegate->fitTo(*m_lstRecords, lines);

@@ -5,6 +5,7 @@
 #include "ListFile.h"
 #include "OrderArchive.h"
 #include "OrderLine.h"
+#include "OrderViewerScreen.h"
 #include "PriceListScreen.h"
 #include "SafeFile.h"
 #include "SortedListBox.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QProcess>
 
 #ifdef Q_OS_UNIX
@@ -231,6 +233,48 @@ private Q_SLOTS:
         expected.sort();
         QCOMPARE(left, expected);
 #endif
+    }
+
+    void viewerOnFilesNoOrderLooksLike_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("tooBig");
+        QTest::newRow("5 MB without a line break") << qint64(5 << 20) << false;
+        QTest::newRow("over the limit") << qint64(kMaxDataFileBytes + 1) << true;
+    }
+
+    // A huge one-line file opens at once with the line's beginning shown; a file over the
+    // limit is said, not shown as an empty order.
+    void viewerOnFilesNoOrderLooksLike()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, tooBig);
+        Program program;
+        const QString name = u"Comanda al tavolo 3 del giorno 15.12.2026 alle ore 20.05.42.eur"_s;
+        QFile file(program.path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("2   Pizza") > 0);
+        QVERIFY(file.resize(size)); // the rest NULs would end the text: fill it with letters
+        if (!tooBig) {
+            QVERIFY(file.seek(9));
+            QVERIFY(file.write(QByteArray(size - 9, 'x')) == size - 9);
+        }
+        file.close();
+        if (tooBig)
+            program.messages.expect(MessageKind::Plain, fileTooBigMessage(name), MessageAnswer::Ok);
+        OrderViewerScreen viewer(*program.context, program.path(name), name.chopped(4), nullptr);
+        viewer.show();
+        auto *list = child<QListWidget>(&viewer, u"lstRecords"_s);
+        if (tooBig) {
+            QCOMPARE(list->count(), 0);
+        } else {
+            QCOMPARE(list->count(), 1);
+            const QString shown = list->item(0)->text();
+            QCOMPARE(shown.size(), 1001);
+            QVERIFY(shown.startsWith(u"2   Pizzaxxx"_s));
+            QVERIFY(shown.endsWith(u'\u2026'));
+        }
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
     }
 
     // Another till saved an order for the same table in the same second: this order takes
