@@ -60,14 +60,17 @@ bool IsValidTableName(QStringView table)
 
 QString TableNameRefusedMessage(QStringView refused)
 {
-    return QStringLiteral("Attenzione: il nome del tavolo non può contenere questi caratteri: ")
+    return (CharacterCount(refused) == 1
+                ? QStringLiteral("Attenzione: il nome del tavolo non può contenere il carattere ")
+                : QStringLiteral("Attenzione: il nome del tavolo non può contenere i caratteri "))
         + DescribeCharacters(refused);
 }
 
 QString SaveRefusedForTableMessage(QStringView refused)
 {
-    return QStringLiteral("Attenzione: la comanda non può essere salvata perché il nome del tavolo contiene "
-                          "caratteri non ammessi nel nome di un file: ")
+    return QStringLiteral("Attenzione: la comanda non può essere salvata perché il nome del tavolo contiene ")
+        + (CharacterCount(refused) == 1 ? QStringLiteral("un carattere non ammesso nel nome di un file: ")
+                                        : QStringLiteral("caratteri non ammessi nel nome di un file: "))
         + DescribeCharacters(refused);
 }
 

@@ -387,16 +387,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("readOnlyFolder");
         QTest::addColumn<MessageKind>("kind");
         QTest::addColumn<QString>("message");
-        const QString why = u"Attenzione: la comanda non può essere salvata perché il nome del tavolo contiene "
-                            u"caratteri non ammessi nel nome di un file: "_s;
-        QTest::newRow("table with a slash") << u"1/2"_s << false << MessageKind::Warning << why + u"/"_s;
-        QTest::newRow("table with a colon") << u"C:tavolo"_s << false << MessageKind::Warning << why + u":"_s;
-        QTest::newRow("table going up a folder") << u"../fuori"_s << false << MessageKind::Warning << why + u"/"_s;
+        const QString why = u"Attenzione: la comanda non può essere salvata perché il nome del tavolo contiene "_s;
+        const QString one = why + u"un carattere non ammesso nel nome di un file: "_s;
+        QTest::newRow("table with a slash") << u"1/2"_s << false << MessageKind::Warning << one + u"/"_s;
+        QTest::newRow("table with a colon") << u"C:tavolo"_s << false << MessageKind::Warning << one + u":"_s;
+        QTest::newRow("table going up a folder") << u"../fuori"_s << false << MessageKind::Warning << one + u"/"_s;
         QTest::newRow("several, each named once")
-            << u" <a|b>|? "_s << false << MessageKind::Warning << why + u"< | > ?"_s;
+            << u" <a|b>|? "_s << false << MessageKind::Warning
+            << why + u"caratteri non ammessi nel nome di un file: < | > ?"_s;
         QTest::newRow("right-to-left override")
-            << u"Sala \u202E21"_s << false << MessageKind::Warning << why + u"U+202E"_s;
-        QTest::newRow("soft hyphen, invisible") << u"Sala\u00AD2"_s << false << MessageKind::Warning << why + u"U+00AD"_s;
+            << u"Sala \u202E21"_s << false << MessageKind::Warning << one + u"U+202E"_s;
+        QTest::newRow("soft hyphen, invisible") << u"Sala\u00AD2"_s << false << MessageKind::Warning << one + u"U+00AD"_s;
         QTest::newRow("folder that refuses writing") << u"5"_s << true << MessageKind::Plain << kSaveFailed;
     }
 
@@ -440,13 +441,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         for (const QChar c : u"\\/:*?\"<>|"_s)
             QTest::addRow("typed %c", c.toLatin1()) << false << QString(c) << u"Sala"_s << QString();
-        const QString notAllowed = u"Attenzione: il nome del tavolo non può contenere questi caratteri: "_s;
+        const QString notAllowed = u"Attenzione: il nome del tavolo non può contenere il carattere "_s;
         QTest::newRow("typed letter with macron")
             << false << u"\u014D"_s << u"Sala"_s
             << u"Attenzione: il carattere \u014D non può essere salvato nei file del programma e non è stato "
                u"inserito."_s;
         QTest::newRow("pasted slash") << true << u"/2"_s << u"Sala"_s << notAllowed + u"/"_s;
-        QTest::newRow("pasted angle brackets") << true << u" <2>"_s << u"Sala"_s << notAllowed + u"< >"_s;
+        QTest::newRow("pasted angle brackets")
+            << true << u" <2>"_s << u"Sala"_s
+            << u"Attenzione: il nome del tavolo non può contenere i caratteri < >"_s;
         QTest::newRow("pasted direction override") << true << u"\u202E2"_s << u"Sala"_s << notAllowed + u"U+202E"_s;
         QTest::newRow("pasted zero-width space") << true << u"\u200B2"_s << u"Sala"_s << notAllowed + u"U+200B"_s;
         QTest::newRow("pasted emoji")

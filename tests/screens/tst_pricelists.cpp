@@ -728,11 +728,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("message");
-        const QString notAllowed = u"Attenzione: il nome del tavolo non può contenere questi caratteri: "_s;
-        QTest::newRow("vertical bar") << u"Sala|2"_s << notAllowed + u"|"_s;
-        QTest::newRow("slash") << u"1/2"_s << notAllowed + u"/"_s;
-        QTest::newRow("several, each once") << u" a:b*c?d:: "_s << notAllowed + u": * ?"_s;
-        QTest::newRow("invisible soft hyphen") << u"Sala\u00AD2"_s << notAllowed + u"U+00AD"_s;
+        const QString notAllowed = u"Attenzione: il nome del tavolo non può contenere "_s;
+        QTest::newRow("vertical bar") << u"Sala|2"_s << notAllowed + u"il carattere |"_s;
+        QTest::newRow("slash") << u"1/2"_s << notAllowed + u"il carattere /"_s;
+        QTest::newRow("several, each once") << u" a:b*c?d:: "_s << notAllowed + u"i caratteri : * ?"_s;
+        QTest::newRow("invisible soft hyphen") << u"Sala\u00AD2"_s << notAllowed + u"il carattere U+00AD"_s;
         QTest::newRow("no-break spaces only") << u"\u00A0\u00A0\u00A0"_s << kNoTable;
     }
     void tableNamesThatCannotBeAdded()
