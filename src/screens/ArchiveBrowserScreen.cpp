@@ -121,15 +121,18 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
 
     m_lblCreati = new QLabel(counterText(0), panel);
     m_lblCreati->setObjectName(QStringLiteral("lblCreati"));
+    m_lblCreati->setTextFormat(Qt::PlainText);
     m_lblCreati->setFont(look::verdana(12));
     m_lblCreati->setStyleSheet(QStringLiteral("color: #008000; background: transparent;"));
     m_lblCreati->setGeometry(28, 560, 700, 32);
 
     m_lblFile = new QLabel(m_context.programFolder, panel);
     m_lblFile->setObjectName(QStringLiteral("lblFile"));
+    m_lblFile->setTextFormat(Qt::PlainText);
     m_lblFile->hide();
     m_lblMemory = new QLabel(QStringLiteral("avvio"), panel);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    m_lblMemory->setTextFormat(Qt::PlainText);
     m_lblMemory->hide();
 
     auto *imgGuida = new PictureButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"),

@@ -58,6 +58,7 @@ ChangePasswordScreen::ChangePasswordScreen(AppContext &context, ScreenRegistry &
 
     m_lblMemory = new QLabel(panel);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    m_lblMemory->setTextFormat(Qt::PlainText);
     m_lblMemory->hide();
 
     // Enter moves round the three fields; it never runs the change.
@@ -73,6 +74,7 @@ QLineEdit *ChangePasswordScreen::addField(QWidget *panel, const QString &name, c
 {
     auto *caption = new QLabel(label, panel);
     caption->setObjectName(labelName);
+    caption->setTextFormat(Qt::PlainText);
     caption->setFont(look::verdana(10, true));
     caption->setGeometry(30, top, 320, 22);
 

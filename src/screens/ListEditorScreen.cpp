@@ -110,6 +110,7 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
 
     auto *lblRigo03 = new QLabel(d.removeHint, m_panel);
     lblRigo03->setObjectName(QStringLiteral("lblRigo03"));
+    lblRigo03->setTextFormat(Qt::PlainText);
     lblRigo03->setFont(look::verdana(9));
     lblRigo03->setWordWrap(true);
     QPalette hintColours = lblRigo03->palette();

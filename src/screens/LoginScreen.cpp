@@ -48,6 +48,7 @@ LoginScreen::LoginScreen(AppContext &context, ScreenRegistry &registry)
 
     auto *lblRigo05 = new QLabel(QStringLiteral("Immetti la password e premi OK."), shpTitolo);
     lblRigo05->setObjectName(QStringLiteral("lblRigo05"));
+    lblRigo05->setTextFormat(Qt::PlainText);
     lblRigo05->setFont(look::verdana(10, true));
     lblRigo05->setGeometry(16, 10, 292, 24);
 
@@ -75,6 +76,7 @@ LoginScreen::LoginScreen(AppContext &context, ScreenRegistry &registry)
 
     m_lblMemory = new QLabel(panel);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    m_lblMemory->setTextFormat(Qt::PlainText);
     m_lblMemory->hide();
 
     // Buttons take no focus from a click, so the focus stays in the field the user types in.

@@ -19,6 +19,7 @@ MenuScreen::MenuScreen(const QString &objectName, const QString &caption, Screen
 {
     m_lblMemory = new QLabel(kTokenLauncher, container());
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    m_lblMemory->setTextFormat(Qt::PlainText);
     m_lblMemory->hide();
 
     m_imgGuida = new PictureButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"),
@@ -50,6 +51,7 @@ QWidget *MenuScreen::addHeader(const Header &header)
 
     auto *lblIstruzioni = new QLabel(header.instructions, panel);
     lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
+    lblIstruzioni->setTextFormat(Qt::PlainText);
     lblIstruzioni->setFont(look::verdana(12, header.boldInstructions));
     lblIstruzioni->setStyleSheet(QStringLiteral("color: white;"));
     lblIstruzioni->setAlignment(Qt::AlignCenter);

@@ -43,6 +43,7 @@ QLabel *addFieldLabel(QWidget *panel, const QString &objectName, const QString &
 {
     auto *label = new QLabel(text, panel);
     label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(look::verdana(10, true));
     label->setGeometry(geometry);
     return label;

@@ -25,6 +25,7 @@ StatusBar addStatusBar(QWidget *parent, const QString &firstText)
     strip->setGeometry(0, 681, 1016, 32);
     auto *label = new QLabel(firstText, strip);
     label->setObjectName(QStringLiteral("panInfo"));
+    label->setTextFormat(Qt::PlainText);
     label->setFont(look::tahoma(12));
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     label->setGeometry(12, 0, 992, 32);

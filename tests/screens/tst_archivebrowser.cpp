@@ -91,6 +91,7 @@ private Q_SLOTS:
     void openingShowsTheOrderReadOnly_data();
     void openingShowsTheOrderReadOnly();
     void openingAVanishedOrder();
+    void aFileNameShowsAsWrittenNeverAsMarkup();
     void deletingAsksFirst();
     void deletingWhatCannotBeDeleted_data();
     void deletingWhatCannotBeDeleted();
@@ -226,6 +227,28 @@ void TestArchiveBrowser::openingShowsTheOrderReadOnly()
     QCOMPARE(selected(browser), kTable7);
     QCOMPARE(readBytes(program.path(kTable7)), bytes);
     QCOMPARE(QFileInfo(program.path(kTable7)).lastModified(), modified);
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::aFileNameShowsAsWrittenNeverAsMarkup()
+{
+    // A name given on another system (or by hand) may hold what a label would take for markup.
+    const QString name = u"Comanda al tavolo <font color=red size=7>Sala del giorno 06.11.2023 alle ore 20.15.07.eur"_s;
+    Program program;
+    writeOrder(program, name, {BuildOrderLine(u"1", u"Caffè espresso", u"1,30")});
+    ArchiveBrowserScreen *browser = openBrowser(program);
+    pick(browser, name);
+    QString heading;
+    Qt::TextFormat format = Qt::AutoText;
+    onNextModal([&](QWidget *viewer) {
+        auto *lblNome = child<QLabel>(viewer, u"lblNome"_s);
+        heading = lblNome->text();
+        format = lblNome->textFormat();
+    });
+    click(browser, u"btnApri"_s);
+    QCOMPARE(heading, name.chopped(4));
+    QVERIFY(Qt::mightBeRichText(heading));
+    QCOMPARE(format, Qt::PlainText);
     QCOMPARE(program.messages.problems(), QString());
 }
 

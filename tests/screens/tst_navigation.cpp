@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
@@ -236,6 +237,48 @@ private Q_SLOTS:
         QTest::mouseDClick(browser->windowHandle(), Qt::LeftButton, Qt::NoModifier, onItem);
         QCOMPARE(opened, u"frmComanda_in_Lettura"_s);
         QCOMPARE(program.visibleName(), u"frmApriOrdinazioni"_s);
+    }
+
+    // Labels show texts from files, file names and the user; none of them may turn into
+    // markup, so every label of every screen, persistent or modal, is plain text.
+    void everyLabelOfEveryScreenIsPlainText()
+    {
+        Program program;
+        QVERIFY(QFile(program.path(u"Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07.eur"_s))
+                    .open(QIODevice::WriteOnly));
+        QStringList markup;
+        const auto check = [&markup](QWidget *screen) {
+            for (QLabel *label : screen->findChildren<QLabel *>()) {
+                if (label->textFormat() != Qt::PlainText)
+                    markup.append(screen->objectName() + u':' + label->objectName());
+            }
+        };
+        const ScreenRegistry &r = *program.registry;
+        for (QWidget *screen : {static_cast<QWidget *>(r.frmPassword()), static_cast<QWidget *>(r.frmCambiaPassword()),
+                                static_cast<QWidget *>(r.frmAvvio()), static_cast<QWidget *>(r.frmApriOrdinazioni()),
+                                static_cast<QWidget *>(r.frmMenuListini()), static_cast<QWidget *>(r.frmMenuOrdinazioni()),
+                                static_cast<QWidget *>(r.frmOrdinazioni())})
+            check(screen);
+
+        const QList<std::pair<QWidget *, QString>> openers{
+            {r.frmAvvio(), u"imgGuida"_s},          {r.frmAvvio(), u"imgInfo"_s},
+            {r.frmAvvio(), u"imgCopyright"_s},      {r.frmMenuListini(), u"btnPizze"_s},
+            {r.frmMenuListini(), u"lnkTavoli"_s},   {r.frmOrdinazioni(), u"btnPrimi"_s},
+            {r.frmOrdinazioni(), u"impTavolo"_s},   {r.frmApriOrdinazioni(), u"btnApri"_s},
+        };
+        for (const auto &[screen, opener] : openers) {
+            program.registry->showScreen(screen);
+            if (screen == r.frmApriOrdinazioni())
+                child<QListWidget>(screen, u"lstFiles"_s)->setCurrentRow(0);
+            QString opened;
+            onNextModal([&](QWidget *modal) {
+                opened = modal->objectName();
+                check(modal);
+            });
+            QTest::mouseClick(child<QWidget>(screen, opener), Qt::LeftButton);
+            QVERIFY2(!opened.isEmpty(), qPrintable(opener));
+        }
+        QVERIFY2(markup.isEmpty(), qPrintable(markup.join(u", "_s)));
     }
 
     // The price-list and table-list screens keep their unsaved work when the window manager
