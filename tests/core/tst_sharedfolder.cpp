@@ -145,7 +145,6 @@ void TestSharedFolder::killedSavesLeaveWholeFiles()
     };
 
     int checked = 0;
-    int mostLeft = 0;
     for (int kill = 0; kill < kills; ++kill) {
         QProcess till;
         // Each run counts on from its own range, so a file holding an older version than
@@ -173,10 +172,6 @@ void TestSharedFolder::killedSavesLeaveWholeFiles()
             file.last = version;
             ++checked;
         }
-        int left = 0;
-        for (const QString& name : everything(folder))
-            left += isDataTempFileName(name) ? 1 : 0;
-        mostLeft = std::max(mostLeft, left);
     }
 
     // Nothing of the saves in flight may be swept away at once (another till could be
@@ -202,8 +197,8 @@ void TestSharedFolder::killedSavesLeaveWholeFiles()
     QStringList remaining = everything(folder);
     remaining.sort();
     QCOMPARE(remaining, expected);
-    qInfo("%d kills, %lld files checked whole, %d temporary files at most after one kill, %lld removed at the end",
-          kills, static_cast<long long>(checked), mostLeft, static_cast<long long>(temps.size()));
+    qInfo("%d kills, %d files checked whole, %lld temporary files left by the kills, all removed by the start-up sweep",
+          kills, checked, static_cast<long long>(temps.size()));
 #endif
 }
 
