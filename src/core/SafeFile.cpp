@@ -46,13 +46,11 @@ QString fileTooBigMessage(QStringView fileName)
 
 bool isDataTempFileName(QStringView fileName)
 {
+    // Only this writer's own pattern: a name like "Listino_Primi.lst.backup" may well be
+    // the user's copy, so the "<target>.XXXXXX" names that Qt's save file of earlier
+    // versions left are not guessed at.
     static const QRegularExpression ours(QStringLiteral(R"(^\.brisella-[a-z0-9]{10}\.tmp$)"));
-    // Qt's save file, used by earlier versions, fell back to "<target>.XXXXXX" where the
-    // folder (a network share) offered no unnamed temporary files.
-    static const QRegularExpression earlier(QStringLiteral(R"(^.+\.(lst|eur|ini|dll)\.[A-Za-z0-9]{6}$)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QString name = fileName.toString();
-    return ours.match(name).hasMatch() || earlier.match(name).hasMatch();
+    return ours.match(fileName.toString()).hasMatch();
 }
 
 #ifdef Q_OS_UNIX

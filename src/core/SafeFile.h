@@ -64,9 +64,7 @@ enum class FileWriteStatus {
 
 FileWriteStatus writeDataFile(const QString& path, QByteArrayView bytes, FileWriteMode mode = FileWriteMode::Replace);
 
-// True for the names of the temporary files the writer makes (".brisella-<random>.tmp"),
-// and for those an earlier version of the program left beside a data file
-// ("<name>.lst.XXXXXX" and the like, from Qt's save-file fallback).
+// True for the names of the temporary files the writer makes (".brisella-<random>.tmp").
 bool isDataTempFileName(QStringView fileName);
 
 // Another till may be in the middle of a save: a temporary file younger than this is

@@ -465,9 +465,8 @@ void TestSafeFile::staleTempFilesAreRemoved()
     const QList<Entry> entries{
         {u".brisella-abcdef0123.tmp"_s, hour, true},             // ours, left by a crash
         {u".brisella-0123456789.tmp"_s, 5, false},               // ours, another till saving now
-        {u"Listino_Primi.lst.Ab12Cd"_s, hour, true},             // an earlier version's
-        {u"unins000.dll.x1Y2z3"_s, hour, true},
-        {kArchiveName + u".QwErTy"_s, hour, true},
+        {u"Listino_Primi.lst.backup"_s, hour, false},            // perhaps the user's copy
+        {u"unins000.dll.x1Y2z3"_s, hour, false},
         {u"Listino_Primi.lst"_s, hour, false},                   // the data themselves
         {kArchiveName, hour, false},
         {u"note.txt.abcdef"_s, hour, false},                     // someone else's
@@ -483,7 +482,7 @@ void TestSafeFile::staleTempFilesAreRemoved()
     QVERIFY(age(dir.filePath(u".brisella-linklinkli.tmp"_s), hour));
     QVERIFY(QDir(dir.path()).mkdir(u".brisella-folderfold.tmp"_s));
 
-    QCOMPARE(removeStaleTempFiles(dir.path()), 4);
+    QCOMPARE(removeStaleTempFiles(dir.path()), 1);
     for (const Entry& e : entries)
         QVERIFY2(QFileInfo::exists(dir.filePath(e.name)) != e.removed, qPrintable(e.name));
     QVERIFY(QFileInfo(dir.filePath(u".brisella-linklinkli.tmp"_s)).isSymLink());

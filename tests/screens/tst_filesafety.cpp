@@ -207,7 +207,7 @@ private Q_SLOTS:
 #else
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QStringList stale{u".brisella-k1ll3dsave.tmp"_s, u"Listino_Primi.lst.aB3dE6"_s};
+        const QStringList stale{u".brisella-k1ll3dsave.tmp"_s, u".brisella-p0wercut00.tmp"_s};
         const QStringList kept{u".brisella-savingnow0.tmp"_s, u"Listino_Primi.lst"_s, u"appunti.tmp"_s};
         for (const QString &name : stale + kept)
             QVERIFY(writeAll(folder.filePath(name), "x"));
