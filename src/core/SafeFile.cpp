@@ -233,27 +233,28 @@ FileReadResult readDataFile(const QString& path, qint64 maxBytes)
         return {FileReadStatus::Unreadable, {}};
     if (st.st_size > maxBytes)
         return {FileReadStatus::TooBig, {}};
-    QByteArray bytes;
-    bytes.resize(static_cast<qsizetype>(st.st_size));
+    // Read whole in one buffer of the file's size. A file that grew since (another till
+    // is writing it in place) is read on to its end, but never past the limit.
+    QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
     qsizetype have = 0;
+    char more[4096];
     for (;;) {
-        // The file may have grown since: read on until the end, but never past the limit.
-        if (have == bytes.size()) {
-            if (have > maxBytes)
-                return {FileReadStatus::TooBig, {}};
-            bytes.resize(std::min<qsizetype>(std::max<qsizetype>(have * 2, 4096), maxBytes + 1));
-        }
-        const ssize_t n = ::read(fd.get(), bytes.data() + have, static_cast<size_t>(bytes.size() - have));
+        const bool inBuffer = have < bytes.size();
+        char* into = inBuffer ? bytes.data() + have : more;
+        const auto room = static_cast<size_t>(inBuffer ? bytes.size() - have : qsizetype(sizeof more));
+        const ssize_t n = ::read(fd.get(), into, room);
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (n < 0)
             return {FileReadStatus::Unreadable, {}};
         if (n == 0)
             break;
+        if (!inBuffer)
+            bytes.append(more, n);
         have += n;
+        if (have > maxBytes)
+            return {FileReadStatus::TooBig, {}};
     }
-    if (have > maxBytes)
-        return {FileReadStatus::TooBig, {}};
     bytes.truncate(have);
     return {FileReadStatus::Read, bytes};
 }
@@ -396,6 +397,17 @@ FileWriteStatus writeDataFile(const QString& path, QByteArrayView bytes, FileWri
         if (!info.isFile() || !info.isWritable())
             return FileWriteStatus::Failed;
     }
+    if (mode == FileWriteMode::Replace) {
+        QSaveFile file(path);
+        file.setDirectWriteFallback(false);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size()) {
+            file.cancelWriting();
+            return FileWriteStatus::Failed;
+        }
+        return file.commit() ? FileWriteStatus::Written : FileWriteStatus::Failed;
+    }
+    // A new file: written whole under a temporary name, then renamed, which never replaces
+    // an existing file here, atomically.
     const QString temp = info.absoluteDir().filePath(newTempName());
     {
         QFile file(temp);
@@ -407,19 +419,10 @@ FileWriteStatus writeDataFile(const QString& path, QByteArrayView bytes, FileWri
             return FileWriteStatus::Failed;
         }
     }
-    if (mode == FileWriteMode::CreateNew) {
-        // Renaming never replaces an existing file here, atomically.
-        if (QFile::rename(temp, path))
-            return FileWriteStatus::Written;
-        QFile::remove(temp);
-        return QFileInfo::exists(path) ? FileWriteStatus::NameTaken : FileWriteStatus::Failed;
-    }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
+    if (QFile::rename(temp, path))
+        return FileWriteStatus::Written;
     QFile::remove(temp);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size())
-        return FileWriteStatus::Failed;
-    return file.commit() ? FileWriteStatus::Written : FileWriteStatus::Failed;
+    return QFileInfo::exists(path) ? FileWriteStatus::NameTaken : FileWriteStatus::Failed;
 }
 
 int removeStaleTempFiles(const QString& folderPath, std::chrono::seconds minAge)
