@@ -12,6 +12,7 @@
 #include "widgets/PaintedPicture.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -153,6 +154,17 @@ void ChangePasswordScreen::cmdOKClick()
 void ChangePasswordScreen::cmdEsciClick()
 {
     close();
+}
+
+void ChangePasswordScreen::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (!event->isAutoRepeat())
+            cmdEsciClick();
+        event->accept();
+        return;
+    }
+    FixedWindow::keyPressEvent(event);
 }
 
 void ChangePasswordScreen::closeEvent(QCloseEvent *event)

@@ -40,6 +40,8 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Escape leaves as "Chiudi" does: nothing has been changed yet.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fieldsChange();

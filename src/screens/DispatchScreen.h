@@ -40,6 +40,8 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Escape leaves as "Chiudi" does; the number is kept on the way out all the same.
+    void escapePressed() override { cmdChiudiClick(); }
 
 private:
     void buildPictures(QWidget *panel);

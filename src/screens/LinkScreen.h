@@ -24,6 +24,8 @@ public Q_SLOTS:
     void btnChiudiClick();
 
 protected:
+    void escapePressed() override { btnChiudiClick(); }
+
     // What the link opens, as the open service takes it.
     virtual QString linkTarget() const = 0;
 

@@ -71,15 +71,15 @@ void ModalScreen::paintEvent(QPaintEvent *event)
 
 void ModalScreen::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
+    if (pressFocusedButton(this, event))
+        return;
+    if (event->key() == Qt::Key_Escape) {
+        if (!event->isAutoRepeat())
+            escapePressed();
         event->accept();
         return;
-    default:
-        QDialog::keyPressEvent(event);
     }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace brisella

@@ -11,8 +11,9 @@ namespace brisella {
 // modally, destroyed when it returns, so nothing survives from one opening to the next.
 // Fixed screens are centred (on the screen, or on their owner when asked) with no
 // title-bar buttons and are left only through their own buttons; a maximised one keeps
-// the usual buttons. Enter and Escape do nothing by themselves: each screen decides what
-// its keys do, as no dialog-style default button may fire behind its back.
+// the usual buttons. No dialog-style default button fires behind the screen's back: Enter
+// presses the focused button only, and Escape does what escapePressed() says, nothing
+// unless the screen's close loses nothing.
 class ModalScreen : public QDialog
 {
     Q_OBJECT
@@ -28,6 +29,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Escape: screens that can be left without losing anything close as their own close
+    // command does.
+    virtual void escapePressed() {}
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -3,7 +3,9 @@
 #include "Look.h"
 #include "StrayClickGuard.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
@@ -33,6 +35,19 @@ Qt::WindowFlags fixedWindowFlags(Qt::WindowType type, const QString &platform)
     if (platform == QStringLiteral("xcb"))
         return type | Qt::CustomizeWindowHint;
     return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+}
+
+bool pressFocusedButton(QWidget *window, QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if (!event->isAutoRepeat()) {
+        auto *button = qobject_cast<QAbstractButton *>(window->focusWidget());
+        if (button && button->isEnabled() && button->isVisible())
+            button->click();
+    }
+    event->accept();
+    return true;
 }
 
 void centreOnScreen(QWidget *window)
@@ -87,6 +102,12 @@ void MaximisedScreen::paintEvent(QPaintEvent *)
     m_frame.paintBackground();
 }
 
+void MaximisedScreen::keyPressEvent(QKeyEvent *event)
+{
+    if (!pressFocusedButton(this, event))
+        QWidget::keyPressEvent(event);
+}
+
 FixedWindow::FixedWindow(const QString &objectName, const QString &caption, QSize clientSize, QWidget *parent)
     : QWidget(parent, fixedWindowFlags())
 {
@@ -105,6 +126,12 @@ void FixedWindow::showEvent(QShowEvent *event)
 void FixedWindow::paintEvent(QPaintEvent *)
 {
     paintBlueToWhite(this);
+}
+
+void FixedWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!pressFocusedButton(this, event))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace brisella

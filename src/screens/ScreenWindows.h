@@ -41,6 +41,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     DesktopFrame m_frame;
@@ -56,6 +57,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // Window flags of a fixed window without title-bar buttons, of the given type (a window, or
@@ -65,6 +67,13 @@ protected:
 // minimise button as advice at most), so there the window asks for no title bar at all.
 Qt::WindowFlags fixedWindowFlags(Qt::WindowType type = Qt::Window,
                                  const QString &platform = QGuiApplication::platformName());
+
+// Enter and the keypad's Enter press the button, picture or tile that has the focus, as the
+// space bar does. Buttons leave these keys to their window, and a control with a rule of its
+// own for Enter (a field, a pick list) takes the key before it gets here. A held key
+// repeats nothing: the next screen's focused button is not pressed by the same key.
+// Returns whether the key was taken.
+bool pressFocusedButton(QWidget *window, QKeyEvent *event);
 
 // Fills the widget with a gradient from `top` at its top edge to `bottom` at its bottom edge.
 void paintVerticalGradient(QWidget *widget, QColor top, QColor bottom);

@@ -1,6 +1,8 @@
 #include "ScreenTestSupport.h"
 
+#include "CourseCategory.h"
 #include "ScreenWindows.h"
+#include "SortedListBox.h"
 #include "TextLink.h"
 
 #include <QCloseEvent>
@@ -237,6 +239,160 @@ private Q_SLOTS:
         QTest::mouseDClick(browser->windowHandle(), Qt::LeftButton, Qt::NoModifier, onItem);
         QCOMPARE(opened, u"frmComanda_in_Lettura"_s);
         QCOMPARE(program.visibleName(), u"frmApriOrdinazioni"_s);
+    }
+
+    // Enter and the keypad's Enter press the focused picture, tile, link or button as the
+    // space bar does.
+    void enterPressesTheFocusedCommand_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("leadsTo"); // the persistent screen on view, or the modal screen opened
+        const QStringList none;
+        const QStringList orders{u"imgApp02"_s};
+        const QStringList lists{u"imgApp01"_s};
+        QTest::newRow("launcher photo") << none << u"imgApp01"_s << false << u"frmMenuListini"_s;
+        QTest::newRow("launcher banner, keypad") << none << u"btnApp02"_s << true << u"frmMenuOrdinazioni"_s;
+        QTest::newRow("launcher help") << none << u"imgGuida"_s << false << u"frmGuida"_s;
+        QTest::newRow("menu button") << orders << u"btnCrea"_s << false << u"frmOrdinazioni"_s;
+        QTest::newRow("menu exit picture, keypad") << orders << u"imgEsci"_s << true << u"frmAvvio"_s;
+        QTest::newRow("category tile") << lists << u"btnPizze"_s << false << u"frmListino_Pizze"_s;
+        QTest::newRow("category tile, keypad") << lists << u"btnVini"_s << true << u"frmListino_Vini"_s;
+        QTest::newRow("table-list link") << lists << u"lnkTavoli"_s << false << u"frmElenco_Tavoli"_s;
+        QTest::newRow("archive Annulla") << QStringList{u"imgApp02"_s, u"btnApri"_s} << u"btnAnnulla"_s << false
+                                         << u"frmAvvio"_s;
+    }
+    void enterPressesTheFocusedCommand()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QString, control);
+        QFETCH(bool, keypad);
+        QFETCH(QString, leadsTo);
+        Program program;
+        logIn(program);
+        for (const QString &step : path)
+            click(program.visibleScreen(), step);
+        QWidget *target = child<QWidget>(program.visibleScreen(), control);
+        target->setFocus(Qt::TabFocusReason);
+        QString opened;
+        onNextModal([&](QWidget *modal) { opened = modal->objectName(); });
+        QTest::keyClick(target, keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        // Where no modal screen opened, the watch for one ends here, not in the next test.
+        QCoreApplication::processEvents();
+        QCOMPARE(opened.isEmpty() ? program.visibleName() : opened, leadsTo);
+        QCOMPARE(program.endings, 0);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // Escape closes the on-demand screens whose close loses nothing, as their own close
+    // command does, and leaves alone the screens where it would lose work.
+    void escapeClosesWhatLosesNothing_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("opener"); // empty: Escape on the persistent screen itself
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("onView"); // the persistent screen on view afterwards
+        QTest::newRow("help") << QStringList() << u"imgGuida"_s << true << u"frmAvvio"_s;
+        QTest::newRow("information") << QStringList() << u"imgInfo"_s << true << u"frmAvvio"_s;
+        QTest::newRow("credits") << QStringList() << u"imgCopyright"_s << true << u"frmAvvio"_s;
+        QTest::newRow("menu help") << QStringList{u"imgApp01"_s} << u"imgGuida"_s << true << u"frmMenuListini"_s;
+        QTest::newRow("table pick") << QStringList{u"imgApp02"_s, u"btnCrea"_s} << u"impTavolo"_s << true
+                                    << u"frmOrdinazioni"_s;
+        QTest::newRow("price list") << QStringList{u"imgApp01"_s} << u"btnPizze"_s << false << u"frmMenuListini"_s;
+        QTest::newRow("table list") << QStringList{u"imgApp01"_s} << u"lnkTavoli"_s << false << u"frmMenuListini"_s;
+        QTest::newRow("order screen") << QStringList{u"imgApp02"_s, u"btnCrea"_s} << QString() << false
+                                      << u"frmOrdinazioni"_s;
+        QTest::newRow("orders menu") << QStringList{u"imgApp02"_s} << QString() << false << u"frmMenuOrdinazioni"_s;
+    }
+    void escapeClosesWhatLosesNothing()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QString, opener);
+        QFETCH(bool, closes);
+        QFETCH(QString, onView);
+        Program program;
+        logIn(program);
+        for (const QString &step : path)
+            click(program.visibleScreen(), step);
+        if (opener.isEmpty()) {
+            QWidget *screen = program.visibleScreen();
+            QTest::keyClick(screen, Qt::Key_Escape);
+            QCOMPARE(program.visibleName(), onView);
+            return;
+        }
+        bool closedByEscape = false;
+        onNextModal(
+            [&](QWidget *modal) {
+                QWidget *focus = modal->focusWidget() ? modal->focusWidget() : modal;
+                QTest::keyClick(focus, Qt::Key_Escape);
+            },
+            &closedByEscape);
+        QTest::mouseClick(child<QWidget>(program.visibleScreen(), opener), Qt::LeftButton);
+        QCOMPARE(closedByEscape, closes);
+        QCOMPARE(program.visibleName(), onView);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    void escapeOnTheChangePasswordScreenIsChiudi()
+    {
+        Program program;
+        click(program.registry->frmPassword(), u"btnCambiaPassword"_s);
+        QWidget *screen = program.registry->frmCambiaPassword();
+        QLineEdit *old = field(screen, u"txtPasswordOld"_s);
+        QTest::keyClicks(old, u"benvenutocassa"_s);
+        QTest::keyClick(old, Qt::Key_Escape);
+        QCOMPARE(program.visibleName(), u"frmPassword"_s);
+        QCOMPARE(program.endings, 0);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // A category tile is one Tab stop: from one photo Tab goes to the next photo, not to the
+    // label strip under it.
+    void eachCategoryTileIsOneTabStop()
+    {
+        Program program;
+        logIn(program);
+        click(program.registry->frmAvvio(), u"imgApp01"_s);
+        QWidget *menu = program.registry->frmMenuListini();
+        QVERIFY(activate(menu));
+        const auto categories = courseCategories();
+        child<QWidget>(menu, u"btn"_s + categories[0].key)->setFocus(Qt::TabFocusReason);
+        for (std::size_t i = 1; i < categories.size(); ++i) {
+            QTest::keyClick(menu->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(menu->focusWidget()->objectName(), u"btn"_s + categories[i].key);
+        }
+    }
+
+    // In a pick list with nothing picked yet, End goes to the last row and PageDown one page
+    // down; the other keys start at the top.
+    void pickListKeysWithNothingPicked_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        QTest::newRow("End") << int(Qt::Key_End) << 199 << 199;
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 2 << 30;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 0;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 0;
+    }
+    void pickListKeysWithNothingPicked()
+    {
+        QFETCH(int, key);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        SortedListBox list(u"lstRecords"_s, QFont());
+        QStringList entries;
+        for (int row = 0; row < 200; ++row)
+            entries.append(u"Voce %1"_s.arg(row, 3, 10, QChar(u'0')));
+        list.setEntries(entries);
+        list.resize(400, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.currentRow(), -1);
+        QTest::keyClick(&list, Qt::Key(key));
+        QVERIFY2(list.currentRow() >= lowest && list.currentRow() <= highest, qPrintable(QString::number(list.currentRow())));
+        QCOMPARE(list.selectedEntry(), list.item(list.currentRow())->text());
     }
 
     // Labels show texts from files, file names and the user; none of them may turn into

@@ -31,6 +31,9 @@ CategoryTile::CategoryTile(const CourseCategory &category, QSize size, QWidget *
                                 },
                                 this);
     m_label->setGeometry(0, size.height() - stripHeight, size.width(), stripHeight);
+    // One tile, one Tab stop: the keyboard reaches the tile through its photo, while the
+    // strip stays a second place to click.
+    m_label->setFocusPolicy(Qt::NoFocus);
 
     connect(m_photo, &PictureButton::clicked, this, &CategoryTile::activated);
     connect(m_label, &PictureButton::clicked, this, &CategoryTile::activated);

@@ -25,6 +25,11 @@ public:
     QString selectedEntry() const;
     bool hasSelection() const { return currentRow() >= 0 && currentItem() && currentItem()->isSelected(); }
 
+protected:
+    // With nothing picked yet, the view would send every key to the first row: End and
+    // PageDown go to the last row and one page down from the top instead.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
 private:
     QListWidgetItem *makeItem(const QString &text) const;
     QFont m_entryFont;
