@@ -93,6 +93,11 @@ QStringList snapshot(const QString& folder)
     return all;
 }
 
+QStringList everythingIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 #ifdef Q_OS_UNIX
 // Sets a file's change time back, as if it had been left there long ago.
 bool age(const QString& path, int seconds)
@@ -174,6 +179,13 @@ void TestSafeFile::linksOutOfTheFolderAreRefused()
     QCOMPARE(readBytes(outside), QByteArray("root:x:0:0\n[Accesso]\r\nValore=41\r\n"));
     QVERIFY(!QFile::exists(root.filePath(u"nowhere"_s)));
     QCOMPARE(snapshot(folder), before);
+
+    // Deleting an archived order that is such a link removes the link alone.
+    if (kind == u"order" && depth == 1) {
+        QCOMPARE(DeleteArchiveFile(folder, kArchiveName), DeleteArchiveResult::Deleted);
+        QCOMPARE(everythingIn(folder), QStringList());
+        QCOMPARE(readBytes(outside), QByteArray("root:x:0:0\n[Accesso]\r\nValore=41\r\n"));
+    }
 #endif
 }
 
