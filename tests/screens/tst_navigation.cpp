@@ -241,6 +241,23 @@ private Q_SLOTS:
         QCOMPARE(program.visibleName(), u"frmApriOrdinazioni"_s);
     }
 
+    // A link acts on a press and a release on it, never on a release alone.
+    void aLinkActsOnlyOnItsOwnClick()
+    {
+        Program program;
+        logIn(program);
+        click(program.registry->frmAvvio(), u"imgApp01"_s);
+        QWidget *link = child<QWidget>(program.registry->frmMenuListini(), u"lnkTavoli"_s);
+        QString opened;
+        onNextModal([&](QWidget *modal) { opened = modal->objectName(); });
+        QTest::mouseRelease(link, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(opened, QString());
+        onNextModal([&](QWidget *modal) { opened = modal->objectName(); });
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(opened, u"frmElenco_Tavoli"_s);
+    }
+
     // Enter and the keypad's Enter press the focused picture, tile, link or button as the
     // space bar does.
     void enterPressesTheFocusedCommand_data()

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace brisella {
 
 TextLink::TextLink(const QString &objectName, const QString &text, const QFont &font, QWidget *parent)
@@ -51,8 +53,10 @@ void TextLink::activate()
 
 void TextLink::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        m_mouseDown = true;
         setPressedLook(true);
+    }
     event->accept();
 }
 
@@ -60,8 +64,9 @@ void TextLink::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    const bool wasDown = std::exchange(m_mouseDown, false);
     setPressedLook(false);
-    if (rect().contains(event->position().toPoint()))
+    if (wasDown && rect().contains(event->position().toPoint()))
         activate();
     event->accept();
 }

@@ -35,6 +35,9 @@ private:
     void applyLook();
 
     bool m_pressedLook = false;
+    // A click is a press and a release on the link; a release alone (its press went to a
+    // window that has gone since) is no click.
+    bool m_mouseDown = false;
 };
 
 } // namespace brisella
