@@ -383,6 +383,7 @@ bool DispatchScreen::txtDestinatariKeyDown(const QKeyEvent &event)
     case Qt::Key_Delete:
     case Qt::Key_Left:
     case Qt::Key_Right:
+    case Qt::Key_Escape: // for the screen: it leaves as "Chiudi" does
         return false;
     default:
         // Letters, blanks, "+", Tab, Home, End, the vertical arrows and every shortcut

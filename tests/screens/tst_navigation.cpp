@@ -1,6 +1,8 @@
 #include "ScreenTestSupport.h"
 
 #include "CourseCategory.h"
+#include "DispatchScreen.h"
+#include "Dispatch.h"
 #include "ScreenWindows.h"
 #include "SortedListBox.h"
 #include "TextLink.h"
@@ -348,6 +350,26 @@ private Q_SLOTS:
         QTest::mouseClick(child<QWidget>(program.visibleScreen(), opener), Qt::LeftButton);
         QCOMPARE(closedByEscape, closes);
         QCOMPARE(program.visibleName(), onView);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    void escapeLeavesTheDispatchScreenAsItsClose()
+    {
+        Program program;
+        QString number;
+        bool closedByEscape = false;
+        onNextModal(
+            [&](QWidget *screen) {
+                QLineEdit *recipient = field(screen, u"txtDestinatari"_s);
+                recipient->setFocus();
+                QTest::keyClicks(recipient, u"3331234567"_s);
+                QTest::keyClick(recipient, Qt::Key_Escape);
+            },
+            &closedByEscape);
+        openModal<DispatchScreen>(program.registry->frmOrdinazioni(), *program.context, u"Comanda"_s, u"1 Pizza"_s);
+        QVERIFY(closedByEscape);
+        // Left as "Chiudi" leaves it: the number typed is kept for the next order.
+        QCOMPARE(LoadRecipientNumber(program.context->programFolder), u"3331234567"_s);
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
     }
 
