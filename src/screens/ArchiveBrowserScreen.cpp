@@ -14,6 +14,7 @@
 #include "TextHelpers.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/PaintedPicture.h"
+#include "widgets/PickList.h"
 #include "widgets/PictureButton.h"
 
 #include <QCloseEvent>
@@ -108,7 +109,8 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
     sfoElenco->setRadius(12);
     sfoElenco->setBorder(look::panelBorder());
 
-    m_lstFiles = new QListWidget(panel);
+    // The cashier picks one order here: End and PageDown work before anything is picked.
+    m_lstFiles = new PickList(panel);
     m_lstFiles->setObjectName(QStringLiteral("lstFiles"));
     m_lstFiles->setFont(look::courierNew(14));
     m_lstFiles->setStyleSheet(QStringLiteral("QListWidget#lstFiles { color: black; }"));

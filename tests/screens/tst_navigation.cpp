@@ -4,6 +4,7 @@
 #include "DispatchScreen.h"
 #include "Dispatch.h"
 #include "ScreenWindows.h"
+#include "PickList.h"
 #include "SortedListBox.h"
 #include "TextLink.h"
 
@@ -403,35 +404,50 @@ private Q_SLOTS:
         }
     }
 
-    // In a pick list with nothing picked yet, End goes to the last row and PageDown one page
-    // down; the other keys start at the top.
+    // In a pick list with nothing picked yet (the pick screens' sorted lists, the archive's
+    // list of orders), End goes to the last row and PageDown one page down; the other keys
+    // start at the top.
     void pickListKeysWithNothingPicked_data()
     {
+        QTest::addColumn<bool>("sorted");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("lowest");
         QTest::addColumn<int>("highest");
-        QTest::newRow("End") << int(Qt::Key_End) << 199 << 199;
-        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 2 << 30;
-        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 0;
-        QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 0;
+        for (const bool sorted : {true, false}) {
+            const char *kind = sorted ? "sorted list, " : "archive list, ";
+            QTest::addRow("%sEnd", kind) << sorted << int(Qt::Key_End) << 199 << 199;
+            QTest::addRow("%sPageDown", kind) << sorted << int(Qt::Key_PageDown) << 2 << 30;
+            QTest::addRow("%sHome", kind) << sorted << int(Qt::Key_Home) << 0 << 0;
+            QTest::addRow("%sDown", kind) << sorted << int(Qt::Key_Down) << 0 << 0;
+        }
     }
     void pickListKeysWithNothingPicked()
     {
+        QFETCH(bool, sorted);
         QFETCH(int, key);
         QFETCH(int, lowest);
         QFETCH(int, highest);
-        SortedListBox list(u"lstRecords"_s, QFont());
         QStringList entries;
         for (int row = 0; row < 200; ++row)
             entries.append(u"Voce %1"_s.arg(row, 3, 10, QChar(u'0')));
-        list.setEntries(entries);
-        list.resize(400, 300);
-        list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QCOMPARE(list.currentRow(), -1);
-        QTest::keyClick(&list, Qt::Key(key));
-        QVERIFY2(list.currentRow() >= lowest && list.currentRow() <= highest, qPrintable(QString::number(list.currentRow())));
-        QCOMPARE(list.selectedEntry(), list.item(list.currentRow())->text());
+        std::unique_ptr<PickList> list;
+        if (sorted) {
+            auto sortedList = std::make_unique<SortedListBox>(u"lstRecords"_s, QFont());
+            sortedList->setEntries(entries);
+            list = std::move(sortedList);
+        } else {
+            // As the archive browser lists its orders: nothing current until the cashier picks.
+            list = std::make_unique<PickList>();
+            list->addItems(entries);
+            list->setCurrentIndex(QModelIndex());
+        }
+        list->resize(400, 300);
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+        QCOMPARE(list->currentRow(), -1);
+        QTest::keyClick(list.get(), Qt::Key(key));
+        QVERIFY2(list->currentRow() >= lowest && list->currentRow() <= highest, qPrintable(QString::number(list->currentRow())));
+        QVERIFY(list->currentItem()->isSelected());
     }
 
     // Labels show texts from files, file names and the user; none of them may turn into

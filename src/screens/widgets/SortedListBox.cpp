@@ -7,7 +7,7 @@
 namespace brisella {
 
 SortedListBox::SortedListBox(const QString &objectName, const QFont &entryFont, QWidget *parent)
-    : QListWidget(parent), m_entryFont(entryFont)
+    : PickList(parent), m_entryFont(entryFont)
 {
     setObjectName(objectName);
     setFont(entryFont);
@@ -54,23 +54,6 @@ int SortedListBox::addEntry(const QString &text)
     }
     insertItem(low, makeItem(text));
     return low;
-}
-
-QModelIndex SortedListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
-{
-    if (!currentIndex().isValid() && count() > 0) {
-        if (action == MoveEnd)
-            return indexFromItem(item(count() - 1));
-        if (action == MovePageDown) {
-            // From the top row in view, as if the cursor stood there: the view's own step.
-            QModelIndex top = indexAt(QPoint(1, 1));
-            if (!top.isValid())
-                top = indexFromItem(item(0));
-            selectionModel()->setCurrentIndex(top, QItemSelectionModel::NoUpdate);
-            return QListWidget::moveCursor(action, modifiers);
-        }
-    }
-    return QListWidget::moveCursor(action, modifiers);
 }
 
 QStringList SortedListBox::entries() const

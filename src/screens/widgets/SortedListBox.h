@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QListWidget>
+#include "PickList.h"
+
 #include <QStringList>
 
 namespace brisella {
@@ -9,7 +10,7 @@ namespace brisella {
 // without regard to case, everything else by code). Loading sorts once and adding finds
 // the place by binary search, so a list of thousands of entries never re-sorts itself
 // entry by entry. Every entry is drawn in the list's entry font.
-class SortedListBox : public QListWidget
+class SortedListBox : public PickList
 {
     Q_OBJECT
 public:
@@ -24,11 +25,6 @@ public:
     // The selected entry's text; empty when nothing is selected.
     QString selectedEntry() const;
     bool hasSelection() const { return currentRow() >= 0 && currentItem() && currentItem()->isSelected(); }
-
-protected:
-    // With nothing picked yet, the view would send every key to the first row: End and
-    // PageDown go to the last row and one page down from the top instead.
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     QListWidgetItem *makeItem(const QString &text) const;
