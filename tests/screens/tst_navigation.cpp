@@ -159,6 +159,14 @@ private Q_SLOTS:
                                                         << u"frmApriOrdinazioni"_s;
         QTest::newRow("login Cambia password") << false << QStringList() << QString() << u"btnCambiaPassword"_s
                                                << u"frmCambiaPassword"_s;
+        QTest::newRow("login OK") << false << QStringList{u"frmPassword:txtPassword"_s} << QString() << u"cmdOK"_s
+                                  << u"frmAvvio"_s;
+        QTest::newRow("archive Visualizza comanda")
+            << true << (orders + QStringList{u"frmMenuOrdinazioni:btnApri"_s, u"frmApriOrdinazioni:lstFiles"_s})
+            << QString() << u"btnApri"_s << u"frmComanda_in_Lettura"_s;
+        QTest::newRow("viewer Chiudi")
+            << true << (orders + QStringList{u"frmMenuOrdinazioni:btnApri"_s, u"frmApriOrdinazioni:lstFiles"_s})
+            << u"frmApriOrdinazioni:btnApri"_s << u"cmdChiudi"_s << u"frmApriOrdinazioni"_s;
         QTest::newRow("change password Chiudi") << false << QStringList{u"frmPassword:btnCambiaPassword"_s} << QString()
                                                 << u"cmdEsci"_s << u"frmPassword"_s;
 
@@ -187,15 +195,20 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QString, landsOn);
         Program program;
+        QVERIFY(QFile(program.path(u"Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07.eur"_s))
+                    .open(QIODevice::WriteOnly));
         if (loggedIn)
             logIn(program);
+        // A step clicks a button, types the password into a field, or picks a list's first row.
         for (const QString &step : path) {
             QCOMPARE(program.visibleName(), step.section(u':', 0, 0));
-            QWidget *screen = program.visibleScreen();
-            if (step.section(u':', 1) == u"lnkTavoli"_s)
-                QTest::mouseClick(child<QWidget>(screen, u"lnkTavoli"_s), Qt::LeftButton);
+            QWidget *target = child<QWidget>(program.visibleScreen(), step.section(u':', 1));
+            if (auto *list = qobject_cast<QListWidget *>(target))
+                list->setCurrentRow(0);
+            else if (auto *text = qobject_cast<QLineEdit *>(target))
+                QTest::keyClicks(text, u"benvenutocassa"_s);
             else
-                click(screen, step.section(u':', 1));
+                QTest::mouseClick(target, Qt::LeftButton);
         }
 
         SecondClick second;
