@@ -52,7 +52,7 @@ QString writeRounded(bool negative, std::string whole, std::string_view fraction
     const std::size_t firstSignificant = whole.find_first_not_of('0');
     whole.erase(0, firstSignificant == std::string::npos ? whole.size() : firstSignificant);
     if (whole.empty())
-        whole = "0";
+        whole.push_back('0'); // not whole = "0": GCC 12 at -O3 then warns of a memcpy overlap that cannot happen
     while (decimals.size() > 2 && decimals.back() == '0')
         decimals.pop_back();
     const bool zero = whole == "0" && decimals.find_first_not_of('0') == std::string::npos;

@@ -234,7 +234,7 @@ void ListEditorScreen::saveListAndClose(const QString &path, const QString &fail
         m_context.messages.plain(fileKeptMessage(fileName));
         return;
     }
-    if (m_fileState == FileState::CutAtNul && !m_context.messages.confirm(dropDamagedLinesQuestion(fileName)))
+    if (m_fileState == FileState::CutAtNul && !m_context.messages.confirmDestructive(dropDamagedLinesQuestion(fileName)))
         return;
     if (!writeListFile(path, m_lstRecords->entries())) {
         m_context.messages.plain(failureMessage);
@@ -268,7 +268,7 @@ QString ListEditorScreen::lostCharactersQuestion(QStringView characters)
 bool ListEditorScreen::acceptLosingCharacters()
 {
     const QString lost = charactersOutsideWindows1252(m_lstRecords->entries().join(QString()));
-    return lost.isEmpty() || m_context.messages.confirm(lostCharactersQuestion(lost));
+    return lost.isEmpty() || m_context.messages.confirmDestructive(lostCharactersQuestion(lost));
 }
 
 } // namespace brisella

@@ -168,7 +168,7 @@ private Q_SLOTS:
         auto screen = openList(program, which);
         QCOMPARE(child<SortedListBox>(screen.get(), u"lstRecords"_s)->entries(), (QStringList{u"Alfa"_s, u"Beta"_s}));
 
-        program.messages.expect(MessageKind::Confirmation, ListEditorScreen::dropDamagedLinesQuestion(name),
+        program.messages.expect(MessageKind::DestructiveConfirmation, ListEditorScreen::dropDamagedLinesQuestion(name),
                                 agree ? MessageAnswer::Yes : MessageAnswer::No);
         click(screen.get(), u"btnChiudi"_s);
         QCOMPARE(screen->isVisible(), !agree);

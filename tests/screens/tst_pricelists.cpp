@@ -707,7 +707,7 @@ private Q_SLOTS:
         auto screen = openScreen(program, u"Pizze"_s);
         QVERIFY(listOf(screen.get())->entries().contains(diavola.leftJustified(52) + u"  € 8,50"_s));
 
-        program.messages.expect(MessageKind::Confirmation,
+        program.messages.expect(MessageKind::DestructiveConfirmation,
                                 u"Attenzione: alcune voci contengono caratteri che il file non può conservare: "
                                 u"\U0001F336.\n\nSalvando, al loro posto sarà scritto \"?\". Si vuole salvare comunque?"_s,
                                 agree ? MessageAnswer::Yes : MessageAnswer::No);
