@@ -26,6 +26,16 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// Moves i past the leading spaces and an optional sign; true when the sign is a minus.
+bool skipBlanksAndSign(QStringView text, qsizetype &i)
+{
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        return text[i++] == u'-';
+    return false;
+}
+
 // Writes an exact magnitude, given as the digits of its whole part and of its fraction, as
 // money text: rounded half away from zero at the fourth decimal (the fifth decimal decides),
 // at least two decimals and no trailing zero beyond them.
@@ -73,13 +83,7 @@ std::optional<Money> Money::fromText(QStringView text)
 {
     const qsizetype n = text.size();
     qsizetype i = 0;
-    while (i < n && text[i] == u' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    const bool negative = skipBlanksAndSign(text, i);
     const qsizetype mantissaStart = i;
     std::string whole;
     while (i < n && isDigit(text[i])) {
@@ -149,13 +153,7 @@ std::optional<QString> RoundedMoneyText(QStringView text)
 
     const qsizetype n = text.size();
     qsizetype i = 0;
-    while (i < n && text[i] == u' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    const bool negative = skipBlanksAndSign(text, i);
     std::string digits;
     long long point = 0; // how many of the digits stand before the decimal point
     while (i < n && isDigit(text[i])) {

@@ -78,7 +78,9 @@ std::optional<OrderHeader> ParseArchiveFileName(QStringView fileName)
 {
     static const QRegularExpression pattern(
         QStringLiteral(R"(^Comanda al tavolo (.+) del giorno (\d\d)\.(\d\d)\.(\d{4}) alle ore (\d\d)\.(\d\d)\.(\d\d)\.eur$)"),
-        QRegularExpression::CaseInsensitiveOption);
+        // A table that holds a line break (a name made by hand on another system) is still
+        // the table: the listing dates such a name, so reading it must agree.
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = pattern.match(fileName.toString());
     if (!m.hasMatch())
         return std::nullopt;

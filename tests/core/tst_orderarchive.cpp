@@ -99,6 +99,16 @@ void TestOrderArchive::parsingTheName()
     QCOMPARE(header->time, u"20:05:42"_qs);
     QVERIFY(!ParseArchiveFileName(u"appunti.eur"));
     QVERIFY(!ParseArchiveFileName(u"Comanda al tavolo 1 del giorno 6.11.2023 alle ore 20.05.42.eur"));
+
+    // A name made by hand with a line break in its table: the listing sorts it by its date,
+    // so it must read as an order too, never as a name the archive does not know.
+    const QString odd = u"Comanda al tavolo 4\nbis del giorno 06.11.2023 alle ore 20.05.42.eur"_qs;
+    const std::optional<OrderHeader> oddHeader = ParseArchiveFileName(odd);
+    QVERIFY(oddHeader);
+    QCOMPARE(oddHeader->table, u"4\nbis"_qs);
+    QStringList names{u"appunti.eur"_qs, odd};
+    sortArchiveFiles(names);
+    QCOMPARE(names.first(), odd);
 }
 
 void TestOrderArchive::savedFileIsTheLinesAlone()

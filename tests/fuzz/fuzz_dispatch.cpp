@@ -42,6 +42,15 @@ std::optional<QString> decoded(QStringView value)
     return QString::fromUtf8(bytes);
 }
 
+bool hasNoncharacter(const QString& text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -77,6 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "scheme, host and path are fixed", fuzz::shown(address));
     const QUrlQuery query(url);
     check(query.queryItems().size() == 2, "the query has two keys", fuzz::shown(address));
+    // Qt's own decoder turns the UTF-8 of a Unicode noncharacter (U+FFFF, U+7FFFF…) into
+    // U+FFFD, although the address carries it correctly (checked above); no field can be
+    // typed with one, so the read-back through Qt is checked on the other texts.
+    if (hasNoncharacter(number) || hasNoncharacter(*text))
+        return 0;
     check(query.queryItemValue(QStringLiteral("phone"), QUrl::FullyDecoded) == number, "the browser reads the number");
     check(query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded) == *text, "the browser reads the text");
     return 0;
