@@ -318,6 +318,26 @@ private Q_SLOTS:
         QCOMPARE(focused(), price);
     }
 
+    // A cashier clicks into the price field wherever it is and types the price: it replaces
+    // "0,00", never stands in front of it (which would read as no number and add a free dish).
+    void aClickIntoThePriceSelectsIt()
+    {
+        Program program;
+        auto screen = openScreen(program, u"Pizze"_s);
+        QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
+        QTest::mouseClick(price, Qt::LeftButton, {}, QPoint(4, price->height() / 2));
+        QCOMPARE(focused(), price);
+        QCOMPARE(price->selectedText(), u"0,00"_s);
+        QTest::keyClick(price, Qt::Key_1);
+        QTest::keyClick(price, Qt::Key_2);
+        QTest::keyClick(price, Qt::Key_Comma);
+        QTest::keyClick(price, Qt::Key_5);
+        QCOMPARE(price->text(), u"12,5"_s);
+        // A second click, with the focus already there, places the cursor as usual.
+        QTest::mouseClick(price, Qt::LeftButton, {}, QPoint(4, price->height() / 2));
+        QCOMPARE(price->selectedText(), QString());
+    }
+
     // Each field holds its number of characters however they arrive; an insertion that
     // would pass it is refused whole, not cut.
     void fieldsRefuseWhatWouldMakeThemTooLong_data()

@@ -4,6 +4,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace brisella {
 
@@ -58,6 +59,22 @@ void PriceField::keyPressEvent(QKeyEvent *event)
     }
     // Taken and dropped, so that neither the field nor the window does anything with it.
     event->accept();
+}
+
+void PriceField::focusInEvent(QFocusEvent *event)
+{
+    EntryField::focusInEvent(event);
+    // The press that gave the focus places the cursor after this; the release selects,
+    // unless the user dragged a selection of their own.
+    m_selectOnRelease = event->reason() == Qt::MouseFocusReason;
+}
+
+void PriceField::mouseReleaseEvent(QMouseEvent *event)
+{
+    EntryField::mouseReleaseEvent(event);
+    if (m_selectOnRelease && !hasSelectedText())
+        selectAll();
+    m_selectOnRelease = false;
 }
 
 void PriceField::focusOutEvent(QFocusEvent *event)

@@ -10,7 +10,9 @@ namespace brisella {
 // arrows edit; Enter moves on; every other key, shortcuts such as paste included, does
 // nothing. Whatever else arrives (a paste through the context menu) is put right when the
 // focus leaves: the field then holds the price in money-text form, "0,00" when it is empty
-// or not a number.
+// or not a number. Reached by a click as by Tab, the field selects its whole text, so
+// the price typed replaces "0,00" instead of standing in front of it ("50,00" would be
+// no number and become a free dish).
 class PriceField : public EntryField
 {
     Q_OBJECT
@@ -28,7 +30,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool m_selectOnRelease = false;
 };
 
 } // namespace brisella
