@@ -117,6 +117,19 @@ inline bool activate(QWidget *screen)
     return QTest::qWaitForWindowActive(screen);
 }
 
+// The order screen as the cashier reaches it: launcher, orders menu, "Crea nuova comanda".
+inline brisella::OrderScreen *openOrderScreen(Program &program)
+{
+    brisella::ScreenRegistry &screens = *program.registry;
+    if (!screens.frmAvvio()->isVisible())
+        screens.switchScreen(screens.frmPassword(), screens.frmAvvio());
+    click(screens.frmAvvio(), u"imgApp02"_s);
+    click(screens.frmMenuOrdinazioni(), u"btnCrea"_s);
+    if (program.visibleScreen() != screens.frmOrdinazioni())
+        qFatal("the order screen did not open: %s", qPrintable(program.visibleName()));
+    return screens.frmOrdinazioni();
+}
+
 // Runs `act` on the modal screen that the next call opens. Whatever `act` leaves open is
 // closed afterwards, so a failing step cannot hang the test; `closedByAct` says whether
 // `act` closed the screen itself.

@@ -1,4 +1,4 @@
-#include "ScreenTestSupport.h"
+#include "ListScreenSupport.h"
 
 #include "CourseCategory.h"
 #include "ListEditorScreen.h"
@@ -26,8 +26,6 @@ using namespace brisella;
 
 namespace {
 
-const QString kTables = u"Tavoli"_s;
-
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -38,22 +36,6 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString fileOf(const QString &which)
-{
-    return which == kTables ? u"Elenco_Tavoli.lst"_s : findCourseCategory(which)->priceListFile;
-}
-
-std::unique_ptr<ListEditorScreen> openList(Program &program, const QString &which)
-{
-    std::unique_ptr<ListEditorScreen> screen;
-    if (which == kTables)
-        screen = std::make_unique<TableListScreen>(*program.context, nullptr);
-    else
-        screen = std::make_unique<PriceListScreen>(*program.context, *findCourseCategory(which), nullptr);
-    screen->show();
-    return screen;
 }
 
 QString saveFailedOf(const QString &which)
@@ -69,16 +51,6 @@ QString saveFailedOf(const QString &which)
 class TestFileSafety : public QObject
 {
     Q_OBJECT
-
-    static OrderScreen *openOrder(Program &program)
-    {
-        ScreenRegistry &screens = *program.registry;
-        if (!screens.frmAvvio()->isVisible())
-            screens.switchScreen(screens.frmPassword(), screens.frmAvvio());
-        click(screens.frmAvvio(), u"imgApp02"_s);
-        click(screens.frmMenuOrdinazioni(), u"btnCrea"_s);
-        return screens.frmOrdinazioni();
-    }
 
 private Q_SLOTS:
     void listThatCannotBeReadIsNeverReplaced_data()
@@ -126,7 +98,7 @@ private Q_SLOTS:
         const QFileInfo before(path);
 
         program.messages.expect(MessageKind::Plain, expected, MessageAnswer::Ok);
-        auto screen = openList(program, which);
+        auto screen = openListScreen(program, which);
         auto *list = child<SortedListBox>(screen.get(), u"lstRecords"_s);
         QCOMPARE(list->count(), 0);
         list->addEntry(u"Nuova voce"_s);
@@ -165,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(writeAll(program.path(name), damaged));
 
         program.messages.expect(MessageKind::Plain, ListEditorScreen::damagedFileMessage(name), MessageAnswer::Ok);
-        auto screen = openList(program, which);
+        auto screen = openListScreen(program, which);
         QCOMPARE(child<SortedListBox>(screen.get(), u"lstRecords"_s)->entries(), (QStringList{u"Alfa"_s, u"Beta"_s}));
 
         program.messages.expect(MessageKind::DestructiveConfirmation, ListEditorScreen::dropDamagedLinesQuestion(name),
@@ -182,7 +154,7 @@ private Q_SLOTS:
         // The link appears after the screen opened: the save fails with the screen's own
         // message and the file outside stays as it was.
         Program program;
-        auto screen = openList(program, u"Primi"_s);
+        auto screen = openListScreen(program, u"Primi"_s);
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath(u"passwd"_s);
         QVERIFY(writeAll(outside, "root:x:0:0\n"));
@@ -286,7 +258,7 @@ private Q_SLOTS:
         const QString ours = u"Comanda al tavolo 12 del giorno 15.12.2026 alle ore 20.05.43.eur"_s;
         QVERIFY(writeAll(program.path(theirs), "1   Ordine dell'altra cassa\r\n"));
 
-        OrderScreen *order = openOrder(program);
+        OrderScreen *order = openOrderScreen(program);
         order->importTable(u"12"_s);
         const QStringList lines{BuildOrderLine(u"2", u"Pizza margherita", u"12,00"),
                                 BuildOrderLine(u"1", u"Birra", u"5,00")};
@@ -309,7 +281,7 @@ private Q_SLOTS:
 
         // A new order on the next showing is a new file again, never a replacement.
         click(order, u"cmdChiudi"_s);
-        order = openOrder(program);
+        order = openOrderScreen(program);
         order->importTable(u"12"_s);
         order->importOrderLine(lines.at(0));
         program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);

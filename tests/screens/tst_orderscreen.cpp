@@ -43,19 +43,6 @@ class TestOrderScreen : public QObject
 {
     Q_OBJECT
 
-    // The order screen as the cashier reaches it: launcher, orders menu, "Crea nuova comanda".
-    static OrderScreen *openOrder(Program &program)
-    {
-        ScreenRegistry &screens = *program.registry;
-        if (!screens.frmAvvio()->isVisible())
-            screens.switchScreen(screens.frmPassword(), screens.frmAvvio());
-        click(screens.frmAvvio(), u"imgApp02"_s);
-        click(screens.frmMenuOrdinazioni(), u"btnCrea"_s);
-        if (program.visibleScreen() != screens.frmOrdinazioni())
-            qFatal("the order screen did not open: %s", qPrintable(program.visibleName()));
-        return screens.frmOrdinazioni();
-    }
-
     static void pickRow(QListWidget *list, const QString &startingWith)
     {
         for (int row = 0; row < list->count(); ++row) {
@@ -118,7 +105,7 @@ private Q_SLOTS:
                               {priceLine(u"Caffè 100% + € corretto", u"0,99"), priceLine(u"Acqua", u"1,00")}));
         QVERIFY(writeListFile(program.path(u"Elenco_Tavoli.lst"_s), {u"10"_s, u"Sala 2"_s, u"2"_s}));
 
-        OrderScreen *order = openOrder(program);
+        OrderScreen *order = openOrderScreen(program);
         QTest::keyClicks(field(order, u"txtTavolo"_s), u"scritto a mano"_s);
         bool closed = false;
         onNextModal([](QWidget *screen) {
@@ -183,7 +170,7 @@ private Q_SLOTS:
 
         click(order, u"cmdChiudi"_s);
         program.clock.moment = program.clock.moment.addSecs(95);
-        openOrder(program);
+        openOrderScreen(program);
         QCOMPARE(field(order, u"txtOra"_s)->text(), u"20:07:17"_s);
         QCOMPARE(order->orderLines(), QStringList());
         QCOMPARE(field(order, u"txtTavolo"_s)->text(), QString());
@@ -193,7 +180,7 @@ private Q_SLOTS:
     void everyShowStartsANewOrder()
     {
         Program program;
-        OrderScreen *order = openOrder(program);
+        OrderScreen *order = openOrderScreen(program);
         QVERIFY(activate(order));
         QCOMPARE(field(order, u"txtData"_s)->text(), u"15/12/2026"_s);
         QCOMPARE(field(order, u"txtOra"_s)->text(), u"20:05:42"_s);
@@ -211,7 +198,7 @@ private Q_SLOTS:
 
         // Coming back through the menu: an empty order with the stamp of the new moment.
         program.clock.moment = QDateTime(QDate(2027, 1, 2), QTime(9, 3, 7));
-        openOrder(program);
+        openOrderScreen(program);
         QCOMPARE(field(order, u"txtData"_s)->text(), u"02/01/2027"_s);
         QCOMPARE(field(order, u"txtOra"_s)->text(), u"09:03:07"_s);
         QCOMPARE(field(order, u"txtTavolo"_s)->text(), QString());
@@ -223,7 +210,7 @@ private Q_SLOTS:
     void tableFieldTakesFiftyCharacters()
     {
         Program program;
-        OrderScreen *order = openOrder(program);
+        OrderScreen *order = openOrderScreen(program);
         QTest::keyClicks(field(order, u"txtTavolo"_s), QString(60, u'7'));
         QCOMPARE(field(order, u"txtTavolo"_s)->text(), QString(50, u'7'));
         order->importTable(u"Sala 2"_s);
@@ -233,7 +220,7 @@ private Q_SLOTS:
     void linesKeepTheirOrderAndTheTotalGoesStale()
     {
         Program program;
-        OrderScreen *order = openOrder(program);
+        OrderScreen *order = openOrderScreen(program);
         click(order, u"btnTotale"_s);
         QCOMPARE(total(order), u"0,00"_s);
 
@@ -267,7 +254,7 @@ private Q_SLOTS:
     void deletingALine()
     {
         Program program;
-        OrderScreen *order = openOrder(program);
+        OrderScreen *order = openOrderScreen(program);
         // Emptiness is told before the missing selection.
         program.messages.expect(MessageKind::Warning,
                                 u"Operazione di cancellazione dati non applicabile: la lista non contiene nessuna voce."_s,
@@ -325,7 +312,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, focusOnTable);
         Program program;
-        OrderScreen *order = openOrder(program);
+        OrderScreen *order = openOrderScreen(program);
         QVERIFY(activate(order));
         order->importTable(table);
         if (withLines)
@@ -345,7 +332,7 @@ private Q_SLOTS:
     void saveWritesTheArchiveFile()
     {
         Program program;
-        OrderScreen *order = openOrder(program);
+        OrderScreen *order = openOrderScreen(program);
         order->importTable(u"  Sala 2 "_s);
         addLines(order, threeLines());
         program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
@@ -408,7 +395,7 @@ private Q_SLOTS:
         QFETCH(MessageKind, kind);
         QFETCH(QString, message);
         Program program;
-        OrderScreen *order = openOrder(program);
+        OrderScreen *order = openOrderScreen(program);
         // As a table list edited by hand can bring it: the field itself never takes these.
         order->importTable(table);
         addLines(order, threeLines());
@@ -471,7 +458,7 @@ private Q_SLOTS:
         QFETCH(QString, result);
         QFETCH(QString, message);
         Program program;
-        OrderScreen *order = openOrder(program);
+        OrderScreen *order = openOrderScreen(program);
         QVERIFY(activate(order));
         QLineEdit *table = field(order, u"txtTavolo"_s);
         QTest::keyClicks(table, u"Sala"_s);
@@ -495,7 +482,7 @@ private Q_SLOTS:
     void printingTheOrder()
     {
         Program program;
-        OrderScreen *order = openOrder(program);
+        OrderScreen *order = openOrderScreen(program);
         const QString pdf = program.printouts.path() + u"/stampa.pdf"_s;
 
         // An empty order is refused, but the total has been computed first.
@@ -553,7 +540,7 @@ private Q_SLOTS:
         Program program;
         auto *status = child<QLabel>(program.registry->frmOrdinazioni(), u"panInfo"_s);
         QCOMPARE(status->text(), u"Pronto per archiviare una nuova ordinazione..."_s);
-        OrderScreen *order = openOrder(program);
+        OrderScreen *order = openOrderScreen(program);
         // The offscreen desktop is smaller than a till's screen: give the window its full size
         // so that the pointer can reach every control.
         order->setWindowState(Qt::WindowNoState);
@@ -571,7 +558,7 @@ private Q_SLOTS:
     void editsAndTheStatusBarKeepTheLastHint()
     {
         Program program;
-        OrderScreen *order = openOrder(program);
+        OrderScreen *order = openOrderScreen(program);
         QVERIFY(activate(order));
         auto *status = child<QLabel>(order, u"panInfo"_s);
         for (const QString &edit : {u"txtTavolo"_s, u"txtTotale"_s, u"txtData"_s, u"panInfo"_s}) {
@@ -581,7 +568,7 @@ private Q_SLOTS:
         }
         // Showing the screen again does not bring the first text back.
         click(order, u"cmdChiudi"_s);
-        openOrder(program);
+        openOrderScreen(program);
         QVERIFY(status->text() != u"Pronto per archiviare una nuova ordinazione..."_s);
     }
 };

@@ -1,4 +1,4 @@
-#include "ScreenTestSupport.h"
+#include "ListScreenSupport.h"
 
 #include "PdfText.h"
 #include "ReadOnlyFolder.h"
@@ -29,7 +29,6 @@ const QString kTableListSaveFailed =
 const QString kNothingSelected = u"Attenzione: selezionare dall'elenco la voce che si vuole eliminare prima di "
                                  u"premere il pulsante di cancellazione."_s;
 const QString kNoTable = u"Attenzione: non è stata indicata alcuna voce da aggiungere all'elenco."_s;
-const QString kTables = u"Tavoli"_s;
 
 // One price-list line as the file holds it: the Windows-1252 name padded to 50, "  € " with
 // the euro as the byte 0x80, the price padded to 12, CR LF.
@@ -51,25 +50,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QString fileOf(const QString &which)
-{
-    return which == kTables ? u"Elenco_Tavoli.lst"_s : findCourseCategory(which)->priceListFile;
-}
 
-// A price-list screen (by category key) or the table-list screen, shown and active. The
-// tests drive it as the menu would, without the menu's modal loop.
-std::unique_ptr<ListEditorScreen> openScreen(Program &program, const QString &which)
-{
-    std::unique_ptr<ListEditorScreen> screen;
-    if (which == kTables)
-        screen = std::make_unique<TableListScreen>(*program.context, nullptr);
-    else
-        screen = std::make_unique<PriceListScreen>(*program.context, *findCourseCategory(which), nullptr);
-    screen->show();
-    if (!activate(screen.get()))
-        qWarning("the screen did not become active");
-    return screen;
-}
 
 SortedListBox *listOf(QWidget *screen)
 {
@@ -118,7 +99,7 @@ private Q_SLOTS:
     void twoCoursesAreSavedSortedByNameInTheFileFormat()
     {
         Program program;
-        auto screen = openScreen(program, u"Dessert"_s);
+        auto screen = openListScreen(program, u"Dessert"_s);
         QLineEdit *name = field(screen.get(), u"txtProdotto"_s);
         QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
         auto *add = child<QPushButton>(screen.get(), u"btnTrova"_s);
@@ -171,7 +152,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, activation);
         Program program;
-        auto screen = openScreen(program, u"Bevande"_s);
+        auto screen = openListScreen(program, u"Bevande"_s);
         QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
         auto *add = child<QPushButton>(screen.get(), u"btnTrova"_s);
         typeText(field(screen.get(), u"txtProdotto"_s), u"Acqua"_s);
@@ -239,7 +220,7 @@ private Q_SLOTS:
         QFETCH(bool, pasted);
         QFETCH(QString, expected);
         Program program;
-        auto screen = openScreen(program, u"Antipasti"_s);
+        auto screen = openListScreen(program, u"Antipasti"_s);
         QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
         price->setFocus();
         emptyField(price);
@@ -301,7 +282,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, cursor);
         Program program;
-        auto screen = openScreen(program, u"Vini"_s);
+        auto screen = openListScreen(program, u"Vini"_s);
         QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
         price->setFocus();
         emptyField(price);
@@ -323,7 +304,7 @@ private Q_SLOTS:
     void aClickIntoThePriceSelectsIt()
     {
         Program program;
-        auto screen = openScreen(program, u"Pizze"_s);
+        auto screen = openListScreen(program, u"Pizze"_s);
         QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
         QTest::mouseClick(price, Qt::LeftButton, {}, QPoint(4, price->height() / 2));
         QCOMPARE(focused(), price);
@@ -355,7 +336,7 @@ private Q_SLOTS:
         QFETCH(QString, fieldName);
         QFETCH(int, limit);
         Program program;
-        auto screen = openScreen(program, screenName);
+        auto screen = openListScreen(program, screenName);
         QLineEdit *edit = field(screen.get(), fieldName);
         edit->setFocus();
         emptyField(edit);
@@ -382,7 +363,7 @@ private Q_SLOTS:
     void twelveDigitPriceIsCutToTwelveCharactersInTheList()
     {
         Program program;
-        auto screen = openScreen(program, u"Vini"_s);
+        auto screen = openListScreen(program, u"Vini"_s);
         QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
         typeText(field(screen.get(), u"txtProdotto"_s), u"Barolo"_s);
         QTest::keyClick(focused(), Qt::Key_Return);
@@ -421,7 +402,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(QString, stored);
         Program program;
-        auto screen = openScreen(program, u"Pizze"_s);
+        auto screen = openListScreen(program, u"Pizze"_s);
         QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
         typeText(field(screen.get(), u"txtProdotto"_s), u"Margherita"_s);
         price->setFocus();
@@ -452,7 +433,7 @@ private Q_SLOTS:
     void pastedControlCharactersBecomeBlanks()
     {
         Program program;
-        auto screen = openScreen(program, u"Primi"_s);
+        auto screen = openListScreen(program, u"Primi"_s);
         QLineEdit *name = field(screen.get(), u"txtProdotto"_s);
         QGuiApplication::clipboard()->setText(u"Pasta\r\ncon le sarde\t\u0000bis"_s);
         name->paste();
@@ -492,7 +473,7 @@ private Q_SLOTS:
         QFETCH(QString, emptyField);
         QFETCH(QString, message);
         Program program;
-        auto screen = openScreen(program, key);
+        auto screen = openListScreen(program, key);
         QLineEdit *name = field(screen.get(), u"txtProdotto"_s);
         QLineEdit *price = field(screen.get(), u"txtPrezzo"_s);
         if (emptyField == u"txtProdotto") {
@@ -518,7 +499,7 @@ private Q_SLOTS:
         writeBytes(program.path(u"Listino_Antipasti.lst"_s),
                    priceLine("Olive ascolane", "6,00") + priceLine("Bruschetta", "2,50") + "\r\n"
                        + "  caprese  \r\n");
-        auto screen = openScreen(program, u"Antipasti"_s);
+        auto screen = openListScreen(program, u"Antipasti"_s);
         SortedListBox *list = listOf(screen.get());
         QCOMPARE(list->entries(), (QStringList{QString(), u"Bruschetta"_s.leftJustified(50) + u"  € 2,50"_s,
                                                u"caprese"_s, u"Olive ascolane"_s.leftJustified(50) + u"  € 6,00"_s}));
@@ -552,7 +533,7 @@ private Q_SLOTS:
         Program program;
         const QString path = program.path(fileOf(which));
         writeBytes(path, file);
-        auto screen = openScreen(program, which);
+        auto screen = openListScreen(program, which);
         SortedListBox *list = listOf(screen.get());
         const QStringList before = list->entries();
         QCOMPARE(before.size(), 3);
@@ -596,7 +577,7 @@ private Q_SLOTS:
         const QString path = program.path(fileOf(which));
         const QByteArray old = which == kTables ? QByteArray("1\r\n") : priceLine("Branzino", "18,00");
         writeBytes(path, old);
-        auto screen = openScreen(program, which);
+        auto screen = openListScreen(program, which);
         typeText(focused(), typed);
         click(screen.get(), u"btnTrova"_s);
         const QStringList entries = listOf(screen.get())->entries();
@@ -621,7 +602,7 @@ private Q_SLOTS:
     void tablesAreSavedSortedAsText()
     {
         Program program;
-        auto screen = openScreen(program, kTables);
+        auto screen = openListScreen(program, kTables);
         QLineEdit *table = field(screen.get(), u"txtTrova"_s);
         auto *add = child<QPushButton>(screen.get(), u"btnTrova"_s);
         QCOMPARE(focused(), table);
@@ -637,7 +618,7 @@ private Q_SLOTS:
         click(screen.get(), u"btnChiudi"_s);
         QCOMPARE(readBytes(program.path(u"Elenco_Tavoli.lst"_s)), QByteArray("1\r\n10\r\n2\r\n2\r\n"));
 
-        auto again = openScreen(program, kTables);
+        auto again = openListScreen(program, kTables);
         QCOMPARE(listOf(again.get())->entries(), (QStringList{u"1"_s, u"10"_s, u"2"_s, u"2"_s}));
         for (int row = 0; row < 4; ++row) {
             selectRow(listOf(again.get()), 0);
@@ -676,7 +657,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, refused);
         Program program;
-        auto screen = openScreen(program, screenName);
+        auto screen = openListScreen(program, screenName);
         QLineEdit *name = field(screen.get(), fieldName);
         typeText(name, u"Pho"_s);
         if (!refused.isEmpty()) {
@@ -724,7 +705,7 @@ private Q_SLOTS:
         const QByteArray utf8 = QByteArray("\xEF\xBB\xBF") + (diavola.leftJustified(52) + u"  € 8,50"_s).toUtf8()
             + "\r\n" + (u"Margherita"_s.leftJustified(50) + u"  € 6,00"_s).toUtf8() + "\r\n";
         writeBytes(path, utf8);
-        auto screen = openScreen(program, u"Pizze"_s);
+        auto screen = openListScreen(program, u"Pizze"_s);
         QVERIFY(listOf(screen.get())->entries().contains(diavola.leftJustified(52) + u"  € 8,50"_s));
 
         program.messages.expect(MessageKind::DestructiveConfirmation,
@@ -760,7 +741,7 @@ private Q_SLOTS:
         QFETCH(QString, pasted);
         QFETCH(QString, message);
         Program program;
-        auto screen = openScreen(program, kTables);
+        auto screen = openListScreen(program, kTables);
         QLineEdit *table = field(screen.get(), u"txtTrova"_s);
         QGuiApplication::clipboard()->setText(pasted);
         table->paste();
@@ -776,7 +757,7 @@ private Q_SLOTS:
     void tableWithoutAName()
     {
         Program program;
-        auto screen = openScreen(program, kTables);
+        auto screen = openListScreen(program, kTables);
         QLineEdit *table = field(screen.get(), u"txtTrova"_s);
         typeText(table, u"   "_s);
         program.messages.expect(MessageKind::Warning, kNoTable, MessageAnswer::Ok);
@@ -802,7 +783,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(bool, refused);
         Program program;
-        auto screen = openScreen(program, kTables);
+        auto screen = openListScreen(program, kTables);
         QLineEdit *table = field(screen.get(), u"txtTrova"_s);
         typeText(table, u"A"_s + typed + u"1"_s);
         QCOMPARE(table->text(), refused ? u"A1"_s : u"A"_s + typed + u"1"_s);
@@ -824,7 +805,7 @@ private Q_SLOTS:
         Program program;
         writeBytes(program.path(file), priceLine("Grigliata", "15,00"));
         writeBytes(program.path(u"Listino_"_s + key + u".lst"_s), priceLine("Decoy", "1,00"));
-        auto screen = openScreen(program, key);
+        auto screen = openListScreen(program, key);
         QCOMPARE(listOf(screen.get())->entries(), QStringList{u"Grigliata"_s.leftJustified(50) + u"  € 15,00"_s});
         typeText(focused(), u"Arrosto"_s);
         click(screen.get(), u"btnTrova"_s);
@@ -860,7 +841,7 @@ private Q_SLOTS:
         QFETCH(QString, reportName);
         QFETCH(QStringList, printed);
         Program program;
-        auto screen = openScreen(program, which);
+        auto screen = openListScreen(program, which);
         for (const QString &text : typed) {
             typeText(focused(), text);
             click(screen.get(), u"btnTrova"_s);
