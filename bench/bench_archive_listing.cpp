@@ -2,7 +2,7 @@
 // other files and sorting their names.
 
 #include "ArchiveFolder.h"
-#include "OrderArchive.h"
+#include "core/OrderArchive.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // writer, at 1 MB and at the 16 MB limit: each reader must stay linear in its input, also
 // on a file of one endless line.
 
-#include "IniFile.h"
-#include "ListFile.h"
-#include "OrderArchive.h"
-#include "SafeFile.h"
+#include "core/IniFile.h"
+#include "core/ListFile.h"
+#include "core/OrderArchive.h"
+#include "core/SafeFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The total of an order: summing the amount column of every order line.
 
-#include "OrderLine.h"
+#include "core/OrderLine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Reading a price list: decoding the Windows-1252 file, splitting it into
 // trimmed lines and taking name and price out of every line.
 
-#include "ListFile.h"
-#include "Windows1252.h"
+#include "core/ListFile.h"
+#include "core/Windows1252.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // work a print does after its dialog. Its own executable, because the report needs a
 // QGuiApplication (fonts, the PDF writer) and the core benchmarks need none.
 
-#include "OrderLine.h"
-#include "OrderPrint.h"
-#include "PdfReportPrinter.h"
-#include "SummaryReportLayout.h"
+#include "core/OrderLine.h"
+#include "report/OrderPrint.h"
+#include "report/PdfReportPrinter.h"
+#include "report/SummaryReportLayout.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 // that answer at once (messages say OK, nothing is opened, the clock stands still,
 // printouts go to a PDF in the folder).
 
-#include "AppContext.h"
-#include "ListFile.h"
-#include "PdfReportPrinter.h"
+#include "services/AppContext.h"
+#include "core/ListFile.h"
+#include "report/PdfReportPrinter.h"
 
 #include <benchmark/benchmark.h>
 

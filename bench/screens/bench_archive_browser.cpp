@@ -4,8 +4,8 @@
 #include "ArchiveFolder.h"
 #include "BenchProgram.h"
 
-#include "ArchiveBrowserScreen.h"
-#include "ScreenRegistry.h"
+#include "screens/archive/ArchiveBrowserScreen.h"
+#include "screens/frame/ScreenRegistry.h"
 
 #include <benchmark/benchmark.h>
 

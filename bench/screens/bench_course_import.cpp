@@ -4,11 +4,11 @@
 
 #include "BenchProgram.h"
 
-#include "CourseCategory.h"
-#include "CourseImportScreen.h"
-#include "ListFile.h"
-#include "OrderScreen.h"
-#include "ScreenRegistry.h"
+#include "core/CourseCategory.h"
+#include "screens/orders/CourseImportScreen.h"
+#include "core/ListFile.h"
+#include "screens/orders/OrderScreen.h"
+#include "screens/frame/ScreenRegistry.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 
 #include "BenchProgram.h"
 
-#include "OrderLine.h"
-#include "OrderScreen.h"
-#include "ScreenRegistry.h"
+#include "core/OrderLine.h"
+#include "screens/orders/OrderScreen.h"
+#include "screens/frame/ScreenRegistry.h"
 
 #include <benchmark/benchmark.h>
 

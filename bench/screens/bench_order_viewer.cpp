@@ -3,9 +3,9 @@
 
 #include "BenchProgram.h"
 
-#include "OrderArchive.h"
-#include "OrderLine.h"
-#include "OrderViewerScreen.h"
+#include "core/OrderArchive.h"
+#include "core/OrderLine.h"
+#include "screens/archive/OrderViewerScreen.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 
 #include "BenchProgram.h"
 
-#include "CourseCategory.h"
-#include "ListFile.h"
-#include "PriceListScreen.h"
-#include "SortedListBox.h"
+#include "core/CourseCategory.h"
+#include "core/ListFile.h"
+#include "screens/pricelists/PriceListScreen.h"
+#include "screens/widgets/SortedListBox.h"
 
 #include <benchmark/benchmark.h>
 

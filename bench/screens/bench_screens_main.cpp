@@ -2,7 +2,7 @@
 // the program's own conventions (fonts, locale, style), so the figures are those of the
 // screens the cashier sees.
 
-#include "Startup.h"
+#include "app/Startup.h"
 
 #include <benchmark/benchmark.h>
 

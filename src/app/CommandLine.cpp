@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "Conventions.h"
+#include "core/Conventions.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

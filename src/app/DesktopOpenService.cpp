@@ -1,6 +1,6 @@
-#include "DesktopOpenService.h"
+#include "app/DesktopOpenService.h"
 
-#include "OpenTarget.h"
+#include "core/OpenTarget.h"
 
 #include <QDesktopServices>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OpenService.h"
+#include "services/OpenService.h"
 
 namespace brisella {
 

@@ -1,4 +1,4 @@
-#include "QtMessageService.h"
+#include "app/QtMessageService.h"
 
 #include <QApplication>
 #include <QMessageBox>

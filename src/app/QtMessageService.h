@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageService.h"
+#include "services/MessageService.h"
 
 namespace brisella {
 

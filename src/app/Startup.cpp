@@ -1,16 +1,16 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "AppContext.h"
-#include "CommandLine.h"
-#include "Conventions.h"
-#include "DesktopOpenService.h"
-#include "DialogReportPrinter.h"
-#include "LoginScreen.h"
-#include "Look.h"
-#include "QtMessageService.h"
-#include "SafeFile.h"
-#include "ScreenRegistry.h"
-#include "SystemClock.h"
+#include "services/AppContext.h"
+#include "app/CommandLine.h"
+#include "core/Conventions.h"
+#include "app/DesktopOpenService.h"
+#include "report/DialogReportPrinter.h"
+#include "screens/login/LoginScreen.h"
+#include "look/Look.h"
+#include "app/QtMessageService.h"
+#include "core/SafeFile.h"
+#include "screens/frame/ScreenRegistry.h"
+#include "app/SystemClock.h"
 
 #include <QApplication>
 #include <QFile>

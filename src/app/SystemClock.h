@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "services/Clock.h"
 
 namespace brisella {
 

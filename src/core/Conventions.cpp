@@ -1,4 +1,4 @@
-#include "Conventions.h"
+#include "core/Conventions.h"
 
 #include <QDir>
 

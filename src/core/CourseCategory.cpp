@@ -1,4 +1,4 @@
-#include "CourseCategory.h"
+#include "core/CourseCategory.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
-#include "Dispatch.h"
+#include "core/Dispatch.h"
 
-#include "IniFile.h"
-#include "OrderLine.h"
-#include "TextHelpers.h"
+#include "core/IniFile.h"
+#include "core/OrderLine.h"
+#include "core/TextHelpers.h"
 
 #include <QDir>
 #include <QStringList>

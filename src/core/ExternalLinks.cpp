@@ -1,6 +1,6 @@
-#include "ExternalLinks.h"
+#include "core/ExternalLinks.h"
 
-#include "Dispatch.h"
+#include "core/Dispatch.h"
 
 #include <QFileInfo>
 

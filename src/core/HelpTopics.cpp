@@ -1,4 +1,4 @@
-#include "HelpTopics.h"
+#include "core/HelpTopics.h"
 
 namespace brisella {
 

@@ -1,9 +1,9 @@
-#include "IniFile.h"
+#include "core/IniFile.h"
 
-#include "LineSplitter.h"
-#include "SafeFile.h"
-#include "TextFile.h"
-#include "TextHelpers.h"
+#include "core/LineSplitter.h"
+#include "core/SafeFile.h"
+#include "core/TextFile.h"
+#include "core/TextHelpers.h"
 
 #include <QStringList>
 

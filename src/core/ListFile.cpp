@@ -1,7 +1,7 @@
-#include "ListFile.h"
+#include "core/ListFile.h"
 
-#include "TextFile.h"
-#include "TextHelpers.h"
+#include "core/TextFile.h"
+#include "core/TextHelpers.h"
 
 #include <algorithm>
 

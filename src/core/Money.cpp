@@ -1,6 +1,6 @@
-#include "Money.h"
+#include "core/Money.h"
 
-#include "TextHelpers.h"
+#include "core/TextHelpers.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
-#include "OpenTarget.h"
+#include "core/OpenTarget.h"
 
-#include "TextHelpers.h"
+#include "core/TextHelpers.h"
 
 namespace brisella {
 

@@ -1,9 +1,9 @@
-#include "OrderArchive.h"
+#include "core/OrderArchive.h"
 
-#include "Conventions.h"
-#include "ListFile.h"
-#include "TextFile.h"
-#include "TextHelpers.h"
+#include "core/Conventions.h"
+#include "core/ListFile.h"
+#include "core/TextFile.h"
+#include "core/TextHelpers.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrderLine.h"
-#include "TextFile.h"
+#include "core/OrderLine.h"
+#include "core/TextFile.h"
 
 #include <QString>
 #include <QStringList>

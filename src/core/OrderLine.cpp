@@ -1,7 +1,7 @@
-#include "OrderLine.h"
+#include "core/OrderLine.h"
 
-#include "ListFile.h"
-#include "TextHelpers.h"
+#include "core/ListFile.h"
+#include "core/TextHelpers.h"
 
 namespace brisella {
 

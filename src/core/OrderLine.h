@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 
-#include "Money.h"
+#include "core/Money.h"
 
 #include <optional>
 

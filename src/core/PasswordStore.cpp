@@ -1,7 +1,7 @@
-#include "PasswordStore.h"
+#include "core/PasswordStore.h"
 
-#include "IniFile.h"
-#include "TextHelpers.h"
+#include "core/IniFile.h"
+#include "core/TextHelpers.h"
 
 #include <QDir>
 

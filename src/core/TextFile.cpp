@@ -1,8 +1,8 @@
-#include "TextFile.h"
+#include "core/TextFile.h"
 
-#include "LineSplitter.h"
-#include "TextHelpers.h"
-#include "Windows1252.h"
+#include "core/LineSplitter.h"
+#include "core/TextHelpers.h"
+#include "core/Windows1252.h"
 
 #include <QBuffer>
 #include <QStringDecoder>

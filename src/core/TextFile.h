@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "SafeFile.h"
+#include "core/SafeFile.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "TextHelpers.h"
+#include "core/TextHelpers.h"
 
-#include "Money.h"
+#include "core/Money.h"
 
 #include <array>
 #include <charconv>

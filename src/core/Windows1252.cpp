@@ -1,6 +1,6 @@
-#include "Windows1252.h"
+#include "core/Windows1252.h"
 
-#include "TextHelpers.h"
+#include "core/TextHelpers.h"
 
 #include <array>
 

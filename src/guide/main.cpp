@@ -1,5 +1,5 @@
-#include "HelpTopics.h"
-#include "UserGuide.h"
+#include "core/HelpTopics.h"
+#include "report/UserGuide.h"
 
 #include <QGuiApplication>
 #include <QStringList>

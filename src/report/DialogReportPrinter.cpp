@@ -1,8 +1,8 @@
-#include "DialogReportPrinter.h"
+#include "report/DialogReportPrinter.h"
 
-#include "MessageService.h"
-#include "PdfReportPrinter.h"
-#include "SummaryReportRenderer.h"
+#include "services/MessageService.h"
+#include "report/PdfReportPrinter.h"
+#include "report/SummaryReportRenderer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "OrderPrint.h"
+#include "report/OrderPrint.h"
 
-#include "MessageService.h"
-#include "PrintSummaryReport.h"
-#include "TextHelpers.h"
+#include "services/MessageService.h"
+#include "report/PrintSummaryReport.h"
+#include "core/TextHelpers.h"
 
 namespace brisella {
 

@@ -1,6 +1,6 @@
-#include "PdfReportPrinter.h"
+#include "report/PdfReportPrinter.h"
 
-#include "SummaryReportRenderer.h"
+#include "report/SummaryReportRenderer.h"
 
 #include <QPdfWriter>
 #include <QSaveFile>

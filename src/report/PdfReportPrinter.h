@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportPrinter.h"
+#include "report/ReportPrinter.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "PrintSummaryReport.h"
+#include "report/PrintSummaryReport.h"
 
-#include "CourseCategory.h"
+#include "core/CourseCategory.h"
 
 #include <QDate>
 

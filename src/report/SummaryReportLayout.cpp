@@ -1,4 +1,4 @@
-#include "SummaryReportLayout.h"
+#include "report/SummaryReportLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "SummaryReportRenderer.h"
+#include "report/SummaryReportRenderer.h"
 
-#include "Conventions.h"
-#include "PrintFont.h"
-#include "SummaryReportLayout.h"
+#include "core/Conventions.h"
+#include "report/PrintFont.h"
+#include "report/SummaryReportLayout.h"
 
 #include <QColor>
 #include <QFontMetricsF>

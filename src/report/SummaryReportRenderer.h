@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SummaryReport.h"
+#include "report/SummaryReport.h"
 
 #include <QFont>
 

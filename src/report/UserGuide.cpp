@@ -1,6 +1,6 @@
-#include "UserGuide.h"
+#include "report/UserGuide.h"
 
-#include "PrintFont.h"
+#include "report/PrintFont.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelpTopics.h"
+#include "core/HelpTopics.h"
 
 #include <QList>
 #include <QString>

@@ -3,11 +3,11 @@
 // What the shared-folder tests and their helper process save, and how a test tells
 // whether a file holds one whole version of it.
 
-#include "Conventions.h"
-#include "IniFile.h"
-#include "OrderArchive.h"
-#include "PasswordStore.h"
-#include "Windows1252.h"
+#include "core/Conventions.h"
+#include "core/IniFile.h"
+#include "core/OrderArchive.h"
+#include "core/PasswordStore.h"
+#include "core/Windows1252.h"
 
 #include <QDateTime>
 #include <QString>

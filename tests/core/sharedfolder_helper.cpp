@@ -13,10 +13,10 @@
 
 #include "SharedFolderFiles.h"
 
-#include "IniFile.h"
-#include "ListFile.h"
-#include "OrderArchive.h"
-#include "PasswordStore.h"
+#include "core/IniFile.h"
+#include "core/ListFile.h"
+#include "core/OrderArchive.h"
+#include "core/PasswordStore.h"
 
 #include <QCoreApplication>
 #include <QFile>

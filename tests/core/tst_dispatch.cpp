@@ -1,6 +1,6 @@
 #include "TestFiles.h"
-#include "Dispatch.h"
-#include "OrderLine.h"
+#include "core/Dispatch.h"
+#include "core/OrderLine.h"
 
 #include <QDir>
 #include <QFile>

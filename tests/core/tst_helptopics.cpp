@@ -1,6 +1,6 @@
-#include "ExternalLinks.h"
-#include "HelpTopics.h"
-#include "OpenTarget.h"
+#include "core/ExternalLinks.h"
+#include "core/HelpTopics.h"
+#include "core/OpenTarget.h"
 
 #include <QDir>
 #include <QFile>

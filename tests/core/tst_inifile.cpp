@@ -1,5 +1,5 @@
 #include "TestFiles.h"
-#include "IniFile.h"
+#include "core/IniFile.h"
 
 #include "DiskFull.h"
 

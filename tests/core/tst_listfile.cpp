@@ -1,8 +1,8 @@
 #include "TestFiles.h"
-#include "CourseCategory.h"
-#include "ListFile.h"
-#include "TextHelpers.h"
-#include "Windows1252.h"
+#include "core/CourseCategory.h"
+#include "core/ListFile.h"
+#include "core/TextHelpers.h"
+#include "core/Windows1252.h"
 
 #include <QBuffer>
 #include <QDir>

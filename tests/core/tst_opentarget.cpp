@@ -1,4 +1,4 @@
-#include "OpenTarget.h"
+#include "core/OpenTarget.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #include "TestFiles.h"
-#include "Conventions.h"
+#include "core/Conventions.h"
 #include "DiskFull.h"
-#include "OrderArchive.h"
+#include "core/OrderArchive.h"
 #include "ReadOnlyFolder.h"
-#include "TextHelpers.h"
-#include "Windows1252.h"
+#include "core/TextHelpers.h"
+#include "core/Windows1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "OrderLine.h"
-#include "TextHelpers.h"
+#include "core/OrderLine.h"
+#include "core/TextHelpers.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "TestFiles.h"
-#include "IniFile.h"
-#include "PasswordStore.h"
+#include "core/IniFile.h"
+#include "core/PasswordStore.h"
 
 #include "DiskFull.h"
 

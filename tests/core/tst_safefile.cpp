@@ -1,10 +1,10 @@
 #include "TestFiles.h"
-#include "IniFile.h"
-#include "ListFile.h"
-#include "OrderArchive.h"
-#include "PasswordStore.h"
-#include "SafeFile.h"
-#include "TextFile.h"
+#include "core/IniFile.h"
+#include "core/ListFile.h"
+#include "core/OrderArchive.h"
+#include "core/PasswordStore.h"
+#include "core/SafeFile.h"
+#include "core/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "SharedFolderFiles.h"
 #include "TestFiles.h"
 
-#include "SafeFile.h"
+#include "core/SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "TestFiles.h"
 #include "FailingDevice.h"
-#include "TextFile.h"
-#include "Windows1252.h"
+#include "core/TextFile.h"
+#include "core/Windows1252.h"
 
 #include <QBuffer>
 #include <QFile>

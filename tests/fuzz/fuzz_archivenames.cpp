@@ -3,9 +3,9 @@
 // archive listing's order is newest first with the names it does not know last.
 #include "FuzzInput.h"
 
-#include "ListFile.h"
-#include "OrderArchive.h"
-#include "TextHelpers.h"
+#include "core/ListFile.h"
+#include "core/OrderArchive.h"
+#include "core/TextHelpers.h"
 
 using namespace brisella;
 using brisella::fuzz::check;

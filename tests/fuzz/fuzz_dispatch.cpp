@@ -2,7 +2,7 @@
 // or %XX in the values, and the values decode back to the number and the text.
 #include "FuzzInput.h"
 
-#include "Dispatch.h"
+#include "core/Dispatch.h"
 
 #include <QRegularExpression>
 #include <QUrl>

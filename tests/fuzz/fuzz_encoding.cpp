@@ -1,8 +1,8 @@
 // The Windows-1252 code page and the byte-order-mark decoding every data file goes through.
 #include "FuzzInput.h"
 
-#include "TextFile.h"
-#include "Windows1252.h"
+#include "core/TextFile.h"
+#include "core/Windows1252.h"
 
 #include <QBuffer>
 

@@ -3,11 +3,11 @@
 // changes no byte.
 #include "FuzzInput.h"
 
-#include "Dispatch.h"
-#include "IniFile.h"
-#include "PasswordStore.h"
-#include "TextFile.h"
-#include "TextHelpers.h"
+#include "core/Dispatch.h"
+#include "core/IniFile.h"
+#include "core/PasswordStore.h"
+#include "core/TextFile.h"
+#include "core/TextHelpers.h"
 
 #include <array>
 

@@ -2,10 +2,10 @@
 // again keeps the entries, and saving what was read a second time changes no byte.
 #include "FuzzInput.h"
 
-#include "ListFile.h"
-#include "TextFile.h"
-#include "TextHelpers.h"
-#include "Windows1252.h"
+#include "core/ListFile.h"
+#include "core/TextFile.h"
+#include "core/TextHelpers.h"
+#include "core/Windows1252.h"
 
 #include <QBuffer>
 

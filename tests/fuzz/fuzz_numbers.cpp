@@ -2,8 +2,8 @@
 // prices, amounts and totals into money form, negative values included.
 #include "FuzzInput.h"
 
-#include "Money.h"
-#include "TextHelpers.h"
+#include "core/Money.h"
+#include "core/TextHelpers.h"
 
 #include <QRegularExpression>
 

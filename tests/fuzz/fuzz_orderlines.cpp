@@ -2,12 +2,12 @@
 // shows equals the total the order viewer computes from the saved file.
 #include "FuzzInput.h"
 
-#include "Money.h"
-#include "ListFile.h"
-#include "OrderArchive.h"
-#include "OrderLine.h"
-#include "TextHelpers.h"
-#include "Windows1252.h"
+#include "core/Money.h"
+#include "core/ListFile.h"
+#include "core/OrderArchive.h"
+#include "core/OrderLine.h"
+#include "core/TextHelpers.h"
+#include "core/Windows1252.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // a file holds is either refused or read as the text that scrambles back to its digits.
 #include "FuzzInput.h"
 
-#include "PasswordStore.h"
+#include "core/PasswordStore.h"
 
 #include <QRegularExpression>
 

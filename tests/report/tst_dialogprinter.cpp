@@ -2,7 +2,7 @@
 #include "FakeMessageService.h"
 #include "PdfText.h"
 
-#include "DialogReportPrinter.h"
+#include "report/DialogReportPrinter.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "FakeMessageService.h"
 #include "PdfText.h"
 
-#include "Conventions.h"
-#include "CourseCategory.h"
-#include "OrderLine.h"
-#include "OrderPrint.h"
-#include "PdfReportPrinter.h"
-#include "PrintSummaryReport.h"
+#include "core/Conventions.h"
+#include "core/CourseCategory.h"
+#include "core/OrderLine.h"
+#include "report/OrderPrint.h"
+#include "report/PdfReportPrinter.h"
+#include "report/PrintSummaryReport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

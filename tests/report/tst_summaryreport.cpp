@@ -3,9 +3,9 @@
 #include "ReadOnlyFolder.h"
 #include "TestFiles.h"
 
-#include "OrderLine.h"
-#include "PdfReportPrinter.h"
-#include "SummaryReportLayout.h"
+#include "core/OrderLine.h"
+#include "report/PdfReportPrinter.h"
+#include "report/SummaryReportLayout.h"
 
 #include <QTemporaryDir>
 #include <QTest>

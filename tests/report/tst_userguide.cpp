@@ -4,9 +4,9 @@
 #include "ReadOnlyFolder.h"
 #include "TestFiles.h"
 
-#include "ExternalLinks.h"
-#include "HelpTopics.h"
-#include "UserGuide.h"
+#include "core/ExternalLinks.h"
+#include "core/HelpTopics.h"
+#include "report/UserGuide.h"
 
 #include <QDir>
 #include <QFileInfo>

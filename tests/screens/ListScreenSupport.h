@@ -2,9 +2,9 @@
 
 #include "ScreenTestSupport.h"
 
-#include "CourseCategory.h"
-#include "PriceListScreen.h"
-#include "TableListScreen.h"
+#include "core/CourseCategory.h"
+#include "screens/pricelists/PriceListScreen.h"
+#include "screens/pricelists/TableListScreen.h"
 
 #include <memory>
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "AppContext.h"
-#include "ArchiveBrowserScreen.h"
-#include "ChangePasswordScreen.h"
-#include "LauncherScreen.h"
-#include "LoginScreen.h"
-#include "OrderScreen.h"
-#include "OrdersMenuScreen.h"
-#include "PdfReportPrinter.h"
-#include "PriceListMenuScreen.h"
+#include "services/AppContext.h"
+#include "screens/archive/ArchiveBrowserScreen.h"
+#include "screens/login/ChangePasswordScreen.h"
+#include "screens/launcher/LauncherScreen.h"
+#include "screens/login/LoginScreen.h"
+#include "screens/orders/OrderScreen.h"
+#include "screens/orders/OrdersMenuScreen.h"
+#include "report/PdfReportPrinter.h"
+#include "screens/pricelists/PriceListMenuScreen.h"
 #include "FakeMessageService.h"
-#include "ScreenRegistry.h"
+#include "screens/frame/ScreenRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>

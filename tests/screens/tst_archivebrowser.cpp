@@ -1,10 +1,10 @@
 #include "ScreenTestSupport.h"
 
-#include "OrderArchive.h"
-#include "OrderLine.h"
+#include "core/OrderArchive.h"
+#include "core/OrderLine.h"
 #include "TestFiles.h"
-#include "TextHelpers.h"
-#include "Windows1252.h"
+#include "core/TextHelpers.h"
+#include "core/Windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 #include "ReadOnlyFolder.h"
 #include "TestFiles.h"
 
-#include "Dispatch.h"
-#include "DispatchScreen.h"
-#include "OrderLine.h"
+#include "core/Dispatch.h"
+#include "screens/orders/DispatchScreen.h"
+#include "core/OrderLine.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,15 +1,15 @@
 #include "ListScreenSupport.h"
 
-#include "CourseCategory.h"
-#include "ListEditorScreen.h"
-#include "ListFile.h"
-#include "OrderArchive.h"
-#include "OrderLine.h"
-#include "OrderViewerScreen.h"
-#include "PriceListScreen.h"
-#include "SafeFile.h"
-#include "SortedListBox.h"
-#include "TableListScreen.h"
+#include "core/CourseCategory.h"
+#include "screens/pricelists/ListEditorScreen.h"
+#include "core/ListFile.h"
+#include "core/OrderArchive.h"
+#include "core/OrderLine.h"
+#include "screens/archive/OrderViewerScreen.h"
+#include "screens/pricelists/PriceListScreen.h"
+#include "core/SafeFile.h"
+#include "screens/widgets/SortedListBox.h"
+#include "screens/pricelists/TableListScreen.h"
 
 #include <QDir>
 #include <QFile>

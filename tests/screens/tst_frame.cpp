@@ -1,12 +1,12 @@
 #include "ScreenTestSupport.h"
 
-#include "LauncherScreen.h"
-#include "LoginScreen.h"
-#include "MenuScreen.h"
-#include "OrdersMenuScreen.h"
+#include "screens/launcher/LauncherScreen.h"
+#include "screens/login/LoginScreen.h"
+#include "screens/frame/MenuScreen.h"
+#include "screens/orders/OrdersMenuScreen.h"
 
-#include "CourseCategory.h"
-#include "TextLink.h"
+#include "core/CourseCategory.h"
+#include "screens/widgets/TextLink.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -2,14 +2,14 @@
 
 #include "PdfText.h"
 
-#include "CreditsScreen.h"
-#include "ExternalLinks.h"
-#include "HelpScreen.h"
-#include "HelpTopics.h"
-#include "InfoScreen.h"
-#include "Look.h"
-#include "ProgramVersion.h"
-#include "TextLink.h"
+#include "screens/help/CreditsScreen.h"
+#include "core/ExternalLinks.h"
+#include "screens/help/HelpScreen.h"
+#include "core/HelpTopics.h"
+#include "screens/help/InfoScreen.h"
+#include "look/Look.h"
+#include "services/ProgramVersion.h"
+#include "screens/widgets/TextLink.h"
 
 #include <QDir>
 #include <QFile>

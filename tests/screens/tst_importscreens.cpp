@@ -1,11 +1,11 @@
 #include "ScreenTestSupport.h"
 
-#include "CourseCategory.h"
-#include "CourseImportScreen.h"
-#include "ListFile.h"
-#include "OrderLine.h"
-#include "TableImportScreen.h"
-#include "TextHelpers.h"
+#include "core/CourseCategory.h"
+#include "screens/orders/CourseImportScreen.h"
+#include "core/ListFile.h"
+#include "core/OrderLine.h"
+#include "screens/orders/TableImportScreen.h"
+#include "core/TextHelpers.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ModalScreen.h"
+#include "screens/frame/ModalScreen.h"
 
 #include <QApplication>
 #include <QLineEdit>

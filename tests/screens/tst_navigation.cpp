@@ -1,12 +1,12 @@
 #include "ScreenTestSupport.h"
 
-#include "CourseCategory.h"
-#include "DispatchScreen.h"
-#include "Dispatch.h"
-#include "ScreenWindows.h"
-#include "PickList.h"
-#include "SortedListBox.h"
-#include "TextLink.h"
+#include "core/CourseCategory.h"
+#include "screens/orders/DispatchScreen.h"
+#include "core/Dispatch.h"
+#include "screens/frame/ScreenWindows.h"
+#include "screens/widgets/PickList.h"
+#include "screens/widgets/SortedListBox.h"
+#include "screens/widgets/TextLink.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

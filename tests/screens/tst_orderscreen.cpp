@@ -1,11 +1,11 @@
 #include "ScreenTestSupport.h"
 
-#include "Dispatch.h"
-#include "ListFile.h"
-#include "OrderLine.h"
+#include "core/Dispatch.h"
+#include "core/ListFile.h"
+#include "core/OrderLine.h"
 #include "PdfText.h"
 #include "ReadOnlyFolder.h"
-#include "Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <QClipboard>
 #include <QDir>

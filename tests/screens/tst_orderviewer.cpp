@@ -1,12 +1,12 @@
 #include "ScreenTestSupport.h"
 
-#include "ModalScreen.h"
-#include "OrderArchive.h"
-#include "OrderLine.h"
-#include "OrderViewerScreen.h"
+#include "screens/frame/ModalScreen.h"
+#include "core/OrderArchive.h"
+#include "core/OrderLine.h"
+#include "screens/archive/OrderViewerScreen.h"
 #include "PdfText.h"
 #include "TestFiles.h"
-#include "Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <QCursor>
 #include <QDateTime>

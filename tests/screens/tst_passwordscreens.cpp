@@ -3,8 +3,8 @@
 #include "ReadOnlyFolder.h"
 #include "TestFiles.h"
 
-#include "IniFile.h"
-#include "PasswordStore.h"
+#include "core/IniFile.h"
+#include "core/PasswordStore.h"
 
 #include <QLabel>
 #include <QPushButton>

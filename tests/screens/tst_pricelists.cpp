@@ -3,11 +3,11 @@
 #include "PdfText.h"
 #include "ReadOnlyFolder.h"
 
-#include "CourseCategory.h"
-#include "PriceListScreen.h"
-#include "SortedListBox.h"
-#include "TableListScreen.h"
-#include "Windows1252.h"
+#include "core/CourseCategory.h"
+#include "screens/pricelists/PriceListScreen.h"
+#include "screens/widgets/SortedListBox.h"
+#include "screens/pricelists/TableListScreen.h"
+#include "core/Windows1252.h"
 
 #include <QClipboard>
 #include <QFile>

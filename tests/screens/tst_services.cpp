@@ -1,8 +1,8 @@
-#include "CommandLine.h"
-#include "DesktopOpenService.h"
-#include "Look.h"
-#include "QtMessageService.h"
-#include "Startup.h"
+#include "app/CommandLine.h"
+#include "app/DesktopOpenService.h"
+#include "look/Look.h"
+#include "app/QtMessageService.h"
+#include "app/Startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

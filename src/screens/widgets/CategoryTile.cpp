@@ -1,9 +1,9 @@
-#include "CategoryTile.h"
+#include "screens/widgets/CategoryTile.h"
 
-#include "Artwork.h"
-#include "CourseCategory.h"
-#include "Look.h"
-#include "PictureButton.h"
+#include "screens/art/Artwork.h"
+#include "core/CourseCategory.h"
+#include "look/Look.h"
+#include "screens/widgets/PictureButton.h"
 
 namespace brisella {
 

@@ -1,8 +1,8 @@
-#include "EntryField.h"
+#include "screens/widgets/EntryField.h"
 
-#include "OrderArchive.h"
-#include "TextHelpers.h"
-#include "Windows1252.h"
+#include "core/OrderArchive.h"
+#include "core/TextHelpers.h"
+#include "core/Windows1252.h"
 
 #include <QKeyEvent>
 #include <QPointer>

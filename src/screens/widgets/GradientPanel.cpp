@@ -1,4 +1,4 @@
-#include "GradientPanel.h"
+#include "screens/widgets/GradientPanel.h"
 
 #include <QLinearGradient>
 #include <QPainter>

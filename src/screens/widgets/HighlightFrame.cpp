@@ -1,6 +1,6 @@
-#include "HighlightFrame.h"
+#include "screens/widgets/HighlightFrame.h"
 
-#include "Look.h"
+#include "look/Look.h"
 
 #include <QEvent>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "PaintedPicture.h"
+#include "screens/widgets/PaintedPicture.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "PickList.h"
+#include "screens/widgets/PickList.h"
 
 namespace brisella {
 

@@ -1,4 +1,4 @@
-#include "PictureButton.h"
+#include "screens/widgets/PictureButton.h"
 
 #include <QFocusEvent>
 #include <QPainter>

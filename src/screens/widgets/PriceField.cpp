@@ -1,6 +1,6 @@
-#include "PriceField.h"
+#include "screens/widgets/PriceField.h"
 
-#include "TextHelpers.h"
+#include "core/TextHelpers.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntryField.h"
+#include "screens/widgets/EntryField.h"
 
 namespace brisella {
 

@@ -1,6 +1,6 @@
-#include "SortedListBox.h"
+#include "screens/widgets/SortedListBox.h"
 
-#include "ListFile.h"
+#include "core/ListFile.h"
 
 #include <algorithm>
 

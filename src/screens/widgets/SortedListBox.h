@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PickList.h"
+#include "screens/widgets/PickList.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "TextLink.h"
+#include "screens/widgets/TextLink.h"
 
-#include "Look.h"
+#include "look/Look.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

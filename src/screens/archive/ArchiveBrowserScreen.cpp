@@ -1,0 +1,301 @@
+#include "screens/archive/ArchiveBrowserScreen.h"
+
+#include "services/AppContext.h"
+#include "screens/art/Artwork.h"
+#include "screens/help/HelpScreen.h"
+#include "core/HelpTopics.h"
+#include "screens/launcher/LauncherScreen.h"
+#include "look/Look.h"
+#include "screens/frame/ModalScreen.h"
+#include "core/OrderArchive.h"
+#include "screens/archive/OrderViewerScreen.h"
+#include "screens/art/ScreenPictures.h"
+#include "screens/frame/ScreenRegistry.h"
+#include "core/TextHelpers.h"
+#include "screens/widgets/GradientPanel.h"
+#include "screens/widgets/PaintedPicture.h"
+#include "screens/widgets/PickList.h"
+#include "screens/widgets/PictureButton.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QShowEvent>
+
+namespace brisella {
+
+namespace {
+
+const QString kHeading = QStringLiteral("Visualizzazione comande in archivio");
+const QStringList kInstructions{
+    QStringLiteral("Selezionare l'ordinazione nell'elenco sottostante e fare clic su Visualizza comanda."),
+    QStringLiteral("Premere il pulsante Elimina comanda per cancellare il file relativo all'ordinazione."),
+    QStringLiteral("Fare clic su Annulla per chiudere questa schermata senza visualizzare alcuna comanda."),
+};
+
+// The item's own name, as listed: the list shows the same text.
+constexpr int kFileNameRole = Qt::UserRole;
+
+QString counterText(qsizetype count)
+{
+    return QStringLiteral("Sono state archiviate ") + QString::number(count) + QStringLiteral(" comande.");
+}
+
+QFont pixelFont(qreal pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(qRound(pixelSize));
+    font.setBold(bold);
+    return font;
+}
+
+// The heading in large words and the three instruction lines under it.
+void paintInstructions(QPainter &painter, const QRectF &area)
+{
+    const QFont headingFont = pixelFont(24, true);
+    const qreal headingHeight = QFontMetricsF(headingFont).height();
+    const QRectF headingArea(area.left(), area.top() + 4, area.width(), headingHeight);
+    painter.setFont(headingFont);
+    painter.setPen(QColor(0, 0, 0, 45));
+    painter.drawText(headingArea.translated(1.5, 1.5), Qt::AlignLeft | Qt::AlignVCenter, kHeading);
+    painter.setPen(look::deepBlue());
+    painter.drawText(headingArea, Qt::AlignLeft | Qt::AlignVCenter, kHeading);
+
+    const QFont lineFont = pixelFont(14, false);
+    const qreal lineHeight = QFontMetricsF(lineFont).lineSpacing() + 3;
+    painter.setFont(lineFont);
+    painter.setPen(look::textDark());
+    qreal top = headingArea.bottom() + 8;
+    for (const QString &line : kInstructions) {
+        const QRectF bullet(area.left() + 2, top + lineHeight / 2 - 3, 6, 6);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(look::warmOrange());
+        painter.drawEllipse(bullet);
+        painter.restore();
+        painter.drawText(QRectF(area.left() + 16, top, area.width() - 16, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         line);
+        top += lineHeight;
+    }
+}
+
+} // namespace
+
+ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &registry)
+    : MaximisedScreen(QStringLiteral("frmApriOrdinazioni"), QStringLiteral(" Brisella - Visualizzazione comande in archivio")),
+      m_context(context), m_registry(registry)
+{
+    QWidget *panel = container();
+
+    auto *sfoTitolo = new GradientPanel(QStringLiteral("sfoTitolo"), QColor(255, 255, 255, 235), QColor(0xE8, 0xF2, 0xFB),
+                                        panel);
+    sfoTitolo->setGeometry(12, 10, 992, 132);
+    sfoTitolo->setRadius(12);
+    sfoTitolo->setBorder(look::panelBorder());
+    addIllustration(panel, QStringLiteral("icoIcona04"), QStringLiteral("Archivio comande"),
+                    QStringLiteral("\U0001F5C2\uFE0F"), QRect(26, 24, 104, 104), QColor(0xFF, 0xF1, 0xD6),
+                    QColor(0xF6, 0xC3, 0x8A));
+    auto *icoIstruzioni = new PaintedPicture(QStringLiteral("icoIstruzioni"),
+                                             kHeading + u' ' + kInstructions.join(u' '), paintInstructions, panel);
+    icoIstruzioni->setGeometry(148, 20, 844, 116);
+
+    auto *sfoElenco = new GradientPanel(QStringLiteral("sfoElenco"), QColor(255, 255, 255, 235),
+                                        QColor(255, 255, 255, 235), panel);
+    sfoElenco->setGeometry(12, 152, 992, 452);
+    sfoElenco->setRadius(12);
+    sfoElenco->setBorder(look::panelBorder());
+
+    // The cashier picks one order here: End and PageDown work before anything is picked.
+    m_lstFiles = new PickList(panel);
+    m_lstFiles->setObjectName(QStringLiteral("lstFiles"));
+    m_lstFiles->setFont(look::courierNew(14));
+    m_lstFiles->setStyleSheet(QStringLiteral("QListWidget#lstFiles { color: black; }"));
+    m_lstFiles->setGeometry(26, 166, 964, 386);
+    m_lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstFiles->setUniformItemSizes(true);
+    m_lstFiles->setSortingEnabled(false);
+    m_lstFiles->installEventFilter(this);
+    connect(m_lstFiles, &QListWidget::itemDoubleClicked, this, &ArchiveBrowserScreen::btnApriClick);
+
+    m_lblCreati = new QLabel(counterText(0), panel);
+    m_lblCreati->setObjectName(QStringLiteral("lblCreati"));
+    m_lblCreati->setTextFormat(Qt::PlainText);
+    m_lblCreati->setFont(look::verdana(12));
+    m_lblCreati->setStyleSheet(QStringLiteral("color: #008000; background: transparent;"));
+    m_lblCreati->setGeometry(28, 560, 700, 32);
+
+    m_lblFile = new QLabel(m_context.programFolder, panel);
+    m_lblFile->setObjectName(QStringLiteral("lblFile"));
+    m_lblFile->setTextFormat(Qt::PlainText);
+    m_lblFile->hide();
+    m_lblMemory = new QLabel(QStringLiteral("avvio"), panel);
+    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    m_lblMemory->setTextFormat(Qt::PlainText);
+    m_lblMemory->hide();
+
+    auto *imgGuida = new PictureButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"),
+                                       [](QPainter &p, const QRectF &r) {
+                                           art::paintCaptionedIcon(p, r, art::Icon::Help, QStringLiteral("Guida"));
+                                       },
+                                       panel);
+    imgGuida->setGeometry(24, 614, 88, 88);
+    connect(imgGuida, &PictureButton::clicked, this, &ArchiveBrowserScreen::imgGuidaClick);
+
+    auto *icoMano = new PaintedPicture(QStringLiteral("icoMano"), QStringLiteral("Comandi"),
+                                       [](QPainter &p, const QRectF &r) {
+                                           art::paintPhoto(p, r, QStringLiteral("\U0001F449"), QColor(0xE8, 0xF2, 0xFB),
+                                                           look::lightBlue());
+                                       },
+                                       panel);
+    icoMano->setGeometry(334, 624, 68, 68);
+
+    auto *btnApri = new PictureButton(QStringLiteral("btnApri"), QStringLiteral("Visualizza comanda"),
+                                      [](QPainter &p, const QRectF &r) {
+                                          art::paintWordButton(p, r, QStringLiteral("\U0001F4C2"),
+                                                               QStringLiteral("Visualizza comanda"), look::steelBlue(),
+                                                               Qt::white, 16);
+                                      },
+                                      panel);
+    btnApri->setGeometry(414, 628, 240, 60);
+    connect(btnApri, &PictureButton::clicked, this, &ArchiveBrowserScreen::btnApriClick);
+
+    auto *btnElimina = new PictureButton(QStringLiteral("btnElimina"), QStringLiteral("Elimina comanda"),
+                                         [](QPainter &p, const QRectF &r) {
+                                             art::paintWordButton(p, r, QStringLiteral("\U0001F5D1\uFE0F"),
+                                                                  QStringLiteral("Elimina comanda"),
+                                                                  QColor(0xF3, 0xF6, 0xFA), look::textDark(), 16);
+                                         },
+                                         panel);
+    btnElimina->setGeometry(664, 628, 222, 60);
+    connect(btnElimina, &PictureButton::clicked, this, &ArchiveBrowserScreen::btnEliminaClick);
+
+    auto *btnAnnulla = new PictureButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
+                                         [](QPainter &p, const QRectF &r) {
+                                             art::paintCaptionedIcon(p, r, art::Icon::Back, QStringLiteral("Annulla"));
+                                         },
+                                         panel);
+    btnAnnulla->setGeometry(904, 614, 88, 88);
+    connect(btnAnnulla, &PictureButton::clicked, this, &ArchiveBrowserScreen::btnAnnullaClick);
+
+    setTabOrder(m_lstFiles, btnApri);
+    setTabOrder(btnApri, btnElimina);
+    setTabOrder(btnElimina, btnAnnulla);
+    setTabOrder(btnAnnulla, imgGuida);
+}
+
+void ArchiveBrowserScreen::showEvent(QShowEvent *event)
+{
+    MaximisedScreen::showEvent(event);
+    // Un-minimising is no new showing: the cashier keeps the list and the selection.
+    if (event->spontaneous())
+        return;
+    listArchiveFiles();
+    m_lstFiles->setFocus(Qt::OtherFocusReason);
+}
+
+void ArchiveBrowserScreen::listArchiveFiles()
+{
+    m_lblMemory->setText(QStringLiteral("avvio"));
+    m_lblFile->setText(m_context.programFolder);
+    m_lstFiles->clear();
+    const QStringList names = ListArchiveFiles(m_context.programFolder);
+    for (const QString &name : names) {
+        auto *item = new QListWidgetItem(name);
+        item->setData(kFileNameRole, name);
+        m_lstFiles->addItem(item);
+    }
+    // No keyboard cursor on the first row: nothing looks chosen until the cashier chooses.
+    m_lstFiles->setCurrentIndex(QModelIndex());
+    m_lblCreati->setText(counterText(names.size()));
+}
+
+QString ArchiveBrowserScreen::selectedFileName(QStringView noSelectionMessage)
+{
+    if (m_lstFiles->count() == 0) {
+        m_context.messages.warning(kArchiveEmptyMessage.toString());
+        return {};
+    }
+    const QListWidgetItem *selected = m_lstFiles->currentItem();
+    if (!selected || !selected->isSelected()) {
+        m_context.messages.warning(noSelectionMessage.toString());
+        return {};
+    }
+    return selected->data(kFileNameRole).toString();
+}
+
+void ArchiveBrowserScreen::btnApriClick()
+{
+    const QString name = selectedFileName(kOpenNeedsSelectionMessage);
+    if (name.isEmpty())
+        return;
+    // The file's own name, not a trimmed copy: a name with a leading blank must open that
+    // file and no other.
+    const QString path = m_context.programFolder + name;
+    m_lblFile->setText(path);
+    openModal<OrderViewerScreen>(this, m_context, path, name.chopped(4));
+}
+
+void ArchiveBrowserScreen::btnEliminaClick()
+{
+    const QString name = selectedFileName(kDeleteNeedsSelectionMessage);
+    if (name.isEmpty())
+        return;
+    if (!m_context.messages.confirmDestructive(kDeleteQuestion.toString()))
+        return;
+    switch (DeleteArchiveFile(m_context.programFolder, name)) {
+    case DeleteArchiveResult::Deleted:
+        m_context.messages.information(kDeleteSucceededMessage.toString());
+        break;
+    case DeleteArchiveResult::Missing:
+        m_context.messages.plain(kDeleteVanishedMessage.toString());
+        break;
+    case DeleteArchiveResult::Failed:
+        m_context.messages.plain(kDeleteFailedMessage.toString());
+        break;
+    }
+    listArchiveFiles();
+    // The listing points lblFile at the folder; it keeps the path last used.
+    m_lblFile->setText(m_context.programFolder + name);
+}
+
+void ArchiveBrowserScreen::imgGuidaClick()
+{
+    showHelpTopic(m_context, this, OrdersHelpTopic());
+}
+
+void ArchiveBrowserScreen::btnAnnullaClick()
+{
+    close();
+}
+
+bool ArchiveBrowserScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    // On the list, Enter opens the order and the Delete key does what "Elimina comanda"
+    // does, question included.
+    if (watched == m_lstFiles && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            btnApriClick();
+            return true;
+        case Qt::Key_Delete:
+            btnEliminaClick();
+            return true;
+        default:
+            break;
+        }
+    }
+    return MaximisedScreen::eventFilter(watched, event);
+}
+
+void ArchiveBrowserScreen::closeEvent(QCloseEvent *event)
+{
+    m_registry.showScreen(m_registry.frmAvvio());
+    event->accept();
+}
+
+} // namespace brisella

@@ -1,0 +1,277 @@
+#include "screens/archive/OrderViewerScreen.h"
+
+#include "services/AppContext.h"
+#include "screens/art/Artwork.h"
+#include "look/Look.h"
+#include "core/OrderArchive.h"
+#include "core/OrderLine.h"
+#include "report/OrderPrint.h"
+#include "screens/art/ScreenPictures.h"
+#include "screens/frame/StatusHints.h"
+#include "core/TextHelpers.h"
+#include "screens/frame/WorkScreenParts.h"
+#include "screens/widgets/GradientPanel.h"
+#include "screens/widgets/PaintedPicture.h"
+#include "screens/widgets/PictureButton.h"
+
+#include <QStyledItemDelegate>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
+
+namespace brisella {
+
+namespace {
+
+const QString kReadyText = QStringLiteral("Pronto per stampare l'ordinazione...");
+
+} // namespace
+
+// Draws the order lines as the list's own delegate does, but gives every row one size: as
+// tall as a line and as wide as the widest line of the order, so that the whole of every line
+// can be scrolled into view. The view takes uniform sizes from one sample row, which need
+// not be the widest.
+class OrderLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void fitTo(const QListWidget &list, const QStringList &lines)
+    {
+        m_rowSize = QSize();
+        if (lines.isEmpty())
+            return;
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.font = list.font();
+        option.widget = &list;
+        const QModelIndex first = list.model()->index(0, 0);
+        const QSize natural = sizeHint(option, first);
+        // In the fixed-pitch font the longest line is the widest.
+        const QFontMetrics metrics(list.font());
+        const auto longest = std::max_element(lines.cbegin(), lines.cend(),
+                                              [](const QString &a, const QString &b) { return a.size() < b.size(); });
+        const int padding = natural.width() - metrics.horizontalAdvance(lines.constFirst());
+        m_rowSize = QSize(std::max(natural.width(), metrics.horizontalAdvance(*longest) + padding), natural.height());
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return m_rowSize.isValid() ? m_rowSize : QStyledItemDelegate::sizeHint(option, index);
+    }
+
+private:
+    QSize m_rowSize;
+};
+
+OrderViewerScreen::OrderViewerScreen(AppContext &context, const QString &filePath, const QString &heading,
+                                     QWidget *owner)
+    : ModalScreen(QStringLiteral("frmComanda_in_Lettura"), QStringLiteral(" Brisella - Visualizzazione comande in archivio"),
+                  DesktopFrame::kContentSize, owner, Placement::Maximised),
+      m_context(context), m_frame(this)
+{
+    // Status bar first, so every control built after it can register its hint.
+    const StatusBar status = addStatusBar(m_frame.container(), kReadyText);
+    m_hints = new StatusHints(this, status.label, status.strip);
+    m_hints->add(this, QString());
+    m_hints->add(m_frame.container(), QString());
+
+    buildHeading(filePath, heading);
+    buildOrderPanel();
+    buildCommands();
+}
+
+void OrderViewerScreen::buildHeading(const QString &filePath, const QString &heading)
+{
+    m_lblFile = new QLabel(filePath, m_frame.container());
+    m_lblFile->setObjectName(QStringLiteral("lblFile"));
+    m_lblFile->setTextFormat(Qt::PlainText);
+    m_lblFile->hide();
+
+    auto *sfoNome = new GradientPanel(QStringLiteral("sfoNome"), Qt::black, Qt::black, m_frame.container());
+    sfoNome->setGeometry(12, 10, 992, 48);
+    sfoNome->setRadius(8);
+    m_hints->add(sfoNome, QString());
+    m_lblNome = new QLabel(heading, sfoNome);
+    m_lblNome->setObjectName(QStringLiteral("lblNome"));
+    // The heading is an archive file's name: whatever it holds shows as written, never as markup.
+    m_lblNome->setTextFormat(Qt::PlainText);
+    m_lblNome->setFont(look::verdana(12));
+    m_lblNome->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_lblNome->setAlignment(Qt::AlignCenter);
+    // A long table name takes a second line rather than losing the date and time.
+    m_lblNome->setWordWrap(true);
+    m_lblNome->setGeometry(12, 0, 968, 48);
+    m_hints->add(m_lblNome, QString());
+}
+
+void OrderViewerScreen::buildOrderPanel()
+{
+    QWidget *container = m_frame.container();
+    m_hints->add(addWorkPanel(container, QStringLiteral("sfoComanda"), QRect(12, 68, 708, 604)), QString());
+
+    m_lstRecords = new QListWidget(container);
+    m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    m_lstRecords->setFont(look::courierNew(12));
+    QPalette colours = m_lstRecords->palette();
+    colours.setColor(QPalette::Text, Qt::black);
+    m_lstRecords->setPalette(colours);
+    m_lstRecords->setGeometry(24, 80, 684, 524);
+    m_lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one fixed-pitch line: the view need not measure thousands of rows.
+    m_lstRecords->setUniformItemSizes(true);
+    m_lineDelegate = new OrderLineDelegate(m_lstRecords);
+    m_lstRecords->setItemDelegate(m_lineDelegate);
+    m_lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_hints->add(m_lstRecords, QString());
+    m_hints->add(m_lstRecords->viewport(), QString());
+
+    PictureButton *btnTotale = addTotalButton(container, QRect(340, 616, 196, 44));
+    m_hints->add(btnTotale, QStringLiteral("Calcola il totale complessivo della comanda."));
+    connect(btnTotale, &PictureButton::clicked, this, &OrderViewerScreen::btnTotaleClick);
+    m_txtTotale = addTotalField(container, QRect(548, 618, 160, 40));
+
+    setTabOrder(m_lstRecords, btnTotale);
+}
+
+void OrderViewerScreen::buildCommands()
+{
+    QWidget *container = m_frame.container();
+    m_hints->add(addWorkPanel(container, QStringLiteral("shpComandi"), QRect(732, 68, 272, 604)), QString());
+
+    // Pictures only: the pointer passes through them to the panel, which clears the line.
+    addIllustration(container, QStringLiteral("icoPosate"), QStringLiteral("Posate"), QStringLiteral("\U0001F37D\uFE0F"),
+                    QRect(744, 80, 248, 228), QColor(0xFF, 0xF4, 0xE0), QColor(0xF2, 0xC9, 0x8B));
+    addIllustration(container, QStringLiteral("cmdNuovo"), QStringLiteral("Comanda"), QStringLiteral("\U0001F9FE"),
+                    QRect(744, 320, 248, 228), QColor(0xE8, 0xF2, 0xFB), look::lightBlue());
+
+    struct Command
+    {
+        const char *name;
+        QString word;
+        QString emoji;
+        QString hint;
+        void (OrderViewerScreen::*handler)();
+        int x;
+    };
+    const Command commands[] = {
+        {"Stampa", QStringLiteral("Stampa"), QStringLiteral("\U0001F5A8\uFE0F"), QStringLiteral("Stampa la comanda."),
+         &OrderViewerScreen::cmdStampaClick, 774},
+        {"Chiudi", QStringLiteral("Chiudi"), QString(), QStringLiteral("Chiudi questa schermata di lavoro."),
+         &OrderViewerScreen::cmdChiudiClick, 878},
+    };
+    QWidget *previous = container->findChild<QWidget *>(QStringLiteral("btnTotale"));
+    for (const Command &command : commands) {
+        const FramedCommand framed = addFramedCommand(container, QString::fromLatin1(command.name), command.word,
+                                                      command.emoji, QPoint(command.x, 576));
+        m_hints->add(framed.frame, QString());
+        m_hints->add(framed.button, command.hint);
+        connect(framed.button, &PictureButton::clicked, this, command.handler);
+        setTabOrder(previous, framed.button);
+        previous = framed.button;
+    }
+}
+
+void OrderViewerScreen::showEvent(QShowEvent *event)
+{
+    ModalScreen::showEvent(event);
+    // A window system's own show (un-minimising) reads nothing again.
+    if (event->spontaneous())
+        return;
+    loadOrder();
+    m_lstRecords->setFocus(Qt::OtherFocusReason);
+}
+
+void OrderViewerScreen::loadOrder()
+{
+    // Read-only and silent: a missing or unreadable file simply lists nothing. One too big
+    // to read is said, so an empty order is not taken for the archived one.
+    const TextFileRead read = ReadArchiveFileChecked(m_lblFile->text());
+    if (read.status == FileReadStatus::TooBig)
+        m_context.messages.plain(fileTooBigMessage(QFileInfo(m_lblFile->text()).fileName()));
+    // An order line is 73 characters. A file with far longer lines (a damaged or foreign
+    // file, megabytes without a line break) shows only their beginning: laying out and
+    // painting a whole megabyte line would freeze the screen for seconds, and no column
+    // an order line has lies beyond it.
+    constexpr qsizetype kShownLineLength = 1000;
+    QStringList lines = read.lines;
+    for (QString &line : lines) {
+        if (line.size() > kShownLineLength)
+            line = line.first(kShownLineLength) + QChar(u'\u2026');
+    }
+    m_lstRecords->clear();
+    m_lstRecords->addItems(lines);
+    m_lineDelegate->fitTo(*m_lstRecords, lines);
+    // No keyboard cursor on the first row: nothing is picked on a screen that only shows.
+    m_lstRecords->setCurrentIndex(QModelIndex());
+}
+
+QStringList OrderViewerScreen::orderLines() const
+{
+    QStringList lines;
+    lines.reserve(m_lstRecords->count());
+    for (int row = 0; row < m_lstRecords->count(); ++row)
+        lines.append(m_lstRecords->item(row)->text());
+    return lines;
+}
+
+void OrderViewerScreen::btnTotaleClick()
+{
+    // The lines were trimmed on reading, so each amount is read from its column, not from
+    // the end of the line.
+    const QStringList lines = orderLines();
+    const OrderTotal total = ComputeOrderTotal(lines, AmountColumn::FromPosition59);
+    m_txtTotale->setText(total.text());
+    // A file edited by hand, or written with an amount that its field cut, cannot be
+    // totalled: a total of 0,00 must not pass for the bill, so the line is named.
+    if (total.unreadableRow >= 0) {
+        m_lstRecords->scrollToItem(m_lstRecords->item(static_cast<int>(total.unreadableRow)));
+        m_context.messages.warning(UnreadableAmountMessage(total.unreadableRow, lines.at(total.unreadableRow)));
+    }
+}
+
+void OrderViewerScreen::cmdStampaClick()
+{
+    PrintOrder(
+        m_context.printer, m_context.messages,
+        [this] {
+            btnTotaleClick();
+            return m_txtTotale->text();
+        },
+        TrimBlanks(m_lblNome->text()), orderLines());
+}
+
+void OrderViewerScreen::cmdChiudiClick()
+{
+    close();
+}
+
+void OrderViewerScreen::keyPressEvent(QKeyEvent *event)
+{
+    // Nothing on this screen can be lost, so Escape leaves it as "Chiudi" does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdChiudiClick();
+        return;
+    }
+    ModalScreen::keyPressEvent(event);
+}
+
+void OrderViewerScreen::resizeEvent(QResizeEvent *event)
+{
+    m_frame.placeContainer();
+    ModalScreen::resizeEvent(event);
+}
+
+void OrderViewerScreen::paintEvent(QPaintEvent *)
+{
+    m_frame.paintBackground();
+}
+
+} // namespace brisella

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "screens/frame/ModalScreen.h"
+#include "screens/frame/ScreenWindows.h"
+
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace brisella {
+
+struct AppContext;
+class OrderLineDelegate;
+class StatusHints;
+
+// frmComanda_in_Lettura: one archived order, read-only. The archive browser creates a
+// viewer per opening with the file's path and its heading (the file name without
+// ".eur"), shows it modally and discards it when it closes. The file is read when the
+// viewer is shown and is never written.
+class OrderViewerScreen : public ModalScreen
+{
+    Q_OBJECT
+public:
+    OrderViewerScreen(AppContext &context, const QString &filePath, const QString &heading, QWidget *owner);
+
+    // The lines as listed, in file order.
+    QStringList orderLines() const;
+
+public Q_SLOTS:
+    void btnTotaleClick();
+    void cmdStampaClick();
+    void cmdChiudiClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void buildHeading(const QString &filePath, const QString &heading);
+    void buildOrderPanel();
+    void buildCommands();
+    void loadOrder();
+
+    AppContext &m_context;
+    DesktopFrame m_frame;
+    StatusHints *m_hints = nullptr;
+    QLabel *m_lblFile = nullptr;
+    QLabel *m_lblNome = nullptr;
+    QListWidget *m_lstRecords = nullptr;
+    OrderLineDelegate *m_lineDelegate = nullptr;
+    QLineEdit *m_txtTotale = nullptr;
+};
+
+} // namespace brisella

@@ -1,0 +1,95 @@
+#include "screens/frame/MenuScreen.h"
+
+#include "screens/art/Artwork.h"
+#include "screens/launcher/LauncherScreen.h"
+#include "look/Look.h"
+#include "screens/art/ScreenPictures.h"
+#include "screens/frame/ScreenRegistry.h"
+#include "core/TextHelpers.h"
+#include "screens/widgets/GradientPanel.h"
+#include "screens/widgets/PictureButton.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace brisella {
+
+MenuScreen::MenuScreen(const QString &objectName, const QString &caption, ScreenRegistry &registry)
+    : MaximisedScreen(objectName, caption), m_registry(registry)
+{
+    m_lblMemory = new QLabel(kTokenLauncher, container());
+    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    m_lblMemory->setTextFormat(Qt::PlainText);
+    m_lblMemory->hide();
+
+    m_imgGuida = new PictureButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"),
+                                   [](QPainter &p, const QRectF &r) {
+                                       art::paintCaptionedIcon(p, r, art::Icon::Help, QStringLiteral("Guida"));
+                                   },
+                                   container());
+    m_imgGuida->setGeometry(24, 612, 88, 88);
+    auto *imgEsci = new PictureButton(QStringLiteral("imgEsci"), QStringLiteral("Esci"),
+                                      [](QPainter &p, const QRectF &r) {
+                                          art::paintCaptionedIcon(p, r, art::Icon::Exit, QStringLiteral("Esci"));
+                                      },
+                                      container());
+    imgEsci->setGeometry(904, 612, 88, 88);
+    connect(imgEsci, &PictureButton::clicked, this, &MenuScreen::imgEsciClick);
+}
+
+QWidget *MenuScreen::addHeader(const Header &header)
+{
+    QWidget *panel = container();
+    auto *shpTitle = new GradientPanel(QStringLiteral("shpTitle"), Qt::white, Qt::white, panel);
+    shpTitle->setGeometry(20, 14, 976, 112);
+    shpTitle->setRadius(12);
+    addIllustration(panel, QStringLiteral("icoIcona01"), header.left.words, header.left.emoji, QRect(32, 22, 96, 96),
+                    header.tileTop, header.tileBottom);
+    addIllustration(panel, QStringLiteral("icoIcona02"), header.right.words, header.right.emoji, QRect(888, 22, 96, 96),
+                    header.tileTop, header.tileBottom);
+    addTitlePicture(panel, QStringLiteral("icoTitolo"), header.title, QRect(148, 22, 720, 96), header.titlePixelSize);
+
+    auto *lblIstruzioni = new QLabel(header.instructions, panel);
+    lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
+    lblIstruzioni->setTextFormat(Qt::PlainText);
+    lblIstruzioni->setFont(look::verdana(12, header.boldInstructions));
+    lblIstruzioni->setStyleSheet(QStringLiteral("color: white;"));
+    lblIstruzioni->setAlignment(Qt::AlignCenter);
+    lblIstruzioni->setGeometry(20, 134, 976, 30);
+    return shpTitle;
+}
+
+QString MenuScreen::token() const
+{
+    return m_lblMemory->text();
+}
+
+void MenuScreen::imgEsciClick()
+{
+    close();
+}
+
+void MenuScreen::leaveWith(const QString &token)
+{
+    m_lblMemory->setText(token);
+    close();
+}
+
+QWidget *MenuScreen::screenFor(const QString &) const
+{
+    return m_registry.frmAvvio();
+}
+
+void MenuScreen::showEvent(QShowEvent *event)
+{
+    m_lblMemory->setText(kTokenLauncher);
+    MaximisedScreen::showEvent(event);
+}
+
+void MenuScreen::closeEvent(QCloseEvent *event)
+{
+    m_registry.showScreen(screenFor(TrimBlanks(m_lblMemory->text())));
+    event->accept();
+}
+
+} // namespace brisella

@@ -1,0 +1,85 @@
+#include "screens/frame/ModalScreen.h"
+
+#include "screens/frame/ScreenWindows.h"
+#include "screens/frame/StrayClickGuard.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace brisella {
+
+ModalScreen::ModalScreen(const QString &objectName, const QString &caption, QSize clientSize, QWidget *owner,
+                         Placement placement)
+    : QDialog(owner), m_placement(placement)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setModal(true);
+    StrayClickGuard::install();
+    if (placement == Placement::Maximised) {
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                       | Qt::WindowCloseButtonHint);
+        resize(clientSize);
+    } else {
+        setWindowFlags(fixedWindowFlags(Qt::Dialog));
+        setFixedSize(clientSize);
+    }
+}
+
+void ModalScreen::showEvent(QShowEvent *event)
+{
+    // Buttons added by the screen must not become dialog defaults that Enter would press.
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    switch (m_placement) {
+    case Placement::CentredOnScreen:
+        centreOnScreen(this);
+        break;
+    case Placement::CentredOnOwner:
+        if (QWidget *owner = parentWidget()) {
+            const QRect ownerFrame = owner->window()->frameGeometry();
+            QRect frame = frameGeometry();
+            frame.moveCenter(ownerFrame.center());
+            move(frame.topLeft());
+        } else {
+            centreOnScreen(this);
+        }
+        break;
+    case Placement::Maximised:
+        setWindowState(windowState() | Qt::WindowMaximized);
+        break;
+    }
+    QDialog::showEvent(event);
+}
+
+void ModalScreen::setBackground(QColor top, QColor bottom)
+{
+    m_backgroundTop = top;
+    m_backgroundBottom = bottom;
+    update();
+}
+
+void ModalScreen::paintEvent(QPaintEvent *event)
+{
+    if (m_backgroundTop.isValid())
+        paintVerticalGradient(this, m_backgroundTop, m_backgroundBottom);
+    else
+        QDialog::paintEvent(event);
+}
+
+void ModalScreen::keyPressEvent(QKeyEvent *event)
+{
+    if (pressFocusedButton(this, event))
+        return;
+    if (event->key() == Qt::Key_Escape) {
+        if (!event->isAutoRepeat())
+            escapePressed();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace brisella

@@ -1,0 +1,68 @@
+#include "screens/frame/ScreenRegistry.h"
+
+#include "screens/archive/ArchiveBrowserScreen.h"
+#include "screens/login/ChangePasswordScreen.h"
+#include "screens/launcher/LauncherScreen.h"
+#include "screens/login/LoginScreen.h"
+#include "screens/orders/OrderScreen.h"
+#include "screens/orders/OrdersMenuScreen.h"
+#include "screens/pricelists/PriceListMenuScreen.h"
+
+#include <QGuiApplication>
+
+namespace brisella {
+
+ScreenRegistry::ScreenRegistry(AppContext &context) : m_context(context) {}
+
+ScreenRegistry::~ScreenRegistry()
+{
+    // Reverse creation order; none of them has a parent.
+    delete m_ordinazioni;
+    delete m_menuOrdinazioni;
+    delete m_menuListini;
+    delete m_apriOrdinazioni;
+    delete m_avvio;
+    delete m_cambiaPassword;
+    delete m_password;
+}
+
+void ScreenRegistry::createScreens()
+{
+    m_password = new LoginScreen(m_context, *this);
+    m_cambiaPassword = new ChangePasswordScreen(m_context, *this);
+    m_avvio = new LauncherScreen(m_context, *this);
+    m_apriOrdinazioni = new ArchiveBrowserScreen(m_context, *this);
+    m_menuListini = new PriceListMenuScreen(m_context, *this);
+    m_menuOrdinazioni = new OrdersMenuScreen(m_context, *this);
+    m_ordinazioni = new OrderScreen(m_context, *this);
+}
+
+void ScreenRegistry::start()
+{
+    showScreen(m_password);
+}
+
+void ScreenRegistry::showScreen(QWidget *screen)
+{
+    if (qobject_cast<MaximisedScreen *>(screen))
+        screen->showMaximized();
+    else
+        screen->show();
+    // The offscreen platform of the tests cannot raise windows and says so at every call.
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        screen->raise();
+    screen->activateWindow();
+}
+
+void ScreenRegistry::switchScreen(QWidget *from, QWidget *to)
+{
+    showScreen(to);
+    from->hide();
+}
+
+void ScreenRegistry::endProgram()
+{
+    Q_EMIT programEnded();
+}
+
+} // namespace brisella

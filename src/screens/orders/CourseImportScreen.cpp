@@ -1,0 +1,369 @@
+#include "screens/orders/CourseImportScreen.h"
+
+#include "services/AppContext.h"
+#include "screens/art/Artwork.h"
+#include "core/CourseCategory.h"
+#include "core/ListFile.h"
+#include "look/Look.h"
+#include "core/Money.h"
+#include "core/OrderLine.h"
+#include "screens/orders/OrderScreen.h"
+#include "screens/orders/PickScreenFrame.h"
+#include "core/TextHelpers.h"
+#include "screens/widgets/PaintedPicture.h"
+#include "screens/widgets/PictureButton.h"
+#include "screens/widgets/SortedListBox.h"
+
+#include <QKeyEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadialGradient>
+
+namespace brisella {
+
+namespace {
+
+const QString kInstructions = QStringLiteral(
+    "Selezionare il prodotto con un clic, regolare la quantità e premere il pulsante Importa dati");
+const QString kListPrefix = QStringLiteral("LISTINO PREZZI ");
+
+// A round red minus or green plus with a white sign.
+void paintSign(QPainter &painter, const QRectF &area, QColor colour, bool plus)
+{
+    const qreal side = qMin(area.width(), area.height()) - 2;
+    QRectF circle(0, 0, side, side);
+    circle.moveCenter(area.center());
+    QRadialGradient fill(circle.center() - QPointF(side * 0.15, side * 0.2), side * 0.75);
+    fill.setColorAt(0.0, colour.lighter(135));
+    fill.setColorAt(1.0, colour.darker(110));
+    painter.setPen(QPen(colour.darker(130), 1.0));
+    painter.setBrush(fill);
+    painter.drawEllipse(circle);
+    painter.setPen(QPen(Qt::white, side * 0.14, Qt::SolidLine, Qt::RoundCap));
+    const QPointF centre = circle.center();
+    const qreal arm = side * 0.26;
+    painter.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
+    if (plus)
+        painter.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
+}
+
+PaintedPicture *addFieldTitle(QWidget *panel, const QString &objectName, const QString &words, QRect geometry,
+                              Qt::Alignment alignment)
+{
+    auto *title = new PaintedPicture(objectName, words,
+                                     [words, alignment](QPainter &painter, const QRectF &area) {
+                                         art::paintTitle(painter, area, words, 14, look::deepBlue(),
+                                                         alignment | Qt::AlignBottom);
+                                     },
+                                     panel);
+    title->setGeometry(geometry);
+    return title;
+}
+
+QLineEdit *addReadOnlyField(QWidget *panel, const QString &objectName, const QString &accessibleName, QRect geometry,
+                            Qt::Alignment alignment)
+{
+    auto *field = new QLineEdit(panel);
+    field->setObjectName(objectName);
+    field->setAccessibleName(accessibleName);
+    field->setReadOnly(true);
+    field->setFont(look::verdana(12, true));
+    field->setAlignment(alignment | Qt::AlignVCenter);
+    field->setGeometry(geometry);
+    // Nothing is typed here, so Tab passes these fields by; a click still lets the cashier
+    // select and copy a text.
+    field->setFocusPolicy(Qt::ClickFocus);
+    return field;
+}
+
+} // namespace
+
+CourseImportScreen::CourseImportScreen(AppContext &context, const CourseCategory &category, OrderScreen &order,
+                                       QWidget *owner)
+    : ModalScreen(QStringLiteral("frmImporta") + category.key, category.importCaption, QSize(862, 560), owner),
+      m_context(context), m_category(category), m_order(order)
+{
+    const PickScreenFrame frame = buildPickScreenFrame(this, headingWords(category), art::categoryEmoji(category.key),
+                                                       art::categoryTint(category.key), kInstructions);
+    QWidget *panel = frame.panel;
+
+    m_lstRecords = new SortedListBox(QStringLiteral("lstRecords"), look::courierNew(16), panel);
+    m_lstRecords->setAccessibleName(QStringLiteral("Listino prezzi"));
+    m_lstRecords->setGeometry(14, 120, 806, 246);
+    m_lstRecords->installEventFilter(this);
+    m_lstRecords->viewport()->installEventFilter(this);
+    // The arrow keys and type-ahead move the selection: each new selection picks as a click
+    // does, so a cashier can work without the mouse.
+    connect(m_lstRecords, &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_lstRecords->hasSelection())
+            pickSelectedEntry();
+    });
+    // Enter on the list is taken by the key filter; a double click on a course imports it.
+    connect(m_lstRecords, &QListWidget::itemDoubleClicked, this, &CourseImportScreen::btnImportaClick);
+
+    buildFields(panel);
+
+    connect(frame.btnImporta, &QPushButton::clicked, this, &CourseImportScreen::btnImportaClick);
+    connect(frame.btnChiudi, &QPushButton::clicked, this, &CourseImportScreen::btnChiudiClick);
+}
+
+QString CourseImportScreen::headingWords(const CourseCategory &category)
+{
+    QString words = category.headerText;
+    if (words.startsWith(kListPrefix))
+        words.remove(0, kListPrefix.size());
+    return QStringLiteral("IMPORTAZIONE ") + words;
+}
+
+void CourseImportScreen::buildFields(QWidget *panel)
+{
+    const int titleTop = 374;
+    const int fieldTop = 400;
+    const int fieldHeight = 38;
+    addFieldTitle(panel, QStringLiteral("titQuant"), QStringLiteral("Quantità"), QRect(14, titleTop, 152, 24),
+                  Qt::AlignHCenter);
+    addFieldTitle(panel, QStringLiteral("titNome"), QStringLiteral("Nome"), QRect(180, titleTop, 370, 24), Qt::AlignLeft);
+    addFieldTitle(panel, QStringLiteral("titPrezzoUni"), QStringLiteral("Prezzo unitario"),
+                  QRect(560, titleTop, 125, 24), Qt::AlignRight);
+    addFieldTitle(panel, QStringLiteral("titPrezzoTot"), QStringLiteral("Prezzo totale"),
+                  QRect(695, titleTop, 125, 24), Qt::AlignRight);
+
+    auto *btnMinus = new PictureButton(QStringLiteral("btnMinus"), QStringLiteral("Diminuisci la quantità"),
+                                       [](QPainter &painter, const QRectF &area) {
+                                           paintSign(painter, area, QColor(0xD0, 0x3B, 0x2F), false);
+                                       },
+                                       panel);
+    btnMinus->setGeometry(14, fieldTop, fieldHeight, fieldHeight);
+    m_txtQuant = addReadOnlyField(panel, QStringLiteral("txtQuant"), QStringLiteral("Quantità"),
+                                  QRect(56, fieldTop, 68, fieldHeight), Qt::AlignHCenter);
+    auto *btnPlus = new PictureButton(QStringLiteral("btnPlus"), QStringLiteral("Aumenta la quantità"),
+                                      [](QPainter &painter, const QRectF &area) {
+                                          paintSign(painter, area, QColor(0x2E, 0x9E, 0x5B), true);
+                                      },
+                                      panel);
+    btnPlus->setGeometry(128, fieldTop, fieldHeight, fieldHeight);
+    btnPlus->setToolTip(kQuantityLimitHint);
+    m_txtQuant->setToolTip(kQuantityLimitHint);
+    m_txtNome = addReadOnlyField(panel, QStringLiteral("txtNome"), QStringLiteral("Nome"),
+                                 QRect(180, fieldTop, 370, fieldHeight), Qt::AlignLeft);
+    m_txtPrezzoUni = addReadOnlyField(panel, QStringLiteral("txtPrezzoUni"), QStringLiteral("Prezzo unitario"),
+                                      QRect(560, fieldTop, 125, fieldHeight), Qt::AlignRight);
+    m_txtPrezzoTot = addReadOnlyField(panel, QStringLiteral("txtPrezzoTot"), QStringLiteral("Prezzo totale"),
+                                      QRect(695, fieldTop, 125, fieldHeight), Qt::AlignRight);
+
+    connect(btnMinus, &PictureButton::clicked, this, &CourseImportScreen::btnMinusClick);
+    connect(btnPlus, &PictureButton::clicked, this, &CourseImportScreen::btnPlusClick);
+}
+
+void CourseImportScreen::showEvent(QShowEvent *event)
+{
+    ModalScreen::showEvent(event);
+    // Read afresh on every opening: the price list may have changed since the last one. A
+    // missing or unreadable file is simply an empty list; one too big to read is said.
+    const QString path = priceListPath(m_context.programFolder, m_category);
+    const TextFileRead read = readListFileChecked(path);
+    m_lstRecords->setEntries(read.lines);
+    if (read.status == FileReadStatus::TooBig)
+        m_context.messages.plain(fileTooBigMessage(QFileInfo(path).fileName()));
+    m_lstRecords->setFocus(Qt::OtherFocusReason);
+}
+
+void CourseImportScreen::done(int result)
+{
+    m_lstRecords->clear();
+    ModalScreen::done(result);
+}
+
+void CourseImportScreen::lstRecordsClick()
+{
+    // A click that finds nothing selected (on the blank part of the list before any pick)
+    // ends the screen without touching the order.
+    if (!m_lstRecords->hasSelection()) {
+        reject();
+        return;
+    }
+    pickSelectedEntry();
+}
+
+void CourseImportScreen::pickSelectedEntry()
+{
+    const QString entry = m_lstRecords->selectedEntry();
+    const QString price = PriceListLinePrice(entry);
+    m_txtQuant->setText(QStringLiteral("1"));
+    m_txtNome->setText(PriceListLineName(entry));
+    m_txtPrezzoUni->setText(price);
+    // The amount of one portion is the price exactly as the price list writes it.
+    m_txtPrezzoTot->setText(price);
+}
+
+void CourseImportScreen::btnPlusClick()
+{
+    bool ok = false;
+    const qint64 quantity = TrimBlanks(m_txtQuant->text()).toLongLong(&ok);
+    if (!ok) {
+        m_txtQuant->setText(QStringLiteral("1"));
+        return;
+    }
+    if (quantity >= kMaxQuantity) {
+        m_context.messages.warning(kQuantityLimitMessage);
+        return;
+    }
+    m_txtQuant->setText(QString::number(quantity + 1));
+    updateAmount();
+}
+
+void CourseImportScreen::btnMinusClick()
+{
+    bool ok = false;
+    const qint64 quantity = TrimBlanks(m_txtQuant->text()).toLongLong(&ok);
+    if (!ok || quantity <= 1) {
+        m_txtQuant->setText(QStringLiteral("1"));
+        return;
+    }
+    m_txtQuant->setText(QString::number(quantity - 1));
+    updateAmount();
+}
+
+void CourseImportScreen::updateAmount()
+{
+    // Exact: 3 x -2,00 is -6,00 and 1001 x 999999999999 keeps all its digits.
+    const std::optional<Money> price = Money::fromText(TrimBlanks(m_txtPrezzoUni->text()));
+    bool isQuantity = false;
+    const qint64 quantity = TrimBlanks(m_txtQuant->text()).toLongLong(&isQuantity);
+    const std::optional<Money> amount = price && isQuantity ? price->times(quantity) : std::nullopt;
+    // No course picked yet, or a price that is not money: the quantity goes back to 1 and
+    // the amount keeps its text.
+    if (!amount) {
+        m_txtQuant->setText(QStringLiteral("1"));
+        return;
+    }
+    m_txtPrezzoTot->setText(amount->text());
+}
+
+QString CourseImportScreen::priceNotMoneyMessage(const QString &course, const QString &price)
+{
+    if (TrimBlanks(price).isEmpty())
+        return QStringLiteral("Attenzione: nel listino prezzi manca il prezzo di \"%1\": il prodotto non è stato "
+                              "aggiunto alla comanda.")
+            .arg(course);
+    return QStringLiteral("Attenzione: il prezzo di \"%1\" nel listino prezzi non è un importo valido (%2): il "
+                          "prodotto non è stato aggiunto alla comanda.")
+        .arg(course, price);
+}
+
+QString CourseImportScreen::amountTooLargeMessage(const QString &course, const QString &amount)
+{
+    return QStringLiteral("Attenzione: l'importo di \"%1\" (%2) è troppo grande per una voce della comanda: "
+                          "ridurre la quantità.")
+        .arg(course, amount);
+}
+
+void CourseImportScreen::btnImportaClick()
+{
+    if (TrimBlanks(m_txtNome->text()).isEmpty()) {
+        m_context.messages.warning(kNoCourseMessage);
+        m_txtNome->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString course = TrimBlanks(m_txtNome->text());
+    const QString price = TrimBlanks(m_txtPrezzoUni->text());
+    if (!Money::fromText(price)) {
+        m_context.messages.warning(priceNotMoneyMessage(course, price));
+        m_lstRecords->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString amount = TrimBlanks(m_txtPrezzoTot->text());
+    if (!MoneyTextFits(amount, kOrderAmountWidth)) {
+        m_context.messages.warning(amountTooLargeMessage(course, amount));
+        m_lstRecords->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_order.importOrderLine(BuildOrderLine(m_txtQuant->text(), m_txtNome->text(), m_txtPrezzoTot->text()));
+    accept();
+}
+
+void CourseImportScreen::btnChiudiClick()
+{
+    reject();
+}
+
+bool CourseImportScreen::handleListKey(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Plus:
+        btnPlusClick();
+        return true;
+    case Qt::Key_Minus:
+        btnMinusClick();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        btnImportaClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CourseImportScreen::listClickedAt(QPoint position)
+{
+    if (!isVisible())
+        return;
+    const int row = m_lstRecords->row(m_lstRecords->itemAt(position));
+    if (row >= 0) {
+        // A click on an entry always picks it, even one that Ctrl+click has just unselected.
+        if (!m_lstRecords->hasSelection() || m_lstRecords->currentRow() != row)
+            m_lstRecords->setCurrentRow(row);
+        lstRecordsClick();
+    } else if (!m_lstRecords->hasSelection()) {
+        lstRecordsClick();
+    }
+    // A click on the blank part of the list after a pick keeps the pick and its quantity.
+}
+
+bool CourseImportScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_lstRecords && event->type() == QEvent::KeyPress) {
+        if (handleListKey(static_cast<QKeyEvent *>(event)))
+            return true;
+    } else if (watched == m_lstRecords->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            // The blank part of the list does not clear the selection, so the pick stays.
+            if (!m_lstRecords->itemAt(mouse->position().toPoint()))
+                return true;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton)
+                listClickedAt(mouse->position().toPoint());
+        }
+    }
+    return ModalScreen::eventFilter(watched, event);
+}
+
+void CourseImportScreen::keyPressEvent(QKeyEvent *event)
+{
+    // Keys that no control took: the quantity keys work from anywhere on the screen, and
+    // Escape leaves without importing, as "Chiudi" does.
+    switch (event->key()) {
+    case Qt::Key_Plus:
+        btnPlusClick();
+        event->accept();
+        return;
+    case Qt::Key_Minus:
+        btnMinusClick();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        btnChiudiClick();
+        event->accept();
+        return;
+    default:
+        ModalScreen::keyPressEvent(event);
+    }
+}
+
+} // namespace brisella

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/CourseCategory.h"
+#include "screens/frame/ModalScreen.h"
+
+class QLineEdit;
+
+namespace brisella {
+
+struct AppContext;
+class OrderScreen;
+class SortedListBox;
+
+// frmImporta<Cat>: picks one course of one category's price list, sets its quantity with
+// the minus and plus pictures, and appends one order line to the order screen. The twelve
+// categories share this one screen; the category gives its name, caption, file and
+// pictures. Every opening reads the price list afresh.
+//
+// Keyboard: the arrow keys (and typing a name's first letters) pick like a click, "+" and
+// "-" work the quantity, Enter or a double click imports the picked course, Escape closes.
+class CourseImportScreen : public ModalScreen
+{
+    Q_OBJECT
+public:
+    inline static const QString kNoCourseMessage =
+        QStringLiteral("Attenzione: non è stato selezionato alcun prodotto da aggiungere alla comanda.");
+    // An order line keeps four characters for the quantity: a fifth digit would be cut off
+    // the line while the amount still counted it, so the quantity stops here, and says so.
+    static constexpr qint64 kMaxQuantity = 9999;
+    inline static const QString kQuantityLimitMessage =
+        QStringLiteral("Attenzione: la quantità massima per una voce della comanda è 9999.");
+    inline static const QString kQuantityLimitHint = QStringLiteral("Quantità massima: 9999");
+
+    // A price list edited by hand may hold a price that is no amount of euro ("3.50"): the
+    // course is refused, naming it, rather than put on the bill with an amount that no total
+    // can read.
+    static QString priceNotMoneyMessage(const QString &course, const QString &price);
+    // The amount of a line must fit its field in plain digits, or the line would carry
+    // another amount than the one shown here.
+    static QString amountTooLargeMessage(const QString &course, const QString &amount);
+
+    CourseImportScreen(AppContext &context, const CourseCategory &category, OrderScreen &order, QWidget *owner);
+
+    // The words of the heading picture: IMPORTAZIONE and the category's own words.
+    static QString headingWords(const CourseCategory &category);
+
+    void done(int result) override;
+
+public Q_SLOTS:
+    void lstRecordsClick();
+    void btnMinusClick();
+    void btnPlusClick();
+    void btnImportaClick();
+    void btnChiudiClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildFields(QWidget *panel);
+    void pickSelectedEntry();
+    void updateAmount();
+    bool handleListKey(const QKeyEvent *event);
+    void listClickedAt(QPoint position);
+
+    AppContext &m_context;
+    const CourseCategory m_category;
+    OrderScreen &m_order;
+    SortedListBox *m_lstRecords = nullptr;
+    QLineEdit *m_txtQuant = nullptr;
+    QLineEdit *m_txtNome = nullptr;
+    QLineEdit *m_txtPrezzoUni = nullptr;
+    QLineEdit *m_txtPrezzoTot = nullptr;
+};
+
+} // namespace brisella

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/OrderLine.h"
+#include "screens/frame/ScreenWindows.h"
+
+#include <QStringList>
+
+class QLineEdit;
+class QListWidget;
+
+namespace brisella {
+
+struct AppContext;
+struct CourseCategory;
+class EntryField;
+class ScreenRegistry;
+class StatusHints;
+
+// frmOrdinazioni: the order being composed at the till. Every show starts a new, empty
+// order stamped with the moment of showing. Closing it (its "Chiudi" picture or the
+// window's close button) returns to the launcher; an unsaved order is discarded.
+class OrderScreen : public MaximisedScreen
+{
+    Q_OBJECT
+public:
+    OrderScreen(AppContext &context, ScreenRegistry &registry);
+
+    // What the pick screens write into the order: a course import appends one order line
+    // at the end of the list (never sorted) and makes the total stale; a table import
+    // replaces the table field.
+    void importOrderLine(const QString &orderLine);
+    void importTable(const QString &table);
+
+    QStringList orderLines() const;
+    QString table() const;
+    QString totalText() const;
+    OrderHeader header() const;
+
+public Q_SLOTS:
+    void cmdSalvaClick();
+    void cmdStampaClick();
+    void cmdInviaClick();
+    void cmdChiudiClick();
+    void btnEliminaClick();
+    void btnTotaleClick();
+    void impTavoloClick();
+    void openCourseImport(const CourseCategory &category);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildCommands();
+    void buildCategories();
+    void buildOrderPanel();
+    // The status text shown while the pointer is over the control (empty clears it).
+    void setHint(QWidget *control, const QString &hint);
+    void openDispatch(const QString &subject, const QString &message);
+
+    AppContext &m_context;
+    ScreenRegistry &m_registry;
+    QLineEdit *m_txtData = nullptr;
+    QLineEdit *m_txtOra = nullptr;
+    EntryField *m_txtTavolo = nullptr;
+    QListWidget *m_lstRecords = nullptr;
+    QLineEdit *m_txtTotale = nullptr;
+    StatusHints *m_hints = nullptr;
+    // The archive file this screen wrote for the order on screen, the only one a later
+    // save may replace; empty until the order's first save.
+    QString m_savedFile;
+};
+
+} // namespace brisella

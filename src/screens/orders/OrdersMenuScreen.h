@@ -1,0 +1,28 @@
+#pragma once
+
+#include "screens/frame/MenuScreen.h"
+
+namespace brisella {
+
+struct AppContext;
+
+// frmMenuOrdinazioni, "Ordinazioni alla Cassa": start a new order or open the archive.
+class OrdersMenuScreen : public MenuScreen
+{
+    Q_OBJECT
+public:
+    OrdersMenuScreen(AppContext &context, ScreenRegistry &registry);
+
+public Q_SLOTS:
+    void btnCreaClick();
+    void btnApriClick();
+    void imgGuidaClick();
+
+protected:
+    QWidget *screenFor(const QString &token) const override;
+
+private:
+    AppContext &m_context;
+};
+
+} // namespace brisella

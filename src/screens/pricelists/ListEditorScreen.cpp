@@ -1,0 +1,274 @@
+#include "screens/pricelists/ListEditorScreen.h"
+
+#include "services/AppContext.h"
+#include "screens/art/Artwork.h"
+#include "core/ListFile.h"
+#include "core/SafeFile.h"
+#include "look/Look.h"
+#include "core/TextHelpers.h"
+#include "core/Windows1252.h"
+#include "screens/widgets/GradientPanel.h"
+#include "screens/widgets/PaintedPicture.h"
+#include "screens/widgets/SortedListBox.h"
+
+#include <QFileInfo>
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace brisella {
+
+namespace {
+
+constexpr QSize kScreenSize(862, 560);
+
+QColor crimson()
+{
+    return QColor(0xDC, 0x14, 0x3C);
+}
+
+// A white card: a photo at each end and the words between them, as large as they fit.
+void paintHeader(QPainter &painter, const QRectF &area, const QString &words, const QString &leftEmoji,
+                 QColor leftTint, const QString &rightEmoji, QColor rightTint)
+{
+    QPainterPath card;
+    card.addRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    QLinearGradient fill(area.topLeft(), area.bottomLeft());
+    fill.setColorAt(0.0, Qt::white);
+    fill.setColorAt(1.0, QColor(0xE8, 0xF2, 0xFB));
+    painter.fillPath(card, fill);
+    painter.setPen(QPen(look::panelBorder(), 1.0));
+    painter.drawPath(card);
+
+    const qreal side = area.height() - 12;
+    const QRectF left(area.left() + 8, area.top() + 6, side, side);
+    const QRectF right(area.right() - 8 - side, area.top() + 6, side, side);
+    art::paintPhoto(painter, left, leftEmoji, leftTint.lighter(112), leftTint.darker(112));
+    art::paintPhoto(painter, right, rightEmoji, rightTint.lighter(112), rightTint.darker(112));
+
+    const QRectF room(left.right() + 16, area.top(), right.left() - left.right() - 32, area.height());
+    QFont font = look::verdana(10, true);
+    int pixelSize = 34;
+    font.setPixelSize(pixelSize);
+    while (pixelSize > 12 && QFontMetricsF(font).horizontalAdvance(words) > room.width())
+        font.setPixelSize(--pixelSize);
+    painter.setFont(font);
+    painter.setPen(QColor(0, 0, 0, 50));
+    painter.drawText(room.translated(2, 2), Qt::AlignCenter, words);
+    painter.setPen(look::deepBlue());
+    painter.drawText(room, Qt::AlignCenter, words);
+}
+
+// An information badge and the lines beside it, on a pale band.
+void paintInstructions(QPainter &painter, const QRectF &area, const QStringList &lines)
+{
+    QPainterPath band;
+    band.addRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    painter.fillPath(band, QColor(255, 255, 255, 215));
+    const qreal side = qMin(area.height() - 12, 34.0);
+    art::paintIcon(painter, QRectF(area.left() + 10, area.center().y() - side / 2, side, side), art::Icon::Info);
+    painter.setPen(look::textDark());
+    painter.setFont(look::verdana(9));
+    painter.drawText(area.adjusted(side + 22, 4, -10, -4), Qt::AlignLeft | Qt::AlignVCenter, lines.join(u'\n'));
+}
+
+} // namespace
+
+ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QWidget *owner)
+    : ModalScreen(design.objectName, design.caption, kScreenSize, owner), m_context(context)
+{
+    auto *bkgSfondo = new GradientPanel(QStringLiteral("bkgSfondo"), look::steelBlue(), Qt::white, this);
+    bkgSfondo->setGeometry(QRect(QPoint(0, 0), kScreenSize));
+
+    const Design d = design;
+    auto *header = new PaintedPicture(d.headerName, d.headerWords,
+                                      [d](QPainter &p, const QRectF &r) {
+                                          paintHeader(p, r, d.headerWords, d.headerLeft.emoji, d.headerLeft.tint,
+                                                      d.headerRight.emoji, d.headerRight.tint);
+                                      },
+                                      this);
+    header->setGeometry(12, 10, 838, 80);
+
+    auto *instructions = new PaintedPicture(d.instructionsName, d.instructions.join(u' '),
+                                            [d](QPainter &p, const QRectF &r) { paintInstructions(p, r, d.instructions); },
+                                            this);
+    instructions->setGeometry(12, 96, 838, 50);
+
+    auto *panRecords = new GradientPanel(QStringLiteral("panRecords"), Qt::white, Qt::white, this);
+    panRecords->setGeometry(12, 152, 838, 396);
+    panRecords->setRadius(10);
+    panRecords->setBorder(look::panelBorder());
+    m_panel = panRecords;
+
+    m_lstRecords = new SortedListBox(QStringLiteral("lstRecords"), look::courierNew(12), m_panel);
+    m_lstRecords->setGeometry(14, 76, 810, 236);
+
+    auto *lblRigo03 = new QLabel(d.removeHint, m_panel);
+    lblRigo03->setObjectName(QStringLiteral("lblRigo03"));
+    lblRigo03->setTextFormat(Qt::PlainText);
+    lblRigo03->setFont(look::verdana(9));
+    lblRigo03->setWordWrap(true);
+    QPalette hintColours = lblRigo03->palette();
+    hintColours.setColor(QPalette::WindowText, crimson());
+    lblRigo03->setPalette(hintColours);
+    lblRigo03->setGeometry(14, 314, 810, 32);
+
+    auto *btnElimina = addCommand(QStringLiteral("btnElimina"), QStringLiteral("Elimina voce selezionata"),
+                                  QRect(14, 350, 210, 36));
+    m_btnStampa = addCommand(QStringLiteral("btnStampa"), d.printCaption, QRect(234, 350, 170, 36));
+    auto *btnAnnulla = addCommand(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi senza salvare"),
+                                  QRect(464, 350, 175, 36));
+    m_btnChiudi = addCommand(QStringLiteral("btnChiudi"), QStringLiteral("Salva e chiudi"), QRect(649, 350, 175, 36));
+
+    connect(btnElimina, &QPushButton::clicked, this, &ListEditorScreen::btnEliminaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &ListEditorScreen::btnAnnullaClick);
+}
+
+QPushButton *ListEditorScreen::addCommand(const QString &objectName, const QString &text, QRect geometry)
+{
+    auto *button = new QPushButton(text, m_panel);
+    button->setObjectName(objectName);
+    button->setGeometry(geometry);
+    button->installEventFilter(this);
+    return button;
+}
+
+bool ListEditorScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
+    return ModalScreen::eventFilter(watched, event);
+}
+
+QString ListEditorScreen::unreadableFileMessage(const QString &fileName)
+{
+    return QStringLiteral("Attenzione: il file ") + fileName
+        + QStringLiteral(" non può essere letto.\n\nL'elenco viene aperto vuoto e il file non sarà sovrascritto.");
+}
+
+QString ListEditorScreen::tooBigFileMessage(const QString &fileName)
+{
+    return fileTooBigMessage(fileName)
+        + QStringLiteral("\n\nL'elenco viene aperto vuoto e il file non sarà sovrascritto.");
+}
+
+QString ListEditorScreen::damagedFileMessage(const QString &fileName)
+{
+    return QStringLiteral("Attenzione: il file ") + fileName
+        + QStringLiteral(" è danneggiato e non può essere letto per intero: l'elenco mostra solo le voci "
+                         "che precedono il danno.");
+}
+
+QString ListEditorScreen::fileKeptMessage(const QString &fileName)
+{
+    return QStringLiteral("Attenzione: il file ") + fileName
+        + QStringLiteral(" non è stato letto all'apertura e non viene sovrascritto, per non perderne il "
+                         "contenuto.\n\nChiudere senza salvare e controllare il file.");
+}
+
+QString ListEditorScreen::dropDamagedLinesQuestion(const QString &fileName)
+{
+    return QStringLiteral("Il file ") + fileName
+        + QStringLiteral(" è danneggiato: salvando l'elenco, le voci che seguivano il danno andranno "
+                         "perse.\n\nSi vuole salvare comunque?");
+}
+
+void ListEditorScreen::loadList(const QString &path)
+{
+    const TextFileRead read = readListFileChecked(path);
+    m_lstRecords->setEntries(read.lines);
+    const QString fileName = QFileInfo(path).fileName();
+    switch (read.status) {
+    case FileReadStatus::Missing:
+        m_fileState = FileState::Whole; // the first save creates it
+        return;
+    case FileReadStatus::Read:
+        m_fileState = read.cutAtNul ? FileState::CutAtNul : FileState::Whole;
+        if (read.cutAtNul)
+            m_context.messages.plain(damagedFileMessage(fileName));
+        return;
+    case FileReadStatus::Unreadable:
+        m_fileState = FileState::NotRead;
+        m_context.messages.plain(unreadableFileMessage(fileName));
+        return;
+    case FileReadStatus::TooBig:
+        m_fileState = FileState::NotRead;
+        m_context.messages.plain(tooBigFileMessage(fileName));
+        return;
+    }
+}
+
+void ListEditorScreen::btnEliminaClick()
+{
+    if (!m_lstRecords->hasSelection()) {
+        m_context.messages.warning(kNothingSelectedMessage);
+        return;
+    }
+    delete m_lstRecords->takeItem(m_lstRecords->currentRow());
+    // The view would hand the selection on to a neighbour; a second press must not remove
+    // an entry the user never picked.
+    m_lstRecords->setCurrentRow(-1);
+    m_lstRecords->clearSelection();
+}
+
+void ListEditorScreen::btnAnnullaClick()
+{
+    reject();
+}
+
+void ListEditorScreen::saveListAndClose(const QString &path, const QString &failureMessage)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    if (m_fileState == FileState::NotRead) {
+        m_context.messages.plain(fileKeptMessage(fileName));
+        return;
+    }
+    if (m_fileState == FileState::CutAtNul && !m_context.messages.confirmDestructive(dropDamagedLinesQuestion(fileName)))
+        return;
+    if (!writeListFile(path, m_lstRecords->entries())) {
+        m_context.messages.plain(failureMessage);
+        return;
+    }
+    accept();
+}
+
+void ListEditorScreen::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    ModalScreen::closeEvent(event);
+}
+
+void ListEditorScreen::done(int result)
+{
+    m_lstRecords->clear();
+    ModalScreen::done(result);
+}
+
+QString ListEditorScreen::lostCharactersQuestion(QStringView characters)
+{
+    return QStringLiteral("Attenzione: alcune voci contengono caratteri che il file non può conservare: ")
+        + DescribeCharacters(characters)
+        + QStringLiteral(".\n\nSalvando, al loro posto sarà scritto \"?\". Si vuole salvare comunque?");
+}
+
+bool ListEditorScreen::acceptLosingCharacters()
+{
+    const QString lost = charactersOutsideWindows1252(m_lstRecords->entries().join(QString()));
+    return lost.isEmpty() || m_context.messages.confirmDestructive(lostCharactersQuestion(lost));
+}
+
+} // namespace brisella

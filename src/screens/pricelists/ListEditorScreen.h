@@ -1,0 +1,105 @@
+#pragma once
+
+#include "screens/frame/ModalScreen.h"
+
+#include <QStringList>
+
+class QLabel;
+class QPushButton;
+
+namespace brisella {
+
+struct AppContext;
+class SortedListBox;
+
+// What the price-list and table-list screens share: a fixed 862 x 560 screen with a header
+// picture and two lines of instructions, an entry row that each screen fills in, the sorted
+// working list, and four commands under it: remove the selected entry, print, close
+// without saving and save and close. The list file is read when the screen is shown and
+// written only by "Salva e chiudi"; until then every change lives in the list alone.
+class ListEditorScreen : public ModalScreen
+{
+    Q_OBJECT
+public:
+    inline static const QString kNothingSelectedMessage = QStringLiteral(
+        "Attenzione: selezionare dall'elenco la voce che si vuole eliminare prima di premere il pulsante di "
+        "cancellazione.");
+
+    // What tells one list screen from another.
+    struct Picture
+    {
+        QString emoji;
+        QColor tint;
+    };
+    struct Design
+    {
+        QString objectName;
+        QString caption;
+        QString headerName;       // imgLogo, imgIntestazione
+        QString headerWords;      // drawn large between the two pictures; the accessible name
+        Picture headerLeft;
+        Picture headerRight;
+        QString instructionsName; // icoIstruzioni, imgIstruzioni
+        QStringList instructions; // two lines
+        QString removeHint;       // lblRigo03, crimson, under the list
+        QString printCaption;     // "Stampa listino", "Stampa elenco"
+    };
+
+    SortedListBox *list() const { return m_lstRecords; }
+
+    // A list file that is there but could not be read whole is never taken for a shorter
+    // list: the user is told on opening, and the file is not replaced by what was read.
+    static QString unreadableFileMessage(const QString &fileName);
+    static QString tooBigFileMessage(const QString &fileName);
+    static QString damagedFileMessage(const QString &fileName);
+    static QString fileKeptMessage(const QString &fileName);
+    static QString dropDamagedLinesQuestion(const QString &fileName);
+
+public Q_SLOTS:
+    void btnEliminaClick();
+    void btnAnnullaClick();
+
+protected:
+    ListEditorScreen(AppContext &context, const Design &design, QWidget *owner);
+
+    // The white panel that holds the entry row (from y 8 to 70), the list and the commands.
+    QWidget *panel() const { return m_panel; }
+    QPushButton *addCommand(const QString &objectName, const QString &text, QRect geometry);
+    QPushButton *stampa() const { return m_btnStampa; }
+    QPushButton *chiudi() const { return m_btnChiudi; }
+
+    // FormShow: the list file read afresh; a missing file is an empty list. A file that is
+    // there but cannot be read (or is too big) opens as an empty list, one cut short by a
+    // NUL with the lines before it; either is said at once.
+    void loadList(const QString &path);
+    // btnChiudiClick: replaces the file with the list and closes. When the file cannot be
+    // written the previous one stays whole, the message is shown and the screen stays open
+    // with its list as it was. A file that could not be read on opening is never replaced;
+    // one cut short by a NUL is replaced only when the user agrees to lose its lost lines.
+    void saveListAndClose(const QString &path, const QString &failureMessage);
+    // Before saving: entries read from a UTF-8 or UTF-16 file may hold characters that the
+    // Windows-1252 file cannot (an emoji, Greek); the user is asked before they become "?".
+    // False when the user answers No.
+    bool acceptLosingCharacters();
+    static QString lostCharactersQuestion(QStringView characters);
+
+    // FormClose: the list is emptied whichever way the screen closes.
+    void done(int result) override;
+    // The window manager's close (its button, Alt+F4) is ignored as Escape is: it would drop
+    // every unsaved change without a word. The screen is left through its two buttons.
+    void closeEvent(QCloseEvent *event) override;
+    // A command that has the focus runs on Enter as on the space bar.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    AppContext &m_context;
+
+private:
+    QWidget *m_panel;
+    SortedListBox *m_lstRecords;
+    QPushButton *m_btnStampa;
+    QPushButton *m_btnChiudi;
+    enum class FileState { Whole, NotRead, CutAtNul };
+    FileState m_fileState = FileState::Whole;
+};
+
+} // namespace brisella

@@ -1,0 +1,148 @@
+#include "screens/pricelists/PriceListScreen.h"
+
+#include "services/AppContext.h"
+#include "screens/art/Artwork.h"
+#include "core/CourseCategory.h"
+#include "core/ListFile.h"
+#include "look/Look.h"
+#include "core/Money.h"
+#include "report/PrintSummaryReport.h"
+#include "core/TextHelpers.h"
+#include "screens/widgets/EntryField.h"
+#include "screens/widgets/HighlightFrame.h"
+#include "screens/widgets/PriceField.h"
+#include "screens/widgets/SortedListBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace brisella {
+
+namespace {
+
+ListEditorScreen::Design designFor(const CourseCategory &category)
+{
+    return {
+        QStringLiteral("frmListino_") + category.key,
+        category.listCaption,
+        QStringLiteral("imgLogo"),
+        category.headerText,
+        {art::categoryEmoji(category.key), art::categoryTint(category.key)},
+        {QStringLiteral("\U0001F9D1\u200D\U0001F373"), QColor(0xE8, 0xF2, 0xFB)},
+        QStringLiteral("icoIstruzioni"),
+        {QStringLiteral("Puoi creare un listino prezzi personalizzato di questa categoria, da richiamare al momento "
+                        "della composizione della comanda."),
+         QStringLiteral("Digita il nome e il prezzo unitario nei campi qui sotto, poi fai clic su \"Aggiungi "
+                        "all'elenco\".")},
+        category.removeHint,
+        QStringLiteral("Stampa listino"),
+    };
+}
+
+QLabel *addFieldLabel(QWidget *panel, const QString &objectName, const QString &text, QRect geometry)
+{
+    auto *label = new QLabel(text, panel);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(look::verdana(10, true));
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+PriceListScreen::PriceListScreen(AppContext &context, const CourseCategory &category, QWidget *owner)
+    : ListEditorScreen(context, designFor(category), owner), m_category(category)
+{
+    QWidget *row = panel();
+    addFieldLabel(row, QStringLiteral("lblCampo01"), category.nameLabel, QRect(16, 8, 430, 22));
+    m_txtProdotto = new EntryField(QStringLiteral("txtProdotto"), static_cast<int>(kPriceListNameWidth), row);
+    m_txtProdotto->setAccessibleName(category.nameLabel);
+    // The list file is Windows-1252: a name with an emoji or a Greek letter would be saved
+    // with "?" in its place, so such a character is refused as it arrives, with a word.
+    m_txtProdotto->setStorableOnly(true);
+    connect(m_txtProdotto, &EntryField::insertionRefused, this,
+            [this](const QString &message) { m_context.messages.warning(message); });
+    m_txtProdotto->setFont(look::verdana(11));
+    m_txtProdotto->setGeometry(16, 32, 436, 32);
+    new HighlightFrame(QStringLiteral("effProdotto"), m_txtProdotto, 4);
+
+    addFieldLabel(row, QStringLiteral("Label2"), QStringLiteral("Prezzo unitario:"), QRect(472, 8, 150, 22));
+    m_txtPrezzo = new PriceField(QStringLiteral("txtPrezzo"), row);
+    m_txtPrezzo->setAccessibleName(QStringLiteral("Prezzo unitario"));
+    m_txtPrezzo->setFont(look::verdana(11));
+    m_txtPrezzo->setGeometry(472, 32, 150, 32);
+    new HighlightFrame(QStringLiteral("effPrezzo"), m_txtPrezzo, 4);
+
+    m_btnTrova = addCommand(QStringLiteral("btnTrova"), QStringLiteral("Aggiungi all'elenco"), QRect(640, 30, 184, 36));
+
+    m_txtProdotto->setNextOnEnter(m_txtPrezzo);
+    m_txtPrezzo->setNextOnEnter(m_btnTrova);
+    setTabOrder(m_txtProdotto, m_txtPrezzo);
+    setTabOrder(m_txtPrezzo, m_btnTrova);
+    setTabOrder(m_btnTrova, list());
+
+    connect(m_btnTrova, &QPushButton::clicked, this, &PriceListScreen::btnTrovaClick);
+    connect(stampa(), &QPushButton::clicked, this, &PriceListScreen::btnStampaClick);
+    connect(chiudi(), &QPushButton::clicked, this, &PriceListScreen::btnChiudiClick);
+}
+
+void PriceListScreen::showEvent(QShowEvent *event)
+{
+    // Each opening is a new screen, so this runs once and the file is always read afresh.
+    if (!m_loaded) {
+        m_loaded = true;
+        m_txtProdotto->clear();
+        m_txtPrezzo->replaceText(PriceField::kZeroPrice);
+        loadList(priceListPath(m_context.programFolder, m_category));
+        m_txtProdotto->setFocus(Qt::OtherFocusReason);
+    }
+    ListEditorScreen::showEvent(event);
+}
+
+void PriceListScreen::btnTrovaClick()
+{
+    // The entry takes the price as the field holds it, so a price still being edited must
+    // first be put right, as leaving the field does, whatever activated the button.
+    if (m_txtPrezzo->hasFocus())
+        m_btnTrova->setFocus(Qt::OtherFocusReason);
+
+    const QString name = TrimBlanks(m_txtProdotto->text());
+    if (name.isEmpty()) {
+        m_context.messages.warning(m_category.noItemMessage);
+        m_txtProdotto->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (TrimBlanks(m_txtPrezzo->text()).isEmpty()) {
+        m_context.messages.warning(m_category.noPriceMessage);
+        m_txtPrezzo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!MoneyTextFits(m_txtPrezzo->text(), kPriceListPriceWidth)) {
+        m_context.messages.warning(kPriceTooLargeMessage);
+        m_txtPrezzo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    const int row = list()->addEntry(BuildPriceListLine(name, m_txtPrezzo->text()));
+    list()->scrollToItem(list()->item(row));
+
+    m_txtProdotto->clear();
+    m_txtPrezzo->replaceText(PriceField::kZeroPrice);
+    m_txtProdotto->setFocus(Qt::OtherFocusReason);
+}
+
+void PriceListScreen::btnStampaClick()
+{
+    // The printer tells the user itself when the pages could not go out.
+    PrintPriceList(m_context.printer, m_category, list()->entries());
+}
+
+void PriceListScreen::btnChiudiClick()
+{
+    if (!acceptLosingCharacters())
+        return;
+    saveListAndClose(priceListPath(m_context.programFolder, m_category), kSaveFailedMessage);
+}
+
+} // namespace brisella

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "screens/pricelists/ListEditorScreen.h"
+
+class QPushButton;
+
+namespace brisella {
+
+struct CourseCategory;
+class EntryField;
+class PriceField;
+
+// frmListino_<Cat>: one category's price list. Each entry is a course name and its unit
+// price as one fixed-width line, so that the list, sorted by its text, is sorted by name
+// and the prices stand in one column. Every word and the file come from the category.
+class PriceListScreen : public ListEditorScreen
+{
+    Q_OBJECT
+public:
+    inline static const QString kSaveFailedMessage = QStringLiteral(
+        "Attenzione: il sistema non permette di aggiornare i dati.\n\r\n\r"
+        "Accertarsi che il database non sia già aperto.");
+    // The list keeps 12 characters for a price: a larger one would be stored cut, as another
+    // price, so it is refused when it is added.
+    inline static const QString kPriceTooLargeMessage = QStringLiteral(
+        "Attenzione: il prezzo indicato è troppo grande per il listino prezzi, che riserva al prezzo 12 caratteri "
+        "(virgola e decimali compresi).");
+
+    PriceListScreen(AppContext &context, const CourseCategory &category, QWidget *owner);
+
+    const CourseCategory &category() const { return m_category; }
+
+public Q_SLOTS:
+    void btnTrovaClick();
+    void btnStampaClick();
+    void btnChiudiClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    const CourseCategory &m_category;
+    EntryField *m_txtProdotto;
+    PriceField *m_txtPrezzo;
+    QPushButton *m_btnTrova;
+    bool m_loaded = false;
+};
+
+} // namespace brisella

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/AppSettings.h"
+#include "services/Clock.h"
+#include "services/MessageService.h"
+#include "services/OpenService.h"
+
+#include <QString>
+
+namespace brisella {
+
+class ReportPrinter;
+
+// Everything a screen needs from outside itself. Production fills it with the real
+// services at start-up; tests fill it with fakes and a temporary program folder.
+struct AppContext
+{
+    MessageService &messages;
+    OpenService &opener;
+    Clock &clock;
+    // Where printouts go: the print dialog in production, a PDF file in tests.
+    ReportPrinter &printer;
+    // Absolute, with its trailing "/": every data file is this followed by its bare name.
+    QString programFolder;
+    AppSettings settings;
+};
+
+} // namespace brisella
