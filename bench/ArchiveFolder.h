@@ -26,7 +26,10 @@ inline bool fillArchiveFolder(const QString &folder, qsizetype count)
 {
     const QDir dir(folder);
     static const QString otherExtensions[] = {
-        QStringLiteral(".lst"), QStringLiteral(".ini"), QStringLiteral(".txt"), QStringLiteral(".eur.bak"),
+        QStringLiteral(".lst"),
+        QStringLiteral(".ini"),
+        QStringLiteral(".txt"),
+        QStringLiteral(".eur.bak"),
     };
     const auto create = [](const QString &path) {
         QFile file(path);

@@ -16,10 +16,10 @@ namespace {
 
 // A program folder holding the given number of empty archive files plus one
 // other file for every ten of them. Built once per size and kept for the run.
-const QTemporaryDir* ArchiveFolder(qsizetype count)
+const QTemporaryDir *ArchiveFolder(qsizetype count)
 {
     static std::map<qsizetype, std::unique_ptr<QTemporaryDir>> folders;
-    auto& folder = folders[count];
+    auto &folder = folders[count];
     if (folder)
         return folder.get();
 
@@ -30,10 +30,10 @@ const QTemporaryDir* ArchiveFolder(qsizetype count)
     return folder.get();
 }
 
-void BM_ListArchiveFiles(benchmark::State& state)
+void BM_ListArchiveFiles(benchmark::State &state)
 {
     const qsizetype count = state.range(0);
-    const QTemporaryDir* folder = ArchiveFolder(count);
+    const QTemporaryDir *folder = ArchiveFolder(count);
     if (!folder) {
         state.SkipWithError("the archive folder could not be created");
         return;

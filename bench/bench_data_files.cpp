@@ -18,7 +18,7 @@ namespace {
 using namespace brisella;
 
 // Nearly the limit (the reader refuses only what is larger).
-qsizetype sizeOf(const benchmark::State& state)
+qsizetype sizeOf(const benchmark::State &state)
 {
     return std::min<qsizetype>(state.range(0), kMaxDataFileBytes);
 }
@@ -26,7 +26,8 @@ qsizetype sizeOf(const benchmark::State& state)
 // Lines of 66 characters, CR LF after each, as a price list holds them.
 QByteArray listBytes(qsizetype size)
 {
-    const QByteArray line = QByteArray("Risotto ai funghi porcini").leftJustified(50, ' ') + "  \x80 " + "12,50       " + "\r\n";
+    const QByteArray line =
+        QByteArray("Risotto ai funghi porcini").leftJustified(50, ' ') + "  \x80 " + "12,50       " + "\r\n";
     QByteArray bytes;
     bytes.reserve(size);
     while (bytes.size() + line.size() <= size)
@@ -53,13 +54,13 @@ QByteArray iniBytes(qsizetype size)
     return bytes;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-void BM_ReadListFileFromDisk(benchmark::State& state)
+void BM_ReadListFileFromDisk(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Listino_Primi.lst"));
@@ -74,10 +75,11 @@ void BM_ReadListFileFromDisk(benchmark::State& state)
 }
 BENCHMARK(BM_ReadListFileFromDisk)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
 
-void BM_ReadOrderOfOneLine(benchmark::State& state)
+void BM_ReadOrderOfOneLine(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Comanda al tavolo 1 del giorno 06.11.2023 alle ore 20.05.42.eur"));
+    const QString path =
+        dir.filePath(QStringLiteral("Comanda al tavolo 1 del giorno 06.11.2023 alle ore 20.05.42.eur"));
     const QByteArray bytes = oneLineBytes(sizeOf(state));
     if (!writeFile(path, bytes) || ReadArchiveFileChecked(path).lines.size() != 1) {
         state.SkipWithError("the order does not read back as one line");
@@ -89,7 +91,7 @@ void BM_ReadOrderOfOneLine(benchmark::State& state)
 }
 BENCHMARK(BM_ReadOrderOfOneLine)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
 
-void BM_ReadSettingsFile(benchmark::State& state)
+void BM_ReadSettingsFile(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Comande_Ristorante.ini"));
@@ -105,12 +107,13 @@ void BM_ReadSettingsFile(benchmark::State& state)
 }
 BENCHMARK(BM_ReadSettingsFile)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
 
-void BM_SaveListFile(benchmark::State& state)
+void BM_SaveListFile(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Listino_Primi.lst"));
     const QByteArray bytes = listBytes(sizeOf(state));
-    const QStringList lines = readListFile(path).isEmpty() && writeFile(path, bytes) ? readListFile(path) : QStringList();
+    const QStringList lines =
+        readListFile(path).isEmpty() && writeFile(path, bytes) ? readListFile(path) : QStringList();
     if (lines.size() != bytes.count('\n')) {
         state.SkipWithError("the price list could not be prepared");
         return;

@@ -17,7 +17,7 @@
 #include <malloc.h>
 #endif
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
 #if defined(__GLIBC__)
     if (qEnvironmentVariableIsEmpty("BRISELLA_BENCH_MALLOC_DEFAULTS")) {

@@ -30,9 +30,7 @@ QStringList MakeOrderLines(qsizetype count)
     lines.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
         const qsizetype cents = (i * 7919) % 25000 + 50;
-        const QString amount = QStringLiteral("%1,%2")
-                                   .arg(cents / 100)
-                                   .arg(cents % 100, 2, 10, QLatin1Char('0'));
+        const QString amount = QStringLiteral("%1,%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
         const QString quantity = QString::number(i % 9 + 1);
         const QString name = names[i % nameCount] + QStringLiteral(" %1").arg(i % 100);
         lines.append(brisella::BuildOrderLine(quantity, name, amount));
@@ -40,7 +38,7 @@ QStringList MakeOrderLines(qsizetype count)
     return lines;
 }
 
-void BM_OrderTotalText(benchmark::State& state)
+void BM_OrderTotalText(benchmark::State &state)
 {
     const QStringList lines = MakeOrderLines(state.range(0));
 

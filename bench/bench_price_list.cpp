@@ -19,14 +19,10 @@ namespace {
 QByteArray MakePriceListFile(qsizetype count)
 {
     static const QString names[] = {
-        QStringLiteral("Antipasto misto di mare"),
-        QStringLiteral("Risotto ai funghi porcini"),
-        QStringLiteral("Gnocchi al gorgonzola"),
-        QStringLiteral("Crème brûlée"),
-        QStringLiteral("Caffè corretto"),
-        QStringLiteral("Vino rosso della casa ¼ l"),
-        QStringLiteral("Pizza margherita"),
-        QStringLiteral("Orata al forno con patate"),
+        QStringLiteral("Antipasto misto di mare"), QStringLiteral("Risotto ai funghi porcini"),
+        QStringLiteral("Gnocchi al gorgonzola"),   QStringLiteral("Crème brûlée"),
+        QStringLiteral("Caffè corretto"),          QStringLiteral("Vino rosso della casa ¼ l"),
+        QStringLiteral("Pizza margherita"),        QStringLiteral("Orata al forno con patate"),
     };
     constexpr qsizetype nameCount = static_cast<qsizetype>(std::size(names));
 
@@ -34,9 +30,7 @@ QByteArray MakePriceListFile(qsizetype count)
     bytes.reserve(count * 68);
     for (qsizetype i = 0; i < count; ++i) {
         const qsizetype cents = (i * 104729) % 9000 + 100;
-        const QString price = QStringLiteral("%1,%2")
-                                  .arg(cents / 100)
-                                  .arg(cents % 100, 2, 10, QLatin1Char('0'));
+        const QString price = QStringLiteral("%1,%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
         const QString name = names[i % nameCount] + QStringLiteral(" n. %1").arg(i);
         bytes += brisella::encodeWindows1252(brisella::BuildPriceListLine(name, price));
         bytes += "\r\n";
@@ -44,7 +38,7 @@ QByteArray MakePriceListFile(qsizetype count)
     return bytes;
 }
 
-void BM_ReadPriceList(benchmark::State& state)
+void BM_ReadPriceList(benchmark::State &state)
 {
     const qsizetype count = state.range(0);
     QByteArray bytes = MakePriceListFile(count);
@@ -60,7 +54,7 @@ void BM_ReadPriceList(benchmark::State& state)
     for (auto _ : state) {
         buffer.seek(0);
         const QStringList lines = brisella::readListFile(buffer);
-        for (const QString& line : lines) {
+        for (const QString &line : lines) {
             QString name = brisella::PriceListLineName(line);
             QString price = brisella::PriceListLinePrice(line);
             benchmark::DoNotOptimize(name);

@@ -22,17 +22,17 @@ using namespace brisella;
 SummaryReport longOrder(qsizetype count)
 {
     static const QStringList names = {
-        QStringLiteral("Bruschetta al pomodoro"), QStringLiteral("Spaghetti allo scoglio"),
+        QStringLiteral("Bruschetta al pomodoro"),    QStringLiteral("Spaghetti allo scoglio"),
         QStringLiteral("Tagliata di manzo [300 g]"), QStringLiteral("Pizza margherita"),
-        QStringLiteral("Tiramisù della casa"),      QStringLiteral("Caffè"),
+        QStringLiteral("Tiramisù della casa"),       QStringLiteral("Caffè"),
     };
     static const QStringList amounts = {QStringLiteral("7,00"), QStringLiteral("24,00"), QStringLiteral("18,50"),
-                                        QStringLiteral("6,00"), QStringLiteral("5,00"), QStringLiteral("1,20")};
+                                        QStringLiteral("6,00"), QStringLiteral("5,00"),  QStringLiteral("1,20")};
     QStringList lines;
     lines.reserve(count);
     for (qsizetype i = 0; i < count; ++i)
-        lines.append(BuildOrderLine(QString::number(i % 4 + 1), names.at(i % names.size()),
-                                    amounts.at(i % amounts.size())));
+        lines.append(
+            BuildOrderLine(QString::number(i % 4 + 1), names.at(i % names.size()), amounts.at(i % amounts.size())));
     SummaryReport report;
     report.documentName = QStringLiteral("Comanda Ristorante");
     report.title = OrderPrintTitle(u"12", u"06/11/2023", u"20:05:42");
@@ -41,7 +41,7 @@ SummaryReport longOrder(qsizetype count)
     return report;
 }
 
-void BM_PrintOrderToPdf(benchmark::State& state)
+void BM_PrintOrderToPdf(benchmark::State &state)
 {
     const SummaryReport report = longOrder(state.range(0));
     QTemporaryDir dir;
@@ -71,7 +71,7 @@ BENCHMARK(BM_PrintOrderToPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 
 // A price list with one pasted line of the given length among ordinary ones: the long line is
 // cut at the memo's edge, and cutting it must cost about what an ordinary line does.
-void BM_PrintLongLineToPdf(benchmark::State& state)
+void BM_PrintLongLineToPdf(benchmark::State &state)
 {
     SummaryReport report = longOrder(40);
     report.documentName = QStringLiteral("Listino Prezzi");
@@ -93,7 +93,7 @@ BENCHMARK(BM_PrintLongLineToPdf)->Arg(200)->Arg(1000000)->Unit(benchmark::kMilli
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     // No window is shown: without a platform named, the report renders off screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

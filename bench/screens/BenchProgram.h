@@ -4,16 +4,16 @@
 // that answer at once (messages say OK, nothing is opened, the clock stands still,
 // printouts go to a PDF in the folder).
 
-#include "services/AppContext.h"
 #include "core/ListFile.h"
 #include "report/PdfReportPrinter.h"
+#include "services/AppContext.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QListWidget>
 #include <QEvent>
+#include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -58,10 +58,14 @@ struct BenchProgram
 // letters mixed, so that sorting has real work to do.
 inline QStringList scrambledPriceList(int count)
 {
-    static const QStringList dishes{QStringLiteral("Spritz al bitter"), QStringLiteral("negroni sbagliato"),
-                                    QStringLiteral("Crème brûlée"), QStringLiteral("Tiramisù della casa"),
-                                    QStringLiteral("affogato al caffè"), QStringLiteral("Orata al forno"),
-                                    QStringLiteral("spaghetti alla carbonara"), QStringLiteral("Tagliatelle al ragù")};
+    static const QStringList dishes{QStringLiteral("Spritz al bitter"),
+                                    QStringLiteral("negroni sbagliato"),
+                                    QStringLiteral("Crème brûlée"),
+                                    QStringLiteral("Tiramisù della casa"),
+                                    QStringLiteral("affogato al caffè"),
+                                    QStringLiteral("Orata al forno"),
+                                    QStringLiteral("spaghetti alla carbonara"),
+                                    QStringLiteral("Tagliatelle al ragù")};
     static const QStringList prices{QStringLiteral("12,50"), QStringLiteral("3,00"), QStringLiteral("148,90"),
                                     QStringLiteral("0,99"), QStringLiteral("1,125")};
     QStringList lines;
@@ -115,7 +119,7 @@ inline bool opensWithWholeList(benchmark::State &state, QWidget &screen, int cou
 
 // Times the opening of a screen made by `make`: shown and painted inside the timing,
 // destroyed outside it. `count` is the number of entries each opening lists.
-template<typename Make>
+template <typename Make>
 void timeOpenings(benchmark::State &state, int count, Make make)
 {
     for (auto _ : state) {

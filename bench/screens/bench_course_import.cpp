@@ -5,10 +5,10 @@
 #include "BenchProgram.h"
 
 #include "core/CourseCategory.h"
-#include "screens/orders/CourseImportScreen.h"
 #include "core/ListFile.h"
-#include "screens/orders/OrderScreen.h"
 #include "screens/frame/ScreenRegistry.h"
+#include "screens/orders/CourseImportScreen.h"
+#include "screens/orders/OrderScreen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +40,8 @@ void BM_OpenCourseImport(benchmark::State &state)
             return;
     }
 
-    bench::timeOpenings(state, count, [&] { return std::make_unique<CourseImportScreen>(program.context, category, order, &order); });
+    bench::timeOpenings(state, count,
+                        [&] { return std::make_unique<CourseImportScreen>(program.context, category, order, &order); });
 }
 
 BENCHMARK(BM_OpenCourseImport)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);

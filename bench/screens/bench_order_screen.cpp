@@ -4,8 +4,8 @@
 #include "BenchProgram.h"
 
 #include "core/OrderLine.h"
-#include "screens/orders/OrderScreen.h"
 #include "screens/frame/ScreenRegistry.h"
+#include "screens/orders/OrderScreen.h"
 
 #include <benchmark/benchmark.h>
 

@@ -36,7 +36,8 @@ void BM_OpenOrderViewer(benchmark::State &state)
     const int count = static_cast<int>(state.range(0));
     bench::BenchProgram program;
     const QStringList lines = longOrder(count);
-    if (SaveOrder(program.context.programFolder, kHeader, lines, ArchiveFileName(kHeader)).result != SaveOrderResult::Saved) {
+    if (SaveOrder(program.context.programFolder, kHeader, lines, ArchiveFileName(kHeader)).result
+        != SaveOrderResult::Saved) {
         state.SkipWithError("the archive file could not be written");
         return;
     }

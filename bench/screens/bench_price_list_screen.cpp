@@ -28,7 +28,8 @@ const CourseCategory &benchCategory()
 
 bool writePriceList(const bench::BenchProgram &program, int count)
 {
-    return writeListFile(priceListPath(program.context.programFolder, benchCategory()), bench::scrambledPriceList(count));
+    return writeListFile(priceListPath(program.context.programFolder, benchCategory()),
+                         bench::scrambledPriceList(count));
 }
 
 void BM_OpenPriceListScreen(benchmark::State &state)
@@ -46,7 +47,8 @@ void BM_OpenPriceListScreen(benchmark::State &state)
             return;
     }
 
-    bench::timeOpenings(state, count, [&] { return std::make_unique<PriceListScreen>(program.context, benchCategory(), nullptr); });
+    bench::timeOpenings(state, count,
+                        [&] { return std::make_unique<PriceListScreen>(program.context, benchCategory(), nullptr); });
 }
 
 // One entry typed in and added through the add button, as the user does it; the entry is

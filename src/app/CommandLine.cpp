@@ -22,9 +22,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (!parser.parse(arguments)) {
         result.action = CommandLine::Action::Error;
         const QStringList unknown = parser.unknownOptionNames();
-        result.error = unknown.isEmpty()
-            ? QStringLiteral("Manca la cartella dopo --folder.")
-            : QStringLiteral("Opzione sconosciuta: %1").arg(unknown.constFirst());
+        result.error = unknown.isEmpty() ? QStringLiteral("Manca la cartella dopo --folder.")
+                                         : QStringLiteral("Opzione sconosciuta: %1").arg(unknown.constFirst());
         return result;
     }
     if (parser.isSet(helpOption)) {
@@ -55,18 +54,17 @@ CommandLine ParseCommandLine(const QStringList &arguments)
 
 QString CommandLineHelpText()
 {
-    return QStringLiteral(
-        "Uso: brisella [--folder CARTELLA]\n"
-        "\n"
-        "Brisella, la cassa per ristoranti, trattorie e pizzerie: comande al tavolo,\n"
-        "listini prezzi, archivio delle comande, stampa e invio in cucina con WhatsApp.\n"
-        "\n"
-        "Opzioni:\n"
-        "  --folder CARTELLA  usa CARTELLA come cartella del programma (listini, elenco\n"
-        "                     tavoli, archivio, impostazioni e password); senza questa\n"
-        "                     opzione si usa la cartella dell'eseguibile\n"
-        "  -h, --help         mostra questo aiuto ed esce\n"
-        "  -v, --version      mostra la versione ed esce\n");
+    return QStringLiteral("Uso: brisella [--folder CARTELLA]\n"
+                          "\n"
+                          "Brisella, la cassa per ristoranti, trattorie e pizzerie: comande al tavolo,\n"
+                          "listini prezzi, archivio delle comande, stampa e invio in cucina con WhatsApp.\n"
+                          "\n"
+                          "Opzioni:\n"
+                          "  --folder CARTELLA  usa CARTELLA come cartella del programma (listini, elenco\n"
+                          "                     tavoli, archivio, impostazioni e password); senza questa\n"
+                          "                     opzione si usa la cartella dell'eseguibile\n"
+                          "  -h, --help         mostra questo aiuto ed esce\n"
+                          "  -v, --version      mostra la versione ed esce\n");
 }
 
 } // namespace brisella

@@ -1,16 +1,16 @@
 #include "app/Startup.h"
 
-#include "services/AppContext.h"
 #include "app/CommandLine.h"
-#include "core/Conventions.h"
 #include "app/DesktopOpenService.h"
-#include "report/DialogReportPrinter.h"
-#include "screens/login/LoginScreen.h"
-#include "look/Look.h"
 #include "app/QtMessageService.h"
-#include "core/SafeFile.h"
-#include "screens/frame/ScreenRegistry.h"
 #include "app/SystemClock.h"
+#include "core/Conventions.h"
+#include "core/SafeFile.h"
+#include "look/Look.h"
+#include "report/DialogReportPrinter.h"
+#include "screens/frame/ScreenRegistry.h"
+#include "screens/login/LoginScreen.h"
+#include "services/AppContext.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,7 +40,7 @@ bool hasDisplay()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 #else
     return true;
 #endif
@@ -104,14 +104,16 @@ int RunBrisella(int argc, char **argv)
         std::printf("Brisella %s\n", BRISELLA_VERSION);
         return 0;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "brisella: %s\nPer l'aiuto: brisella --help\n", commandLine.error.toLocal8Bit().constData());
+        std::fprintf(stderr, "brisella: %s\nPer l'aiuto: brisella --help\n",
+                     commandLine.error.toLocal8Bit().constData());
         return 2;
     case CommandLine::Action::Run:
         break;
     }
     if (!hasDisplay()) {
-        std::fputs("brisella: nessuno schermo disponibile (DISPLAY non impostato): avviare il programma da una sessione grafica.\n",
-                    stderr);
+        std::fputs(
+            "brisella: nessuno schermo disponibile (DISPLAY non impostato): avviare il programma da una sessione grafica.\n",
+            stderr);
         return 1;
     }
 
@@ -129,7 +131,10 @@ int RunBrisella(int argc, char **argv)
     DesktopOpenService opener;
     SystemClock clock;
     DialogReportPrinter printer(messages);
-    AppContext context{messages, opener, clock, printer,
+    AppContext context{messages,
+                       opener,
+                       clock,
+                       printer,
                        commandLine.programFolder.isEmpty() ? programFolderPath(QCoreApplication::applicationDirPath())
                                                            : commandLine.programFolder,
                        AppSettings{}};

@@ -20,7 +20,7 @@ QString formatOrderTime(QTime time)
         .arg(time.second(), 2, 10, QChar(u'0'));
 }
 
-QString programFolderPath(const QString& folder)
+QString programFolderPath(const QString &folder)
 {
     QString path = QDir::cleanPath(QDir(folder).absolutePath());
     if (!path.endsWith(u'/'))

@@ -14,6 +14,6 @@ QString formatOrderTime(QTime time);
 
 // The program folder as an absolute path ending in "/": every data file is this
 // folder followed by its bare name.
-QString programFolderPath(const QString& folder);
+QString programFolderPath(const QString &folder);
 
 } // namespace brisella

@@ -12,13 +12,13 @@ namespace brisella {
 QString BuildDispatchSubject(QStringView table, QStringView date, QStringView time)
 {
     return QStringLiteral("Ordinazione tavolo ") + table.toString() + QStringLiteral(" del giorno ") + date.toString()
-        + QStringLiteral(" alle ore ") + time.toString();
+           + QStringLiteral(" alle ore ") + time.toString();
 }
 
-QString BuildDispatchMessage(const QStringList& orderLines)
+QString BuildDispatchMessage(const QStringList &orderLines)
 {
     QString accumulator;
-    for (const QString& line : orderLines)
+    for (const QString &line : orderLines)
         accumulator = TrimBlanks(accumulator) + QStringLiteral(" --- ") + OrderLineQuantityAndName(line);
     return QStringLiteral("ELENCO PORTATE: ") + TrimBlanks(accumulator);
 }
@@ -31,8 +31,8 @@ QString percentEncode(QStringView text)
     out.reserve(utf8.size() * 3);
     for (const char ch : utf8) {
         const auto b = static_cast<unsigned char>(ch);
-        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9')
-            || b == '-' || b == '.' || b == '_' || b == '~';
+        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-'
+                                || b == '.' || b == '_' || b == '~';
         if (unreserved) {
             out.append(QLatin1Char(static_cast<char>(b)));
         } else {
@@ -62,20 +62,20 @@ QString withCrLfLineBreaks(QStringView text)
     return out;
 }
 
-QString BuildWhatsAppSendUrl(QStringView number, QStringView subject, QStringView message, const QString& baseUrl)
+QString BuildWhatsAppSendUrl(QStringView number, QStringView subject, QStringView message, const QString &baseUrl)
 {
     const QString text = withCrLfLineBreaks(subject.toString() + QStringLiteral(" - ") + message.toString());
     return baseUrl + QStringLiteral("/send?phone=") + percentEncode(number) + QStringLiteral("&text=")
-        + percentEncode(text);
+           + percentEncode(text);
 }
 
-QString LoadRecipientNumber(const QString& programFolder)
+QString LoadRecipientNumber(const QString &programFolder)
 {
     const QString path = QDir(programFolder).filePath(kRecipientSettingsFile.toString());
     return TrimBlanks(IniReadString(path, kRecipientSection, kRecipientKey));
 }
 
-bool SaveRecipientNumber(const QString& programFolder, QStringView number)
+bool SaveRecipientNumber(const QString &programFolder, QStringView number)
 {
     const QString path = QDir(programFolder).filePath(kRecipientSettingsFile.toString());
     return IniWriteString(path, kRecipientSection, kRecipientKey, TrimBlanks(number));
@@ -86,14 +86,17 @@ QString DispatchHelpText()
     const QStringList paragraphs = {
         QStringLiteral("Completare l'ordinazione del cliente inviando la comanda tramite WhatsApp allo chef o altro "
                        "personale di cucina."),
-        QStringLiteral("Indicare il numero di cellulare del capo cuoco o chi per lui, accertarsi che i dati relativi al "
-                       "numero o nome del tavolo e alle portate ordinate siano corretti e, infine, premere il pulsante "
-                       "Invia messaggio."),
-        QStringLiteral("Il numero di cellulare del capo cuoco si salverà in automatico alla chiusura della finestra e non "
-                       "sarà necessario reinserirlo quando si dovrà inviare in cucina una nuova comanda tramite WhatsApp."),
-        QStringLiteral("Premendo il pulsante Invia messaggio, si aprirà in automatico il portale di WhatsApp Web e il campo "
-                       "del messaggio da inviare apparirà già compilato con i dati della comanda, cosicché si dovrà "
-                       "soltanto confermare l'invio del messaggio."),
+        QStringLiteral(
+            "Indicare il numero di cellulare del capo cuoco o chi per lui, accertarsi che i dati relativi al "
+            "numero o nome del tavolo e alle portate ordinate siano corretti e, infine, premere il pulsante "
+            "Invia messaggio."),
+        QStringLiteral(
+            "Il numero di cellulare del capo cuoco si salverà in automatico alla chiusura della finestra e non "
+            "sarà necessario reinserirlo quando si dovrà inviare in cucina una nuova comanda tramite WhatsApp."),
+        QStringLiteral(
+            "Premendo il pulsante Invia messaggio, si aprirà in automatico il portale di WhatsApp Web e il campo "
+            "del messaggio da inviare apparirà già compilato con i dati della comanda, cosicché si dovrà "
+            "soltanto confermare l'invio del messaggio."),
     };
     return paragraphs.join(QStringLiteral("\r\n\r\n"));
 }

@@ -18,13 +18,13 @@ inline constexpr QStringView kRecipientKey = QStringView(u"Numero Cellulare");
 QString BuildDispatchSubject(QStringView table, QStringView date, QStringView time);
 
 // "ELENCO PORTATE: --- <quantity and name> --- ..." on one line; amounts never enter it.
-QString BuildDispatchMessage(const QStringList& orderLines);
+QString BuildDispatchMessage(const QStringList &orderLines);
 
 // <base>/send?phone=<number>&text=<subject - message>, both percent-encoded as UTF-8
 // with only the unreserved characters kept and upper-case hex digits; the text's line
 // breaks go as CR LF (withCrLfLineBreaks).
 QString BuildWhatsAppSendUrl(QStringView number, QStringView subject, QStringView message,
-                             const QString& baseUrl = AppSettings().whatsAppBaseUrl);
+                             const QString &baseUrl = AppSettings().whatsAppBaseUrl);
 
 // Every byte of the UTF-8 form but A-Z a-z 0-9 - . _ ~ becomes %XX.
 QString percentEncode(QStringView text);
@@ -34,10 +34,10 @@ QString percentEncode(QStringView text);
 QString withCrLfLineBreaks(QStringView text);
 
 // The stored number, trimmed; empty when the file, section or key is missing or unreadable.
-QString LoadRecipientNumber(const QString& programFolder);
+QString LoadRecipientNumber(const QString &programFolder);
 // Stores the trimmed number (an empty one too). False when it could not be stored;
 // callers ignore that, the number is then simply not kept.
-bool SaveRecipientNumber(const QString& programFolder, QStringView number);
+bool SaveRecipientNumber(const QString &programFolder, QStringView number);
 
 // The dispatch screen's help, shown in a message box: four paragraphs with one empty
 // line (CR LF CR LF) between them.

@@ -37,14 +37,15 @@ QStringList priceListParagraphs()
 // The first step of an order. The overview also tells that the table may be typed by hand.
 QString tableStep(bool mentionTyping)
 {
-    const QString typing = mentionTyping
-        ? QStringLiteral("; in alternativa, il nome del tavolo può essere digitato direttamente sul momento")
-        : QString();
+    const QString typing =
+        mentionTyping
+            ? QStringLiteral("; in alternativa, il nome del tavolo può essere digitato direttamente sul momento")
+            : QString();
     return QStringLiteral(
                "Il primo passo consiste nell'indicare il tavolo del cliente: premere il pulsante Importa, selezionare il "
                "tavolo nell'elenco della finestra che si apre e fare clic su Importa dati")
-        + typing
-        + QStringLiteral(". La data e l'ora della comanda compaiono in automatico all'apertura della finestra.");
+           + typing
+           + QStringLiteral(". La data e l'ora della comanda compaiono in automatico all'apertura della finestra.");
 }
 
 // The paragraphs about the order-taking app, as the overview and the app's own topic say them.

@@ -20,7 +20,7 @@ QStringList rawLines(QStringView text)
 }
 
 // The section name of a "[name]" line, or nothing.
-std::optional<QString> sectionName(const QString& line)
+std::optional<QString> sectionName(const QString &line)
 {
     const QString trimmed = TrimBlanks(line);
     if (!trimmed.startsWith(u'['))
@@ -34,7 +34,7 @@ bool sameName(QStringView a, QStringView b)
     return TrimBlanks(a).compare(TrimBlanks(b), Qt::CaseInsensitive) == 0;
 }
 
-bool isKeyLine(const QString& line, QStringView key)
+bool isKeyLine(const QString &line, QStringView key)
 {
     const qsizetype eq = line.indexOf(u'=');
     return eq >= 0 && sameName(QStringView(line).first(eq), key);
@@ -47,7 +47,7 @@ struct Located
     qsizetype lastContent = -1; // last non-blank line of the section
 };
 
-Located locate(const QStringList& lines, QStringView section, QStringView key)
+Located locate(const QStringList &lines, QStringView section, QStringView key)
 {
     Located found;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -69,7 +69,7 @@ Located locate(const QStringList& lines, QStringView section, QStringView key)
     return found;
 }
 
-QString unquote(const QString& value)
+QString unquote(const QString &value)
 {
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
         return value.sliced(1, value.size() - 2);
@@ -78,7 +78,7 @@ QString unquote(const QString& value)
 
 } // namespace
 
-QString iniReadFromContent(QByteArrayView content, QStringView section, QStringView key, const QString& defaultValue)
+QString iniReadFromContent(QByteArrayView content, QStringView section, QStringView key, const QString &defaultValue)
 {
     // Decoded as for writing, NULs and all, so that whatever a write leaves in
     // the file reads back the same.
@@ -86,7 +86,7 @@ QString iniReadFromContent(QByteArrayView content, QStringView section, QStringV
     const Located found = locate(lines, section, key);
     if (found.keyLine < 0)
         return defaultValue;
-    const QString& line = lines[found.keyLine];
+    const QString &line = lines[found.keyLine];
     return unquote(TrimBlanks(QStringView(line).sliced(line.indexOf(u'=') + 1)));
 }
 
@@ -107,12 +107,12 @@ QByteArray iniContentWith(QByteArrayView content, QStringView section, QStringVi
         lines.append(keyLine);
     }
     QString text;
-    for (const QString& line : lines)
+    for (const QString &line : lines)
         text += line + QStringLiteral("\r\n");
     return encodeWholeFile(text, raw.encoding);
 }
 
-QString IniReadString(const QString& path, QStringView section, QStringView key, const QString& defaultValue)
+QString IniReadString(const QString &path, QStringView section, QStringView key, const QString &defaultValue)
 {
     const FileReadResult file = readDataFile(path);
     if (file.status != FileReadStatus::Read)
@@ -120,8 +120,8 @@ QString IniReadString(const QString& path, QStringView section, QStringView key,
     return iniReadFromContent(file.bytes, section, key, defaultValue);
 }
 
-std::optional<QString> IniReadStringChecked(const QString& path, QStringView section, QStringView key,
-                                            const QString& defaultValue)
+std::optional<QString> IniReadStringChecked(const QString &path, QStringView section, QStringView key,
+                                            const QString &defaultValue)
 {
     const FileReadResult file = readDataFile(path);
     if (file.status == FileReadStatus::Missing)
@@ -131,7 +131,7 @@ std::optional<QString> IniReadStringChecked(const QString& path, QStringView sec
     return iniReadFromContent(file.bytes, section, key, defaultValue);
 }
 
-bool IniWriteString(const QString& path, QStringView section, QStringView key, QStringView value)
+bool IniWriteString(const QString &path, QStringView section, QStringView key, QStringView value)
 {
     if (value.contains(u'\r') || value.contains(u'\n') || value.contains(QChar(u'\0')))
         return false;

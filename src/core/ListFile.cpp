@@ -7,27 +7,27 @@
 
 namespace brisella {
 
-QStringList readListFile(QIODevice& device)
+QStringList readListFile(QIODevice &device)
 {
     return readTextLines(device);
 }
 
-QStringList readListFile(const QString& path)
+QStringList readListFile(const QString &path)
 {
     return readTextLines(path);
 }
 
-TextFileRead readListFileChecked(const QString& path)
+TextFileRead readListFileChecked(const QString &path)
 {
     return readTextFile(path);
 }
 
-bool writeListFile(QIODevice& device, const QStringList& entries)
+bool writeListFile(QIODevice &device, const QStringList &entries)
 {
     return writeTextLines(device, entries);
 }
 
-bool writeListFile(const QString& path, const QStringList& entries)
+bool writeListFile(const QString &path, const QStringList &entries)
 {
     return writeTextFile(path, entries);
 }
@@ -44,7 +44,8 @@ QString PriceListLineName(QStringView line)
 
 QString PriceListLinePrice(QStringView line)
 {
-    return TrimBlanksView(MidView(line, kPriceListNameWidth + kPriceSeparator.size() + 1, kPriceListPriceWidth)).toString();
+    return TrimBlanksView(MidView(line, kPriceListNameWidth + kPriceSeparator.size() + 1, kPriceListPriceWidth))
+        .toString();
 }
 
 namespace {
@@ -70,10 +71,10 @@ int compareListText(QStringView a, QStringView b)
     return a.size() < b.size() ? -1 : 1;
 }
 
-void sortListEntries(QStringList& entries)
+void sortListEntries(QStringList &entries)
 {
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const QString& a, const QString& b) { return listTextLess(a, b); });
+                     [](const QString &a, const QString &b) { return listTextLess(a, b); });
 }
 
 } // namespace brisella

@@ -18,16 +18,16 @@ inline constexpr QStringView kPriceSeparator = QStringView(u"  \u20AC ");
 inline constexpr QStringView kTableListFile = QStringView(u"Elenco_Tavoli.lst");
 
 // Reading: every line trimmed, blank lines kept; an unreadable file is an empty list.
-QStringList readListFile(QIODevice& device);
-QStringList readListFile(const QString& path);
+QStringList readListFile(QIODevice &device);
+QStringList readListFile(const QString &path);
 // The same for the screens that rewrite a list, which must know whether the file was
 // there, read whole, refused, too big, or cut short by a NUL.
-TextFileRead readListFileChecked(const QString& path);
+TextFileRead readListFileChecked(const QString &path);
 
 // Writing: exactly these entries, CR LF after each; an empty list is an empty file.
 // The file is replaced atomically, so a failed write leaves the previous one whole.
-bool writeListFile(QIODevice& device, const QStringList& entries);
-bool writeListFile(const QString& path, const QStringList& entries);
+bool writeListFile(QIODevice &device, const QStringList &entries);
+bool writeListFile(const QString &path, const QStringList &entries);
 
 // FitField(name, 50) + "  € " + FitField(price, 12).
 QString BuildPriceListLine(QStringView name, QStringView price);
@@ -45,6 +45,6 @@ inline bool listTextLess(QStringView a, QStringView b)
 }
 
 // Sorts entries in place with the list ordering (stable, so equal texts keep their order).
-void sortListEntries(QStringList& entries);
+void sortListEntries(QStringList &entries);
 
 } // namespace brisella

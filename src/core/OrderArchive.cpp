@@ -17,15 +17,15 @@
 
 namespace brisella {
 
-QString ArchiveFileName(const OrderHeader& header)
+QString ArchiveFileName(const OrderHeader &header)
 {
-    const auto piece = [](const QString& text, qsizetype position, qsizetype count) {
+    const auto piece = [](const QString &text, qsizetype position, qsizetype count) {
         return TrimBlanks(Mid(text, position, count));
     };
     return QStringLiteral("Comanda al tavolo ") + TrimBlanks(header.table) + QStringLiteral(" del giorno ")
-        + piece(header.date, 1, 2) + u'.' + piece(header.date, 4, 2) + u'.' + piece(header.date, 7, 4)
-        + QStringLiteral(" alle ore ") + piece(header.time, 1, 2) + u'.' + piece(header.time, 4, 2) + u'.'
-        + piece(header.time, 7, 2) + kArchiveExtension.toString();
+           + piece(header.date, 1, 2) + u'.' + piece(header.date, 4, 2) + u'.' + piece(header.date, 7, 4)
+           + QStringLiteral(" alle ore ") + piece(header.time, 1, 2) + u'.' + piece(header.time, 4, 2) + u'.'
+           + piece(header.time, 7, 2) + kArchiveExtension.toString();
 }
 
 namespace {
@@ -35,9 +35,9 @@ bool refusedInTableName(char32_t c)
     if (c < 0x80)
         return c < 32 || c == 127 || kFileNameForbiddenCharacters.contains(QChar(static_cast<char16_t>(c)));
     switch (QChar::category(c)) {
-    case QChar::Other_Control:       // C1 controls
-    case QChar::Other_Format:        // direction overrides and marks, zero-width characters
-    case QChar::Other_Surrogate:     // half a character: no file system stores it as it is
+    case QChar::Other_Control:   // C1 controls
+    case QChar::Other_Format:    // direction overrides and marks, zero-width characters
+    case QChar::Other_Surrogate: // half a character: no file system stores it as it is
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
         return true;
@@ -63,21 +63,22 @@ QString TableNameRefusedMessage(QStringView refused)
     return (CharacterCount(refused) == 1
                 ? QStringLiteral("Attenzione: il nome del tavolo non può contenere il carattere ")
                 : QStringLiteral("Attenzione: il nome del tavolo non può contenere i caratteri "))
-        + DescribeCharacters(refused);
+           + DescribeCharacters(refused);
 }
 
 QString SaveRefusedForTableMessage(QStringView refused)
 {
     return QStringLiteral("Attenzione: la comanda non può essere salvata perché il nome del tavolo contiene ")
-        + (CharacterCount(refused) == 1 ? QStringLiteral("un carattere non ammesso nel nome di un file: ")
-                                        : QStringLiteral("caratteri non ammessi nel nome di un file: "))
-        + DescribeCharacters(refused);
+           + (CharacterCount(refused) == 1 ? QStringLiteral("un carattere non ammesso nel nome di un file: ")
+                                           : QStringLiteral("caratteri non ammessi nel nome di un file: "))
+           + DescribeCharacters(refused);
 }
 
 std::optional<OrderHeader> ParseArchiveFileName(QStringView fileName)
 {
     static const QRegularExpression pattern(
-        QStringLiteral(R"(^Comanda al tavolo (.+) del giorno (\d\d)\.(\d\d)\.(\d{4}) alle ore (\d\d)\.(\d\d)\.(\d\d)\.eur$)"),
+        QStringLiteral(
+            R"(^Comanda al tavolo (.+) del giorno (\d\d)\.(\d\d)\.(\d{4}) alle ore (\d\d)\.(\d\d)\.(\d\d)\.eur$)"),
         // A table that holds a line break (a name made by hand on another system) is still
         // the table: the listing dates such a name, so reading it must agree.
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
@@ -88,8 +89,8 @@ std::optional<OrderHeader> ParseArchiveFileName(QStringView fileName)
                        m.captured(5) + u':' + m.captured(6) + u':' + m.captured(7)};
 }
 
-OrderSave SaveOrder(const QString& programFolder, const OrderHeader& header, const QStringList& lines,
-                    const QString& ownFile)
+OrderSave SaveOrder(const QString &programFolder, const OrderHeader &header, const QStringList &lines,
+                    const QString &ownFile)
 {
     OrderSave save{SaveOrderResult::Failed, header, {}};
     const QString table = TrimBlanks(header.table);
@@ -173,7 +174,7 @@ qint64 archiveMoment(QStringView fileName)
     static constexpr Field fields[] = {{18, 4, u' '}, {15, 2, u'.'}, {12, 2, u'.'},
                                        {32, 2, u'.'}, {35, 2, u'.'}, {38, 2, u'.'}};
     qint64 moment = 0;
-    for (const Field& field : fields) {
+    for (const Field &field : fields) {
         for (qsizetype i = field.at; i < field.at + field.digits; ++i) {
             const char16_t c = tail[i].unicode();
             if (c < u'0' || c > u'9')
@@ -188,7 +189,7 @@ qint64 archiveMoment(QStringView fileName)
 
 } // namespace
 
-void sortArchiveFiles(QStringList& fileNames)
+void sortArchiveFiles(QStringList &fileNames)
 {
     struct Entry
     {
@@ -197,19 +198,19 @@ void sortArchiveFiles(QStringList& fileNames)
     };
     std::vector<Entry> entries;
     entries.reserve(static_cast<std::size_t>(fileNames.size()));
-    for (QString& name : fileNames)
+    for (QString &name : fileNames)
         entries.push_back(Entry{archiveMoment(name), std::move(name)});
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         if (a.moment != b.moment)
             return a.moment > b.moment; // newest first, other names (-1) last
         return compareListText(a.name, b.name) < 0;
     });
     fileNames.clear();
-    for (Entry& entry : entries)
+    for (Entry &entry : entries)
         fileNames.append(std::move(entry.name));
 }
 
-QStringList ListArchiveFiles(const QString& programFolder)
+QStringList ListArchiveFiles(const QString &programFolder)
 {
     QStringList names;
     QDirIterator it(programFolder, {QStringLiteral("*.eur")}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -221,10 +222,10 @@ QStringList ListArchiveFiles(const QString& programFolder)
     return names;
 }
 
-DeleteArchiveResult DeleteArchiveFile(const QString& programFolder, QStringView fileName)
+DeleteArchiveResult DeleteArchiveFile(const QString &programFolder, QStringView fileName)
 {
-    const bool bareName = !fileName.contains(u'/') && !fileName.contains(u'\\') && fileName != u"."
-        && fileName != u"..";
+    const bool bareName =
+        !fileName.contains(u'/') && !fileName.contains(u'\\') && fileName != u"." && fileName != u"..";
     if (!bareName || !fileName.endsWith(kArchiveExtension, Qt::CaseInsensitive))
         return DeleteArchiveResult::Failed;
     const QString path = QDir(programFolder).filePath(fileName.toString());
@@ -239,12 +240,12 @@ DeleteArchiveResult DeleteArchiveFile(const QString& programFolder, QStringView 
     return QFileInfo::exists(path) ? DeleteArchiveResult::Failed : DeleteArchiveResult::Missing;
 }
 
-QStringList ReadArchiveFile(const QString& path)
+QStringList ReadArchiveFile(const QString &path)
 {
     return readTextLines(path);
 }
 
-TextFileRead ReadArchiveFileChecked(const QString& path)
+TextFileRead ReadArchiveFileChecked(const QString &path)
 {
     return readTextFile(path);
 }

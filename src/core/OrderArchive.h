@@ -22,11 +22,11 @@ inline constexpr QStringView kSaveNeedsLinesMessage =
 inline constexpr QStringView kSaveSucceededMessage = QStringView(u"Comanda salvata con successo.");
 inline constexpr QStringView kSaveFailedMessage =
     QStringView(u"Attenzione: il sistema non permette di salvare i dati.\n\r\n\r"
-                   u"Accertarsi di possedere i privilegi di amministratore sul proprio computer.");
+                u"Accertarsi di possedere i privilegi di amministratore sul proprio computer.");
 
 // "Comanda al tavolo <table> del giorno dd.mm.yyyy alle ore hh.mm.ss.eur", from
 // the trimmed table and the date and time texts cut at their fixed positions.
-QString ArchiveFileName(const OrderHeader& header);
+QString ArchiveFileName(const OrderHeader &header);
 
 // The characters no Windows file name may hold.
 inline constexpr QStringView kFileNameForbiddenCharacters = QStringView(u"\\/:*?\"<>|");
@@ -70,17 +70,17 @@ struct OrderSave
 // created anew and never replaces a file: when another till already holds the name (two
 // orders for one table in the same second), the next free second is used, the name
 // keeping its pattern. On failure nothing is changed and no partial file is left behind.
-OrderSave SaveOrder(const QString& programFolder, const OrderHeader& header, const QStringList& lines,
-                    const QString& ownFile = {});
+OrderSave SaveOrder(const QString &programFolder, const OrderHeader &header, const QStringList &lines,
+                    const QString &ownFile = {});
 
 // Newest order first, by the date and time its name carries; orders of the same second
 // in list order of their names. Names the archive does not write come last, in list order.
-void sortArchiveFiles(QStringList& fileNames);
+void sortArchiveFiles(QStringList &fileNames);
 
 // Names (without folder) of the "*.eur" files directly in the folder, never of
 // its subfolders, sorted by sortArchiveFiles. The extension is matched without
 // regard to case, as on Windows.
-QStringList ListArchiveFiles(const QString& programFolder);
+QStringList ListArchiveFiles(const QString &programFolder);
 
 enum class DeleteArchiveResult {
     Deleted,
@@ -91,11 +91,11 @@ enum class DeleteArchiveResult {
 // Deletes one archive file of the folder. A name that is not a bare ".eur" file name is
 // refused (Failed) without touching anything. A write-protected file is never deleted, on
 // any system, as Windows refuses to delete it.
-DeleteArchiveResult DeleteArchiveFile(const QString& programFolder, QStringView fileName);
+DeleteArchiveResult DeleteArchiveFile(const QString &programFolder, QStringView fileName);
 
 // The lines of an archive file, each trimmed; an unreadable file gives no lines.
-QStringList ReadArchiveFile(const QString& path);
+QStringList ReadArchiveFile(const QString &path);
 // The same, telling a missing file from one that cannot be read or is too big.
-TextFileRead ReadArchiveFileChecked(const QString& path);
+TextFileRead ReadArchiveFileChecked(const QString &path);
 
 } // namespace brisella

@@ -8,7 +8,7 @@ namespace brisella {
 QString BuildOrderLine(QStringView quantity, QStringView name, QStringView amount)
 {
     return FitField(quantity, kOrderQuantityWidth) + FitField(name, kOrderNameWidth) + kPriceSeparator.toString()
-        + FitField(amount, kOrderAmountWidth);
+           + FitField(amount, kOrderAmountWidth);
 }
 
 std::optional<Money> OrderLineAmount(QStringView line)
@@ -31,13 +31,13 @@ QString OrderTotal::text() const
     return sum ? sum->text() : QStringLiteral("0,00");
 }
 
-OrderTotal ComputeOrderTotal(const QStringList& lines, AmountColumn column)
+OrderTotal ComputeOrderTotal(const QStringList &lines, AmountColumn column)
 {
     // Exact decimal sums: ten lines of 0,10 are 1,00 and a discount of -2,00 three times is
     // -6,00, with no binary noise to hide.
     Money sum;
     for (qsizetype row = 0; row < lines.size(); ++row) {
-        const QString& line = lines[row];
+        const QString &line = lines[row];
         const std::optional<Money> amount =
             column == AmountColumn::LastCharacters ? OrderLineAmount(line) : StoredOrderLineAmount(line);
         const std::optional<Money> next = amount ? sum.plus(*amount) : std::nullopt;
@@ -48,7 +48,7 @@ OrderTotal ComputeOrderTotal(const QStringList& lines, AmountColumn column)
     return {sum, -1};
 }
 
-QString OrderTotalText(const QStringList& lines, AmountColumn column)
+QString OrderTotalText(const QStringList &lines, AmountColumn column)
 {
     return ComputeOrderTotal(lines, column).text();
 }

@@ -47,17 +47,17 @@ enum class AmountColumn {
 // The exact sum of the amounts of an order, or the first line whose amount cannot be read.
 struct OrderTotal
 {
-    std::optional<Money> sum; // empty when a line cannot be read
+    std::optional<Money> sum;     // empty when a line cannot be read
     qsizetype unreadableRow = -1; // that line, 0-based
 
     // Money text of the sum; "0,00" when there is none.
     QString text() const;
 };
 
-OrderTotal ComputeOrderTotal(const QStringList& lines, AmountColumn column = AmountColumn::LastCharacters);
+OrderTotal ComputeOrderTotal(const QStringList &lines, AmountColumn column = AmountColumn::LastCharacters);
 
 // Money text of the sum of the amounts; "0,00" for no lines or when any amount does not parse.
-QString OrderTotalText(const QStringList& lines, AmountColumn column = AmountColumn::LastCharacters);
+QString OrderTotalText(const QStringList &lines, AmountColumn column = AmountColumn::LastCharacters);
 
 // The warning for a total that cannot be computed, naming the line (its 0-based row and its
 // text) whose amount cannot be read.

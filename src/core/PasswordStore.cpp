@@ -11,7 +11,7 @@ namespace brisella {
 
 namespace {
 
-std::uint16_t nextKey(std::uint16_t running, std::uint8_t scrambled, const ScramblerKey& key)
+std::uint16_t nextKey(std::uint16_t running, std::uint8_t scrambled, const ScramblerKey &key)
 {
     // Unsigned 16-bit arithmetic throughout: every step wraps modulo 65536.
     const auto sum = static_cast<std::uint16_t>(scrambled + running);
@@ -31,14 +31,14 @@ int hexValue(QChar c)
     return -1;
 }
 
-QString passwordPath(const QString& programFolder)
+QString passwordPath(const QString &programFolder)
 {
     return QDir(programFolder).filePath(kPasswordFile.toString());
 }
 
 } // namespace
 
-QString EncryptToHex(QStringView plain, const ScramblerKey& key)
+QString EncryptToHex(QStringView plain, const ScramblerKey &key)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::uint16_t running = key.startKey;
@@ -55,7 +55,7 @@ QString EncryptToHex(QStringView plain, const ScramblerKey& key)
     return out;
 }
 
-std::optional<QString> DecryptFromHex(QStringView hex, const ScramblerKey& key)
+std::optional<QString> DecryptFromHex(QStringView hex, const ScramblerKey &key)
 {
     const qsizetype n = hex.size() / 2;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(n));
@@ -79,7 +79,7 @@ std::optional<QString> DecryptFromHex(QStringView hex, const ScramblerKey& key)
 QString NormalisePassword(QStringView typed)
 {
     QString upper = typed.toString();
-    for (QChar& c : upper) {
+    for (QChar &c : upper) {
         if (c >= u'a' && c <= u'z')
             c = QChar(static_cast<char16_t>(c.unicode() - (u'a' - u'A')));
     }
@@ -98,11 +98,12 @@ bool IsStorablePassword(QStringView typed)
     return true;
 }
 
-std::optional<QString> ReadStoredPassword(const QString& programFolder, const ScramblerKey& key)
+std::optional<QString> ReadStoredPassword(const QString &programFolder, const ScramblerKey &key)
 {
     // A password file that is there but cannot be read is a read error, not an empty
     // password: the user is told, rather than answered "wrong password" for ever.
-    const std::optional<QString> value = IniReadStringChecked(passwordPath(programFolder), kPasswordSection, kPasswordKey);
+    const std::optional<QString> value =
+        IniReadStringChecked(passwordPath(programFolder), kPasswordSection, kPasswordKey);
     if (!value)
         return std::nullopt;
     const std::optional<QString> plain = DecryptFromHex(*value, key);
@@ -111,17 +112,17 @@ std::optional<QString> ReadStoredPassword(const QString& programFolder, const Sc
     return TrimBlanks(*plain);
 }
 
-WritePasswordResult WriteStoredPassword(const QString& programFolder, QStringView typed, const ScramblerKey& key)
+WritePasswordResult WriteStoredPassword(const QString &programFolder, QStringView typed, const ScramblerKey &key)
 {
     if (!IsStorablePassword(typed))
         return WritePasswordResult::NotStorable;
     const QString hex = EncryptToHex(NormalisePassword(typed), key);
     return IniWriteString(passwordPath(programFolder), kPasswordSection, kPasswordKey, hex)
-        ? WritePasswordResult::Written
-        : WritePasswordResult::WriteFailed;
+               ? WritePasswordResult::Written
+               : WritePasswordResult::WriteFailed;
 }
 
-PasswordCheck CheckPassword(const QString& programFolder, QStringView typed, const ScramblerKey& key)
+PasswordCheck CheckPassword(const QString &programFolder, QStringView typed, const ScramblerKey &key)
 {
     const std::optional<QString> stored = ReadStoredPassword(programFolder, key);
     if (!stored)

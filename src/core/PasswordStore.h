@@ -21,11 +21,11 @@ inline constexpr qsizetype kMaxPasswordLength = 255;
 
 // Two upper-case hex digits per character, each the character's code (0-255)
 // scrambled with a running key fed by the scrambled bytes.
-QString EncryptToHex(QStringView plain, const ScramblerKey& key = {});
+QString EncryptToHex(QStringView plain, const ScramblerKey &key = {});
 
 // The inverse; digits of either case, a last unpaired digit ignored. Nothing
 // when a pair is not hexadecimal.
-std::optional<QString> DecryptFromHex(QStringView hex, const ScramblerKey& key = {});
+std::optional<QString> DecryptFromHex(QStringView hex, const ScramblerKey &key = {});
 
 // Letters a-z to A-Z (nothing else changes), then trimmed.
 QString NormalisePassword(QStringView typed);
@@ -37,17 +37,17 @@ bool IsStorablePassword(QStringView typed);
 // The stored password, unscrambled and trimmed; empty when the file, section or
 // key is missing; nothing when the value cannot be unscrambled or the file is there
 // but cannot be read.
-std::optional<QString> ReadStoredPassword(const QString& programFolder, const ScramblerKey& key = {});
+std::optional<QString> ReadStoredPassword(const QString &programFolder, const ScramblerKey &key = {});
 
 enum class WritePasswordResult { Written, NotStorable, WriteFailed };
 
 // Normalises, scrambles and stores the new password, keeping the rest of the file.
-WritePasswordResult WriteStoredPassword(const QString& programFolder, QStringView typed, const ScramblerKey& key = {});
+WritePasswordResult WriteStoredPassword(const QString &programFolder, QStringView typed, const ScramblerKey &key = {});
 
 enum class PasswordCheck { Match, NoMatch, ReadError };
 
 // The typed text matches when its normalised form equals the stored password. A
 // typed text that is blank never matches, so a missing password lets nobody in.
-PasswordCheck CheckPassword(const QString& programFolder, QStringView typed, const ScramblerKey& key = {});
+PasswordCheck CheckPassword(const QString &programFolder, QStringView typed, const ScramblerKey &key = {});
 
 } // namespace brisella

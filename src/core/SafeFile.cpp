@@ -41,7 +41,7 @@ QString newTempName()
 QString fileTooBigMessage(QStringView fileName)
 {
     return QStringLiteral("Attenzione: il file ") + fileName.toString() + QStringLiteral(" supera i ")
-        + kMaxDataFileText.toString() + QStringLiteral(" e non viene letto.");
+           + kMaxDataFileText.toString() + QStringLiteral(" e non viene letto.");
 }
 
 bool isDataTempFileName(QStringView fileName)
@@ -67,8 +67,8 @@ public:
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
     int get() const { return m_fd; }
     bool valid() const { return m_fd >= 0; }
     void reset(int fd)
@@ -90,7 +90,7 @@ private:
     int m_fd;
 };
 
-QByteArray realPath(const QByteArray& path)
+QByteArray realPath(const QByteArray &path)
 {
     char resolved[PATH_MAX];
     if (!::realpath(path.constData(), resolved))
@@ -106,10 +106,11 @@ struct Target
     Fd folder;
     QByteArray leaf; // the name in the folder that the name finally stands for
     Where where = Where::Error;
-    struct stat st {};
+    struct stat st
+    {};
 };
 
-void resolve(const QString& path, Target& target)
+void resolve(const QString &path, Target &target)
 {
     const QFileInfo info(path);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
@@ -151,7 +152,7 @@ void resolve(const QString& path, Target& target)
 
 bool writeAll(int fd, QByteArrayView bytes)
 {
-    const char* data = bytes.data();
+    const char *data = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
@@ -168,7 +169,7 @@ bool writeAll(int fd, QByteArrayView bytes)
 // Write protection as Windows and a Samba share know it, the owner's write bit, holds for
 // every user, root included; besides, the file's permissions must let this user write it,
 // since replacing by rename needs only the folder's permission.
-bool writeProtected(const Target& target)
+bool writeProtected(const Target &target)
 {
     if ((target.st.st_mode & S_IWUSR) == 0)
         return true;
@@ -179,7 +180,7 @@ enum class Claim { Done, Taken, Failed };
 
 // Puts the complete temporary file under the target name only if that name is free, so
 // that two tills racing for one name cannot both win.
-Claim claimName(int folder, const char* temp, const char* leaf)
+Claim claimName(int folder, const char *temp, const char *leaf)
 {
     if (::linkat(folder, temp, folder, leaf, 0) == 0) {
         ::unlinkat(folder, temp, 0);
@@ -208,7 +209,7 @@ Claim claimName(int folder, const char* temp, const char* leaf)
 
 } // namespace
 
-FileReadResult readDataFile(const QString& path, qint64 maxBytes)
+FileReadResult readDataFile(const QString &path, qint64 maxBytes)
 {
     Target target;
     resolve(path, target);
@@ -228,7 +229,8 @@ FileReadResult readDataFile(const QString& path, qint64 maxBytes)
     // FIFO or a link since it was looked at, the open cannot hang or wander off.
     Fd fd(::openat(target.folder.get(), target.leaf.constData(),
                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat st {};
+    struct stat st
+    {};
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return {FileReadStatus::Unreadable, {}};
     if (st.st_size > maxBytes)
@@ -240,7 +242,7 @@ FileReadResult readDataFile(const QString& path, qint64 maxBytes)
     char more[4096];
     for (;;) {
         const bool inBuffer = have < bytes.size();
-        char* into = inBuffer ? bytes.data() + have : more;
+        char *into = inBuffer ? bytes.data() + have : more;
         const auto room = static_cast<size_t>(inBuffer ? bytes.size() - have : qsizetype(sizeof more));
         const ssize_t n = ::read(fd.get(), into, room);
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
@@ -259,7 +261,7 @@ FileReadResult readDataFile(const QString& path, qint64 maxBytes)
     return {FileReadStatus::Read, bytes};
 }
 
-FileWriteStatus writeDataFile(const QString& path, QByteArrayView bytes, FileWriteMode mode)
+FileWriteStatus writeDataFile(const QString &path, QByteArrayView bytes, FileWriteMode mode)
 {
     Target target;
     resolve(path, target);
@@ -341,7 +343,7 @@ FileWriteStatus writeDataFile(const QString& path, QByteArrayView bytes, FileWri
     return FileWriteStatus::Written;
 }
 
-int removeStaleTempFiles(const QString& folderPath, std::chrono::seconds minAge)
+int removeStaleTempFiles(const QString &folderPath, std::chrono::seconds minAge)
 {
     Fd folder(::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
@@ -349,11 +351,12 @@ int removeStaleTempFiles(const QString& folderPath, std::chrono::seconds minAge)
     const QStringList names = QDir(folderPath).entryList(QDir::Files | QDir::Hidden | QDir::System);
     const std::time_t now = std::time(nullptr);
     int removed = 0;
-    for (const QString& name : names) {
+    for (const QString &name : names) {
         if (!isDataTempFileName(name))
             continue;
         const QByteArray encoded = QFile::encodeName(name);
-        struct stat st {};
+        struct stat st
+        {};
         if (::fstatat(folder.get(), encoded.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
             continue;
         if (now - st.st_mtime < minAge.count())
@@ -366,7 +369,7 @@ int removeStaleTempFiles(const QString& folderPath, std::chrono::seconds minAge)
 
 #else // not Q_OS_UNIX: the same rules as far as Qt can give them
 
-FileReadResult readDataFile(const QString& path, qint64 maxBytes)
+FileReadResult readDataFile(const QString &path, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -386,7 +389,7 @@ FileReadResult readDataFile(const QString& path, qint64 maxBytes)
     return {FileReadStatus::Read, bytes};
 }
 
-FileWriteStatus writeDataFile(const QString& path, QByteArrayView bytes, FileWriteMode mode)
+FileWriteStatus writeDataFile(const QString &path, QByteArrayView bytes, FileWriteMode mode)
 {
     const QFileInfo info(path);
     if (info.isSymLink())
@@ -425,12 +428,12 @@ FileWriteStatus writeDataFile(const QString& path, QByteArrayView bytes, FileWri
     return QFileInfo::exists(path) ? FileWriteStatus::NameTaken : FileWriteStatus::Failed;
 }
 
-int removeStaleTempFiles(const QString& folderPath, std::chrono::seconds minAge)
+int removeStaleTempFiles(const QString &folderPath, std::chrono::seconds minAge)
 {
     const QDir folder(folderPath);
     const QDateTime limit = QDateTime::currentDateTime().addSecs(-minAge.count());
     int removed = 0;
-    for (const QFileInfo& info : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QFileInfo &info : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (isDataTempFileName(info.fileName()) && !info.isSymLink() && info.lastModified() < limit
             && QFile::remove(info.absoluteFilePath()))
             ++removed;

@@ -47,7 +47,7 @@ struct FileReadResult
 };
 
 // Reads the file at path whole. The folder that holds path is the folder it must stay in.
-FileReadResult readDataFile(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
+FileReadResult readDataFile(const QString &path, qint64 maxBytes = kMaxDataFileBytes);
 
 enum class FileWriteMode {
     Replace,   // the file is created or replaced
@@ -62,7 +62,7 @@ enum class FileWriteStatus {
                // leads out of the folder, the disk is full, ...
 };
 
-FileWriteStatus writeDataFile(const QString& path, QByteArrayView bytes, FileWriteMode mode = FileWriteMode::Replace);
+FileWriteStatus writeDataFile(const QString &path, QByteArrayView bytes, FileWriteMode mode = FileWriteMode::Replace);
 
 // True for the names of the temporary files the writer makes (".brisella-<random>.tmp").
 bool isDataTempFileName(QStringView fileName);
@@ -74,6 +74,6 @@ inline constexpr std::chrono::seconds kStaleTempAge{10 * 60};
 // Removes the writer's temporary files of the folder that were last changed longer ago
 // than minAge: what crashes and power cuts left behind. Only regular files with the names
 // isDataTempFileName accepts are removed. Returns how many were removed.
-int removeStaleTempFiles(const QString& folder, std::chrono::seconds minAge = kStaleTempAge);
+int removeStaleTempFiles(const QString &folder, std::chrono::seconds minAge = kStaleTempAge);
 
 } // namespace brisella

@@ -16,7 +16,7 @@ QString decodeUtf16(QByteArrayView bytes, bool littleEndian)
 {
     const qsizetype units = bytes.size() / 2;
     QString text(units, Qt::Uninitialized);
-    QChar* out = text.data();
+    QChar *out = text.data();
     for (qsizetype i = 0; i < units; ++i) {
         const auto b0 = static_cast<unsigned char>(bytes[2 * i]);
         const auto b1 = static_cast<unsigned char>(bytes[2 * i + 1]);
@@ -105,7 +105,7 @@ QStringList splitTrimmedWindows1252Lines(QByteArrayView bytes)
 
 } // namespace
 
-QStringList splitTextFileLines(QByteArrayView bytes, bool* cutAtNul)
+QStringList splitTextFileLines(QByteArrayView bytes, bool *cutAtNul)
 {
     const bool byteOrderMark =
         bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
@@ -123,19 +123,19 @@ QStringList splitTextFileLines(QByteArrayView bytes, bool* cutAtNul)
     return splitTrimmedLines(text);
 }
 
-QStringList readTextLines(QIODevice& device)
+QStringList readTextLines(QIODevice &device)
 {
     if (!device.isReadable())
         return {};
     return splitTextFileLines(device.readAll());
 }
 
-QStringList readTextLines(const QString& path)
+QStringList readTextLines(const QString &path)
 {
     return readTextFile(path).lines;
 }
 
-TextFileRead readTextFile(const QString& path, qint64 maxBytes)
+TextFileRead readTextFile(const QString &path, qint64 maxBytes)
 {
     FileReadResult file = readDataFile(path, maxBytes);
     TextFileRead read;
@@ -152,10 +152,10 @@ namespace {
 // would make every reader, on Windows too, take the file for UTF-8 or UTF-16
 // and garble it; such a file alone goes out in UTF-8 with its mark, which every
 // reader honours, holding the same characters.
-QByteArray textFileBytes(const QStringList& lines)
+QByteArray textFileBytes(const QStringList &lines)
 {
     QByteArray bytes;
-    for (const QString& line : lines) {
+    for (const QString &line : lines) {
         bytes += encodeWindows1252(line);
         bytes += "\r\n";
     }
@@ -166,13 +166,13 @@ QByteArray textFileBytes(const QStringList& lines)
 
 } // namespace
 
-bool writeTextLines(QIODevice& device, const QStringList& lines)
+bool writeTextLines(QIODevice &device, const QStringList &lines)
 {
     const QByteArray bytes = textFileBytes(lines);
     return device.write(bytes) == bytes.size();
 }
 
-bool saveFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer)
+bool saveFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &writer)
 {
     // The content is made whole in memory first (the data files are small), so that
     // the file is written in one go by the one safe writer.
@@ -184,12 +184,12 @@ bool saveFileAtomically(const QString& path, const std::function<bool(QIODevice&
     return writeDataFile(path, bytes) == FileWriteStatus::Written;
 }
 
-bool writeTextFile(const QString& path, const QStringList& lines)
+bool writeTextFile(const QString &path, const QStringList &lines)
 {
     return writeTextFile(path, lines, FileWriteMode::Replace) == FileWriteStatus::Written;
 }
 
-FileWriteStatus writeTextFile(const QString& path, const QStringList& lines, FileWriteMode mode)
+FileWriteStatus writeTextFile(const QString &path, const QStringList &lines, FileWriteMode mode)
 {
     return writeDataFile(path, textFileBytes(lines), mode);
 }

@@ -39,12 +39,12 @@ QStringList splitTrimmedLines(QStringView text);
 
 // Reads a whole device or file into trimmed lines. A missing or unreadable
 // file gives no lines.
-QStringList readTextLines(QIODevice& device);
-QStringList readTextLines(const QString& path);
+QStringList readTextLines(QIODevice &device);
+QStringList readTextLines(const QString &path);
 
 // A file's bytes as trimmed lines, as the data files are read. cutAtNul (when given)
 // tells whether a NUL ended the text early, so that the lines after it were not read.
-QStringList splitTextFileLines(QByteArrayView bytes, bool* cutAtNul = nullptr);
+QStringList splitTextFileLines(QByteArrayView bytes, bool *cutAtNul = nullptr);
 
 struct TextFileRead
 {
@@ -55,21 +55,21 @@ struct TextFileRead
 
 // Reads a data file of the program folder (see SafeFile.h: no links out of the folder,
 // only regular files, at most maxBytes) into trimmed lines.
-TextFileRead readTextFile(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
+TextFileRead readTextFile(const QString &path, qint64 maxBytes = kMaxDataFileBytes);
 
 // Writes each line in Windows-1252 followed by CR LF. False when the device
 // refuses any of it.
-bool writeTextLines(QIODevice& device, const QStringList& lines);
+bool writeTextLines(QIODevice &device, const QStringList &lines);
 
 // Replaces the file at path with what writer puts into the device it is given.
 // When the writer returns false or anything on the way fails, the previous
 // file (or its absence) is left exactly as it was.
-bool saveFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer);
+bool saveFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &writer);
 
 // writeTextLines through saveFileAtomically.
-bool writeTextFile(const QString& path, const QStringList& lines);
+bool writeTextFile(const QString &path, const QStringList &lines);
 
 // The same, as a new file (FileWriteMode::CreateNew) or a replacement.
-FileWriteStatus writeTextFile(const QString& path, const QStringList& lines, FileWriteMode mode);
+FileWriteStatus writeTextFile(const QString &path, const QStringList &lines, FileWriteMode mode);
 
 } // namespace brisella

@@ -155,10 +155,10 @@ QString DescribeCharacters(QStringView characters)
             units == 2 ? QChar::surrogateToUcs4(characters[i], characters[i + 1]) : characters[i].unicode();
         const QChar::Category category = QChar::category(code);
         const bool unseen = code <= 32 || category == QChar::Other_Control || category == QChar::Other_Format
-            || category == QChar::Other_Surrogate || category == QChar::Other_NotAssigned
-            || category == QChar::Separator_Space || category == QChar::Separator_Line
-            || category == QChar::Separator_Paragraph || category == QChar::Mark_NonSpacing
-            || category == QChar::Mark_Enclosing;
+                            || category == QChar::Other_Surrogate || category == QChar::Other_NotAssigned
+                            || category == QChar::Separator_Space || category == QChar::Separator_Line
+                            || category == QChar::Separator_Paragraph || category == QChar::Mark_NonSpacing
+                            || category == QChar::Mark_Enclosing;
         if (!described.isEmpty())
             described.append(u' ');
         if (unseen)
@@ -262,8 +262,8 @@ std::optional<double> ParseNumber(QStringView text)
         number += std::to_string(exponent);
     }
     double value = 0.0;
-    const char* first = number.data();
-    const char* last = number.data() + number.size();
+    const char *first = number.data();
+    const char *last = number.data() + number.size();
     const auto result = std::from_chars(first, last, value);
     if (result.ec == std::errc::result_out_of_range) {
         if (!seenNonZero)
@@ -290,8 +290,8 @@ QString FormatNumber(double value)
 
     // 15 significant digits in scientific form: "-d.dddddddddddddde+XX".
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific, 14);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
     const std::string scientific(buffer.data(), result.ptr);
     const bool negative = scientific.front() == '-';
     const std::size_t ePos = scientific.find('e');

@@ -8,7 +8,7 @@
 
 // brisella_guide OUTPUT.pdf: writes the user guide from the help topics. The fonts need a
 // QGuiApplication, which runs without a display on the offscreen platform.
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
         std::fputs("usage: brisella_guide OUTPUT.pdf\n", stderr);
         return 2;
     }
-    const QString& path = arguments.at(1);
+    const QString &path = arguments.at(1);
     QString error;
     if (!brisella::WriteUserGuide(path, brisella::AllHelpTopics(), &error)) {
         std::fprintf(stderr, "brisella_guide: %s: %s\n", qPrintable(path), qPrintable(error));

@@ -1,6 +1,5 @@
 #include "look/Look.h"
 
-
 namespace brisella::look {
 
 QFont font(const QString &family, int pointSize, bool bold)
@@ -10,8 +9,14 @@ QFont font(const QString &family, int pointSize, bool bold)
     return f;
 }
 
-QFont verdana(int pointSize, bool bold) { return font(QStringLiteral("Verdana"), pointSize, bold); }
-QFont tahoma(int pointSize, bool bold) { return font(QStringLiteral("Tahoma"), pointSize, bold); }
+QFont verdana(int pointSize, bool bold)
+{
+    return font(QStringLiteral("Verdana"), pointSize, bold);
+}
+QFont tahoma(int pointSize, bool bold)
+{
+    return font(QStringLiteral("Tahoma"), pointSize, bold);
+}
 
 QFont courierNew(int pointSize, bool bold)
 {
@@ -32,9 +37,12 @@ void installFontSubstitutions()
 {
     // Substitutes are consulted only when the family itself is missing, so a Windows-like
     // installation with the real fonts keeps them.
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
 
 } // namespace brisella::look

@@ -1,8 +1,8 @@
 #include "report/DialogReportPrinter.h"
 
-#include "services/MessageService.h"
 #include "report/PdfReportPrinter.h"
 #include "report/SummaryReportRenderer.h"
+#include "services/MessageService.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,13 +15,13 @@ namespace brisella {
 namespace {
 
 // The name a PDF of the report is proposed under, without ".pdf": made from what is printed.
-QString proposedName(const SummaryReport& report)
+QString proposedName(const SummaryReport &report)
 {
     return report.fileName.isEmpty() ? report.documentName : report.fileName;
 }
 
 // Where the dialog proposes to write when the machine has no printer at all.
-QString proposedPdfPath(const QString& name)
+QString proposedPdfPath(const QString &name)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
@@ -31,13 +31,11 @@ QString proposedPdfPath(const QString& name)
 
 } // namespace
 
-DialogReportPrinter::DialogReportPrinter(MessageService& messages, QWidget* parent)
-    : m_messages(messages)
-    , m_parent(parent)
-{
-}
+DialogReportPrinter::DialogReportPrinter(MessageService &messages, QWidget *parent)
+    : m_messages(messages), m_parent(parent)
+{}
 
-PrintOutcome DialogReportPrinter::print(const SummaryReport& report)
+PrintOutcome DialogReportPrinter::print(const SummaryReport &report)
 {
     // A fresh printer each time: every print starts from the default printer.
     QPrinter printer(QPrinter::HighResolution);
@@ -51,7 +49,7 @@ PrintOutcome DialogReportPrinter::print(const SummaryReport& report)
     if (printer.outputFormat() == QPrinter::PdfFormat && !name.isEmpty())
         printer.setOutputFileName(proposedPdfPath(name));
 
-    QWidget* parent = m_parent ? m_parent.data() : QApplication::activeWindow();
+    QWidget *parent = m_parent ? m_parent.data() : QApplication::activeWindow();
     QPrintDialog dialog(&printer, parent);
     // The whole report is always printed: the pages are laid out only after the dialog.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -69,7 +67,7 @@ PrintOutcome DialogReportPrinter::print(const SummaryReport& report)
         // The report's page is fixed; the printer's properties may have turned it in the dialog.
         applyReportPageLayout(printer);
         printed = renderSummaryReport(printer, report) && printer.printerState() != QPrinter::Error
-            && printer.printerState() != QPrinter::Aborted;
+                  && printer.printerState() != QPrinter::Aborted;
     }
     if (!printed) {
         m_messages.plain(kPrintFailedMessage.toString());

@@ -25,12 +25,12 @@ class DialogReportPrinter final : public ReportPrinter
 {
 public:
     // The dialog is shown over parent, or over the active window when there is none.
-    explicit DialogReportPrinter(MessageService& messages, QWidget* parent = nullptr);
+    explicit DialogReportPrinter(MessageService &messages, QWidget *parent = nullptr);
 
-    PrintOutcome print(const SummaryReport& report) override;
+    PrintOutcome print(const SummaryReport &report) override;
 
 private:
-    MessageService& m_messages;
+    MessageService &m_messages;
     QPointer<QWidget> m_parent;
 };
 

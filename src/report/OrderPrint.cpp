@@ -1,18 +1,18 @@
 #include "report/OrderPrint.h"
 
-#include "services/MessageService.h"
-#include "report/PrintSummaryReport.h"
 #include "core/TextHelpers.h"
+#include "report/PrintSummaryReport.h"
+#include "services/MessageService.h"
 
 namespace brisella {
 
 QString OrderPrintTitle(QStringView table, QStringView date, QStringView time)
 {
     return QStringLiteral("Comanda al tavolo ") + TrimBlanks(table) + QStringLiteral(" del giorno ") + TrimBlanks(date)
-        + QStringLiteral(" alle ore ") + TrimBlanks(time);
+           + QStringLiteral(" alle ore ") + TrimBlanks(time);
 }
 
-QStringList OrderPrintLines(const QStringList& orderLines, QStringView totalText)
+QStringList OrderPrintLines(const QStringList &orderLines, QStringView totalText)
 {
     QStringList lines;
     lines.reserve(orderLines.size() + 2);
@@ -22,8 +22,8 @@ QStringList OrderPrintLines(const QStringList& orderLines, QStringView totalText
     return lines;
 }
 
-PrintOutcome PrintOrder(ReportPrinter& printer, MessageService& messages, const std::function<QString()>& runTotal,
-                        const QString& title, const QStringList& orderLines)
+PrintOutcome PrintOrder(ReportPrinter &printer, MessageService &messages, const std::function<QString()> &runTotal,
+                        const QString &title, const QStringList &orderLines)
 {
     const QString total = runTotal();
     if (orderLines.isEmpty()) {

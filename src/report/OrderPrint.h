@@ -27,7 +27,7 @@ inline constexpr QStringView kOrderTotalPrefix = QStringView(u"TOTALE IMPORTI:  
 QString OrderPrintTitle(QStringView table, QStringView date, QStringView time);
 
 // The order lines as given, then the rule line and "TOTALE IMPORTI:  € " + the trimmed total.
-QStringList OrderPrintLines(const QStringList& orderLines, QStringView totalText);
+QStringList OrderPrintLines(const QStringList &orderLines, QStringView totalText);
 
 // The print command of an order:
 //   1. runTotal: the screen's own total command, run first and always, even when nothing is
@@ -35,7 +35,7 @@ QStringList OrderPrintLines(const QStringList& orderLines, QStringView totalText
 //   2. an order without lines: warning kEmptyOrderPrintMessage, Refused;
 //   3. confirmation kOrderPrintQuestion: No gives Cancelled, any other answer goes on;
 //   4. prints title and OrderPrintLines() as an Order report.
-PrintOutcome PrintOrder(ReportPrinter& printer, MessageService& messages, const std::function<QString()>& runTotal,
-                        const QString& title, const QStringList& orderLines);
+PrintOutcome PrintOrder(ReportPrinter &printer, MessageService &messages, const std::function<QString()> &runTotal,
+                        const QString &title, const QStringList &orderLines);
 
 } // namespace brisella

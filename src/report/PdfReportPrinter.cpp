@@ -9,12 +9,10 @@
 
 namespace brisella {
 
-PdfReportPrinter::PdfReportPrinter(QString filePath)
-    : m_filePath(std::move(filePath))
-{
-}
+PdfReportPrinter::PdfReportPrinter(QString filePath) : m_filePath(std::move(filePath))
+{}
 
-PrintOutcome PdfReportPrinter::print(const SummaryReport& report)
+PrintOutcome PdfReportPrinter::print(const SummaryReport &report)
 {
     m_errorString.clear();
     QSaveFile file(m_filePath);

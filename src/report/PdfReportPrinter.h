@@ -15,11 +15,11 @@ class PdfReportPrinter final : public ReportPrinter
 public:
     explicit PdfReportPrinter(QString filePath);
 
-    PrintOutcome print(const SummaryReport& report) override;
+    PrintOutcome print(const SummaryReport &report) override;
 
-    const QString& filePath() const { return m_filePath; }
+    const QString &filePath() const { return m_filePath; }
     // Why the last print failed; empty after a print that succeeded.
-    const QString& errorString() const { return m_errorString; }
+    const QString &errorString() const { return m_errorString; }
 
 private:
     QString m_filePath;

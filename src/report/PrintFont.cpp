@@ -2,7 +2,7 @@
 
 namespace brisella {
 
-QFont printFont(const QStringList& families, QFont::StyleHint hint, double points, QFont::Weight weight, bool italic)
+QFont printFont(const QStringList &families, QFont::StyleHint hint, double points, QFont::Weight weight, bool italic)
 {
     QFont font;
     font.setFamilies(families);

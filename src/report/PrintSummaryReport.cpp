@@ -19,7 +19,7 @@ QString reportName(ReportTemplate reportTemplate)
     return {};
 }
 
-QString printFileName(QStringView title, const QString& fallback)
+QString printFileName(QStringView title, const QString &fallback)
 {
     QString name;
     name.reserve(title.size());
@@ -48,18 +48,21 @@ QString printFileName(QStringView title, const QString& fallback)
             name.chop(1);
     }
     static const QStringList reserved = {
-        QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL"),
+        QStringLiteral("CON"),
+        QStringLiteral("PRN"),
+        QStringLiteral("AUX"),
+        QStringLiteral("NUL"),
     };
     const QString upper = name.toUpper();
-    const bool numberedDevice = upper.size() == 4 && (upper.startsWith(u"COM") || upper.startsWith(u"LPT"))
-        && upper.at(3).isDigit();
+    const bool numberedDevice =
+        upper.size() == 4 && (upper.startsWith(u"COM") || upper.startsWith(u"LPT")) && upper.at(3).isDigit();
     if (reserved.contains(upper) || numberedDevice)
         name.append(u'-');
     return name.isEmpty() ? fallback : name;
 }
 
-PrintOutcome PrintSummaryReport(ReportPrinter& printer, ReportTemplate reportTemplate, const QString& title,
-                                const QStringList& lines)
+PrintOutcome PrintSummaryReport(ReportPrinter &printer, ReportTemplate reportTemplate, const QString &title,
+                                const QStringList &lines)
 {
     SummaryReport report;
     report.documentName = reportName(reportTemplate);
@@ -70,12 +73,12 @@ PrintOutcome PrintSummaryReport(ReportPrinter& printer, ReportTemplate reportTem
     return printer.print(report);
 }
 
-PrintOutcome PrintTableList(ReportPrinter& printer, const QStringList& lines)
+PrintOutcome PrintTableList(ReportPrinter &printer, const QStringList &lines)
 {
     return PrintSummaryReport(printer, ReportTemplate::TableList, kTableListPrintTitle.toString(), lines);
 }
 
-PrintOutcome PrintPriceList(ReportPrinter& printer, const CourseCategory& category, const QStringList& lines)
+PrintOutcome PrintPriceList(ReportPrinter &printer, const CourseCategory &category, const QStringList &lines)
 {
     return PrintSummaryReport(printer, ReportTemplate::PriceList, category.printTitle, lines);
 }

@@ -29,15 +29,15 @@ inline constexpr QStringView kTableListPrintTitle = QStringView(u"Elenco tavoli 
 // blanks become one blank; at most kPrintFileNameLength characters; never a name the system
 // reserves (CON, NUL, COM1...). fallback when nothing is left.
 inline constexpr qsizetype kPrintFileNameLength = 120;
-QString printFileName(QStringView title, const QString& fallback);
+QString printFileName(QStringView title, const QString &fallback);
 
 // Fills the report with the title and the lines, dated today, and hands it to the printer.
 // Title and lines are printed exactly as given.
-PrintOutcome PrintSummaryReport(ReportPrinter& printer, ReportTemplate reportTemplate, const QString& title,
-                                const QStringList& lines);
+PrintOutcome PrintSummaryReport(ReportPrinter &printer, ReportTemplate reportTemplate, const QString &title,
+                                const QStringList &lines);
 
 // The list prints: at once, without a question, an empty list too (title, empty body, footer).
-PrintOutcome PrintTableList(ReportPrinter& printer, const QStringList& lines);
-PrintOutcome PrintPriceList(ReportPrinter& printer, const CourseCategory& category, const QStringList& lines);
+PrintOutcome PrintTableList(ReportPrinter &printer, const QStringList &lines);
+PrintOutcome PrintPriceList(ReportPrinter &printer, const CourseCategory &category, const QStringList &lines);
 
 } // namespace brisella

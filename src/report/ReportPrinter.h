@@ -24,12 +24,12 @@ public:
     // Lays out the report on the summary report's page and sends it out. Any message to the
     // user is the printer's own business (see each printer); the outcome is for callers that
     // need to know.
-    virtual PrintOutcome print(const SummaryReport& report) = 0;
+    virtual PrintOutcome print(const SummaryReport &report) = 0;
 
 protected:
     ReportPrinter() = default;
-    ReportPrinter(const ReportPrinter&) = default;
-    ReportPrinter& operator=(const ReportPrinter&) = default;
+    ReportPrinter(const ReportPrinter &) = default;
+    ReportPrinter &operator=(const ReportPrinter &) = default;
 };
 
 } // namespace brisella

@@ -27,12 +27,9 @@ constexpr double kMemoTextInset = 2.0;
 class DeviceScale
 {
 public:
-    explicit DeviceScale(const QPaintDevice& device)
-        : m_pixelsPerUnit(device.logicalDpiY() / 96.0)
-    {
-    }
+    explicit DeviceScale(const QPaintDevice &device) : m_pixelsPerUnit(device.logicalDpiY() / 96.0) {}
     double operator()(double units) const { return units * m_pixelsPerUnit; }
-    QRectF operator()(const QRectF& units) const
+    QRectF operator()(const QRectF &units) const
     {
         return {(*this)(units.x()), (*this)(units.y()), (*this)(units.width()), (*this)(units.height())};
     }
@@ -45,7 +42,7 @@ private:
 // reader sees them: a line is cut at the memo's edge, never wrapped. Only a start a little
 // longer than the width is ever measured: a line of a million characters measured whole takes
 // long, and its width overflows the font metrics' fixed-point range and then reads as short.
-QString fitToWidth(const QString& line, const QFontMetricsF& metrics, double width)
+QString fitToWidth(const QString &line, const QFontMetricsF &metrics, double width)
 {
     constexpr qsizetype kFirstProbe = 256;
     qsizetype fits = 0; // a length known to fit
@@ -67,15 +64,14 @@ QString fitToWidth(const QString& line, const QFontMetricsF& metrics, double wid
             high = middle - 1;
     }
     // Whether the cut falls between two characters depends only on the characters around it.
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line.constData(),
-                                  std::min(line.size(), low + 16));
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line.constData(), std::min(line.size(), low + 16));
     graphemes.setPosition(low);
     if (!graphemes.isAtBoundary())
         low = std::max<qsizetype>(graphemes.toPreviousBoundary(), 0);
     return line.left(low);
 }
 
-void drawBar(QPainter& painter, const QRectF& rect, const QFont& font, const QString& text)
+void drawBar(QPainter &painter, const QRectF &rect, const QFont &font, const QString &text)
 {
     painter.fillRect(rect, kBarColour);
     painter.save();
@@ -108,7 +104,7 @@ QFont reportPageNumberFont()
     return printFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, QFont::SansSerif, 6.5, QFont::Bold);
 }
 
-bool applyReportPageLayout(QPagedPaintDevice& device)
+bool applyReportPageLayout(QPagedPaintDevice &device)
 {
     const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                              QMarginsF(kReportMarginMm, kReportMarginMm, kReportMarginMm, kReportMarginMm),
@@ -121,7 +117,7 @@ QString reportFooterText(QDate printDate)
     return QStringLiteral("Stampa eseguita in data ") + formatOrderDate(printDate);
 }
 
-bool renderSummaryReport(QPagedPaintDevice& device, const SummaryReport& report)
+bool renderSummaryReport(QPagedPaintDevice &device, const SummaryReport &report)
 {
     const DeviceScale scale(device);
     const double pageHeight = device.pageLayout().paintRect(QPageLayout::Millimeter).height() * kReportUnitsPerMm;
@@ -146,7 +142,7 @@ bool renderSummaryReport(QPagedPaintDevice& device, const SummaryReport& report)
 
     bool ok = true;
     for (qsizetype p = 0; p < layout.pages.size(); ++p) {
-        const SummaryReportPage& page = layout.pages.at(p);
+        const SummaryReportPage &page = layout.pages.at(p);
         if (p > 0 && !device.newPage()) {
             ok = false;
             break;
@@ -160,7 +156,7 @@ bool renderSummaryReport(QPagedPaintDevice& device, const SummaryReport& report)
         painter.setPen(Qt::black);
         for (qsizetype i = 0; i < page.lineCount; ++i) {
             const double top = scale(page.bodyTop + static_cast<double>(i) * kBodyLineHeight);
-            const QString& line = report.lines.at(page.firstLine + i);
+            const QString &line = report.lines.at(page.firstLine + i);
             painter.drawText(QPointF(textLeft, top + baselineOffset), fitToWidth(line, bodyMetrics, textWidth));
         }
         painter.restore();

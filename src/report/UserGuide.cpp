@@ -77,7 +77,7 @@ enum class PageKind { Title, Contents, Section };
 // One line of a laid-out text, placed with its top at `top` on its page.
 struct PlacedLine
 {
-    const QTextLayout* layout;
+    const QTextLayout *layout;
     int index;
     double top;
     QColor colour;
@@ -105,17 +105,12 @@ struct GuidePage
 class GuideTypesetter
 {
 public:
-    explicit GuideTypesetter(QPaintDevice& device)
-        : m_device(device)
-        , m_pixelsPerMm(device.logicalDpiY() / 25.4)
-        , m_left(mm(kSideMarginMm))
-        , m_width(mm(kPageWidthMm - 2 * kSideMarginMm))
-        , m_bodyTop(mm(kBodyTopMm))
-        , m_bodyBottom(mm(kBodyBottomMm))
-    {
-    }
+    explicit GuideTypesetter(QPaintDevice &device)
+        : m_device(device), m_pixelsPerMm(device.logicalDpiY() / 25.4), m_left(mm(kSideMarginMm)),
+          m_width(mm(kPageWidthMm - 2 * kSideMarginMm)), m_bodyTop(mm(kBodyTopMm)), m_bodyBottom(mm(kBodyBottomMm))
+    {}
 
-    void layOut(const QList<HelpTopic>& topics)
+    void layOut(const QList<HelpTopic> &topics)
     {
         m_pages.push_back({PageKind::Title, {}, {}, {}});
 
@@ -124,7 +119,7 @@ public:
         const QFont entryFont = sansFont(13);
         const double titleWidth = m_width - mm(kContentsNumberColumnMm + 2 * kLeaderPitchMm);
         for (qsizetype t = 0; t < topics.size(); ++t) {
-            const QTextLayout& title = layOutText(topics.at(t).title, entryFont, titleWidth, Qt::AlignLeft);
+            const QTextLayout &title = layOutText(topics.at(t).title, entryFont, titleWidth, Qt::AlignLeft);
             if (title.lineCount() == 0)
                 continue;
             // An entry's lines stay together with their page number.
@@ -137,11 +132,11 @@ public:
         }
 
         const QFont bodyFont = serifFont(11.5);
-        for (const HelpTopic& topic : topics) {
+        for (const HelpTopic &topic : topics) {
             startPage(PageKind::Section);
             m_sectionPages.append(static_cast<qsizetype>(m_pages.size()) - 1);
             placeHeading(topic.title, kCrimson);
-            for (const QString& paragraph : topic.paragraphs) {
+            for (const QString &paragraph : topic.paragraphs) {
                 placeParagraph(layOutText(paragraph, bodyFont, m_width, Qt::AlignJustify));
                 m_y += mm(kParagraphGapMm);
             }
@@ -150,7 +145,7 @@ public:
 
     // Opens its own painter on the writer. False when a page could not be started or the
     // writer could not finish.
-    bool paint(QPdfWriter& writer) const
+    bool paint(QPdfWriter &writer) const
     {
         QPainter painter;
         if (!painter.begin(&writer))
@@ -161,19 +156,19 @@ public:
                 ok = false;
                 break;
             }
-            const GuidePage& page = m_pages.at(p);
+            const GuidePage &page = m_pages.at(p);
             if (page.kind == PageKind::Title) {
                 paintTitlePage(painter);
                 continue;
             }
             for (const double top : page.headingRules)
                 painter.fillRect(QRectF(m_left, top, m_width, mm(kHeadingRuleMm)), kSteelBlue);
-            for (const PlacedLine& placed : page.lines) {
+            for (const PlacedLine &placed : page.lines) {
                 const QTextLine line = placed.layout->lineAt(placed.index);
                 painter.setPen(placed.colour);
                 line.draw(&painter, QPointF(m_left, placed.top - line.y()));
             }
-            for (const ContentsEntry& entry : page.entries)
+            for (const ContentsEntry &entry : page.entries)
                 paintContentsNumber(painter, entry);
             paintFooter(painter, static_cast<qsizetype>(p) + 1);
         }
@@ -199,7 +194,7 @@ private:
             startPage(m_pages.back().kind);
     }
 
-    const QTextLayout& layOutText(const QString& text, const QFont& font, double width, Qt::Alignment alignment)
+    const QTextLayout &layOutText(const QString &text, const QFont &font, double width, Qt::Alignment alignment)
     {
         auto layout = std::make_unique<QTextLayout>(text, font, &m_device);
         QTextOption option(alignment);
@@ -214,7 +209,7 @@ private:
         return *m_layouts.back();
     }
 
-    static double blockHeight(const QTextLayout& layout, double advance)
+    static double blockHeight(const QTextLayout &layout, double advance)
     {
         double height = 0;
         for (int i = 0; i < layout.lineCount(); ++i)
@@ -222,14 +217,14 @@ private:
         return height;
     }
 
-    void placeLine(const QTextLayout& layout, int index, const QColor& colour, double advance)
+    void placeLine(const QTextLayout &layout, int index, const QColor &colour, double advance)
     {
         m_pages.back().lines.push_back({&layout, index, m_y, colour});
         m_y += layout.lineAt(index).height() * advance;
     }
 
     // Every line where it falls, going on to the next page where the body is full.
-    void placeLines(const QTextLayout& layout, const QColor& colour, double advance)
+    void placeLines(const QTextLayout &layout, const QColor &colour, double advance)
     {
         for (int i = 0; i < layout.lineCount(); ++i) {
             keepTogether(layout.lineAt(i).height());
@@ -239,7 +234,7 @@ private:
 
     // A paragraph leaves neither its first line alone at the foot of a page nor its last
     // line alone at the head of the next one.
-    void placeParagraph(const QTextLayout& layout)
+    void placeParagraph(const QTextLayout &layout)
     {
         const int count = layout.lineCount();
         if (count >= 2)
@@ -255,9 +250,9 @@ private:
         }
     }
 
-    void placeHeading(const QString& text, const QColor& colour)
+    void placeHeading(const QString &text, const QColor &colour)
     {
-        const QTextLayout& heading = layOutText(text, sansFont(20, QFont::Bold), m_width, Qt::AlignLeft);
+        const QTextLayout &heading = layOutText(text, sansFont(20, QFont::Bold), m_width, Qt::AlignLeft);
         placeLines(heading, colour, kHeadingLineAdvance);
         if (heading.lineCount() == 0)
             return;
@@ -269,7 +264,7 @@ private:
         m_y += mm(kHeadingRuleMm + kAfterHeadingMm);
     }
 
-    void paintContentsNumber(QPainter& painter, const ContentsEntry& entry) const
+    void paintContentsNumber(QPainter &painter, const ContentsEntry &entry) const
     {
         const QFont font = sansFont(13);
         const QString number = QString::number(m_sectionPages.at(entry.topic) + 1);
@@ -291,7 +286,7 @@ private:
         painter.setBrush(Qt::NoBrush);
     }
 
-    void paintFooter(QPainter& painter, qsizetype pageNumber) const
+    void paintFooter(QPainter &painter, qsizetype pageNumber) const
     {
         painter.fillRect(QRectF(m_left, mm(kFooterRuleMm), m_width, mm(0.3)), kSteelBlue);
         const QRectF box(m_left, mm(kFooterTextTopMm), m_width, mm(kFooterTextHeightMm));
@@ -302,7 +297,7 @@ private:
                          QStringLiteral("Pagina %1 di %2").arg(pageNumber).arg(m_pages.size()));
     }
 
-    void paintTitlePage(QPainter& painter) const
+    void paintTitlePage(QPainter &painter) const
     {
         const double pageWidth = mm(kPageWidthMm);
         const QRectF band(0, 0, pageWidth, mm(118));
@@ -317,8 +312,8 @@ private:
 
         painter.setPen(kDeepBlue);
         painter.setFont(sansFont(24));
-        painter.drawText(QRectF(m_left, mm(148), m_width, mm(24)), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
-                         kGuideSubtitle.toString());
+        painter.drawText(QRectF(m_left, mm(148), m_width, mm(24)),
+                         Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, kGuideSubtitle.toString());
         painter.fillRect(QRectF((pageWidth - mm(30)) / 2, mm(178), mm(30), mm(0.9)), kCrimson);
 
         painter.setPen(kQuietInk);
@@ -330,7 +325,7 @@ private:
         painter.fillRect(QRectF(0, mm(kPageHeightMm - 13.5), pageWidth, mm(3.5)), kSteelBlue);
     }
 
-    QPaintDevice& m_device;
+    QPaintDevice &m_device;
     double m_pixelsPerMm;
     double m_left;
     double m_width;
@@ -345,7 +340,7 @@ private:
 
 } // namespace
 
-bool WriteUserGuide(QIODevice& device, const QList<HelpTopic>& topics)
+bool WriteUserGuide(QIODevice &device, const QList<HelpTopic> &topics)
 {
     if (!device.isOpen() || !device.isWritable())
         return false;
@@ -357,20 +352,20 @@ bool WriteUserGuide(QIODevice& device, const QList<HelpTopic>& topics)
         QPdfWriter writer(&buffer);
         writer.setTitle(kUserGuideTitle.toString());
         writer.setCreator(QStringLiteral("Brisella"));
-        if (!writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
-                                              QPageLayout::Millimeter)))
+        if (!writer.setPageLayout(
+                QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter)))
             return false;
         GuideTypesetter typesetter(writer);
         typesetter.layOut(topics);
         rendered = typesetter.paint(writer);
     }
-    const QByteArray& pdf = buffer.data();
+    const QByteArray &pdf = buffer.data();
     return rendered && !pdf.isEmpty() && device.write(pdf) == pdf.size();
 }
 
-bool WriteUserGuide(const QString& path, const QList<HelpTopic>& topics, QString* errorString)
+bool WriteUserGuide(const QString &path, const QList<HelpTopic> &topics, QString *errorString)
 {
-    const auto fail = [errorString](const QString& why) {
+    const auto fail = [errorString](const QString &why) {
         if (errorString != nullptr)
             *errorString = why;
         return false;
@@ -384,8 +379,8 @@ bool WriteUserGuide(const QString& path, const QList<HelpTopic>& topics, QString
     // with the QSaveFile.
     if (!written || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString why = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QStringLiteral("The user guide could not be typeset");
+                                ? file.errorString()
+                                : QStringLiteral("The user guide could not be typeset");
         file.cancelWriting();
         return fail(why);
     }

@@ -5,7 +5,8 @@
 namespace brisella {
 
 // The current local date and time, replaceable so that order stamps are testable.
-class Clock {
+class Clock
+{
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;

@@ -13,13 +13,14 @@ enum class MessageKind {
     // Yes and No, No the default: before deleting or dropping data, so that an
     // absent-minded Enter loses nothing
     DestructiveConfirmation,
-    Plain,        // OK, no icon: failed file operations, the password screens
+    Plain, // OK, no icon: failed file operations, the password screens
 };
 
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // Screens never construct QMessageBox themselves: tests replace this with a scripted fake.
-class MessageService {
+class MessageService
+{
 public:
     virtual ~MessageService() = default;
     virtual MessageAnswer show(MessageKind kind, const QString &text) = 0;

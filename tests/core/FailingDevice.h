@@ -10,12 +10,12 @@ class FailingDevice : public QIODevice
 public:
     explicit FailingDevice(qint64 capacity) : m_capacity(capacity) { open(QIODevice::WriteOnly); }
 
-    const QByteArray& written() const { return m_written; }
+    const QByteArray &written() const { return m_written; }
 
 protected:
-    qint64 readData(char*, qint64) override { return -1; }
+    qint64 readData(char *, qint64) override { return -1; }
 
-    qint64 writeData(const char* data, qint64 length) override
+    qint64 writeData(const char *data, qint64 length) override
     {
         const qint64 room = m_capacity - m_written.size();
         if (room <= 0)

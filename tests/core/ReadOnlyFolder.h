@@ -17,7 +17,7 @@
 class ReadOnlyFolder
 {
 public:
-    explicit ReadOnlyFolder(const QString& path) : m_path(path)
+    explicit ReadOnlyFolder(const QString &path) : m_path(path)
     {
         m_permissions = QFile::permissions(path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
@@ -36,8 +36,8 @@ public:
         QFile::setPermissions(m_path, m_permissions);
     }
 
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
 
     // False when the folder could not be made read-only for this process.
     bool active() const

@@ -32,7 +32,7 @@ inline brisella::OrderHeader raceHeader(int round)
             brisella::formatOrderTime(moment.time())};
 }
 
-inline QStringList raceLines(const QString& till, int round, int save)
+inline QStringList raceLines(const QString &till, int round, int save)
 {
     QStringList lines;
     for (int i = 0; i < 30; ++i)
@@ -40,10 +40,10 @@ inline QStringList raceLines(const QString& till, int round, int save)
     return lines;
 }
 
-inline QByteArray fileBytes(const QStringList& lines)
+inline QByteArray fileBytes(const QStringList &lines)
 {
     QByteArray bytes;
-    for (const QString& line : lines)
+    for (const QString &line : lines)
         bytes += brisella::encodeWindows1252(line) + "\r\n";
     return bytes;
 }
@@ -73,7 +73,7 @@ inline QString password(int version)
 }
 
 // The version a list file holds whole, or -1.
-inline int listVersion(const QByteArray& bytes, QStringView what)
+inline int listVersion(const QByteArray &bytes, QStringView what)
 {
     const qsizetype end = bytes.indexOf("\r\n");
     const qsizetype mark = bytes.lastIndexOf(" versione ", end);
@@ -85,7 +85,7 @@ inline int listVersion(const QByteArray& bytes, QStringView what)
 }
 
 // The version a settings file holds whole (written from nothing, as the helper does), or -1.
-inline int settingsVersion(const QByteArray& bytes)
+inline int settingsVersion(const QByteArray &bytes)
 {
     bool ok = false;
     const int version = brisella::iniReadFromContent(bytes, kSettingsSection, kSettingsKey).toInt(&ok);
@@ -93,7 +93,7 @@ inline int settingsVersion(const QByteArray& bytes)
     return ok && bytes == whole ? version : -1;
 }
 
-inline int passwordVersion(const QByteArray& bytes)
+inline int passwordVersion(const QByteArray &bytes)
 {
     const QString hex = brisella::iniReadFromContent(bytes, brisella::kPasswordSection, brisella::kPasswordKey);
     const std::optional<QString> plain = brisella::DecryptFromHex(hex);

@@ -28,7 +28,7 @@ using namespace brisella;
 
 namespace {
 
-int race(const QString& folder, const QString& till, int rounds, const QString& goFile)
+int race(const QString &folder, const QString &till, int rounds, const QString &goFile)
 {
     while (!QFile::exists(goFile))
         QThread::usleep(200);
@@ -40,7 +40,8 @@ int race(const QString& folder, const QString& till, int rounds, const QString& 
             return 1;
         }
         // The same order saved again from the same screen replaces only its own file.
-        const OrderSave again = SaveOrder(folder, first.header, sharedfolder::raceLines(till, round, 2), first.fileName);
+        const OrderSave again =
+            SaveOrder(folder, first.header, sharedfolder::raceLines(till, round, 2), first.fileName);
         if (again.result != SaveOrderResult::Saved || again.fileName != first.fileName) {
             std::printf("failed again %d\n", round);
             return 1;
@@ -51,7 +52,7 @@ int race(const QString& folder, const QString& till, int rounds, const QString& 
     return 0;
 }
 
-[[noreturn]] void crash(const QString& folder, int first)
+[[noreturn]] void crash(const QString &folder, int first)
 {
     std::printf("ready\n");
     std::fflush(stdout);
@@ -68,7 +69,7 @@ int race(const QString& folder, const QString& till, int rounds, const QString& 
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();

@@ -71,20 +71,20 @@ void TestDispatch::buildsMessage_data()
     const QString fiftyCharacters = u"Spaghetti alle vongole veraci con bottarga di mugg"_s;
     QCOMPARE(fiftyCharacters.size(), kOrderNameWidth);
 
-    QTest::newRow("one line") << QStringList {BuildOrderLine(u"2", u"Bruschetta al pomodoro", u"9,00")} << kMessage;
+    QTest::newRow("one line") << QStringList{BuildOrderLine(u"2", u"Bruschetta al pomodoro", u"9,00")} << kMessage;
     QTest::newRow("several lines, one and two digit quantities")
-        << QStringList {BuildOrderLine(u"2", u"Bruschetta al pomodoro", u"9,00"),
-                        BuildOrderLine(u"10", u"Acqua naturale 0,5 l", u"15,00"),
-                        BuildOrderLine(u"1", u"Tiramisù", u"5,50")}
+        << QStringList{BuildOrderLine(u"2", u"Bruschetta al pomodoro", u"9,00"),
+                       BuildOrderLine(u"10", u"Acqua naturale 0,5 l", u"15,00"),
+                       BuildOrderLine(u"1", u"Tiramisù", u"5,50")}
         << u"ELENCO PORTATE: --- 2   Bruschetta al pomodoro --- 10  Acqua naturale 0,5 l --- 1   Tiramisù"_s;
     QTest::newRow("name of full width, nothing of the amount")
-        << QStringList {BuildOrderLine(u"3", fiftyCharacters, u"1234567,89")}
+        << QStringList{BuildOrderLine(u"3", fiftyCharacters, u"1234567,89")}
         << u"ELENCO PORTATE: --- 3   "_s + fiftyCharacters;
     QTest::newRow("four digit quantity touches the name")
-        << QStringList {BuildOrderLine(u"1000", u"Grissini", u"0,10")} << u"ELENCO PORTATE: --- 1000Grissini"_s;
+        << QStringList{BuildOrderLine(u"1000", u"Grissini", u"0,10")} << u"ELENCO PORTATE: --- 1000Grissini"_s;
     QTest::newRow("short line taken whole and trimmed")
-        << QStringList {u"  1   Caffè  "_s} << u"ELENCO PORTATE: --- 1   Caffè"_s;
-    QTest::newRow("no lines") << QStringList {} << u"ELENCO PORTATE: "_s;
+        << QStringList{u"  1   Caffè  "_s} << u"ELENCO PORTATE: --- 1   Caffè"_s;
+    QTest::newRow("no lines") << QStringList{} << u"ELENCO PORTATE: "_s;
 }
 
 void TestDispatch::buildsMessage()
@@ -127,8 +127,8 @@ void TestDispatch::buildsSendUrl_data()
         << u"1"_s << u"AZaz09-._~"_s << u"!*'()/:;@[]\"<>\\^`{|}"_s
         << u"https://web.whatsapp.com/send?phone=1&text=AZaz09-._~%20-%20"
            "%21%2A%27%28%29%2F%3A%3B%40%5B%5D%22%3C%3E%5C%5E%60%7B%7C%7D"_s;
-    QTest::newRow("character beyond the BMP") << u"1"_s << u"🍕"_s << u"x"_s
-                                              << u"https://web.whatsapp.com/send?phone=1&text=%F0%9F%8D%95%20-%20x"_s;
+    QTest::newRow("character beyond the BMP")
+        << u"1"_s << u"🍕"_s << u"x"_s << u"https://web.whatsapp.com/send?phone=1&text=%F0%9F%8D%95%20-%20x"_s;
     QTest::newRow("number as typed with plus and blank")
         << u"+39 333&text=x"_s << u"a"_s << u"b"_s
         << u"https://web.whatsapp.com/send?phone=%2B39%20333%26text%3Dx&text=a%20-%20b"_s;
@@ -202,8 +202,9 @@ void TestDispatch::savesNumberKeepingOtherLines()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"Comande_Ristorante.ini"_s);
-    QVERIFY(writeBytes(path, "; impostazioni della cassa\r\n[destinatario comande]\r\nnumero cellulare = 3330000000 \r\n"
-                           "Nota=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba));
+    QVERIFY(writeBytes(path,
+                       "; impostazioni della cassa\r\n[destinatario comande]\r\nnumero cellulare = 3330000000 \r\n"
+                       "Nota=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba));
     QCOMPARE(LoadRecipientNumber(folder.path()), u"3330000000"_s);
 
     QVERIFY(SaveRecipientNumber(folder.path(), u"3471112233"));
@@ -221,7 +222,8 @@ void TestDispatch::savesEmptyNumber()
     QVERIFY(SaveRecipientNumber(folder.path(), u"3331234567"));
 
     QVERIFY(SaveRecipientNumber(folder.path(), u"  "));
-    QCOMPARE(readBytes(folder.filePath(u"Comande_Ristorante.ini"_s)), "[Destinatario Comande]\r\nNumero Cellulare=\r\n"_ba);
+    QCOMPARE(readBytes(folder.filePath(u"Comande_Ristorante.ini"_s)),
+             "[Destinatario Comande]\r\nNumero Cellulare=\r\n"_ba);
     QCOMPARE(LoadRecipientNumber(folder.path()), QString());
 }
 
@@ -246,7 +248,7 @@ void TestDispatch::reportsUnstorableNumber()
 
     QVERIFY(!SaveRecipientNumber(programFolder, number));
     QCOMPARE(LoadRecipientNumber(programFolder), QString());
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {u"File.txt"_s});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"File.txt"_s});
     QCOMPARE(readBytes(folder.filePath(u"File.txt"_s)), "testo"_ba);
 }
 

@@ -24,15 +24,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("firstSentence");
 
         QTest::newRow("overview") << 0 << QStringLiteral("Uno sguardo a Brisella") << 23
-                                  << QStringLiteral("Brisella è un software progettato per prendere le ordinazioni dei clienti "
-                                                    "alla cassa di un ristorante e inviarle in cucina tramite WhatsApp.");
-        QTest::newRow("price lists") << 1 << QStringLiteral("App Menu Portate") << 5
-                                     << QStringLiteral("L'app Menu Portate è l'ambiente in cui va registrato il listino prezzi "
-                                                       "delle pietanze e delle bevande suddividendole in base all'ordine del pasto.");
+                                  << QStringLiteral(
+                                         "Brisella è un software progettato per prendere le ordinazioni dei clienti "
+                                         "alla cassa di un ristorante e inviarle in cucina tramite WhatsApp.");
+        QTest::newRow("price lists")
+            << 1 << QStringLiteral("App Menu Portate") << 5
+            << QStringLiteral("L'app Menu Portate è l'ambiente in cui va registrato il listino prezzi "
+                              "delle pietanze e delle bevande suddividendole in base all'ordine del pasto.");
         QTest::newRow("orders") << 2 << QStringLiteral("App Ordinazioni alla Cassa") << 12
-                                << QStringLiteral("L'app Ordinazioni alla Cassa si compone di due ambienti di lavoro che "
-                                                  "permettono di creare una nuova comanda e di visualizzare quelle salvate in "
-                                                  "archivio.");
+                                << QStringLiteral(
+                                       "L'app Ordinazioni alla Cassa si compone di due ambienti di lavoro che "
+                                       "permettono di creare una nuova comanda e di visualizzare quelle salvate in "
+                                       "archivio.");
     }
     // Each topic's text is its paragraphs with exactly one empty line (CR LF CR LF) between
     // them and none before the first or after the last.
@@ -79,8 +82,9 @@ private Q_SLOTS:
     void quotedParagraphsOfTheOverview()
     {
         const QStringList overview = OverviewHelpTopic().paragraphs;
-        QCOMPARE(overview.at(19), QStringLiteral("Il software può essere usato anche in una rete locale se si ha necessità "
-                                                 "di condividere gli archivi fra più postazioni di lavoro."));
+        QCOMPARE(overview.at(19),
+                 QStringLiteral("Il software può essere usato anche in una rete locale se si ha necessità "
+                                "di condividere gli archivi fra più postazioni di lavoro."));
         QVERIFY(overview.at(21).startsWith(QStringLiteral(
             "L'accesso al software è protetto da una password aggiornabile dall'utente che può essere cambiata tutte "
             "le volte che si desidera. ")));
@@ -108,12 +112,14 @@ private Q_SLOTS:
         QTemporaryDir executable(QDir::tempPath() + QStringLiteral("/Programmi Brisella XXXXXX"));
         const QString programFolder = program.path() + u'/';
         const QString executableFolder = executable.path() + u'/';
-        for (const auto &[wanted, folder] : {std::pair{inProgramFolder, programFolder}, std::pair{besideExecutable, executableFolder}}) {
+        for (const auto &[wanted, folder] :
+             {std::pair{inProgramFolder, programFolder}, std::pair{besideExecutable, executableFolder}}) {
             QFile guide(folder + QStringLiteral("Guida.pdf"));
             QVERIFY(!wanted || guide.open(QIODevice::WriteOnly));
         }
 
-        const QString expectedPath = (programFolderChosen ? programFolder : executableFolder) + QStringLiteral("Guida.pdf");
+        const QString expectedPath =
+            (programFolderChosen ? programFolder : executableFolder) + QStringLiteral("Guida.pdf");
         const QString text = UserGuideOpenText(programFolder, executableFolder);
         QCOMPARE(text, u'"' + expectedPath + u'"');
         QCOMPARE(OpenTargetUrl(text).toLocalFile(), expectedPath);
@@ -123,13 +129,15 @@ private Q_SLOTS:
     void informationEmail()
     {
         const QString text = InformationEmailText(QStringLiteral("info@brisella.it"));
-        QCOMPARE(text, QStringLiteral("\"mailto:info@brisella.it?subject=Software%20Brisella&body=Salve%2C%20desidererei%20"
-                                      "avere%20le%20seguenti%20informazioni%20sul%20software%20in%20oggetto%3A\""));
+        QCOMPARE(text,
+                 QStringLiteral("\"mailto:info@brisella.it?subject=Software%20Brisella&body=Salve%2C%20desidererei%20"
+                                "avere%20le%20seguenti%20informazioni%20sul%20software%20in%20oggetto%3A\""));
         const QUrl url = OpenTargetUrl(text);
         QCOMPARE(url.scheme(), QStringLiteral("mailto"));
         QCOMPARE(url.path(), QStringLiteral("info@brisella.it"));
         const QUrlQuery query(url);
-        QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Software Brisella"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+                 QStringLiteral("Software Brisella"));
         QCOMPARE(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
                  QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
     }
@@ -139,8 +147,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("shown");
         QTest::newRow("scheme") << QStringLiteral("https://www.brisella.it") << QStringLiteral("www.brisella.it");
-        QTest::newRow("trailing slashes") << QStringLiteral("http://www.brisella.it//") << QStringLiteral("www.brisella.it");
-        QTest::newRow("path kept") << QStringLiteral("https://brisella.it/cassa/") << QStringLiteral("brisella.it/cassa");
+        QTest::newRow("trailing slashes")
+            << QStringLiteral("http://www.brisella.it//") << QStringLiteral("www.brisella.it");
+        QTest::newRow("path kept") << QStringLiteral("https://brisella.it/cassa/")
+                                   << QStringLiteral("brisella.it/cassa");
         QTest::newRow("no scheme") << QStringLiteral("www.brisella.it") << QStringLiteral("www.brisella.it");
     }
     void shortWebAddresses()

@@ -11,14 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 using namespace brisella;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 class TestIniFile : public QObject
 {
@@ -51,9 +47,8 @@ void TestIniFile::readsValue_data()
     const QString a = u"A"_s;
     const QString k = u"k"_s;
     QTest::newRow("plain") << "[A]\r\nk=v\r\n"_ba << a << k << u"v"_s;
-    QTest::newRow("names in other case")
-        << "[destinatario COMANDE]\r\nNUMERO cellulare=333\r\n"_ba << u"Destinatario Comande"_s
-        << u"Numero Cellulare"_s << u"333"_s;
+    QTest::newRow("names in other case") << "[destinatario COMANDE]\r\nNUMERO cellulare=333\r\n"_ba
+                                         << u"Destinatario Comande"_s << u"Numero Cellulare"_s << u"333"_s;
     QTest::newRow("blanks around names and value") << "  [ A ]  \r\n \t k \t=  v w \t\r\n"_ba << a << k << u"v w"_s;
     QTest::newRow("asked names with blanks") << "[A]\r\nk=v\r\n"_ba << u" A "_s << u"\tk "_s << u"v"_s;
     QTest::newRow("double quotes dropped, inside kept") << "[A]\r\nk= \"  v  \" \r\n"_ba << a << k << u"  v  "_s;
@@ -73,8 +68,8 @@ void TestIniFile::readsValue_data()
     QTest::newRow("first section wins over a later one")
         << "[A]\r\nk=1\r\n[B]\r\n[A]\r\nk=2\r\n"_ba << a << k << u"1"_s;
     QTest::newRow("first of two keys") << "[A]\r\nk=1\r\nk=2\r\n"_ba << a << k << u"1"_s;
-    QTest::newRow("junk lines ignored")
-        << "[A]\r\nno equals sign\r\n; k=comment\r\n\r\n]]\r\nk=v\r\n"_ba << a << k << u"v"_s;
+    QTest::newRow("junk lines ignored") << "[A]\r\nno equals sign\r\n; k=comment\r\n\r\n]]\r\nk=v\r\n"_ba << a << k
+                                        << u"v"_s;
     QTest::newRow("LF and lone CR line ends") << "[B]\nk=1\r[A]\nx=2\rk=v"_ba << a << k << u"v"_s;
     QTest::newRow("no line end at the end") << "[A]\r\nk=v"_ba << a << k << u"v"_s;
     QTest::newRow("Windows-1252 value") << "[A]\r\nk=\x80 3,50 caff\xE8\r\n"_ba << a << k << u"€ 3,50 caffè"_s;
@@ -104,26 +99,29 @@ void TestIniFile::writesContent_data()
     const QString a = u"A"_s;
     const QString k = u"k"_s;
     QTest::newRow("empty content") << QByteArray() << a << k << u"v"_s << "[A]\r\nk=v\r\n"_ba;
-    QTest::newRow("key line replaced, others kept")
-        << "; top\r\n[A]\r\nx=1\r\nk=old\r\ny = 2 \r\n"_ba << a << k << u"new"_s
-        << "; top\r\n[A]\r\nx=1\r\nk=new\r\ny = 2 \r\n"_ba;
+    QTest::newRow("key line replaced, others kept") << "; top\r\n[A]\r\nx=1\r\nk=old\r\ny = 2 \r\n"_ba << a << k
+                                                    << u"new"_s << "; top\r\n[A]\r\nx=1\r\nk=new\r\ny = 2 \r\n"_ba;
     QTest::newRow("key found in other case and with blanks")
         << "[ a ]\r\n  K  = old \r\n"_ba << a << u"K"_s << u"new"_s << "[ a ]\r\nK=new\r\n"_ba;
     QTest::newRow("new key after the section's last line")
-        << "[A]\r\nx=1\r\n\r\n\r\n[B]\r\ny=2\r\n"_ba << a << k << u"v"_s << "[A]\r\nx=1\r\nk=v\r\n\r\n\r\n[B]\r\ny=2\r\n"_ba;
+        << "[A]\r\nx=1\r\n\r\n\r\n[B]\r\ny=2\r\n"_ba << a << k << u"v"_s
+        << "[A]\r\nx=1\r\nk=v\r\n\r\n\r\n[B]\r\ny=2\r\n"_ba;
     QTest::newRow("new key in a section with no lines")
         << "[A]\r\n\r\n[B]\r\n"_ba << a << k << u"v"_s << "[A]\r\nk=v\r\n\r\n[B]\r\n"_ba;
-    QTest::newRow("new key after a junk line") << "[A]\r\njunk\r\n"_ba << a << k << u"v"_s << "[A]\r\njunk\r\nk=v\r\n"_ba;
+    QTest::newRow("new key after a junk line")
+        << "[A]\r\njunk\r\n"_ba << a << k << u"v"_s << "[A]\r\njunk\r\nk=v\r\n"_ba;
     QTest::newRow("section appended after a blank line")
         << "[B]\r\ny=2\r\n"_ba << a << k << u"v"_s << "[B]\r\ny=2\r\n\r\n[A]\r\nk=v\r\n"_ba;
     QTest::newRow("first section of a name gets the key")
-        << "[A]\r\nx=1\r\n[B]\r\n[A]\r\nk=old\r\n"_ba << a << k << u"v"_s << "[A]\r\nx=1\r\nk=v\r\n[B]\r\n[A]\r\nk=old\r\n"_ba;
+        << "[A]\r\nx=1\r\n[B]\r\n[A]\r\nk=old\r\n"_ba << a << k << u"v"_s
+        << "[A]\r\nx=1\r\nk=v\r\n[B]\r\n[A]\r\nk=old\r\n"_ba;
     QTest::newRow("key before the first section untouched")
         << "k=old\r\n[A]\r\nx=1\r\n"_ba << a << k << u"v"_s << "k=old\r\n[A]\r\nx=1\r\nk=v\r\n"_ba;
-    QTest::newRow("line ends become CR LF") << "[A]\nx=1\ry=2"_ba << a << k << u"v"_s << "[A]\r\nx=1\r\ny=2\r\nk=v\r\n"_ba;
+    QTest::newRow("line ends become CR LF")
+        << "[A]\nx=1\ry=2"_ba << a << k << u"v"_s << "[A]\r\nx=1\r\ny=2\r\nk=v\r\n"_ba;
     QTest::newRow("empty value") << "[A]\r\nk=old\r\n"_ba << a << k << QString() << "[A]\r\nk=\r\n"_ba;
-    QTest::newRow("value in Windows-1252") << QByteArray() << a << k << u"€ 3,50 caffè"_s
-                                           << "[A]\r\nk=\x80 3,50 caff\xE8\r\n"_ba;
+    QTest::newRow("value in Windows-1252")
+        << QByteArray() << a << k << u"€ 3,50 caffè"_s << "[A]\r\nk=\x80 3,50 caff\xE8\r\n"_ba;
 
     // Every byte from 0x80 up, the five the code page leaves undefined included.
     QByteArray high;
@@ -163,7 +161,7 @@ void TestIniFile::keepsByteOrderMarkedEncoding()
 {
     QFETCH(int, encoding);
     QFETCH(QByteArray, mark);
-    const auto encode = [encoding, &mark](const QString& text) {
+    const auto encode = [encoding, &mark](const QString &text) {
         QStringEncoder encoder(static_cast<QStringEncoder::Encoding>(encoding));
         return mark + QByteArray(encoder.encode(text));
     };
@@ -182,7 +180,7 @@ void TestIniFile::survivesBadInput_data()
 
     QRandomGenerator random(1252);
     QByteArray garbage(8192, Qt::Uninitialized);
-    for (char& c : garbage)
+    for (char &c : garbage)
         c = static_cast<char>(random.bounded(256));
     QTest::newRow("binary garbage") << garbage;
     QTest::newRow("a lone NUL") << "\0"_ba;
@@ -216,7 +214,8 @@ void TestIniFile::writesAndReadsFile()
     QVERIFY(IniWriteString(path, u"Destinatario Comande", u"Numero Cellulare", u"3331234567"));
     QCOMPARE(readBytes(path), "[Destinatario Comande]\r\nNumero Cellulare=3331234567\r\n"_ba);
     QVERIFY(IniWriteString(path, u"Accesso", u"Valore", u"€"));
-    QCOMPARE(readBytes(path), "[Destinatario Comande]\r\nNumero Cellulare=3331234567\r\n\r\n[Accesso]\r\nValore=\x80\r\n"_ba);
+    QCOMPARE(readBytes(path),
+             "[Destinatario Comande]\r\nNumero Cellulare=3331234567\r\n\r\n[Accesso]\r\nValore=\x80\r\n"_ba);
     QCOMPARE(IniReadString(path, u"destinatario comande", u"numero cellulare"), u"3331234567"_s);
     QCOMPARE(IniReadString(path, u"Accesso", u"Valore"), u"€"_s);
 
@@ -296,7 +295,8 @@ void TestIniFile::keepsOldFileWhenDiskIsFull()
     }
     QVERIFY(!written);
     QCOMPARE(readBytes(path), original);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {u"Impostazioni.ini"_s});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{u"Impostazioni.ini"_s});
 #else
     QSKIP("Needs a per-process file size limit");
 #endif

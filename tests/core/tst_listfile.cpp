@@ -44,7 +44,7 @@ void TestListFile::bruschettaIsSixtyEightBytes()
     const QString path = dir.filePath(u"Listino_Antipasti.lst"_qs);
     QVERIFY(writeListFile(path, {line}));
     const QByteArray expected = QByteArray("Bruschetta") + QByteArray(40, ' ') + QByteArray("  \x80 2,50")
-        + QByteArray(8, ' ') + QByteArray("\r\n");
+                                + QByteArray(8, ' ') + QByteArray("\r\n");
     QCOMPARE(readBytes(path), expected);
     QCOMPARE(expected.size(), 68);
 }
@@ -63,7 +63,7 @@ void TestListFile::reloadedLineLosesTrailingBlanksButReadsTheSame()
     QVERIFY(writeListFile(path, loaded));
     QCOMPARE(readBytes(path).size(), 58 + 2);
 
-    for (const QString& form : {built, loaded[0]}) {
+    for (const QString &form : {built, loaded[0]}) {
         QCOMPARE(PriceListLineName(form), u"Bruschetta"_qs);
         QCOMPARE(PriceListLinePrice(form), u"2,50"_qs);
     }
@@ -118,9 +118,10 @@ void TestListFile::charactersBeyondTheBmpKeepTheColumns()
 
     // Written by another editor in UTF-8 or UTF-16 with a byte-order mark, the emoji is
     // read back as it was, in the same columns.
-    for (const QByteArray& encoded :
+    for (const QByteArray &encoded :
          {QByteArray("\xEF\xBB\xBF") + line.toUtf8() + "\r\n",
-          QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(line.utf16()), line.size() * 2) + QByteArray("\r\0\n\0", 4)}) {
+          QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(line.utf16()), line.size() * 2)
+              + QByteArray("\r\0\n\0", 4)}) {
         QVERIFY(writeBytes(path, encoded));
         const QStringList again = readListFile(path);
         QCOMPARE(again.size(), 1);
@@ -160,17 +161,20 @@ void TestListFile::readingForms_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("entries");
 
-    QTest::newRow("last line without CR LF") << QByteArray("1\r\n2\r\nSala 2") << QStringList{u"1"_qs, u"2"_qs, u"Sala 2"_qs};
+    QTest::newRow("last line without CR LF")
+        << QByteArray("1\r\n2\r\nSala 2") << QStringList{u"1"_qs, u"2"_qs, u"Sala 2"_qs};
     QTest::newRow("only CR LF pairs") << QByteArray("\r\n\r\n") << QStringList{QString(), QString()};
-    QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF" "Caff\xC3\xA8  \xE2\x82\xAC 1,20\r\n")
+    QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "Caff\xC3\xA8  \xE2\x82\xAC 1,20\r\n")
                                      << QStringList{u"Caffè  \u20AC 1,20"_qs};
     QTest::newRow("utf-8 without mark is mangled")
         << QByteArray("Caff\xC3\xA8\r\n") << QStringList{u"Caff\u00C3\u00A8"_qs};
     QTest::newRow("lone CR line ends") << QByteArray("a\rb\r") << QStringList{u"a"_qs, u"b"_qs};
-    QTest::newRow("no-break spaces are blanks") << QByteArray("\xA0\xA0\r\n\xA0Sala\xA0" "2 \xA0\r\n")
+    QTest::newRow("no-break spaces are blanks") << QByteArray("\xA0\xA0\r\n\xA0Sala\xA0"
+                                                              "2 \xA0\r\n")
                                                 << QStringList{QString(), u"Sala\u00A02"_qs};
-    QTest::newRow("utf-8 wide spaces are blanks") << QByteArray("\xEF\xBB\xBF\xE3\x80\x80Sala 2\xE2\x80\x83\r\n")
-                                                  << QStringList{u"Sala 2"_qs};
+    QTest::newRow("utf-8 wide spaces are blanks")
+        << QByteArray("\xEF\xBB\xBF\xE3\x80\x80Sala 2\xE2\x80\x83\r\n") << QStringList{u"Sala 2"_qs};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
 }
 
@@ -217,16 +221,18 @@ void TestListFile::ordering_data()
     QTest::addColumn<QStringList>("unsorted");
     QTest::addColumn<QStringList>("sorted");
 
-    QTest::newRow("letters fold to capitals")
-        << QStringList{u"bruschetta"_qs, u"Arancini"_qs, u"Burrata"_qs}
-        << QStringList{u"Arancini"_qs, u"bruschetta"_qs, u"Burrata"_qs};
-    QTest::newRow("prefix first") << QStringList{u"Vino rosso"_qs, u"Vino"_qs} << QStringList{u"Vino"_qs, u"Vino rosso"_qs};
-    QTest::newRow("digits by code") << QStringList{u"2"_qs, u"10"_qs, u"1"_qs} << QStringList{u"1"_qs, u"10"_qs, u"2"_qs};
+    QTest::newRow("letters fold to capitals") << QStringList{u"bruschetta"_qs, u"Arancini"_qs, u"Burrata"_qs}
+                                              << QStringList{u"Arancini"_qs, u"bruschetta"_qs, u"Burrata"_qs};
+    QTest::newRow("prefix first") << QStringList{u"Vino rosso"_qs, u"Vino"_qs}
+                                  << QStringList{u"Vino"_qs, u"Vino rosso"_qs};
+    QTest::newRow("digits by code") << QStringList{u"2"_qs, u"10"_qs, u"1"_qs}
+                                    << QStringList{u"1"_qs, u"10"_qs, u"2"_qs};
     QTest::newRow("accented letters after Z")
         << QStringList{u"èrbe"_qs, u"Zuppa"_qs, u"Ananas"_qs} << QStringList{u"Ananas"_qs, u"Zuppa"_qs, u"èrbe"_qs};
     QTest::newRow("underscore after every letter, either case")
         << QStringList{u"_"_qs, u"z"_qs, u"a"_qs} << QStringList{u"a"_qs, u"z"_qs, u"_"_qs};
-    QTest::newRow("duplicates stay") << QStringList{u"b"_qs, u"B"_qs, u"b"_qs} << QStringList{u"b"_qs, u"B"_qs, u"b"_qs};
+    QTest::newRow("duplicates stay") << QStringList{u"b"_qs, u"B"_qs, u"b"_qs}
+                                     << QStringList{u"b"_qs, u"B"_qs, u"b"_qs};
 }
 
 void TestListFile::ordering()
@@ -241,11 +247,15 @@ void TestListFile::exampleTrattoriaIsInFileFormat()
 {
     const QDir examples(QStringLiteral(BRISELLA_SOURCE_DIR "/examples"));
     QStringList files{kTableListFile.toString()};
-    for (const CourseCategory& category : courseCategories())
+    for (const CourseCategory &category : courseCategories())
         files.append(category.priceListFile);
-    QCOMPARE(examples.entryList(QDir::Files, QDir::Name), [&] { QStringList s = files; s.sort(); return s; }());
+    QCOMPARE(examples.entryList(QDir::Files, QDir::Name), [&] {
+        QStringList s = files;
+        s.sort();
+        return s;
+    }());
 
-    for (const QString& name : files) {
+    for (const QString &name : files) {
         const QByteArray bytes = readBytes(examples.filePath(name));
         QVERIFY2(bytes.endsWith("\r\n"), qPrintable(name));
         const QStringList lines = readListFile(examples.filePath(name));
@@ -259,7 +269,7 @@ void TestListFile::exampleTrattoriaIsInFileFormat()
         raw.removeLast();
         QCOMPARE(raw.size(), lines.size());
         for (qsizetype i = 0; i < raw.size(); ++i) {
-            const QString& line = raw[i];
+            const QString &line = raw[i];
             QVERIFY2(!line.isEmpty() && line == TrimBlanks(line) + QString(line.size() - TrimBlanks(line).size(), u' '),
                      qPrintable(name + u": "_qs + line));
             QCOMPARE(TrimBlanks(line), lines[i]);

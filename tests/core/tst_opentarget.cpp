@@ -16,15 +16,17 @@ private Q_SLOTS:
         QTest::newRow("web address") << QStringLiteral("https://www.brisella.it")
                                      << QStringLiteral("https://www.brisella.it");
         // The dispatch address is already percent-encoded and must reach the browser as is.
-        QTest::newRow("encoded query kept") << QStringLiteral("https://web.whatsapp.com/send?phone=39333&text=A%26B%20%E2%82%AC%2B")
-                                            << QStringLiteral("https://web.whatsapp.com/send?phone=39333&text=A%26B%20%E2%82%AC%2B");
-        QTest::newRow("quoted mailto") << QStringLiteral("\"mailto:info@brisella.it?subject=Software%20Brisella&body=Ciao\"")
-                                       << QStringLiteral("mailto:info@brisella.it?subject=Software%20Brisella&body=Ciao");
+        QTest::newRow("encoded query kept")
+            << QStringLiteral("https://web.whatsapp.com/send?phone=39333&text=A%26B%20%E2%82%AC%2B")
+            << QStringLiteral("https://web.whatsapp.com/send?phone=39333&text=A%26B%20%E2%82%AC%2B");
+        QTest::newRow("quoted mailto")
+            << QStringLiteral("\"mailto:info@brisella.it?subject=Software%20Brisella&body=Ciao\"")
+            << QStringLiteral("mailto:info@brisella.it?subject=Software%20Brisella&body=Ciao");
         QTest::newRow("quoted path with blanks") << QStringLiteral("\"/opt/Cassa Ristorante/Guida.pdf\"")
                                                  << QStringLiteral("file:///opt/Cassa%20Ristorante/Guida.pdf");
         QTest::newRow("bare path") << QStringLiteral("/tmp/Guida.pdf") << QStringLiteral("file:///tmp/Guida.pdf");
-        QTest::newRow("blanks around quotes") << QStringLiteral("  \"https://a.example\"  ")
-                                              << QStringLiteral("https://a.example");
+        QTest::newRow("blanks around quotes")
+            << QStringLiteral("  \"https://a.example\"  ") << QStringLiteral("https://a.example");
     }
     void addressesAndPaths()
     {

@@ -1,8 +1,8 @@
+#include "DiskFull.h"
+#include "ReadOnlyFolder.h"
 #include "TestFiles.h"
 #include "core/Conventions.h"
-#include "DiskFull.h"
 #include "core/OrderArchive.h"
-#include "ReadOnlyFolder.h"
 #include "core/TextHelpers.h"
 #include "core/Windows1252.h"
 
@@ -76,8 +76,9 @@ void TestOrderArchive::fileName_data()
                               << u"Comanda al tavolo 12 del giorno 06.11.2023 alle ore 20.05.42.eur"_qs;
     QTest::newRow("table 5") << u"5"_qs << u"01/02/2024"_qs << u"09:03:07"_qs
                              << u"Comanda al tavolo 5 del giorno 01.02.2024 alle ore 09.03.07.eur"_qs;
-    QTest::newRow("inner blanks kept, outer dropped") << u"  Sala 2 "_qs << u"31/12/2026"_qs << u"23:59:59"_qs
-                                                      << u"Comanda al tavolo Sala 2 del giorno 31.12.2026 alle ore 23.59.59.eur"_qs;
+    QTest::newRow("inner blanks kept, outer dropped")
+        << u"  Sala 2 "_qs << u"31/12/2026"_qs << u"23:59:59"_qs
+        << u"Comanda al tavolo Sala 2 del giorno 31.12.2026 alle ore 23.59.59.eur"_qs;
 }
 
 void TestOrderArchive::fileName()
@@ -120,8 +121,9 @@ void TestOrderArchive::savedFileIsTheLinesAlone()
 
     const QByteArray bytes = readBytes(dir.filePath(ArchiveFileName(header)));
     const QByteArray expected = QByteArray("2   Bruschetta") + QByteArray(40, ' ') + "  \x80 7,00" + QByteArray(11, ' ')
-        + "\r\n" + "1   Tagliata di manzo" + QByteArray(33, ' ') + "  \x80 18,50" + QByteArray(10, ' ') + "\r\n"
-        + "1   Caff\xE8" + QByteArray(45, ' ') + "  \x80 1,20" + QByteArray(11, ' ') + "\r\n";
+                                + "\r\n" + "1   Tagliata di manzo" + QByteArray(33, ' ') + "  \x80 18,50"
+                                + QByteArray(10, ' ') + "\r\n" + "1   Caff\xE8" + QByteArray(45, ' ') + "  \x80 1,20"
+                                + QByteArray(11, ' ') + "\r\n";
     QCOMPARE(bytes, expected);
     QCOMPARE(bytes.size(), 3 * (73 + 2));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
@@ -208,8 +210,9 @@ void TestOrderArchive::refusals()
     QVERIFY(parent.isValid());
     const QString folder = parent.filePath(u"cassa"_qs);
     QVERIFY(QDir().mkdir(folder));
-    QCOMPARE(SaveOrder(folder, {table, u"06/11/2023"_qs, u"20:05:42"_qs}, withLines ? kThreeLines : QStringList()).result,
-             result);
+    QCOMPARE(
+        SaveOrder(folder, {table, u"06/11/2023"_qs, u"20:05:42"_qs}, withLines ? kThreeLines : QStringList()).result,
+        result);
     // Nothing at all was written, neither in the program folder nor beside it.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -233,8 +236,10 @@ void TestOrderArchive::failedSaveKeepsEarlierFile()
     {
         ReadOnlyFolder readOnly(dir.path());
         if (readOnly.active()) {
-            QCOMPARE(SaveOrder(dir.path(), header, kThreeLines.mid(0, 1), ArchiveFileName(header)).result, SaveOrderResult::Failed);
-            QCOMPARE(SaveOrder(dir.path(), {u"4"_qs, header.date, header.time}, kThreeLines).result, SaveOrderResult::Failed);
+            QCOMPARE(SaveOrder(dir.path(), header, kThreeLines.mid(0, 1), ArchiveFileName(header)).result,
+                     SaveOrderResult::Failed);
+            QCOMPARE(SaveOrder(dir.path(), {u"4"_qs, header.date, header.time}, kThreeLines).result,
+                     SaveOrderResult::Failed);
         } else {
             qWarning("the folder could not be made read-only here; that case is not checked");
         }
@@ -272,7 +277,8 @@ void TestOrderArchive::listingSeesOnlyArchiveFilesOfTheFolder()
     QVERIFY(writeBytes(folder.filePath(u"copia.eur.bak"_qs), "x"));
     QVERIFY(folder.mkdir(u"cartella.eur"_qs));
     QVERIFY(folder.mkdir(u"backup"_qs));
-    QVERIFY(writeBytes(folder.filePath(u"backup/Comanda al tavolo 1 del giorno 01.01.2024 alle ore 10.00.00.eur"_qs), "x"));
+    QVERIFY(
+        writeBytes(folder.filePath(u"backup/Comanda al tavolo 1 del giorno 01.01.2024 alle ore 10.00.00.eur"_qs), "x"));
 
     QCOMPARE(ListArchiveFiles(dir.path()),
              (QStringList{u"Comanda al tavolo 10 del giorno 06.11.2023 alle ore 21.00.00.eur"_qs,
@@ -389,20 +395,21 @@ void TestOrderArchive::exampleOrdersAreArchiveFiles()
     const QStringList names = ListArchiveFiles(folder);
     QCOMPARE(names.size(), 5);
     QCOMPARE(names.first(), u"Comanda al tavolo Terrazza 1 del giorno 07.11.2023 alle ore 13.05.12.eur"_qs);
-    for (const QString& name : names) {
+    for (const QString &name : names) {
         QVERIFY2(ParseArchiveFileName(name).has_value(), qPrintable(name));
         const QByteArray bytes = readBytes(folder + u'/' + name);
         QStringList raw = decodeWindows1252(bytes).split(u"\r\n"_qs);
         QVERIFY2(raw.takeLast().isEmpty(), qPrintable(name));
         QVERIFY(!raw.isEmpty());
-        for (const QString& line : raw)
+        for (const QString &line : raw)
             QCOMPARE(line, BuildOrderLine(TrimBlanks(Mid(line, 1, 4)), TrimBlanks(Mid(line, 5, 50)),
                                           TrimBlanks(Mid(line, 59, 15))));
         QVERIFY(OrderTotalText(raw) != u"0,00"_qs);
     }
-    QCOMPARE(OrderTotalText(ReadArchiveFile(folder + u"/Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07.eur"_qs),
-                            AmountColumn::FromPosition59),
-             u"122,60"_qs);
+    QCOMPARE(
+        OrderTotalText(ReadArchiveFile(folder + u"/Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07.eur"_qs),
+                       AmountColumn::FromPosition59),
+        u"122,60"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestOrderArchive)

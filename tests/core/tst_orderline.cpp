@@ -7,10 +7,10 @@ using namespace brisella;
 
 namespace {
 
-QStringList linesWithAmounts(const QStringList& amounts)
+QStringList linesWithAmounts(const QStringList &amounts)
 {
     QStringList lines;
-    for (const QString& amount : amounts)
+    for (const QString &amount : amounts)
         lines.append(BuildOrderLine(u"1", u"Piatto", amount));
     return lines;
 }
@@ -38,9 +38,9 @@ void TestOrderLine::building_data()
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("two bruschette")
-        << u"2"_qs << u"Bruschetta"_qs << u"7,00"_qs
-        << u"2   Bruschetta"_qs + QString(40, u' ') + u"  \u20AC 7,00"_qs + QString(11, u' ');
+    QTest::newRow("two bruschette") << u"2"_qs << u"Bruschetta"_qs << u"7,00"_qs
+                                    << u"2   Bruschetta"_qs + QString(40, u' ') + u"  \u20AC 7,00"_qs
+                                           + QString(11, u' ');
     QTest::newRow("quantity of five digits is cut")
         << u"10000"_qs << u"Acqua"_qs << u"10000,00"_qs
         << u"1000Acqua"_qs + QString(45, u' ') + u"  \u20AC 10000,00"_qs + QString(7, u' ');
@@ -133,7 +133,7 @@ void TestOrderLine::total()
 void TestOrderLine::totalOfStoredLines()
 {
     QStringList stored;
-    for (const QString& line : linesWithAmounts({u"5,00"_qs, u"12,50"_qs, u"2,50"_qs}))
+    for (const QString &line : linesWithAmounts({u"5,00"_qs, u"12,50"_qs, u"2,50"_qs}))
         stored.append(TrimBlanks(line));
     QCOMPARE(OrderTotalText(stored, AmountColumn::FromPosition59), u"20,00"_qs);
     QCOMPARE(OrderTotalText(stored + QStringList{QString()}, AmountColumn::FromPosition59), u"0,00"_qs);

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 
-
 using namespace brisella;
 using namespace Qt::StringLiterals;
 
@@ -33,17 +32,16 @@ QString codes(int from, int to)
 }
 
 // Unscrambled text, or a marker that no password can equal, for readable comparisons.
-QString orFailed(const std::optional<QString>& text)
+QString orFailed(const std::optional<QString> &text)
 {
     return text.value_or(u"<not unscrambled>"_s);
 }
 
 // The value of the password file's key as stored, or a null text without one.
-QString storedHex(const QString& folder)
+QString storedHex(const QString &folder)
 {
     return IniReadString(QDir(folder).filePath(u"unins000.dll"_s), u"Accesso", u"Valore");
 }
-
 
 } // namespace
 
@@ -86,8 +84,8 @@ void TestPasswordStore::scramblesKnownVectors_data()
     QTest::newRow("every step wraps") << u"BENVENUTOCASSA"_s << 0xFFFF << 0xFFFF << 0xFFFF
                                       << u"BDBA4EA9BAB1AAABB0BCBEACACBE"_s;
     QTest::newRow("Latin-1 letters and blank") << u"CAFFÈ À"_s << 981 << 12674 << 35891 << u"40E282F43D4790"_s;
-    QTest::newRow("code zero, leading zero digit") << QStringView(u"\0", 1).toString() << 981 << 12674 << 35891
-                                                   << u"03"_s;
+    QTest::newRow("code zero, leading zero digit")
+        << QStringView(u"\0", 1).toString() << 981 << 12674 << 35891 << u"03"_s;
     QTest::newRow("empty") << QString() << 981 << 12674 << 35891 << QString();
 }
 
@@ -98,8 +96,8 @@ void TestPasswordStore::scramblesKnownVectors()
     QFETCH(int, multiplier);
     QFETCH(int, addend);
     QFETCH(QString, hex);
-    const ScramblerKey key {static_cast<std::uint16_t>(startKey), static_cast<std::uint16_t>(multiplier),
-                            static_cast<std::uint16_t>(addend)};
+    const ScramblerKey key{static_cast<std::uint16_t>(startKey), static_cast<std::uint16_t>(multiplier),
+                           static_cast<std::uint16_t>(addend)};
 
     QCOMPARE(EncryptToHex(plain, key), hex);
     QCOMPARE(orFailed(DecryptFromHex(hex, key)), plain);
@@ -231,24 +229,24 @@ void TestPasswordStore::checksStoredValue_data()
                                 << PasswordCheck::NoMatch;
     QTest::newRow("empty value") << "[Accesso]\r\nValore=\r\n"_ba << u"BENVENUTOCASSA"_s << PasswordCheck::NoMatch;
     QTest::newRow("empty value, blank typed") << "[Accesso]\r\nValore=\r\n"_ba << u" "_s << PasswordCheck::NoMatch;
-    QTest::newRow("lower-case digits") << "[Accesso]\r\nValore="_ba + first.toLower() + "\r\n"_ba
-                                       << u"benvenutocassa"_s << PasswordCheck::Match;
+    QTest::newRow("lower-case digits") << "[Accesso]\r\nValore="_ba + first.toLower() + "\r\n"_ba << u"benvenutocassa"_s
+                                       << PasswordCheck::Match;
     QTest::newRow("odd digit count") << "[Accesso]\r\nValore="_ba + first + "F\r\n"_ba << u"benvenutocassa"_s
                                      << PasswordCheck::Match;
     QTest::newRow("names in other case, quoted value")
         << "[ACCESSO]\r\nvalore = \""_ba + first + "\"\r\n"_ba << u"benvenutocassa"_s << PasswordCheck::Match;
     QTest::newRow("non-hex value") << "[Accesso]\r\nValore=4190XX\r\n"_ba << u"benvenutocassa"_s
                                    << PasswordCheck::ReadError;
-    QTest::newRow("non-hex value, blank typed") << "[Accesso]\r\nValore=ZZ\r\n"_ba << QString()
-                                                << PasswordCheck::ReadError;
+    QTest::newRow("non-hex value, blank typed")
+        << "[Accesso]\r\nValore=ZZ\r\n"_ba << QString() << PasswordCheck::ReadError;
     // Only the typed side is upper-cased: a stored lower-case password (never
     // written by this program) cannot be matched.
     QTest::newRow("stored side not upper-cased")
         << "[Accesso]\r\nValore="_ba + EncryptToHex(u"cassa").toLatin1() + "\r\n"_ba << u"cassa"_s
         << PasswordCheck::NoMatch;
-    QTest::newRow("stored side trimmed")
-        << "[Accesso]\r\nValore="_ba + EncryptToHex(u"\t CASSA \x01").toLatin1() + "\r\n"_ba << u"cassa"_s
-        << PasswordCheck::Match;
+    QTest::newRow("stored side trimmed") << "[Accesso]\r\nValore="_ba + EncryptToHex(u"\t CASSA \x01").toLatin1()
+                                                + "\r\n"_ba
+                                         << u"cassa"_s << PasswordCheck::Match;
 }
 
 void TestPasswordStore::checksStoredValue()
@@ -270,11 +268,13 @@ void TestPasswordStore::writeKeepsRestOfFile()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = QDir(folder.path()).filePath(u"unins000.dll"_s);
-    QVERIFY(writeBytes(path, "; copia della cassa 2\r\n[Accesso]\r\nValore=00\r\nUltimo=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba));
+    QVERIFY(writeBytes(
+        path, "; copia della cassa 2\r\n[Accesso]\r\nValore=00\r\nUltimo=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba));
 
     QCOMPARE(WriteStoredPassword(folder.path(), u"  nuova Parola  "), WritePasswordResult::Written);
     const QByteArray expected = "; copia della cassa 2\r\n[Accesso]\r\nValore="_ba
-        + EncryptToHex(u"NUOVA PAROLA").toLatin1() + "\r\nUltimo=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba;
+                                + EncryptToHex(u"NUOVA PAROLA").toLatin1()
+                                + "\r\nUltimo=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba;
     QCOMPARE(readBytes(path), expected);
     const QString hex = storedHex(folder.path());
     QCOMPARE(hex.size(), 2 * 12);
@@ -288,8 +288,8 @@ void TestPasswordStore::refusesUnstorablePassword_data()
     QTest::addColumn<WritePasswordResult>("expected");
 
     QTest::newRow("255 characters") << QString(255, u'a') << WritePasswordResult::Written;
-    QTest::newRow("255 characters and blanks around") << u"  "_s + QString(255, u'a') + u"  "_s
-                                                      << WritePasswordResult::Written;
+    QTest::newRow("255 characters and blanks around")
+        << u"  "_s + QString(255, u'a') + u"  "_s << WritePasswordResult::Written;
     QTest::newRow("code 255") << u"ÿ"_s << WritePasswordResult::Written;
     QTest::newRow("256 characters") << QString(256, u'a') << WritePasswordResult::NotStorable;
     QTest::newRow("euro sign, code above 255") << u"cassa€"_s << WritePasswordResult::NotStorable;

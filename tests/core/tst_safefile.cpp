@@ -33,42 +33,42 @@ const QString kArchiveName = u"Comanda al tavolo 7 del giorno 06.11.2023 alle or
 struct Kind
 {
     QString fileName;
-    std::function<bool(const QString& folder)> save;
-    std::function<QString(const QString& folder)> read;
+    std::function<bool(const QString &folder)> save;
+    std::function<QString(const QString &folder)> read;
 };
 
-Kind kindOf(const QString& which)
+Kind kindOf(const QString &which)
 {
     if (which == u"price list")
         return {u"Listino_Primi.lst"_s,
-                [](const QString& f) { return writeListFile(f + u"/Listino_Primi.lst"_s, {u"nuovo"_s}); },
-                [](const QString& f) {
+                [](const QString &f) { return writeListFile(f + u"/Listino_Primi.lst"_s, {u"nuovo"_s}); },
+                [](const QString &f) {
                     const TextFileRead r = readListFileChecked(f + u"/Listino_Primi.lst"_s);
                     return r.status == FileReadStatus::Read ? r.lines.join(u'|') : u"<unread>"_s;
                 }};
     if (which == u"settings")
         return {u"Comande_Ristorante.ini"_s,
-                [](const QString& f) {
-                    return IniWriteString(f + u"/Comande_Ristorante.ini"_s, u"Destinatario Comande", u"Numero Cellulare",
-                                          u"3331234567");
+                [](const QString &f) {
+                    return IniWriteString(f + u"/Comande_Ristorante.ini"_s, u"Destinatario Comande",
+                                          u"Numero Cellulare", u"3331234567");
                 },
-                [](const QString& f) {
+                [](const QString &f) {
                     return IniReadStringChecked(f + u"/Comande_Ristorante.ini"_s, u"Destinatario Comande",
                                                 u"Numero Cellulare")
                         .value_or(u"<unread>"_s);
                 }};
     if (which == u"password")
         return {kPasswordFile.toString(),
-                [](const QString& f) { return WriteStoredPassword(f, u"nuova") == WritePasswordResult::Written; },
-                [](const QString& f) { return ReadStoredPassword(f).value_or(u"<unread>"_s); }};
+                [](const QString &f) { return WriteStoredPassword(f, u"nuova") == WritePasswordResult::Written; },
+                [](const QString &f) { return ReadStoredPassword(f).value_or(u"<unread>"_s); }};
     // An order saved again by its till replaces its file; a first save creates one.
     const QString own = which == u"order" ? kArchiveName : QString();
     return {kArchiveName,
-            [own](const QString& f) {
+            [own](const QString &f) {
                 return SaveOrder(f, {u"7"_s, u"06/11/2023"_s, u"20:15:07"_s}, {u"1   Caffè"_s}, own).result
-                    == SaveOrderResult::Saved;
+                       == SaveOrderResult::Saved;
             },
-            [](const QString& f) {
+            [](const QString &f) {
                 const TextFileRead r = ReadArchiveFileChecked(f + u'/' + kArchiveName);
                 return r.status == FileReadStatus::Read ? r.lines.join(u'|') : u"<unread>"_s;
             }};
@@ -78,11 +78,11 @@ const QStringList kReplacedKinds{u"price list"_s, u"settings"_s, u"password"_s, 
 const QStringList kKinds = kReplacedKinds + QStringList{u"new order"_s};
 
 // Everything in the folder, links shown with their targets, so a test sees any change.
-QStringList snapshot(const QString& folder)
+QStringList snapshot(const QString &folder)
 {
     QStringList all;
-    for (const QFileInfo& info :
-         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QFileInfo &info : QDir(folder).entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
         if (info.isSymLink())
             all.append(info.fileName() + u" -> "_s + info.symLinkTarget());
         else if (info.isFile())
@@ -93,16 +93,17 @@ QStringList snapshot(const QString& folder)
     return all;
 }
 
-QStringList everythingIn(const QString& folder)
+QStringList everythingIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 #ifdef Q_OS_UNIX
 // Sets a file's change time back, as if it had been left there long ago.
-bool age(const QString& path, int seconds)
+bool age(const QString &path, int seconds)
 {
-    struct stat st {};
+    struct stat st
+    {};
     const QByteArray p = QFile::encodeName(path);
     if (::lstat(p.constData(), &st) != 0)
         return false;
@@ -143,7 +144,7 @@ void TestSafeFile::linksOutOfTheFolderAreRefused_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("depth"); // links between the file's name and the file outside
-    for (const QString& kind : kKinds) {
+    for (const QString &kind : kKinds) {
         QTest::newRow(qPrintable(kind + u", one link"_s)) << kind << 1;
         QTest::newRow(qPrintable(kind + u", link to a link in the folder"_s)) << kind << 2;
         QTest::newRow(qPrintable(kind + u", dangling link"_s)) << kind << 0;
@@ -211,7 +212,7 @@ void TestSafeFile::specialFilesAreNeverOpened_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("special");
     // (A first save of an order simply takes the next second when its name is taken.)
-    for (const QString& kind : kReplacedKinds) {
+    for (const QString &kind : kReplacedKinds) {
         QTest::newRow(qPrintable(kind + u", FIFO"_s)) << kind << u"fifo"_s;
         QTest::newRow(qPrintable(kind + u", link to /dev/zero"_s)) << kind << u"zero"_s;
         QTest::newRow(qPrintable(kind + u", folder"_s)) << kind << u"folder"_s;
@@ -271,7 +272,8 @@ void TestSafeFile::sizeLimit()
     QCOMPARE(atLimit.status, FileReadStatus::Read);
     QCOMPARE(atLimit.bytes.size(), kMaxDataFileBytes);
     QCOMPARE(readDataFile(path, kMaxDataFileBytes - 1).status, FileReadStatus::TooBig);
-    QCOMPARE(fileTooBigMessage(u"Listino_Primi.lst"), u"Attenzione: il file Listino_Primi.lst supera i 16 MB e non viene letto."_s);
+    QCOMPARE(fileTooBigMessage(u"Listino_Primi.lst"),
+             u"Attenzione: il file Listino_Primi.lst supera i 16 MB e non viene letto."_s);
 }
 
 void TestSafeFile::nulCutIsTold_data()
@@ -282,8 +284,13 @@ void TestSafeFile::nulCutIsTold_data()
     QTest::newRow("whole") << QByteArray("a\r\nb\r\n") << QStringList{u"a"_s, u"b"_s} << false;
     QTest::newRow("NUL inside a line") << QByteArray("a\r\nb\0c\r\nd\r\n", 10) << QStringList{u"a"_s, u"b"_s} << true;
     QTest::newRow("NUL first") << QByteArray("\0a\r\n", 4) << QStringList() << true;
-    QTest::newRow("NUL in utf-16") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\0\0b\0", 12) << QStringList{u"a"_s} << true;
-    QTest::newRow("utf-8 whole") << QByteArray("\xEF\xBB\xBF" "a\r\n") << QStringList{u"a"_s} << false;
+    QTest::newRow("NUL in utf-16") << QByteArray("\xFF\xFE"
+                                                 "a\0\r\0\n\0\0\0b\0",
+                                                 12)
+                                   << QStringList{u"a"_s} << true;
+    QTest::newRow("utf-8 whole") << QByteArray("\xEF\xBB\xBF"
+                                               "a\r\n")
+                                 << QStringList{u"a"_s} << false;
 }
 
 void TestSafeFile::nulCutIsTold()
@@ -303,7 +310,7 @@ void TestSafeFile::nulCutIsTold()
 void TestSafeFile::writeProtectionHoldsForEveryUser_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const QString& kind : kReplacedKinds)
+    for (const QString &kind : kReplacedKinds)
         QTest::newRow(qPrintable(kind)) << kind;
 }
 
@@ -323,7 +330,8 @@ void TestSafeFile::writeProtectionHoldsForEveryUser()
     QVERIFY(!k.save(dir.path()));
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QFile::permissions(path) & 0x7077, readOnly); // owner, group and others
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{k.fileName});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{k.fileName});
 }
 
 void TestSafeFile::anotherUsersFiles()
@@ -345,7 +353,7 @@ void TestSafeFile::anotherUsersFiles()
     QCOMPARE(::chmod(QFile::encodeName(foreign).constData(), 0644), 0);
     const auto check = [&] {
         return readListFileChecked(secret).status == FileReadStatus::Unreadable
-            && readListFileChecked(foreign).lines == QStringList{u"1"_s} && !writeListFile(foreign, {u"2"_s});
+               && readListFileChecked(foreign).lines == QStringList{u"1"_s} && !writeListFile(foreign, {u"2"_s});
     };
     if (::geteuid() != 0) {
         QVERIFY(check());
@@ -377,13 +385,15 @@ void TestSafeFile::replacementKeepsModeAndGroup()
     const QByteArray p = QFile::encodeName(path);
     QCOMPARE(::chmod(p.constData(), 0640), 0);
     // A group other than this user's own, where the system lets us choose one.
-    struct stat before {};
+    struct stat before
+    {};
     QCOMPARE(::stat(p.constData(), &before), 0);
     const gid_t group = ::geteuid() == 0 ? 1 : before.st_gid;
     QCOMPARE(::chown(p.constData(), static_cast<uid_t>(-1), group), 0);
 
     QVERIFY(writeListFile(path, {u"1"_s, u"2"_s}));
-    struct stat after {};
+    struct stat after
+    {};
     QCOMPARE(::stat(p.constData(), &after), 0);
     QCOMPARE(readBytes(path), QByteArray("1\r\n2\r\n"));
     QCOMPARE(after.st_mode & 07777, 0640u);
@@ -403,7 +413,8 @@ void TestSafeFile::createNewNeverReplaces()
     QCOMPARE(readBytes(path), QByteArray("primo\r\n"));
     QCOMPARE(writeDataFile(path, "terzo\r\n", FileWriteMode::Replace), FileWriteStatus::Written);
     QCOMPARE(readBytes(path), QByteArray("terzo\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{kArchiveName});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{kArchiveName});
 }
 
 void TestSafeFile::orderTakesTheNextFreeSecond_data()
@@ -415,8 +426,8 @@ void TestSafeFile::orderTakesTheNextFreeSecond_data()
     QTest::addColumn<QString>("expectedTime");
     QTest::newRow("free") << u"06/11/2023"_s << u"20:15:07"_s << 0 << u"06/11/2023"_s << u"20:15:07"_s;
     QTest::newRow("taken") << u"06/11/2023"_s << u"20:15:07"_s << 1 << u"06/11/2023"_s << u"20:15:08"_s;
-    QTest::newRow("three taken, minute turns") << u"06/11/2023"_s << u"20:15:58"_s << 3 << u"06/11/2023"_s
-                                               << u"20:16:01"_s;
+    QTest::newRow("three taken, minute turns")
+        << u"06/11/2023"_s << u"20:15:58"_s << 3 << u"06/11/2023"_s << u"20:16:01"_s;
     QTest::newRow("new year at midnight") << u"31/12/2023"_s << u"23:59:59"_s << 1 << u"01/01/2024"_s << u"00:00:00"_s;
 }
 
@@ -434,10 +445,11 @@ void TestSafeFile::orderTakesTheNextFreeSecond()
     // Other tills' orders for the same table, one a second.
     QStringList others;
     for (int i = 0; i < taken; ++i) {
-        const QDateTime moment = QDateTime(QDate::fromString(date, u"dd/MM/yyyy"_s),
-                                           QTime::fromString(time, u"HH:mm:ss"_s), Qt::UTC)
-                                     .addSecs(i);
-        const QString name = ArchiveFileName({u"12"_s, moment.toString(u"dd/MM/yyyy"_s), moment.toString(u"HH:mm:ss"_s)});
+        const QDateTime moment =
+            QDateTime(QDate::fromString(date, u"dd/MM/yyyy"_s), QTime::fromString(time, u"HH:mm:ss"_s), Qt::UTC)
+                .addSecs(i);
+        const QString name =
+            ArchiveFileName({u"12"_s, moment.toString(u"dd/MM/yyyy"_s), moment.toString(u"HH:mm:ss"_s)});
         QVERIFY(writeBytes(dir.filePath(name), "altra cassa\r\n"));
         others.append(name);
     }
@@ -447,7 +459,7 @@ void TestSafeFile::orderTakesTheNextFreeSecond()
     QCOMPARE(save.header.time, expectedTime);
     QCOMPARE(save.fileName, ArchiveFileName(save.header));
     QCOMPARE(readBytes(dir.filePath(save.fileName)), QByteArray("1   Pizza\r\n"));
-    for (const QString& other : others)
+    for (const QString &other : others)
         QCOMPARE(readBytes(dir.filePath(other)), QByteArray("altra cassa\r\n"));
 
     // Saved again by the same till, its own file is replaced and nothing else.
@@ -456,7 +468,7 @@ void TestSafeFile::orderTakesTheNextFreeSecond()
     QCOMPARE(again.fileName, save.fileName);
     QCOMPARE(readBytes(dir.filePath(save.fileName)), QByteArray("2   Pizza\r\n"));
     QCOMPARE(ListArchiveFiles(dir.path()).size(), taken + 1);
-    for (const QString& other : others)
+    for (const QString &other : others)
         QCOMPARE(readBytes(dir.filePath(other)), QByteArray("altra cassa\r\n"));
 }
 
@@ -475,17 +487,17 @@ void TestSafeFile::staleTempFilesAreRemoved()
         bool removed;
     };
     const QList<Entry> entries{
-        {u".brisella-abcdef0123.tmp"_s, hour, true},             // ours, left by a crash
-        {u".brisella-0123456789.tmp"_s, 5, false},               // ours, another till saving now
-        {u"Listino_Primi.lst.backup"_s, hour, false},            // perhaps the user's copy
+        {u".brisella-abcdef0123.tmp"_s, hour, true},  // ours, left by a crash
+        {u".brisella-0123456789.tmp"_s, 5, false},    // ours, another till saving now
+        {u"Listino_Primi.lst.backup"_s, hour, false}, // perhaps the user's copy
         {u"unins000.dll.x1Y2z3"_s, hour, false},
-        {u"Listino_Primi.lst"_s, hour, false},                   // the data themselves
+        {u"Listino_Primi.lst"_s, hour, false}, // the data themselves
         {kArchiveName, hour, false},
-        {u"note.txt.abcdef"_s, hour, false},                     // someone else's
+        {u"note.txt.abcdef"_s, hour, false}, // someone else's
         {u".brisella-abc.tmp"_s, hour, false},
         {u"Listino_Primi.lst.Ab12Cd7"_s, hour, false},
     };
-    for (const Entry& e : entries) {
+    for (const Entry &e : entries) {
         QVERIFY(writeBytes(dir.filePath(e.name), "x"));
         QVERIFY(age(dir.filePath(e.name), e.ageSeconds));
     }
@@ -495,7 +507,7 @@ void TestSafeFile::staleTempFilesAreRemoved()
     QVERIFY(QDir(dir.path()).mkdir(u".brisella-folderfold.tmp"_s));
 
     QCOMPARE(removeStaleTempFiles(dir.path()), 1);
-    for (const Entry& e : entries)
+    for (const Entry &e : entries)
         QVERIFY2(QFileInfo::exists(dir.filePath(e.name)) != e.removed, qPrintable(e.name));
     QVERIFY(QFileInfo(dir.filePath(u".brisella-linklinkli.tmp"_s)).isSymLink());
     QVERIFY(QFileInfo(dir.filePath(u".brisella-folderfold.tmp"_s)).isDir());

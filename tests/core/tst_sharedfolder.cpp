@@ -24,7 +24,7 @@ namespace {
 
 // The folder the tills share: inside BRISELLA_TEST_FOLDER when it is set (a network share
 // mounted for the purpose), else a temporary folder of this machine.
-std::unique_ptr<QTemporaryDir> sharedFolder(const QString& name)
+std::unique_ptr<QTemporaryDir> sharedFolder(const QString &name)
 {
     const QString base = qEnvironmentVariable("BRISELLA_TEST_FOLDER");
     auto dir = base.isEmpty() ? std::make_unique<QTemporaryDir>()
@@ -32,14 +32,14 @@ std::unique_ptr<QTemporaryDir> sharedFolder(const QString& name)
     return dir;
 }
 
-int setting(const char* name, int fallback)
+int setting(const char *name, int fallback)
 {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok && value > 0 ? value : fallback;
 }
 
-QStringList everything(const QString& folder)
+QStringList everything(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -70,10 +70,9 @@ void TestSharedFolder::twoTillsRaceForOneName()
 
     const QStringList tills{u"A"_s, u"B"_s};
     QList<std::shared_ptr<QProcess>> processes;
-    for (const QString& till : tills) {
+    for (const QString &till : tills) {
         auto process = std::make_shared<QProcess>();
-        process->start(QStringLiteral(SHAREDFOLDER_HELPER),
-                       {u"race"_s, folder, till, QString::number(rounds), go});
+        process->start(QStringLiteral(SHAREDFOLDER_HELPER), {u"race"_s, folder, till, QString::number(rounds), go});
         QVERIFY(process->waitForStarted());
         processes.append(process);
     }
@@ -81,13 +80,13 @@ void TestSharedFolder::twoTillsRaceForOneName()
 
     QHash<QString, QStringList> namesOf; // till -> file name per round
     for (int t = 0; t < tills.size(); ++t) {
-        QProcess& process = *processes[t];
+        QProcess &process = *processes[t];
         QVERIFY(process.waitForFinished(120000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         const QString output = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(process.exitCode() == 0, qPrintable(output + QString::fromUtf8(process.readAllStandardError())));
         QStringList names(rounds);
-        for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts)) {
+        for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts)) {
             const qsizetype space = line.indexOf(u' ', 6);
             names[line.mid(6, space - 6).toInt()] = line.mid(space + 1);
         }
@@ -99,7 +98,7 @@ void TestSharedFolder::twoTillsRaceForOneName()
         const QString a = namesOf[u"A"_s][round];
         const QString b = namesOf[u"B"_s][round];
         QVERIFY2(!a.isEmpty() && !b.isEmpty() && a != b, qPrintable(u"round %1: %2 / %3"_s.arg(round).arg(a, b)));
-        for (const QString& till : tills) {
+        for (const QString &till : tills) {
             const QString name = namesOf[till][round];
             // Each order whole in its own file, as its till saved it the second time.
             QCOMPARE(readBytes(dir->filePath(name)), sharedfolder::fileBytes(sharedfolder::raceLines(till, round, 2)));
@@ -133,15 +132,15 @@ void TestSharedFolder::killedSavesLeaveWholeFiles()
     struct Watched
     {
         QString name;
-        std::function<int(const QByteArray&)> version;
+        std::function<int(const QByteArray &)> version;
         int last = 0;
     };
     QList<Watched> files{
-        {sharedfolder::kPriceList, [](const QByteArray& b) { return sharedfolder::listVersion(b, u"Piatto"); }},
-        {sharedfolder::kTableList, [](const QByteArray& b) { return sharedfolder::listVersion(b, u"Tavolo"); }},
-        {sharedfolder::crashOrderName(), [](const QByteArray& b) { return sharedfolder::listVersion(b, u"Comanda"); }},
-        {sharedfolder::kSettings, [](const QByteArray& b) { return sharedfolder::settingsVersion(b); }},
-        {kPasswordFile.toString(), [](const QByteArray& b) { return sharedfolder::passwordVersion(b); }},
+        {sharedfolder::kPriceList, [](const QByteArray &b) { return sharedfolder::listVersion(b, u"Piatto"); }},
+        {sharedfolder::kTableList, [](const QByteArray &b) { return sharedfolder::listVersion(b, u"Tavolo"); }},
+        {sharedfolder::crashOrderName(), [](const QByteArray &b) { return sharedfolder::listVersion(b, u"Comanda"); }},
+        {sharedfolder::kSettings, [](const QByteArray &b) { return sharedfolder::settingsVersion(b); }},
+        {kPasswordFile.toString(), [](const QByteArray &b) { return sharedfolder::passwordVersion(b); }},
     };
 
     int checked = 0;
@@ -156,7 +155,7 @@ void TestSharedFolder::killedSavesLeaveWholeFiles()
         till.kill(); // SIGKILL: no handler, no cleanup, as a crash or a power cut
         QVERIFY(till.waitForFinished(30000));
 
-        for (Watched& file : files) {
+        for (Watched &file : files) {
             const QString path = dir->filePath(file.name);
             if (!QFileInfo::exists(path)) {
                 QCOMPARE(file.last, 0); // absent only until its first save
@@ -168,7 +167,8 @@ void TestSharedFolder::killedSavesLeaveWholeFiles()
             QCOMPARE(read.status, FileReadStatus::Read);
             const int version = file.version(read.bytes);
             QVERIFY2(version >= file.last && version > 0,
-                     qPrintable(u"%1 after kill %2: version %3, before %4"_s.arg(file.name).arg(kill).arg(version).arg(file.last)));
+                     qPrintable(u"%1 after kill %2: version %3, before %4"_s.arg(file.name).arg(kill).arg(version).arg(
+                         file.last)));
             file.last = version;
             ++checked;
         }
@@ -177,19 +177,19 @@ void TestSharedFolder::killedSavesLeaveWholeFiles()
     // Nothing of the saves in flight may be swept away at once (another till could be
     // writing them); the next start some time later finds them old and removes them all.
     QStringList temps;
-    for (const QString& name : everything(folder)) {
+    for (const QString &name : everything(folder)) {
         if (isDataTempFileName(name))
             temps.append(name);
     }
     QCOMPARE(removeStaleTempFiles(folder), 0);
-    for (const QString& name : temps) {
+    for (const QString &name : temps) {
         const QByteArray path = QFile::encodeName(dir->filePath(name));
         const timeval old[2] = {{0, 0}, {::time(nullptr) - 3600, 0}};
         QCOMPARE(::utimes(path.constData(), old), 0);
     }
     QCOMPARE(removeStaleTempFiles(folder), int(temps.size()));
     QStringList expected;
-    for (const Watched& file : files) {
+    for (const Watched &file : files) {
         if (file.last > 0)
             expected.append(file.name);
     }

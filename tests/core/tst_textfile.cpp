@@ -1,5 +1,5 @@
-#include "TestFiles.h"
 #include "FailingDevice.h"
+#include "TestFiles.h"
 #include "core/TextFile.h"
 #include "core/Windows1252.h"
 
@@ -52,7 +52,9 @@ void TestTextFile::windows1252Encoding_data()
     QTest::newRow("euro is one byte") << u"  \u20AC "_qs << QByteArray("  \x80 ");
     QTest::newRow("accents") << u"Caffè Tiramisù"_qs << QByteArray("Caff\xE8 Tiramis\xF9");
     QTest::newRow("typographic quotes") << u"\u201Cx\u201D \u2013"_qs << QByteArray("\x93x\x94 \x96");
-    QTest::newRow("outside the code page") << u"\u0141\u00F3d\u017A"_qs << QByteArray("?\xF3" "d?");
+    QTest::newRow("outside the code page") << u"\u0141\u00F3d\u017A"_qs
+                                           << QByteArray("?\xF3"
+                                                         "d?");
     QTest::newRow("emoji is one character") << u"a\U0001F355b"_qs << QByteArray("a?b");
 }
 
@@ -69,14 +71,32 @@ void TestTextFile::decoding_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("windows-1252") << QByteArray("2,50 \x80") << u"2,50 \u20AC"_qs;
-    QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF" "2,50 \xE2\x82\xAC") << u"2,50 \u20AC"_qs;
+    QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "2,50 \xE2\x82\xAC")
+                                     << u"2,50 \u20AC"_qs;
     QTest::newRow("utf-8 without mark is 1252") << QByteArray("\xE2\x82\xAC") << u"\u00E2\u201A\u00AC"_qs;
-    QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE" "A\x00\xAC\x20", 6) << u"A\u20AC"_qs;
-    QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\x00" "A\x20\xAC", 6) << u"A\u20AC"_qs;
-    QTest::newRow("truncated utf-8") << QByteArray("\xEF\xBB\xBF" "ab\xE2") << u"ab\uFFFD"_qs;
-    QTest::newRow("odd utf-16 byte") << QByteArray("\xFF\xFE" "A\x00" "B", 5) << u"A\uFFFD"_qs;
+    QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE"
+                                             "A\x00\xAC\x20",
+                                             6)
+                               << u"A\u20AC"_qs;
+    QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\x00"
+                                             "A\x20\xAC",
+                                             6)
+                               << u"A\u20AC"_qs;
+    QTest::newRow("truncated utf-8") << QByteArray("\xEF\xBB\xBF"
+                                                   "ab\xE2")
+                                     << u"ab\uFFFD"_qs;
+    QTest::newRow("odd utf-16 byte") << QByteArray("\xFF\xFE"
+                                                   "A\x00"
+                                                   "B",
+                                                   5)
+                                     << u"A\uFFFD"_qs;
     QTest::newRow("NUL ends the text") << QByteArray("ab\0cd", 5) << u"ab"_qs;
-    QTest::newRow("NUL in utf-16") << QByteArray("\xFF\xFE" "A\x00\x00\x00" "B\x00", 8) << u"A"_qs;
+    QTest::newRow("NUL in utf-16") << QByteArray("\xFF\xFE"
+                                                 "A\x00\x00\x00"
+                                                 "B\x00",
+                                                 8)
+                                   << u"A"_qs;
     QTest::newRow("mark only") << QByteArray("\xEF\xBB\xBF") << QString();
     QTest::newRow("empty") << QByteArray() << QString();
 }
@@ -115,7 +135,7 @@ void TestTextFile::garbageAndHugeLinesRead()
 {
     QByteArray garbage(64 * 1024, Qt::Uninitialized);
     quint32 state = 12345;
-    for (char& b : garbage) {
+    for (char &b : garbage) {
         state = state * 1103515245u + 12345u;
         b = static_cast<char>(state >> 24);
     }
@@ -197,7 +217,7 @@ void TestTextFile::atomicSaveKeepsOldFileOnFailure()
     QVERIFY(writeBytes(path, "old content\r\n"));
 
     // A writer that breaks off halfway, as a full disk does.
-    const bool saved = saveFileAtomically(path, [](QIODevice& device) {
+    const bool saved = saveFileAtomically(path, [](QIODevice &device) {
         device.write("half of the new");
         return false;
     });

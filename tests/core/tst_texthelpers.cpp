@@ -52,16 +52,13 @@ void TestTextHelpers::cutting_data()
     QTest::newRow("Mid last character") << u"mid"_qs << u"Vino"_qs << 4 << 3 << u"o"_qs;
     // A character beyond the Basic Multilingual Plane is one character, never two units.
     const QString diavola = u"Diavola \U0001F336 piccante"_qs;
-    QTest::newRow("FitField pads an emoji as one")
-        << u"fit"_qs << diavola << 19 << 0 << diavola + u" "_qs;
+    QTest::newRow("FitField pads an emoji as one") << u"fit"_qs << diavola << 19 << 0 << diavola + u" "_qs;
     QTest::newRow("FitField cuts after the emoji") << u"fit"_qs << diavola << 9 << 0 << u"Diavola \U0001F336"_qs;
     QTest::newRow("FitField never cuts an emoji in half")
         << u"fit"_qs << u"\U0001F336\U0001F336"_qs << 1 << 0 << u"\U0001F336"_qs;
     QTest::newRow("Left takes the emoji whole") << u"left"_qs << diavola << 9 << 0 << u"Diavola \U0001F336"_qs;
-    QTest::newRow("Right takes the emoji whole")
-        << u"right"_qs << diavola << 10 << 0 << u"\U0001F336 piccante"_qs;
-    QTest::newRow("Mid counts the emoji as one position")
-        << u"mid"_qs << diavola << 9 << 3 << u"\U0001F336 p"_qs;
+    QTest::newRow("Right takes the emoji whole") << u"right"_qs << diavola << 10 << 0 << u"\U0001F336 piccante"_qs;
+    QTest::newRow("Mid counts the emoji as one position") << u"mid"_qs << diavola << 9 << 3 << u"\U0001F336 p"_qs;
     QTest::newRow("Mid after an emoji") << u"mid"_qs << diavola << 11 << 50 << u"piccante"_qs;
     QTest::newRow("lone surrogate is one character") << u"mid"_qs << u"a\xDC00x"_qs << 3 << 1 << u"x"_qs;
 }
@@ -94,8 +91,7 @@ void TestTextHelpers::trimming_data()
     QTest::newRow("inside kept; DEL is no blank") << u" Sala\x1F 2\x7F "_qs << u"Sala\x1F 2\x7F"_qs;
     QTest::newRow("blanks only") << u"   "_qs << QString();
     QTest::newRow("no-break spaces only") << u"\u00A0\u00A0\u00A0"_qs << QString();
-    QTest::newRow("wide and narrow spaces around")
-        << u"\u00A0\u2003Sala 2\u3000\u202F\u205F"_qs << u"Sala 2"_qs;
+    QTest::newRow("wide and narrow spaces around") << u"\u00A0\u2003Sala 2\u3000\u202F\u205F"_qs << u"Sala 2"_qs;
     QTest::newRow("line and paragraph separators, next line") << u"\u2028\u0085x\u2029"_qs << u"x"_qs;
     QTest::newRow("inner no-break space kept") << u" Sala\u00A02 "_qs << u"Sala\u00A02"_qs;
     // Invisible, but not white space: table names refuse it instead.
@@ -117,8 +113,7 @@ void TestTextHelpers::characters()
     QCOMPARE(CharacterCount(u"Ramen \U0001F35C"_qs), 7);
     QCOMPARE(CharacterCount(u"\xD83Cx"_qs), 2); // a lone surrogate is one character
     const auto notLatin1 = [](char32_t c) { return c > 0xFF; };
-    QCOMPARE(OffendingCharacters(u"\U0001F336 Ky\u014Dto \U0001F336\u014D"_qs, notLatin1),
-             u"\U0001F336\u014D"_qs);
+    QCOMPARE(OffendingCharacters(u"\U0001F336 Ky\u014Dto \U0001F336\u014D"_qs, notLatin1), u"\U0001F336\u014D"_qs);
     QCOMPARE(OffendingCharacters(u"Caff\u00E8"_qs, notLatin1), QString());
     QCOMPARE(DescribeCharacters(u"/\U0001F35C\u202E\u00A0\x07:"_qs), u"/ \U0001F35C U+202E U+00A0 U+0007 :"_qs);
     QCOMPARE(DescribeCharacters(u"\U000E0001"_qs), u"U+E0001"_qs);

@@ -15,7 +15,7 @@
 // property and the values involved, so the fuzzer keeps the input that showed it.
 namespace brisella::fuzz {
 
-[[noreturn]] inline void fail(const char* property, const QString& detail = {})
+[[noreturn]] inline void fail(const char *property, const QString &detail = {})
 {
     std::fprintf(stderr, "PROPERTY BROKEN: %s\n", property);
     if (!detail.isEmpty())
@@ -23,7 +23,7 @@ namespace brisella::fuzz {
     std::abort();
 }
 
-inline void check(bool holds, const char* property, const QString& detail = {})
+inline void check(bool holds, const char *property, const QString &detail = {})
 {
     if (!holds)
         fail(property, detail);
@@ -31,7 +31,7 @@ inline void check(bool holds, const char* property, const QString& detail = {})
 
 // Quotes a text with every character outside printable ASCII as \uXXXX, so a
 // failure report shows blanks, controls and look-alike characters plainly.
-inline QString shown(const QString& text)
+inline QString shown(const QString &text)
 {
     QString out = QStringLiteral("\"");
     for (const QChar c : text) {
@@ -43,10 +43,10 @@ inline QString shown(const QString& text)
     return out + u'"';
 }
 
-inline QString shown(const QStringList& texts)
+inline QString shown(const QStringList &texts)
 {
     QStringList parts;
-    for (const QString& t : texts)
+    for (const QString &t : texts)
         parts.append(shown(t));
     return u'[' + parts.join(QStringLiteral(", ")) + u']';
 }
@@ -54,17 +54,13 @@ inline QString shown(const QStringList& texts)
 class Input
 {
 public:
-    Input(const std::uint8_t* data, std::size_t size)
-        : m_bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))
-    {
-    }
+    Input(const std::uint8_t *data, std::size_t size)
+        : m_bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size))
+    {}
 
     bool atEnd() const { return m_at >= m_bytes.size(); }
 
-    std::uint8_t byte()
-    {
-        return atEnd() ? 0 : static_cast<std::uint8_t>(m_bytes[m_at++]);
-    }
+    std::uint8_t byte() { return atEnd() ? 0 : static_cast<std::uint8_t>(m_bytes[m_at++]); }
 
     // The bytes up to the next NUL (or the end), which is consumed. Separating the
     // pieces by NUL lets the fuzzer grow or shrink one piece without shifting the rest.

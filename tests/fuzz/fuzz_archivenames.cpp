@@ -18,18 +18,19 @@ QString twoDigits(std::uint8_t b, int modulo)
 }
 
 // yyyymmddhhmmss of a header as read from a name.
-QString moment(const OrderHeader& header)
+QString moment(const OrderHeader &header)
 {
     return header.date.mid(6, 4) + header.date.mid(3, 2) + header.date.left(2) + header.time.left(2)
-        + header.time.mid(3, 2) + header.time.mid(6, 2);
+           + header.time.mid(3, 2) + header.time.mid(6, 2);
 }
 
-void checkHeader(fuzz::Input& input)
+void checkHeader(fuzz::Input &input)
 {
     const QString table = input.text();
     const QString date = twoDigits(input.byte(), 32) + u'/' + twoDigits(input.byte(), 13) + u'/'
-        + QStringLiteral("%1").arg(1990 + input.byte() % 80);
-    const QString time = twoDigits(input.byte(), 24) + u':' + twoDigits(input.byte(), 60) + u':' + twoDigits(input.byte(), 60);
+                         + QStringLiteral("%1").arg(1990 + input.byte() % 80);
+    const QString time =
+        twoDigits(input.byte(), 24) + u':' + twoDigits(input.byte(), 60) + u':' + twoDigits(input.byte(), 60);
     if (TrimBlanks(table).isEmpty() || !IsValidTableName(TrimBlanks(table)))
         return;
     const QString name = ArchiveFileName({table, date, time});
@@ -43,7 +44,7 @@ void checkHeader(fuzz::Input& input)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::Input input(data, size);
     checkHeader(input);
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!input.atEnd() && names.size() < 64)
         names.append(input.text());
 
-    for (const QString& name : names) {
+    for (const QString &name : names) {
         // Names with the table as the archive writes it: trimmed and fit for a file name.
         const std::optional<OrderHeader> header = ParseArchiveFileName(name);
         if (header && header->table == TrimBlanks(header->table) && IsValidTableName(header->table)) {

@@ -16,7 +16,7 @@ namespace {
 bool unreserved(QChar c)
 {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'
-        || c == u'_' || c == u'~';
+           || c == u'_' || c == u'~';
 }
 
 bool upperHex(QChar c)
@@ -42,7 +42,7 @@ std::optional<QString> decoded(QStringView value)
     return QString::fromUtf8(bytes);
 }
 
-bool hasNoncharacter(const QString& text)
+bool hasNoncharacter(const QString &text)
 {
     for (const char32_t c : text.toUcs4()) {
         if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE)
@@ -53,7 +53,7 @@ bool hasNoncharacter(const QString& text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::Input input(data, size);
     const QString number = input.text();
@@ -71,12 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<QString> text = decoded(rest.sliced(textKey + 6));
     check(phone.has_value() && text.has_value(), "the values hold only unreserved characters and %XX",
           fuzz::shown(address));
-    check(*phone == number, "the number decodes back", fuzz::shown(number) + QStringLiteral(" -> ") + fuzz::shown(*phone));
+    check(*phone == number, "the number decodes back",
+          fuzz::shown(number) + QStringLiteral(" -> ") + fuzz::shown(*phone));
     // The kitchen's phone shows one kind of line break: every break travels as CR LF.
     QString expected = subject + QStringLiteral(" - ") + message;
     expected.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QStringLiteral("\r\n"));
     check(*text == expected, "the text decodes back to subject - message, line breaks as CR LF",
-          fuzz::shown(*text) + QStringLiteral(" from ") + fuzz::shown(subject) + QStringLiteral(" - ") + fuzz::shown(message));
+          fuzz::shown(*text) + QStringLiteral(" from ") + fuzz::shown(subject) + QStringLiteral(" - ")
+              + fuzz::shown(message));
 
     // What the open service makes of it: the same host, path and query values.
     const QUrl url(address, QUrl::StrictMode);

@@ -9,9 +9,9 @@
 using namespace brisella;
 using brisella::fuzz::check;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
 
     // Every byte is one character and back: a file read and rewritten loses nothing.
     const QString cp1252 = decodeWindows1252(bytes);
@@ -21,14 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same bytes read as UTF-8 text: what is in the code page survives, the rest is one "?" each.
     const QString typed = QString::fromUtf8(bytes);
     const QByteArray encoded = encodeWindows1252(typed);
-    check(encoded.size() == typed.toUcs4().size(), "one byte per character when encoding",
-          fuzz::shown(typed));
+    check(encoded.size() == typed.toUcs4().size(), "one byte per character when encoding", fuzz::shown(typed));
     const QString back = decodeWindows1252(encoded);
     const QList<uint> codePoints = typed.toUcs4();
     const QList<uint> backPoints = back.toUcs4();
     for (qsizetype i = 0; i < codePoints.size(); ++i) {
-        check(backPoints[i] == codePoints[i] || backPoints[i] == u'?',
-              "encoding keeps a character or writes \"?\"", fuzz::shown(typed));
+        check(backPoints[i] == codePoints[i] || backPoints[i] == u'?', "encoding keeps a character or writes \"?\"",
+              fuzz::shown(typed));
     }
 
     // Whole files: the mark picks the encoding and a rewrite in that encoding is stable.

@@ -31,25 +31,26 @@ constexpr std::array<Name, 4> kNames = {{
 }};
 
 // What reading a stored value gives: trimmed, one pair of enclosing quotes dropped.
-QString readForm(const QString& value)
+QString readForm(const QString &value)
 {
     const QString trimmed = TrimBlanks(value);
-    if (trimmed.size() >= 2 && (trimmed.front() == u'"' || trimmed.front() == u'\'') && trimmed.back() == trimmed.front())
+    if (trimmed.size() >= 2 && (trimmed.front() == u'"' || trimmed.front() == u'\'')
+        && trimmed.back() == trimmed.front())
         return trimmed.sliced(1, trimmed.size() - 2);
     return trimmed;
 }
 
-bool sameNames(const Name& a, const Name& b)
+bool sameNames(const Name &a, const Name &b)
 {
     return a.section.compare(b.section, Qt::CaseInsensitive) == 0 && a.key.compare(b.key, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::Input input(data, size);
-    const Name& name = kNames[input.byte() % kNames.size()];
+    const Name &name = kNames[input.byte() % kNames.size()];
     QString value = input.text();
     value.remove(u'\r');
     value.remove(u'\n');
@@ -67,14 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray written = iniContentWith(content, name.section, name.key, value);
     check(decodeWholeFile(written).encoding == encoding, "the file keeps its encoding");
     const QString read = iniReadFromContent(written, name.section, name.key);
-    check(read == readForm(value), "a value set reads back", fuzz::shown(value) + QStringLiteral(" read as ") + fuzz::shown(read));
+    check(read == readForm(value), "a value set reads back",
+          fuzz::shown(value) + QStringLiteral(" read as ") + fuzz::shown(read));
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         if (sameNames(kNames[i], name))
             continue;
-        const QString after = iniReadFromContent(written, kNames[i].section, kNames[i].key, QStringLiteral("\x01missing"));
+        const QString after =
+            iniReadFromContent(written, kNames[i].section, kNames[i].key, QStringLiteral("\x01missing"));
         check(after == before[i], "setting one value leaves the others as they were",
               fuzz::shown(before[i]) + QStringLiteral(" became ") + fuzz::shown(after));
     }
-    check(iniContentWith(written, name.section, name.key, value) == written, "setting the same value again changes no byte");
+    check(iniContentWith(written, name.section, name.key, value) == written,
+          "setting the same value again changes no byte");
     return 0;
 }

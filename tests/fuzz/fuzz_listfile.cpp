@@ -21,7 +21,7 @@ QStringList readBytes(QByteArray bytes)
     return readListFile(device);
 }
 
-QByteArray writeBytes(const QStringList& entries)
+QByteArray writeBytes(const QStringList &entries)
 {
     QByteArray bytes;
     QBuffer device(&bytes);
@@ -31,14 +31,14 @@ QByteArray writeBytes(const QStringList& entries)
 }
 
 // An entry as a screen holds it: trimmed, in the code page, no line end or NUL.
-bool storable(const QString& entry)
+bool storable(const QString &entry)
 {
     if (entry != TrimBlanks(entry) || entry.contains(u'\r') || entry.contains(u'\n') || entry.contains(QChar(u'\0')))
         return false;
     return decodeWindows1252(encodeWindows1252(entry)) == entry;
 }
 
-void checkRoundTrip(const QStringList& entries)
+void checkRoundTrip(const QStringList &entries)
 {
     const QByteArray first = writeBytes(entries);
     const QStringList read = readBytes(first);
@@ -49,7 +49,7 @@ void checkRoundTrip(const QStringList& entries)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::Input input(data, size);
     const std::uint8_t mode = input.byte();
@@ -58,13 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mode % 2 == 0) {
         // The bytes are a file made by anyone: a rewrite keeps what the code page can hold.
         const QStringList entries = readBytes(bytes);
-        for (const QString& entry : entries)
+        for (const QString &entry : entries)
             check(entry == TrimBlanks(entry), "entries are read trimmed");
         const QByteArray saved = writeBytes(entries);
         const QStringList reread = readBytes(saved);
         check(reread.size() == entries.size(), "a rewrite keeps the number of entries");
         bool allStorable = true;
-        for (const QString& entry : entries)
+        for (const QString &entry : entries)
             allStorable = allStorable && storable(entry);
         if (allStorable)
             check(reread == entries, "a rewrite keeps every entry of the code page", fuzz::shown(entries));
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The bytes are the entries a screen saves, one per line of Windows-1252 text:
         // any character of the code page, at the start of the first entry too.
         QStringList entries;
-        for (const QString& line : decodeWindows1252(bytes).split(u'\n')) {
+        for (const QString &line : decodeWindows1252(bytes).split(u'\n')) {
             QString entry = TrimBlanks(line);
             entry.remove(u'\r');
             entry.remove(QChar(u'\0'));

@@ -18,7 +18,7 @@ namespace {
 // The money form a plain decimal text must take, worked out digit by digit: rounded to
 // four decimals, half away from zero, then two to four decimals. Nothing when the text
 // is not plain (an exponent) or holds more digits than a double keeps exactly.
-std::optional<QString> expectedMoney(const QString& text)
+std::optional<QString> expectedMoney(const QString &text)
 {
     static const QRegularExpression plain(QStringLiteral("^ *([+-]?)([0-9]*)(?:,([0-9]*))? *$"));
     const QRegularExpressionMatch m = plain.match(text);
@@ -56,7 +56,7 @@ std::optional<QString> expectedMoney(const QString& text)
     return (negative && !zero ? QStringLiteral("-") : QString()) + intPart + u',' + decimals;
 }
 
-void checkText(const QString& text)
+void checkText(const QString &text)
 {
     const std::optional<double> parsed = ParseNumber(text);
     if (parsed)
@@ -91,7 +91,8 @@ void checkText(const QString& text)
     const QString positive = NormaliseMoneyText(unsigned_);
     const QString negative = NormaliseMoneyText(u'-' + unsigned_);
     check(negative == (positive == QStringLiteral("0,00") ? positive : u'-' + positive),
-          "a negative amount rounds as its positive", fuzz::shown(positive) + QStringLiteral(" vs ") + fuzz::shown(negative));
+          "a negative amount rounds as its positive",
+          fuzz::shown(positive) + QStringLiteral(" vs ") + fuzz::shown(negative));
 }
 
 void checkDouble(double value)
@@ -104,7 +105,8 @@ void checkDouble(double value)
     check(parsed.has_value(), "a written number parses", fuzz::shown(text));
     check(FormatNumber(*parsed) == text, "a written number reads back to the same text",
           fuzz::shown(text) + QStringLiteral(" -> ") + fuzz::shown(FormatNumber(*parsed)));
-    check(std::fabs(*parsed - value) <= std::fabs(value) * 1e-14, "a written number keeps 15 digits", fuzz::shown(text));
+    check(std::fabs(*parsed - value) <= std::fabs(value) * 1e-14, "a written number keeps 15 digits",
+          fuzz::shown(text));
     if (value > 0)
         check(FormatNumber(-value) == u'-' + text, "a negative number is written as its positive with a minus",
               fuzz::shown(text));
@@ -114,7 +116,7 @@ void checkDouble(double value)
 
 // Sums and products of amounts are exact: the order of adding does not matter, and a
 // quantity times a price is the price added that many times.
-void checkArithmetic(const QString& a, const QString& b, const QString& c, std::uint8_t quantity)
+void checkArithmetic(const QString &a, const QString &b, const QString &c, std::uint8_t quantity)
 {
     const std::optional<Money> x = Money::fromText(a), y = Money::fromText(b), z = Money::fromText(c);
     if (!x || !y || !z)
@@ -144,7 +146,7 @@ void checkArithmetic(const QString& a, const QString& b, const QString& c, std::
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size >= sizeof(double)) {
         double value = 0;
@@ -155,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QStringList texts;
     while (!input.atEnd())
         texts.append(input.text());
-    for (const QString& text : texts)
+    for (const QString &text : texts)
         checkText(text);
     if (texts.size() >= 3)
         checkArithmetic(texts[0], texts[1], texts[2], size > 0 ? data[size - 1] : 0);

@@ -2,8 +2,8 @@
 // shows equals the total the order viewer computes from the saved file.
 #include "FuzzInput.h"
 
-#include "core/Money.h"
 #include "core/ListFile.h"
+#include "core/Money.h"
 #include "core/OrderArchive.h"
 #include "core/OrderLine.h"
 #include "core/TextHelpers.h"
@@ -15,7 +15,7 @@
 using namespace brisella;
 using brisella::fuzz::check;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static QTemporaryDir folder;
     fuzz::Input input(data, size);

@@ -9,7 +9,7 @@
 using namespace brisella;
 using brisella::fuzz::check;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::Input input(data, size);
     ScramblerKey key;
@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           fuzz::shown(stored));
     if (read) {
         check(read->size() == pairs, "one character per pair");
-        check(EncryptToHex(*read, key) == digits.toUpper(), "what is read scrambles back to its digits", fuzz::shown(stored));
+        check(EncryptToHex(*read, key) == digits.toUpper(), "what is read scrambles back to its digits",
+              fuzz::shown(stored));
     }
     return 0;
 }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-inline QString runTool(const QString& tool, const QStringList& arguments)
+inline QString runTool(const QString &tool, const QStringList &arguments)
 {
     QProcess process;
     process.start(tool, arguments);
@@ -16,12 +16,12 @@ inline QString runTool(const QString& tool, const QStringList& arguments)
 }
 
 // The text of each page, laid out as on the paper ("pdftotext -layout").
-inline QStringList pdfPages(const QString& path)
+inline QStringList pdfPages(const QString &path)
 {
-    QStringList pages = runTool(QStringLiteral(BRISELLA_PDFTOTEXT),
-                                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                                 QStringLiteral("-")})
-                            .split(u'\f');
+    QStringList pages =
+        runTool(QStringLiteral(BRISELLA_PDFTOTEXT),
+                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")})
+            .split(u'\f');
     // pdftotext ends every page with a form feed, so the last piece is empty.
     if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
         pages.removeLast();
@@ -29,10 +29,10 @@ inline QStringList pdfPages(const QString& path)
 }
 
 // The lines of a page that carry text, each with its runs of blanks made one blank.
-inline QStringList textLines(const QString& page)
+inline QStringList textLines(const QString &page)
 {
     QStringList lines;
-    for (const QString& line : page.split(u'\n')) {
+    for (const QString &line : page.split(u'\n')) {
         const QString simple = line.simplified();
         if (!simple.isEmpty())
             lines.append(simple);
@@ -40,19 +40,19 @@ inline QStringList textLines(const QString& page)
     return lines;
 }
 
-inline QStringList simplifiedAll(const QStringList& lines)
+inline QStringList simplifiedAll(const QStringList &lines)
 {
     QStringList out;
-    for (const QString& line : lines)
+    for (const QString &line : lines)
         out.append(line.simplified());
     return out;
 }
 
 // One field of "pdfinfo" ("Pages", "Title", "Page size"...), trimmed.
-inline QString pdfInfo(const QString& path, const QString& field)
+inline QString pdfInfo(const QString &path, const QString &field)
 {
     const QString prefix = field + u':';
-    for (const QString& line : runTool(QStringLiteral(BRISELLA_PDFINFO), {path}).split(u'\n')) {
+    for (const QString &line : runTool(QStringLiteral(BRISELLA_PDFINFO), {path}).split(u'\n')) {
         if (line.startsWith(prefix))
             return line.mid(prefix.size()).trimmed();
     }
@@ -60,7 +60,7 @@ inline QString pdfInfo(const QString& path, const QString& field)
 }
 
 // The names of the fonts embedded in the PDF ("pdffonts").
-inline QStringList pdfFonts(const QString& path)
+inline QStringList pdfFonts(const QString &path)
 {
     QStringList names;
     const QStringList lines = runTool(QStringLiteral(BRISELLA_PDFFONTS), {path}).split(u'\n');

@@ -24,7 +24,10 @@ namespace {
 
 SummaryReport tableList()
 {
-    return {u"Elenco Tavoli"_s, u"Elenco tavoli ristorante"_s, {u"1"_s, u"2"_s, u"Terrazza"_s}, QDate(2025, 3, 9),
+    return {u"Elenco Tavoli"_s,
+            u"Elenco tavoli ristorante"_s,
+            {u"1"_s, u"2"_s, u"Terrazza"_s},
+            QDate(2025, 3, 9),
             u"Elenco tavoli ristorante"_s};
 }
 
@@ -34,10 +37,10 @@ SummaryReport tableList()
 class DialogDriver
 {
 public:
-    explicit DialogDriver(std::function<void(QPrintDialog&)> action)
+    explicit DialogDriver(std::function<void(QPrintDialog &)> action)
     {
         QTimer::singleShot(0, &m_scope, [this, run = std::move(action)] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             m_opened = true;
@@ -55,19 +58,19 @@ private:
 
 // Qt's own dialog on Linux: the printer list ends with its print-to-file choice, and the
 // file name field belongs to it.
-QComboBox* printerList(QPrintDialog& dialog)
+QComboBox *printerList(QPrintDialog &dialog)
 {
-    return dialog.findChild<QComboBox*>(u"printers"_s);
+    return dialog.findChild<QComboBox *>(u"printers"_s);
 }
 
-QLineEdit* fileNameField(QPrintDialog& dialog)
+QLineEdit *fileNameField(QPrintDialog &dialog)
 {
-    return dialog.findChild<QLineEdit*>(u"filename"_s);
+    return dialog.findChild<QLineEdit *>(u"filename"_s);
 }
 
-void chooseFile(QPrintDialog& dialog, const QString& path)
+void chooseFile(QPrintDialog &dialog, const QString &path)
 {
-    QComboBox* printers = printerList(dialog);
+    QComboBox *printers = printerList(dialog);
     printers->setCurrentIndex(printers->count() - 1);
     fileNameField(dialog)->setText(path);
 }
@@ -96,7 +99,7 @@ void TestDialogPrinter::printsToFileWithoutPrinter()
 
     bool found = false;
     QString proposed;
-    const DialogDriver driver([&](QPrintDialog& dialog) {
+    const DialogDriver driver([&](QPrintDialog &dialog) {
         found = printerList(dialog) && fileNameField(dialog);
         if (!found)
             return;
@@ -112,9 +115,8 @@ void TestDialogPrinter::printsToFileWithoutPrinter()
 
     QCOMPARE(pdfInfo(path, u"Title"_s), u"Elenco Tavoli"_s);
     QCOMPARE(pdfInfo(path, u"Page size"_s), u"842 x 595 pts (A4)"_s);
-    QCOMPARE(textLines(pdfPages(path).value(0)),
-             (QStringList{u"Elenco tavoli ristorante"_s, u"1"_s, u"2"_s, u"Terrazza"_s,
-                          u"Stampa eseguita in data 09/03/2025"_s}));
+    QCOMPARE(textLines(pdfPages(path).value(0)), (QStringList{u"Elenco tavoli ristorante"_s, u"1"_s, u"2"_s,
+                                                              u"Terrazza"_s, u"Stampa eseguita in data 09/03/2025"_s}));
 }
 
 void TestDialogPrinter::cancelPrintsNothing()
@@ -123,7 +125,7 @@ void TestDialogPrinter::cancelPrintsNothing()
     FakeMessageService messages;
     DialogReportPrinter printer(messages);
 
-    const DialogDriver driver([&](QPrintDialog& dialog) {
+    const DialogDriver driver([&](QPrintDialog &dialog) {
         chooseFile(dialog, path);
         dialog.reject();
     });
@@ -146,7 +148,7 @@ void TestDialogPrinter::tellsWhenPrintFails()
     DialogReportPrinter printer(messages);
 
     std::unique_ptr<DiskFull> full;
-    const DialogDriver driver([&](QPrintDialog& dialog) {
+    const DialogDriver driver([&](QPrintDialog &dialog) {
         chooseFile(dialog, path);
         full = std::make_unique<DiskFull>();
         dialog.accept();

@@ -28,18 +28,18 @@ const QStringList kOrder = {
 const QString kTitle = u"Comanda al tavolo 7 del giorno 06/11/2023 alle ore 20:05:42"_s;
 
 // The footer must carry the day of printing; a test that runs over midnight sees either day.
-bool isFooterOfToday(const QString& line, QDate before)
+bool isFooterOfToday(const QString &line, QDate before)
 {
     const QDate after = QDate::currentDate();
     return line == u"Stampa eseguita in data "_s + formatOrderDate(before)
-        || line == u"Stampa eseguita in data "_s + formatOrderDate(after);
+           || line == u"Stampa eseguita in data "_s + formatOrderDate(after);
 }
 
 // Keeps what it was asked to print, without printing it.
 class RecordingPrinter final : public ReportPrinter
 {
 public:
-    PrintOutcome print(const SummaryReport& report) override
+    PrintOutcome print(const SummaryReport &report) override
     {
         printed.append(report);
         return PrintOutcome::Printed;
@@ -83,9 +83,8 @@ void TestOrderPrint::buildsTitle_data()
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("parts trimmed, seconds kept")
-        << u"  12 "_s << u" 06/11/2023\t"_s << u" 20:05:42 "_s
-        << u"Comanda al tavolo 12 del giorno 06/11/2023 alle ore 20:05:42"_s;
+    QTest::newRow("parts trimmed, seconds kept") << u"  12 "_s << u" 06/11/2023\t"_s << u" 20:05:42 "_s
+                                                 << u"Comanda al tavolo 12 del giorno 06/11/2023 alle ore 20:05:42"_s;
     QTest::newRow("no table") << u""_s << u"31/12/2024"_s << u"23:59:59"_s
                               << u"Comanda al tavolo  del giorno 31/12/2024 alle ore 23:59:59"_s;
     QTest::newRow("brackets kept") << u"[Veranda] 3"_s << u"01/01/2025"_s << u"00:00:01"_s
@@ -152,7 +151,7 @@ void TestOrderPrint::printsOrderAfterChecks()
     const QStringList printed = textLines(pdfPages(m_path).value(0));
     QCOMPARE(printed.size(), 7);
     const QStringList expected = QStringList{kTitle} + simplifiedAll(kOrder)
-        + QStringList{u"- - - - - - - - - - - - - - - -"_s, u"TOTALE IMPORTI: € 20,00"_s};
+                                 + QStringList{u"- - - - - - - - - - - - - - - -"_s, u"TOTALE IMPORTI: € 20,00"_s};
     QCOMPARE(printed.mid(0, 6), expected);
     QVERIFY2(isFooterOfToday(printed.at(6), today), qPrintable(printed.at(6)));
 }
@@ -189,7 +188,7 @@ void TestOrderPrint::printsLists()
     if (category.isEmpty()) {
         QCOMPARE(PrintTableList(printer, lines), PrintOutcome::Printed);
     } else {
-        const CourseCategory* found = findCourseCategory(category);
+        const CourseCategory *found = findCourseCategory(category);
         QVERIFY(found);
         QCOMPARE(PrintPriceList(printer, *found, lines), PrintOutcome::Printed);
     }
@@ -210,13 +209,13 @@ void TestOrderPrint::makesFileNames_data()
 
     const QString order = u"Comanda al tavolo 12 del giorno 06-11-2023 alle ore 20-05-42"_s;
     QTest::newRow("order screen") << u"Comanda al tavolo 12 del giorno 06/11/2023 alle ore 20:05:42"_s << order;
-    QTest::newRow("order viewer, same order") << u"Comanda al tavolo 12 del giorno 06.11.2023 alle ore 20.05.42"_s
-                                              << order;
+    QTest::newRow("order viewer, same order")
+        << u"Comanda al tavolo 12 del giorno 06.11.2023 alle ore 20.05.42"_s << order;
     QTest::newRow("price list") << u"Listino prezzi secondi piatti (carne)"_s
                                 << u"Listino prezzi secondi piatti (carne)"_s;
     QTest::newRow("table list") << u"Elenco tavoli ristorante"_s << u"Elenco tavoli ristorante"_s;
-    QTest::newRow("characters no file name holds") << u"Tavolo A\\B/C:D*E?F\"G<H>I|J"_s
-                                                   << u"Tavolo A-B-C-D-E-F-G-H-I-J"_s;
+    QTest::newRow("characters no file name holds")
+        << u"Tavolo A\\B/C:D*E?F\"G<H>I|J"_s << u"Tavolo A-B-C-D-E-F-G-H-I-J"_s;
     QTest::newRow("control characters and blanks") << u" \tTavolo\r\n  4\u0001\u007F\u0085x "_s << u"Tavolo 4 x"_s;
     QTest::newRow("brackets, accents and emoji kept") << u"[Sala] Perù 🌶"_s << u"[Sala] Perù 🌶"_s;
     QTest::newRow("cut at 120 characters") << QString(130, u'a') << QString(120, u'a');
@@ -252,7 +251,7 @@ void TestOrderPrint::namesPdfAfterWhatIsPrinted()
     QVERIFY2(messages.problems().isEmpty(), qPrintable(messages.problems()));
 
     QStringList names;
-    for (const SummaryReport& report : printer.printed)
+    for (const SummaryReport &report : printer.printed)
         names.append(report.fileName);
     QCOMPARE(names, (QStringList{u"Comanda al tavolo 7 del giorno 06-11-2023 alle ore 20-05-42"_s,
                                  u"Comanda al tavolo 7 del giorno 06-11-2023 alle ore 20-09-13"_s,

@@ -17,7 +17,7 @@ namespace {
 
 const QString kFooter = u"Stampa eseguita in data 29/02/2024"_s;
 
-SummaryReport report(const QString& title, const QStringList& lines)
+SummaryReport report(const QString &title, const QStringList &lines)
 {
     return {u"Comanda Ristorante"_s, title, lines, QDate(2024, 2, 29)};
 }
@@ -95,7 +95,7 @@ void TestSummaryReport::laysOutPages()
 
     qsizetype next = 0;
     for (qsizetype p = 0; p < layout.pages.size(); ++p) {
-        const SummaryReportPage& page = layout.pages.at(p);
+        const SummaryReportPage &page = layout.pages.at(p);
         QCOMPARE(page.hasTitle, p == 0);
         QCOMPARE(page.hasFooter, p == layout.pages.size() - 1);
         QCOMPARE(page.lineCount, linesPerPage.at(p));
@@ -181,7 +181,7 @@ void TestSummaryReport::printsShortOrderAsGiven()
 
     // The body is in a fixed-pitch font, so the euro signs of the order lines stand in one column.
     qsizetype euroColumn = -1;
-    for (const QString& line : pages.at(0).split(u'\n')) {
+    for (const QString &line : pages.at(0).split(u'\n')) {
         if (!line.contains(u"  € "_s) || line.contains(u"TOTALE"_s))
             continue;
         if (euroColumn < 0)

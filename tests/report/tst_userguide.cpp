@@ -49,7 +49,7 @@ QList<HelpTopic> manyTopics()
 }
 
 // The lines of a page above its footer.
-QStringList bodyLines(const QString& page)
+QStringList bodyLines(const QString &page)
 {
     QStringList lines = textLines(page);
     if (!lines.isEmpty())
@@ -57,7 +57,7 @@ QStringList bodyLines(const QString& page)
     return lines;
 }
 
-QString writeGuide(const QString& path, const QList<HelpTopic>& topics)
+QString writeGuide(const QString &path, const QList<HelpTopic> &topics)
 {
     QString error;
     return WriteUserGuide(path, topics, &error) ? QString() : error;
@@ -123,7 +123,8 @@ void TestUserGuide::typesetsTopics_data()
     // The overview alone is longer than one page.
     QTest::newRow("help topics") << AllHelpTopics() << 1 << 6 << 12;
     QTest::newRow("one page per topic") << QList<HelpTopic>{{u"Primo"_s, {u"Una riga sola."_s}},
-                                                            {u"Secondo"_s, {u"Uno."_s, u"È il secondo, con più parole."_s}},
+                                                            {u"Secondo"_s,
+                                                             {u"Uno."_s, u"È il secondo, con più parole."_s}},
                                                             {u"Terzo"_s, {u"Fine."_s}}}
                                         << 1 << 5 << 5;
     QTest::newRow("section over several pages") << longSection() << 1 << 6 << 20;
@@ -180,7 +181,7 @@ void TestUserGuide::typesetsTopics()
         QCOMPARE(lines.value(0), topics.at(t).title);
 
         qsizetype next = 1;
-        for (const QString& paragraph : topics.at(t).paragraphs) {
+        for (const QString &paragraph : topics.at(t).paragraphs) {
             const QString expected = paragraph.simplified();
             QString gathered;
             while (next < lines.size() && gathered.size() < expected.size())
@@ -258,7 +259,7 @@ void TestUserGuide::generator()
     QFETCH(bool, writes);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(u"out"_s));
-    for (QString& argument : arguments)
+    for (QString &argument : arguments)
         argument = dir.filePath(argument);
 
     // A desktop session's runtime folder: without one Qt says on stderr that it made its own.
@@ -294,7 +295,7 @@ void TestUserGuide::buildPlacesGuideBesideProgram()
     const QStringList pages = pdfPages(builtGuidePath());
     QCOMPARE(pages, m_guidePages);
     const QString text = pages.join(u'\n');
-    for (const HelpTopic& topic : AllHelpTopics())
+    for (const HelpTopic &topic : AllHelpTopics())
         QVERIFY2(text.contains(topic.title), qPrintable(topic.title));
 }
 

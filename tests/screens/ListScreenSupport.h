@@ -25,8 +25,8 @@ inline std::unique_ptr<brisella::ListEditorScreen> openListScreen(Program &progr
     if (which == kTables)
         screen = std::make_unique<brisella::TableListScreen>(*program.context, nullptr);
     else
-        screen = std::make_unique<brisella::PriceListScreen>(*program.context,
-                                                             *brisella::findCourseCategory(which), nullptr);
+        screen = std::make_unique<brisella::PriceListScreen>(*program.context, *brisella::findCourseCategory(which),
+                                                             nullptr);
     screen->show();
     if (!activate(screen.get()))
         qWarning("the screen did not become active");

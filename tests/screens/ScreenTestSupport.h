@@ -1,16 +1,16 @@
 #pragma once
 
-#include "services/AppContext.h"
+#include "FakeMessageService.h"
+#include "report/PdfReportPrinter.h"
 #include "screens/archive/ArchiveBrowserScreen.h"
-#include "screens/login/ChangePasswordScreen.h"
+#include "screens/frame/ScreenRegistry.h"
 #include "screens/launcher/LauncherScreen.h"
+#include "screens/login/ChangePasswordScreen.h"
 #include "screens/login/LoginScreen.h"
 #include "screens/orders/OrderScreen.h"
 #include "screens/orders/OrdersMenuScreen.h"
-#include "report/PdfReportPrinter.h"
 #include "screens/pricelists/PriceListMenuScreen.h"
-#include "FakeMessageService.h"
-#include "screens/frame/ScreenRegistry.h"
+#include "services/AppContext.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,8 +18,8 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -59,10 +59,11 @@ struct Program
 
     Program()
     {
-        QFile::copy(QStringLiteral(BRISELLA_SOURCE_DIR "/resources/firstrun/unins000.dll"), path(QStringLiteral("unins000.dll")));
+        QFile::copy(QStringLiteral(BRISELLA_SOURCE_DIR "/resources/firstrun/unins000.dll"),
+                    path(QStringLiteral("unins000.dll")));
         QFile(path(QStringLiteral("unins000.dll"))).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        context = std::make_unique<brisella::AppContext>(
-            brisella::AppContext{messages, opener, clock, printer, folder.path() + QStringLiteral("/"), brisella::AppSettings{}});
+        context = std::make_unique<brisella::AppContext>(brisella::AppContext{
+            messages, opener, clock, printer, folder.path() + QStringLiteral("/"), brisella::AppSettings{}});
         registry = std::make_unique<brisella::ScreenRegistry>(*context);
         QObject::connect(registry.get(), &brisella::ScreenRegistry::programEnded, [this] { ++endings; });
         registry->createScreens();
@@ -91,7 +92,7 @@ struct Program
     }
 };
 
-template<typename T>
+template <typename T>
 T *child(QWidget *screen, const QString &name)
 {
     T *found = screen->findChild<T *>(name);

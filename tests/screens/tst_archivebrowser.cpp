@@ -1,8 +1,8 @@
 #include "ScreenTestSupport.h"
 
+#include "TestFiles.h"
 #include "core/OrderArchive.h"
 #include "core/OrderLine.h"
-#include "TestFiles.h"
 #include "core/TextHelpers.h"
 #include "core/Windows1252.h"
 
@@ -290,7 +290,8 @@ void TestArchiveBrowser::deletingAsksFirst()
 
     // Yes (here by the Delete key): gone, announced, listed anew without a selection.
     program.messages.expect(MessageKind::DestructiveConfirmation, kQuestion, MessageAnswer::Yes);
-    program.messages.expect(MessageKind::Information, u"La comanda è stata eliminata con successo."_s, MessageAnswer::Ok);
+    program.messages.expect(MessageKind::Information, u"La comanda è stata eliminata con successo."_s,
+                            MessageAnswer::Ok);
     files(browser)->setFocus();
     QTest::keyClick(files(browser), Qt::Key_Delete);
     QVERIFY(!QFile::exists(program.path(kTable7)));
@@ -302,7 +303,8 @@ void TestArchiveBrowser::deletingAsksFirst()
     // Closing the box of the question in any other way goes on too.
     pick(browser, kSala2);
     program.messages.expect(MessageKind::DestructiveConfirmation, kQuestion, MessageAnswer::Cancel);
-    program.messages.expect(MessageKind::Information, u"La comanda è stata eliminata con successo."_s, MessageAnswer::Ok);
+    program.messages.expect(MessageKind::Information, u"La comanda è stata eliminata con successo."_s,
+                            MessageAnswer::Ok);
     click(browser, u"btnElimina"_s);
     QVERIFY(!QFile::exists(program.path(kSala2)));
     QCOMPARE(counterText(browser), counter(0));
@@ -339,9 +341,7 @@ void TestArchiveBrowser::deletingWhatCannotBeDeleted()
     else
         QVERIFY(QFile::setPermissions(program.path(kTable7), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
-    program.messages.expect(MessageKind::DestructiveConfirmation,
-                            kQuestion,
-                            MessageAnswer::Yes);
+    program.messages.expect(MessageKind::DestructiveConfirmation, kQuestion, MessageAnswer::Yes);
     program.messages.expect(MessageKind::Plain, message, MessageAnswer::Ok); // and no success notice
     click(browser, u"btnElimina"_s);
     QCOMPARE(listed(browser), listedAfter);
@@ -358,10 +358,9 @@ void TestArchiveBrowser::deletingTheFileItLists()
     QVERIFY(writeBytes(program.path(u" ordine.eur"_s), "y"));
     ArchiveBrowserScreen *browser = openBrowser(program);
     pick(browser, u" ordine.eur"_s);
-    program.messages.expect(MessageKind::DestructiveConfirmation,
-                            kQuestion,
-                            MessageAnswer::Yes);
-    program.messages.expect(MessageKind::Information, u"La comanda è stata eliminata con successo."_s, MessageAnswer::Ok);
+    program.messages.expect(MessageKind::DestructiveConfirmation, kQuestion, MessageAnswer::Yes);
+    program.messages.expect(MessageKind::Information, u"La comanda è stata eliminata con successo."_s,
+                            MessageAnswer::Ok);
     click(browser, u"btnElimina"_s);
     QCOMPARE(listed(browser), QStringList{u"ordine.eur"_s});
     QCOMPARE(readBytes(program.path(u"ordine.eur"_s)), QByteArray("x"));

@@ -4,8 +4,8 @@
 #include "TestFiles.h"
 
 #include "core/Dispatch.h"
-#include "screens/orders/DispatchScreen.h"
 #include "core/OrderLine.h"
+#include "screens/orders/DispatchScreen.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -23,7 +23,8 @@ namespace {
 const QString kNoNumber = u"Attenzione: per inviare la comanda tramite WhatsApp è necessario indicare il numero di "
                           "cellulare del destinatario."_s;
 const QString kNoSubject = u"Attenzione: per inviare la comanda tramite WhatsApp è necessario indicare l'oggetto."_s;
-const QString kNoText = u"Attenzione: per inviare la comanda WhatsApp e-mail è necessario scrivere il testo del messaggio."_s;
+const QString kNoText =
+    u"Attenzione: per inviare la comanda WhatsApp e-mail è necessario scrivere il testo del messaggio."_s;
 
 const QString kSettingsFile = u"Comande_Ristorante.ini"_s;
 const QString kSubject = u"Ordinazione tavolo 12 del giorno 15/12/2026 alle ore 20:05"_s;
@@ -34,13 +35,22 @@ QByteArray settingsWithNumber(const QByteArray &number)
     return "[Destinatario Comande]\r\nNumero Cellulare=" + number + "\r\n";
 }
 
-QLineEdit *numberField(QWidget *screen) { return field(screen, u"txtDestinatari"_s); }
-QLineEdit *subjectField(QWidget *screen) { return field(screen, u"txtOggetto"_s); }
-QPlainTextEdit *messageField(QWidget *screen) { return child<QPlainTextEdit>(screen, u"txtMessaggio"_s); }
+QLineEdit *numberField(QWidget *screen)
+{
+    return field(screen, u"txtDestinatari"_s);
+}
+QLineEdit *subjectField(QWidget *screen)
+{
+    return field(screen, u"txtOggetto"_s);
+}
+QPlainTextEdit *messageField(QWidget *screen)
+{
+    return child<QPlainTextEdit>(screen, u"txtMessaggio"_s);
+}
 
 // Opens the dispatch screen over the order screen as its send command does, lets `drive` work
 // on it, and closes it afterwards when drive left it open (a failed check included).
-template<typename Drive>
+template <typename Drive>
 int runDispatch(Program &program, const QString &subject, const QString &message, Drive drive)
 {
     QTimer::singleShot(0, program.registry.get(), [&] {
@@ -148,7 +158,7 @@ private Q_SLOTS:
         });
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
         QCOMPARE(program.opener.opened,
-                 QStringList {u"https://web.whatsapp.com/send?phone=3331234567&text=Tavolo%204%20-%20Acqua"_s});
+                 QStringList{u"https://web.whatsapp.com/send?phone=3331234567&text=Tavolo%204%20-%20Acqua"_s});
         QCOMPARE(LoadRecipientNumber(program.context->programFolder), u"3331234567"_s);
     }
 
@@ -173,12 +183,12 @@ private Q_SLOTS:
         QCOMPARE(result, int(QDialog::Accepted));
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
         QCOMPARE(program.opener.opened,
-                 QStringList {u"https://wa.example.test/send?phone=3331234567&text="
-                              "Ordinazione%20tavolo%207%20del%20giorno%2015%2F12%2F2026%20alle%20ore%2020%3A05%20-%20"
-                              "ELENCO%20PORTATE%3A%20---%202%20%20%20Pasta%20%26%20fagioli%20%231%20---%20"
-                              "1%20%20%20Caff%C3%A8%20100%25%20%2Bgrappa%20%E2%82%AC"_s});
+                 QStringList{u"https://wa.example.test/send?phone=3331234567&text="
+                             "Ordinazione%20tavolo%207%20del%20giorno%2015%2F12%2F2026%20alle%20ore%2020%3A05%20-%20"
+                             "ELENCO%20PORTATE%3A%20---%202%20%20%20Pasta%20%26%20fagioli%20%231%20---%20"
+                             "1%20%20%20Caff%C3%A8%20100%25%20%2Bgrappa%20%E2%82%AC"_s});
 
-        const QUrlQuery query {QUrl(program.opener.opened.value(0), QUrl::StrictMode)};
+        const QUrlQuery query{QUrl(program.opener.opened.value(0), QUrl::StrictMode)};
         QCOMPARE(query.queryItemValue(u"phone"_s, QUrl::FullyDecoded), u"3331234567"_s);
         QCOMPARE(query.queryItemValue(u"text"_s, QUrl::FullyDecoded), subject + u" - "_s + message);
         QCOMPARE(LoadRecipientNumber(program.context->programFolder), u"3331234567"_s);
@@ -198,8 +208,8 @@ private Q_SLOTS:
             click(screen, u"btnWhatsApp"_s);
         });
         QCOMPARE(program.opener.opened,
-                 QStringList {u"https://web.whatsapp.com/send?phone=3331234567&text="
-                              "Tavolo%204%20-%20Acqua%0D%0Asenza%20ghiaccio%0D%0Asubito%0D%0Agrazie"_s});
+                 QStringList{u"https://web.whatsapp.com/send?phone=3331234567&text="
+                             "Tavolo%204%20-%20Acqua%0D%0Asenza%20ghiaccio%0D%0Asubito%0D%0Agrazie"_s});
     }
 
     // An emptied number is stored empty: the next screen opens without one and refuses to

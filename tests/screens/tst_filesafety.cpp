@@ -1,15 +1,15 @@
 #include "ListScreenSupport.h"
 
 #include "core/CourseCategory.h"
-#include "screens/pricelists/ListEditorScreen.h"
 #include "core/ListFile.h"
 #include "core/OrderArchive.h"
 #include "core/OrderLine.h"
-#include "screens/archive/OrderViewerScreen.h"
-#include "screens/pricelists/PriceListScreen.h"
 #include "core/SafeFile.h"
-#include "screens/widgets/SortedListBox.h"
+#include "screens/archive/OrderViewerScreen.h"
+#include "screens/pricelists/ListEditorScreen.h"
+#include "screens/pricelists/PriceListScreen.h"
 #include "screens/pricelists/TableListScreen.h"
+#include "screens/widgets/SortedListBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "ScreenTestSupport.h"
 
+#include "screens/frame/MenuScreen.h"
 #include "screens/launcher/LauncherScreen.h"
 #include "screens/login/LoginScreen.h"
-#include "screens/frame/MenuScreen.h"
 #include "screens/orders/OrdersMenuScreen.h"
 
 #include "core/CourseCategory.h"
@@ -57,7 +57,8 @@ private Q_SLOTS:
         for (const auto &[screen, caption] : screens)
             QCOMPARE(screen->windowTitle(), caption);
         // The two password screens are fixed windows without title-bar buttons.
-        for (QWidget *fixed : {static_cast<QWidget *>(r.frmPassword()), static_cast<QWidget *>(r.frmCambiaPassword())}) {
+        for (QWidget *fixed :
+             {static_cast<QWidget *>(r.frmPassword()), static_cast<QWidget *>(r.frmCambiaPassword())}) {
             QCOMPARE(fixed->minimumSize(), fixed->maximumSize());
             QVERIFY(!(fixed->windowFlags() & Qt::WindowCloseButtonHint));
             QVERIFY(!(fixed->windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -74,38 +75,53 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         // A path is a list of "screen:control" clicks ("screen:close" is the window's close
         // button) performed after logging in.
-        QTest::newRow("launcher photo 1 -> price-list menu") << QStringList{QStringLiteral("frmAvvio:imgApp01")} << u"frmMenuListini"_s;
-        QTest::newRow("launcher banner 1 -> price-list menu") << QStringList{QStringLiteral("frmAvvio:btnApp01")} << u"frmMenuListini"_s;
-        QTest::newRow("launcher photo 2 -> orders menu") << QStringList{QStringLiteral("frmAvvio:imgApp02")} << u"frmMenuOrdinazioni"_s;
-        QTest::newRow("launcher banner 2 -> orders menu") << QStringList{QStringLiteral("frmAvvio:btnApp02")} << u"frmMenuOrdinazioni"_s;
+        QTest::newRow("launcher photo 1 -> price-list menu")
+            << QStringList{QStringLiteral("frmAvvio:imgApp01")} << u"frmMenuListini"_s;
+        QTest::newRow("launcher banner 1 -> price-list menu")
+            << QStringList{QStringLiteral("frmAvvio:btnApp01")} << u"frmMenuListini"_s;
+        QTest::newRow("launcher photo 2 -> orders menu")
+            << QStringList{QStringLiteral("frmAvvio:imgApp02")} << u"frmMenuOrdinazioni"_s;
+        QTest::newRow("launcher banner 2 -> orders menu")
+            << QStringList{QStringLiteral("frmAvvio:btnApp02")} << u"frmMenuOrdinazioni"_s;
         QTest::newRow("price-list menu exit -> launcher")
-            << QStringList{QStringLiteral("frmAvvio:imgApp01"), QStringLiteral("frmMenuListini:imgEsci")} << u"frmAvvio"_s;
+            << QStringList{QStringLiteral("frmAvvio:imgApp01"), QStringLiteral("frmMenuListini:imgEsci")}
+            << u"frmAvvio"_s;
         QTest::newRow("price-list menu close button -> launcher")
-            << QStringList{QStringLiteral("frmAvvio:imgApp01"), QStringLiteral("frmMenuListini:close")} << u"frmAvvio"_s;
+            << QStringList{QStringLiteral("frmAvvio:imgApp01"), QStringLiteral("frmMenuListini:close")}
+            << u"frmAvvio"_s;
         QTest::newRow("orders menu exit -> launcher")
-            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:imgEsci")} << u"frmAvvio"_s;
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:imgEsci")}
+            << u"frmAvvio"_s;
         QTest::newRow("orders menu close button -> launcher")
-            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:close")} << u"frmAvvio"_s;
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:close")}
+            << u"frmAvvio"_s;
         QTest::newRow("crea -> order screen")
-            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnCrea")} << u"frmOrdinazioni"_s;
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnCrea")}
+            << u"frmOrdinazioni"_s;
         QTest::newRow("apri -> archive browser")
-            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnApri")} << u"frmApriOrdinazioni"_s;
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnApri")}
+            << u"frmApriOrdinazioni"_s;
         QTest::newRow("order screen Chiudi -> launcher")
             << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnCrea"),
-                           QStringLiteral("frmOrdinazioni:cmdChiudi")} << u"frmAvvio"_s;
+                           QStringLiteral("frmOrdinazioni:cmdChiudi")}
+            << u"frmAvvio"_s;
         QTest::newRow("order screen close button -> launcher")
             << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnCrea"),
-                           QStringLiteral("frmOrdinazioni:close")} << u"frmAvvio"_s;
+                           QStringLiteral("frmOrdinazioni:close")}
+            << u"frmAvvio"_s;
         QTest::newRow("archive Annulla -> launcher")
             << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnApri"),
-                           QStringLiteral("frmApriOrdinazioni:btnAnnulla")} << u"frmAvvio"_s;
+                           QStringLiteral("frmApriOrdinazioni:btnAnnulla")}
+            << u"frmAvvio"_s;
         QTest::newRow("archive close button -> launcher")
             << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnApri"),
-                           QStringLiteral("frmApriOrdinazioni:close")} << u"frmAvvio"_s;
+                           QStringLiteral("frmApriOrdinazioni:close")}
+            << u"frmAvvio"_s;
         QTest::newRow("round trip: both apps work again at once")
             << QStringList{QStringLiteral("frmAvvio:imgApp01"), QStringLiteral("frmMenuListini:imgEsci"),
                            QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:imgEsci"),
-                           QStringLiteral("frmAvvio:btnApp01")} << u"frmMenuListini"_s;
+                           QStringLiteral("frmAvvio:btnApp01")}
+            << u"frmMenuListini"_s;
     }
     void transitions()
     {
@@ -246,7 +262,8 @@ private Q_SLOTS:
             for (QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
                 if (button->testAttribute(Qt::WA_TransparentForMouseEvents))
                     continue;
-                QVERIFY2(!button->accessibleName().isEmpty() || !button->text().isEmpty(), qPrintable(button->objectName()));
+                QVERIFY2(!button->accessibleName().isEmpty() || !button->text().isEmpty(),
+                         qPrintable(button->objectName()));
                 QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
             }
         }
@@ -275,7 +292,8 @@ private Q_SLOTS:
             const QPoint seventh = child<QAbstractButton>(menu, u"btnPizze"_s)->mapTo(menu, QPoint(0, 0));
             QCOMPARE(at.y(), i < 6 ? first.y() : seventh.y());
             if (i % 6 > 0) {
-                const QPoint previous = child<QAbstractButton>(menu, u"btn"_s + categories[i - 1].key)->mapTo(menu, QPoint(0, 0));
+                const QPoint previous =
+                    child<QAbstractButton>(menu, u"btn"_s + categories[i - 1].key)->mapTo(menu, QPoint(0, 0));
                 QVERIFY2(at.x() > previous.x(), qPrintable(key));
             }
         }

@@ -2,14 +2,14 @@
 
 #include "PdfText.h"
 
-#include "screens/help/CreditsScreen.h"
 #include "core/ExternalLinks.h"
-#include "screens/help/HelpScreen.h"
 #include "core/HelpTopics.h"
-#include "screens/help/InfoScreen.h"
 #include "look/Look.h"
-#include "services/ProgramVersion.h"
+#include "screens/help/CreditsScreen.h"
+#include "screens/help/HelpScreen.h"
+#include "screens/help/InfoScreen.h"
 #include "screens/widgets/TextLink.h"
+#include "services/ProgramVersion.h"
 
 #include <QDir>
 #include <QFile>
@@ -226,8 +226,9 @@ private Q_SLOTS:
 
         // The help row's target names the test's own program folder; see links().
         const QString guide = u"\"<cartella>Guida.pdf\""_s;
-        const QString mail = u"\"mailto:cassa@trattoria-da-gino.it?subject=Software%20Brisella&body=Salve%2C%20"
-                             "desidererei%20avere%20le%20seguenti%20informazioni%20sul%20software%20in%20oggetto%3A\""_s;
+        const QString mail =
+            u"\"mailto:cassa@trattoria-da-gino.it?subject=Software%20Brisella&body=Salve%2C%20"
+            "desidererei%20avere%20le%20seguenti%20informazioni%20sul%20software%20in%20oggetto%3A\""_s;
         QTest::newRow("help") << Kind::Help << u"imgPDF"_s << u"Visualizza guida in formato PDF"_s << guide;
         QTest::newRow("information") << Kind::Info << u"imgEmail"_s << u"cassa@trattoria-da-gino.it"_s << mail;
         QTest::newRow("credits") << Kind::Credits << u"imgWeb"_s << u"www.trattoria-da-gino.it"_s
@@ -364,7 +365,8 @@ private Q_SLOTS:
     void informationShowsTheRelease()
     {
         const QString version = programVersion();
-        QVERIFY2(QRegularExpression(u"^[1-9][0-9]*\\.[0-9]+\\.[0-9]+$"_s).match(version).hasMatch(), qPrintable(version));
+        QVERIFY2(QRegularExpression(u"^[1-9][0-9]*\\.[0-9]+\\.[0-9]+$"_s).match(version).hasMatch(),
+                 qPrintable(version));
 
         Program program;
         InfoScreen screen(*program.context, program.registry->frmAvvio());
@@ -397,8 +399,8 @@ private Q_SLOTS:
         click(launcher, u"imgCopyright"_s);
         QVERIFY((creditsCentre - launcher->frameGeometry().center()).manhattanLength() <= 2);
         click(launcher, u"imgSito"_s);
-        QCOMPARE(program.opener.opened, QStringList({program.context->settings.webSiteAddress,
-                                                     program.context->settings.webSiteAddress}));
+        QCOMPARE(program.opener.opened,
+                 QStringList({program.context->settings.webSiteAddress, program.context->settings.webSiteAddress}));
     }
 };
 

@@ -1,11 +1,11 @@
 #include "ScreenTestSupport.h"
 
 #include "core/CourseCategory.h"
-#include "screens/orders/CourseImportScreen.h"
 #include "core/ListFile.h"
 #include "core/OrderLine.h"
-#include "screens/orders/TableImportScreen.h"
 #include "core/TextHelpers.h"
+#include "screens/orders/CourseImportScreen.h"
+#include "screens/orders/TableImportScreen.h"
 
 #include <QDialog>
 #include <QDir>
@@ -21,7 +21,8 @@ namespace {
 
 const QString kNoCourse = u"Attenzione: non è stato selezionato alcun prodotto da aggiungere alla comanda."_s;
 const QString kEmptyTables = u"Operazione di importazione dati non applicabile: la lista non contiene nessuna voce."_s;
-const QString kNoTable = u"Attenzione: selezionare un tavolo dall'elenco prima di premere il pulsante di importazione."_s;
+const QString kNoTable =
+    u"Attenzione: selezionare un tavolo dall'elenco prima di premere il pulsante di importazione."_s;
 
 const CourseCategory &antipasti()
 {
@@ -58,10 +59,11 @@ OrderScreen *order(Program &program)
 
 // The screens as the order screen opens them, but shown without a modal loop so that a
 // test can drive them step by step.
-template<typename Screen, typename... Args>
+template <typename Screen, typename... Args>
 std::unique_ptr<Screen> show(Program &program, Args &&...args)
 {
-    auto screen = std::make_unique<Screen>(*program.context, std::forward<Args>(args)..., *order(program), order(program));
+    auto screen =
+        std::make_unique<Screen>(*program.context, std::forward<Args>(args)..., *order(program), order(program));
     screen->show();
     if (!QTest::qWaitForWindowExposed(screen.get()))
         qFatal("the screen never appeared");
@@ -334,8 +336,8 @@ private Q_SLOTS:
         QTest::newRow("courses: acqua before Birra")
             << false << QStringList{course(u"Birra"_s), course(u"acqua"_s), course(u"Zuppa"_s), course(u"_pane"_s)}
             << QStringList{course(u"acqua"_s), course(u"Birra"_s), course(u"Zuppa"_s), course(u"_pane"_s)};
-        QTest::newRow("tables: 1, 10, 2") << true << QStringList{u"2"_s, u"10"_s, u"1"_s}
-                                          << QStringList{u"1"_s, u"10"_s, u"2"_s};
+        QTest::newRow("tables: 1, 10, 2")
+            << true << QStringList{u"2"_s, u"10"_s, u"1"_s} << QStringList{u"1"_s, u"10"_s, u"2"_s};
         QTest::newRow("tables: blanks trimmed, blank line kept")
             << true << QStringList{u"  sala 2 "_s, QString(), u"Sala 1"_s}
             << QStringList{QString(), u"Sala 1"_s, u"sala 2"_s};
@@ -450,11 +452,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("listed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("course: nothing picked") << false << QStringList{u"Bruschetta|3,50"_s} << u"-"_s << 1 << kNoCourse
-                                                << u"txtNome"_s;
+        QTest::newRow("course: nothing picked")
+            << false << QStringList{u"Bruschetta|3,50"_s} << u"-"_s << 1 << kNoCourse << u"txtNome"_s;
         QTest::newRow("course: blank entry picked")
             << false << QStringList{u"Bruschetta|3,50"_s, QString()} << QString() << 2 << kNoCourse << u"txtNome"_s;
-        QTest::newRow("course: missing file") << false << QStringList{u"-"_s} << u"-"_s << 0 << kNoCourse << u"txtNome"_s;
+        QTest::newRow("course: missing file")
+            << false << QStringList{u"-"_s} << u"-"_s << 0 << kNoCourse << u"txtNome"_s;
         QTest::newRow("course: empty file") << false << QStringList{} << u"-"_s << 0 << kNoCourse << u"txtNome"_s;
         // A price list edited by hand: a course whose price is no amount is refused by name.
         QTest::newRow("course: price with a point")
@@ -472,21 +475,21 @@ private Q_SLOTS:
             << u"Attenzione: nel listino prezzi manca il prezzo di \"Solo il nome\": il prodotto non è stato "
                u"aggiunto alla comanda."_s
             << u"lstRecords"_s;
-        QTest::newRow("course: unreadable file") << false << QStringList{u"/"_s} << u"-"_s << 0 << kNoCourse
-                                                 << u"txtNome"_s;
-        QTest::newRow("table: missing file") << true << QStringList{u"-"_s} << u"-"_s << 0 << kEmptyTables
-                                             << u"lstRecords"_s;
-        QTest::newRow("table: unreadable file") << true << QStringList{u"/"_s} << u"-"_s << 0 << kEmptyTables
-                                                << u"lstRecords"_s;
-        QTest::newRow("table: nothing selected") << true << QStringList{u"1"_s, u"2"_s} << u"-"_s << 2 << kNoTable
-                                                 << u"lstRecords"_s;
+        QTest::newRow("course: unreadable file")
+            << false << QStringList{u"/"_s} << u"-"_s << 0 << kNoCourse << u"txtNome"_s;
+        QTest::newRow("table: missing file")
+            << true << QStringList{u"-"_s} << u"-"_s << 0 << kEmptyTables << u"lstRecords"_s;
+        QTest::newRow("table: unreadable file")
+            << true << QStringList{u"/"_s} << u"-"_s << 0 << kEmptyTables << u"lstRecords"_s;
+        QTest::newRow("table: nothing selected")
+            << true << QStringList{u"1"_s, u"2"_s} << u"-"_s << 2 << kNoTable << u"lstRecords"_s;
         // Enter on the list is "Importa dati" from the keyboard.
-        QTest::newRow("course: nothing picked, Enter") << false << QStringList{u"Bruschetta|3,50"_s} << u"Enter"_s << 1
-                                                       << kNoCourse << u"txtNome"_s;
-        QTest::newRow("table: missing file, Enter") << true << QStringList{u"-"_s} << u"Enter"_s << 0 << kEmptyTables
-                                                    << u"lstRecords"_s;
-        QTest::newRow("table: nothing selected, Enter") << true << QStringList{u"1"_s, u"2"_s} << u"Enter"_s << 2
-                                                        << kNoTable << u"lstRecords"_s;
+        QTest::newRow("course: nothing picked, Enter")
+            << false << QStringList{u"Bruschetta|3,50"_s} << u"Enter"_s << 1 << kNoCourse << u"txtNome"_s;
+        QTest::newRow("table: missing file, Enter")
+            << true << QStringList{u"-"_s} << u"Enter"_s << 0 << kEmptyTables << u"lstRecords"_s;
+        QTest::newRow("table: nothing selected, Enter")
+            << true << QStringList{u"1"_s, u"2"_s} << u"Enter"_s << 2 << kNoTable << u"lstRecords"_s;
     }
     // Each refusal is one warning with its own words; the screen stays open with the focus
     // where the cashier goes on, and the order is untouched.
@@ -501,8 +504,8 @@ private Q_SLOTS:
         Program program;
         startOrder(program);
         const OrderState before = orderState(program);
-        const QString path = tables ? program.path(u"Elenco_Tavoli.lst"_s)
-                                    : priceListPath(program.context->programFolder, antipasti());
+        const QString path =
+            tables ? program.path(u"Elenco_Tavoli.lst"_s) : priceListPath(program.context->programFolder, antipasti());
         if (file == QStringList{u"/"_s})
             QVERIFY(QDir().mkdir(path));
         else if (file != QStringList{u"-"_s})
@@ -535,8 +538,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("file");
         QTest::addColumn<QString>("pick");
         QTest::addColumn<QString>("table");
-        QTest::newRow("Sala 2 replaces the typed table") << QStringList{u"Sala 1"_s, u"Sala 2"_s, u"Terrazza"_s}
-                                                         << u"Sala 2"_s << u"Sala 2"_s;
+        QTest::newRow("Sala 2 replaces the typed table")
+            << QStringList{u"Sala 1"_s, u"Sala 2"_s, u"Terrazza"_s} << u"Sala 2"_s << u"Sala 2"_s;
         QTest::newRow("blank entry empties the table") << QStringList{u"Sala 1"_s, QString()} << QString() << QString();
         const QString longName = u"Tavolo della terrazza sul giardino con vista sul lago"_s;
         QTest::newRow("a hand-made line is cut to the field") << QStringList{longName} << longName << longName.left(50);
@@ -653,8 +656,7 @@ private Q_SLOTS:
         QTest::keyClick(box, Qt::Key_Plus);
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(!screen->isVisible());
-        QCOMPARE(order(program)->orderLines(),
-                 QStringList{BuildOrderLine(u"2"_s, u"Caprese di bufala"_s, u"22,00"_s)});
+        QCOMPARE(order(program)->orderLines(), QStringList{BuildOrderLine(u"2"_s, u"Caprese di bufala"_s, u"22,00"_s)});
 
         // A double click on a course imports one portion of it.
         auto byMouse = showCourses(program);

@@ -16,8 +16,7 @@ namespace {
 class SampleScreen : public ModalScreen
 {
 public:
-    SampleScreen(int *clicks, QWidget *owner)
-        : ModalScreen(u"frmSample"_s, u" Esempio"_s, QSize(300, 200), owner)
+    SampleScreen(int *clicks, QWidget *owner) : ModalScreen(u"frmSample"_s, u" Esempio"_s, QSize(300, 200), owner)
     {
         auto *field = new QLineEdit(this);
         field->setObjectName(u"txtSample"_s);

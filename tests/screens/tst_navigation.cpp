@@ -1,9 +1,9 @@
 #include "ScreenTestSupport.h"
 
 #include "core/CourseCategory.h"
-#include "screens/orders/DispatchScreen.h"
 #include "core/Dispatch.h"
 #include "screens/frame/ScreenWindows.h"
+#include "screens/orders/DispatchScreen.h"
 #include "screens/widgets/PickList.h"
 #include "screens/widgets/SortedListBox.h"
 #include "screens/widgets/TextLink.h"
@@ -137,28 +137,32 @@ private Q_SLOTS:
     void aDoubleClickActsOnceOnTheScreenItStartedOn_data()
     {
         QTest::addColumn<bool>("loggedIn");
-        QTest::addColumn<QStringList>("path");   // clicks that reach the starting screen
-        QTest::addColumn<QString>("opener");     // a click that opens the modal screen to start on
-        QTest::addColumn<QString>("control");    // the command double-clicked
-        QTest::addColumn<QString>("landsOn");    // the window under the second click
+        QTest::addColumn<QStringList>("path"); // clicks that reach the starting screen
+        QTest::addColumn<QString>("opener");   // a click that opens the modal screen to start on
+        QTest::addColumn<QString>("control");  // the command double-clicked
+        QTest::addColumn<QString>("landsOn");  // the window under the second click
 
         const QStringList orders{u"frmAvvio:imgApp02"_s};
         const QStringList lists{u"frmAvvio:imgApp01"_s};
         QTest::newRow("price-list menu Esci") << true << lists << QString() << u"imgEsci"_s << u"frmAvvio"_s;
         QTest::newRow("orders menu Esci") << true << orders << QString() << u"imgEsci"_s << u"frmAvvio"_s;
-        QTest::newRow("archive Annulla") << true << (orders + QStringList{u"frmMenuOrdinazioni:btnApri"_s})
-                                         << QString() << u"btnAnnulla"_s << u"frmAvvio"_s;
+        QTest::newRow("archive Annulla") << true << (orders + QStringList{u"frmMenuOrdinazioni:btnApri"_s}) << QString()
+                                         << u"btnAnnulla"_s << u"frmAvvio"_s;
         QTest::newRow("order screen Chiudi") << true << (orders + QStringList{u"frmMenuOrdinazioni:btnCrea"_s})
                                              << QString() << u"cmdChiudi"_s << u"frmAvvio"_s;
-        QTest::newRow("order app photo") << true << QStringList() << QString() << u"imgApp02"_s << u"frmMenuOrdinazioni"_s;
-        QTest::newRow("order app banner") << true << QStringList() << QString() << u"btnApp02"_s << u"frmMenuOrdinazioni"_s;
-        QTest::newRow("price-list app photo") << true << QStringList() << QString() << u"imgApp01"_s << u"frmMenuListini"_s;
-        QTest::newRow("price-list app banner") << true << QStringList() << QString() << u"btnApp01"_s << u"frmMenuListini"_s;
+        QTest::newRow("order app photo") << true << QStringList() << QString() << u"imgApp02"_s
+                                         << u"frmMenuOrdinazioni"_s;
+        QTest::newRow("order app banner")
+            << true << QStringList() << QString() << u"btnApp02"_s << u"frmMenuOrdinazioni"_s;
+        QTest::newRow("price-list app photo")
+            << true << QStringList() << QString() << u"imgApp01"_s << u"frmMenuListini"_s;
+        QTest::newRow("price-list app banner")
+            << true << QStringList() << QString() << u"btnApp01"_s << u"frmMenuListini"_s;
         QTest::newRow("Crea nuova comanda") << true << orders << QString() << u"btnCrea"_s << u"frmOrdinazioni"_s;
-        QTest::newRow("Visualizza comande in archivio") << true << orders << QString() << u"btnApri"_s
-                                                        << u"frmApriOrdinazioni"_s;
-        QTest::newRow("login Cambia password") << false << QStringList() << QString() << u"btnCambiaPassword"_s
-                                               << u"frmCambiaPassword"_s;
+        QTest::newRow("Visualizza comande in archivio")
+            << true << orders << QString() << u"btnApri"_s << u"frmApriOrdinazioni"_s;
+        QTest::newRow("login Cambia password")
+            << false << QStringList() << QString() << u"btnCambiaPassword"_s << u"frmCambiaPassword"_s;
         QTest::newRow("login OK") << false << QStringList{u"frmPassword:txtPassword"_s} << QString() << u"cmdOK"_s
                                   << u"frmAvvio"_s;
         QTest::newRow("archive Visualizza comanda")
@@ -179,11 +183,12 @@ private Q_SLOTS:
                                                << QString() << u"btnPrimi"_s << u"frmImportaPrimi"_s;
         QTest::newRow("order screen table pick") << true << (orders + QStringList{u"frmMenuOrdinazioni:btnCrea"_s})
                                                  << QString() << u"impTavolo"_s << u"frmImportaTavoli"_s;
-        QTest::newRow("help Chiudi") << true << QStringList() << u"frmAvvio:imgGuida"_s << u"btnChiudi"_s << u"frmAvvio"_s;
+        QTest::newRow("help Chiudi") << true << QStringList() << u"frmAvvio:imgGuida"_s << u"btnChiudi"_s
+                                     << u"frmAvvio"_s;
         QTest::newRow("credits Chiudi") << true << QStringList() << u"frmAvvio:imgCopyright"_s << u"btnChiudi"_s
                                         << u"frmAvvio"_s;
-        QTest::newRow("price list Salva e chiudi") << true << lists << u"frmMenuListini:btnPizze"_s << u"btnChiudi"_s
-                                                   << u"frmMenuListini"_s;
+        QTest::newRow("price list Salva e chiudi")
+            << true << lists << u"frmMenuListini:btnPizze"_s << u"btnChiudi"_s << u"frmMenuListini"_s;
         QTest::newRow("table pick Chiudi") << true << (orders + QStringList{u"frmMenuOrdinazioni:btnCrea"_s})
                                            << u"frmOrdinazioni:impTavolo"_s << u"btnChiudi"_s << u"frmOrdinazioni"_s;
     }
@@ -459,7 +464,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(list.get()));
         QCOMPARE(list->currentRow(), -1);
         QTest::keyClick(list.get(), Qt::Key(key));
-        QVERIFY2(list->currentRow() >= lowest && list->currentRow() <= highest, qPrintable(QString::number(list->currentRow())));
+        QVERIFY2(list->currentRow() >= lowest && list->currentRow() <= highest,
+                 qPrintable(QString::number(list->currentRow())));
         QVERIFY(list->currentItem()->isSelected());
     }
 
@@ -478,17 +484,18 @@ private Q_SLOTS:
             }
         };
         const ScreenRegistry &r = *program.registry;
-        for (QWidget *screen : {static_cast<QWidget *>(r.frmPassword()), static_cast<QWidget *>(r.frmCambiaPassword()),
-                                static_cast<QWidget *>(r.frmAvvio()), static_cast<QWidget *>(r.frmApriOrdinazioni()),
-                                static_cast<QWidget *>(r.frmMenuListini()), static_cast<QWidget *>(r.frmMenuOrdinazioni()),
-                                static_cast<QWidget *>(r.frmOrdinazioni())})
+        for (QWidget *screen :
+             {static_cast<QWidget *>(r.frmPassword()), static_cast<QWidget *>(r.frmCambiaPassword()),
+              static_cast<QWidget *>(r.frmAvvio()), static_cast<QWidget *>(r.frmApriOrdinazioni()),
+              static_cast<QWidget *>(r.frmMenuListini()), static_cast<QWidget *>(r.frmMenuOrdinazioni()),
+              static_cast<QWidget *>(r.frmOrdinazioni())})
             check(screen);
 
         const QList<std::pair<QWidget *, QString>> openers{
-            {r.frmAvvio(), u"imgGuida"_s},          {r.frmAvvio(), u"imgInfo"_s},
-            {r.frmAvvio(), u"imgCopyright"_s},      {r.frmMenuListini(), u"btnPizze"_s},
-            {r.frmMenuListini(), u"lnkTavoli"_s},   {r.frmOrdinazioni(), u"btnPrimi"_s},
-            {r.frmOrdinazioni(), u"impTavolo"_s},   {r.frmApriOrdinazioni(), u"btnApri"_s},
+            {r.frmAvvio(), u"imgGuida"_s},        {r.frmAvvio(), u"imgInfo"_s},
+            {r.frmAvvio(), u"imgCopyright"_s},    {r.frmMenuListini(), u"btnPizze"_s},
+            {r.frmMenuListini(), u"lnkTavoli"_s}, {r.frmOrdinazioni(), u"btnPrimi"_s},
+            {r.frmOrdinazioni(), u"impTavolo"_s}, {r.frmApriOrdinazioni(), u"btnApri"_s},
         };
         for (const auto &[screen, opener] : openers) {
             program.registry->showScreen(screen);

@@ -1,10 +1,10 @@
 #include "ScreenTestSupport.h"
 
+#include "PdfText.h"
+#include "ReadOnlyFolder.h"
 #include "core/Dispatch.h"
 #include "core/ListFile.h"
 #include "core/OrderLine.h"
-#include "PdfText.h"
-#include "ReadOnlyFolder.h"
 #include "core/Windows1252.h"
 
 #include <QClipboard>
@@ -99,8 +99,9 @@ private Q_SLOTS:
         const auto priceLine = [](const char16_t *name, const char16_t *price) {
             return BuildPriceListLine(QStringView(name), QStringView(price));
         };
-        QVERIFY(writeListFile(program.path(u"Listino_Antipasti.lst"_s),
-                              {priceLine(u"Bruschetta & pomodoro #1", u"3,50"), priceLine(u"Sauté di cozze", u"1,125")}));
+        QVERIFY(
+            writeListFile(program.path(u"Listino_Antipasti.lst"_s),
+                          {priceLine(u"Bruschetta & pomodoro #1", u"3,50"), priceLine(u"Sauté di cozze", u"1,125")}));
         QVERIFY(writeListFile(program.path(u"Listino_Bevande.lst"_s),
                               {priceLine(u"Caffè 100% + € corretto", u"0,99"), priceLine(u"Acqua", u"1,00")}));
         QVERIFY(writeListFile(program.path(u"Elenco_Tavoli.lst"_s), {u"10"_s, u"Sala 2"_s, u"2"_s}));
@@ -108,10 +109,12 @@ private Q_SLOTS:
         OrderScreen *order = openOrderScreen(program);
         QTest::keyClicks(field(order, u"txtTavolo"_s), u"scritto a mano"_s);
         bool closed = false;
-        onNextModal([](QWidget *screen) {
-            pickRow(child<QListWidget>(screen, u"lstRecords"_s), u"Sala 2"_s);
-            click(screen, u"btnImporta"_s);
-        }, &closed);
+        onNextModal(
+            [](QWidget *screen) {
+                pickRow(child<QListWidget>(screen, u"lstRecords"_s), u"Sala 2"_s);
+                click(screen, u"btnImporta"_s);
+            },
+            &closed);
         click(order, u"impTavolo"_s);
         QVERIFY(closed);
         QCOMPARE(field(order, u"txtTavolo"_s)->text(), u"Sala 2"_s);
@@ -139,7 +142,8 @@ private Q_SLOTS:
         QVERIFY(archive.open(QIODevice::ReadOnly));
         QCOMPARE(archive.readAll(), encodeWindows1252(lines.join(u"\r\n"_s) + u"\r\n"_s));
 
-        program.messages.expect(MessageKind::Confirmation, u"Si vuole stampare la presente comanda?"_s, MessageAnswer::Yes);
+        program.messages.expect(MessageKind::Confirmation, u"Si vuole stampare la presente comanda?"_s,
+                                MessageAnswer::Yes);
         click(order, u"cmdStampa"_s);
         const QStringList printed = textLines(pdfPages(program.printouts.path() + u"/stampa.pdf"_s).value(0));
         QVERIFY2(printed.contains(u"Comanda al tavolo Sala 2 del giorno 15/12/2026 alle ore 20:05:42"_s),
@@ -148,10 +152,12 @@ private Q_SLOTS:
         QVERIFY(printed.contains(u"3 Caffè 100% + € corretto € 2,97"_s));
         QVERIFY(printed.contains(u"TOTALE IMPORTI: € 13,47"_s));
 
-        onNextModal([](QWidget *screen) {
-            QTest::keyClicks(field(screen, u"txtDestinatari"_s), u"393331234567"_s);
-            click(screen, u"btnWhatsApp"_s);
-        }, &closed);
+        onNextModal(
+            [](QWidget *screen) {
+                QTest::keyClicks(field(screen, u"txtDestinatari"_s), u"393331234567"_s);
+                click(screen, u"btnWhatsApp"_s);
+            },
+            &closed);
         click(order, u"cmdInvia"_s);
         QVERIFY(closed);
         QCOMPARE(program.opener.opened.size(), 1);
@@ -256,9 +262,10 @@ private Q_SLOTS:
         Program program;
         OrderScreen *order = openOrderScreen(program);
         // Emptiness is told before the missing selection.
-        program.messages.expect(MessageKind::Warning,
-                                u"Operazione di cancellazione dati non applicabile: la lista non contiene nessuna voce."_s,
-                                MessageAnswer::Ok);
+        program.messages.expect(
+            MessageKind::Warning,
+            u"Operazione di cancellazione dati non applicabile: la lista non contiene nessuna voce."_s,
+            MessageAnswer::Ok);
         click(order, u"btnElimina"_s);
 
         addLines(order, threeLines());
@@ -296,7 +303,8 @@ private Q_SLOTS:
         for (const auto &[command, needsTable, needsLines] :
              {std::tuple{u"cmdSalva"_s, kSaveNeedsTable, kSaveNeedsLines},
               std::tuple{u"cmdInvia"_s, kSendNeedsTable, kSendNeedsLines}}) {
-            QTest::addRow("%s: no table, no lines", qPrintable(command)) << command << QString() << false << needsTable << true;
+            QTest::addRow("%s: no table, no lines", qPrintable(command))
+                << command << QString() << false << needsTable << true;
             QTest::addRow("%s: blank table", qPrintable(command)) << command << u"   "_s << true << needsTable << true;
             QTest::addRow("%s: no-break and wide spaces only", qPrintable(command))
                 << command << u"\u00A0\u2003\u00A0"_s << true << needsTable << true;
@@ -379,12 +387,12 @@ private Q_SLOTS:
         QTest::newRow("table with a slash") << u"1/2"_s << false << MessageKind::Warning << one + u"/"_s;
         QTest::newRow("table with a colon") << u"C:tavolo"_s << false << MessageKind::Warning << one + u":"_s;
         QTest::newRow("table going up a folder") << u"../fuori"_s << false << MessageKind::Warning << one + u"/"_s;
-        QTest::newRow("several, each named once")
-            << u" <a|b>|? "_s << false << MessageKind::Warning
-            << why + u"caratteri non ammessi nel nome di un file: < | > ?"_s;
+        QTest::newRow("several, each named once") << u" <a|b>|? "_s << false << MessageKind::Warning
+                                                  << why + u"caratteri non ammessi nel nome di un file: < | > ?"_s;
         QTest::newRow("right-to-left override")
             << u"Sala \u202E21"_s << false << MessageKind::Warning << one + u"U+202E"_s;
-        QTest::newRow("soft hyphen, invisible") << u"Sala\u00AD2"_s << false << MessageKind::Warning << one + u"U+00AD"_s;
+        QTest::newRow("soft hyphen, invisible")
+            << u"Sala\u00AD2"_s << false << MessageKind::Warning << one + u"U+00AD"_s;
         QTest::newRow("folder that refuses writing") << u"5"_s << true << MessageKind::Plain << kSaveFailed;
     }
 
@@ -435,8 +443,7 @@ private Q_SLOTS:
                u"inserito."_s;
         QTest::newRow("pasted slash") << true << u"/2"_s << u"Sala"_s << notAllowed + u"/"_s;
         QTest::newRow("pasted angle brackets")
-            << true << u" <2>"_s << u"Sala"_s
-            << u"Attenzione: il nome del tavolo non può contenere i caratteri < >"_s;
+            << true << u" <2>"_s << u"Sala"_s << u"Attenzione: il nome del tavolo non può contenere i caratteri < >"_s;
         QTest::newRow("pasted direction override") << true << u"\u202E2"_s << u"Sala"_s << notAllowed + u"U+202E"_s;
         QTest::newRow("pasted zero-width space") << true << u"\u200B2"_s << u"Sala"_s << notAllowed + u"U+200B"_s;
         QTest::newRow("pasted emoji")
@@ -448,7 +455,8 @@ private Q_SLOTS:
             << u"Attenzione: i caratteri \u03B1 \u03B2 non possono essere salvati nei file del programma e non "
                u"sono stati inseriti."_s;
         QTest::newRow("pasted tab becomes a blank") << true << u"\t2"_s << u"Sala 2"_s << QString();
-        QTest::newRow("pasted accented letter and euro") << true << u" \u00E8 \u20AC"_s << u"Sala \u00E8 \u20AC"_s << QString();
+        QTest::newRow("pasted accented letter and euro")
+            << true << u" \u00E8 \u20AC"_s << u"Sala \u00E8 \u20AC"_s << QString();
     }
 
     void tableFieldRefusesWhatCannotBeSaved()
@@ -494,13 +502,15 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(pdf));
 
         addLines(order, threeLines());
-        program.messages.expect(MessageKind::Confirmation, u"Si vuole stampare la presente comanda?"_s, MessageAnswer::No);
+        program.messages.expect(MessageKind::Confirmation, u"Si vuole stampare la presente comanda?"_s,
+                                MessageAnswer::No);
         click(order, u"cmdStampa"_s);
         QCOMPARE(total(order), u"15,72"_s);
         QVERIFY(!QFile::exists(pdf));
 
         // No table is needed to print: the title then has two blanks between its words.
-        program.messages.expect(MessageKind::Confirmation, u"Si vuole stampare la presente comanda?"_s, MessageAnswer::Yes);
+        program.messages.expect(MessageKind::Confirmation, u"Si vuole stampare la presente comanda?"_s,
+                                MessageAnswer::Yes);
         click(order, u"cmdStampa"_s);
         const QStringList pages = pdfPages(pdf);
         QCOMPARE(pages.size(), 1);
@@ -519,7 +529,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hint");
         QTest::newRow("photo") << u"btnAntipasti"_s << u"Importa i dati dal listino prezzi degli antipasti."_s;
-        QTest::newRow("label strip") << u"cmdCaffetteria"_s << u"Importa i dati dal listino prezzi della caffetteria."_s;
+        QTest::newRow("label strip") << u"cmdCaffetteria"_s
+                                     << u"Importa i dati dal listino prezzi della caffetteria."_s;
         QTest::newRow("table import") << u"impTavolo"_s << u"Importa i dati dall'elenco dei tavoli."_s;
         QTest::newRow("delete") << u"btnElimina"_s << u"Elimina dall'elenco la voce selezionata."_s;
         QTest::newRow("total") << u"btnTotale"_s << u"Calcola il totale complessivo della comanda."_s;

@@ -1,12 +1,12 @@
 #include "ScreenTestSupport.h"
 
-#include "screens/frame/ModalScreen.h"
-#include "core/OrderArchive.h"
-#include "core/OrderLine.h"
-#include "screens/archive/OrderViewerScreen.h"
 #include "PdfText.h"
 #include "TestFiles.h"
+#include "core/OrderArchive.h"
+#include "core/OrderLine.h"
 #include "core/Windows1252.h"
+#include "screens/archive/OrderViewerScreen.h"
+#include "screens/frame/ModalScreen.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -76,7 +76,7 @@ QByteArray archiveLineBytes(const Course &course)
 {
     return codePage(course.quantity.leftJustified(4) + course.name.leftJustified(50) + u"  € "_s
                     + course.amount.leftJustified(15))
-        + "\r\n";
+           + "\r\n";
 }
 
 QStringList orderLines(const QList<Course> &courses)
@@ -120,7 +120,7 @@ class TestOrderViewer : public QObject
     static bool saveCourses(Program &program, const QList<Course> &courses)
     {
         return SaveOrder(program.context->programFolder, kHeader, orderLines(courses), ArchiveFileName(kHeader)).result
-            == SaveOrderResult::Saved;
+               == SaveOrderResult::Saved;
     }
 
     static QListWidget *list(QWidget *viewer) { return child<QListWidget>(viewer, u"lstRecords"_s); }
@@ -194,8 +194,9 @@ private Q_SLOTS:
         lines->horizontalScrollBar()->setValue(lines->horizontalScrollBar()->maximum());
         const int end = QFontMetrics(lines->font()).horizontalAdvance(longLine);
         QVERIFY2(lines->visualItemRect(lines->item(1)).left() + end <= lines->viewport()->width(),
-                 qPrintable(u"the line ends at %1, the list shows up to %2"_s.arg(
-                     lines->visualItemRect(lines->item(1)).left() + end).arg(lines->viewport()->width())));
+                 qPrintable(u"the line ends at %1, the list shows up to %2"_s
+                                .arg(lines->visualItemRect(lines->item(1)).left() + end)
+                                .arg(lines->viewport()->width())));
     }
 
     void totals_data()
@@ -210,26 +211,25 @@ private Q_SLOTS:
         const auto unreadable = [](int number, const QString &line) {
             return u"Attenzione: la voce n. %1 della comanda (%2) non ha un importo valido, quindi il totale non può "
                    u"essere calcolato."_s.arg(number)
-                .arg(line);
+                       .arg(line);
         };
         QTest::newRow("one line") << QStringList{course(u"7,50")} << true << u"7,50"_s << QString();
         QTest::newRow("tenths that binary cannot hold")
             << QStringList{course(u"0,10"), course(u"0,20")} << true << u"0,30"_s << QString();
-        QTest::newRow("two whole amounts") << QStringList{course(u"10,00"), course(u"5,00")} << true << u"15,00"_s
-                                           << QString();
+        QTest::newRow("two whole amounts")
+            << QStringList{course(u"10,00"), course(u"5,00")} << true << u"15,00"_s << QString();
         QTest::newRow("three amounts") << QStringList{course(u"5,00"), course(u"12,50"), course(u"2,50")} << true
                                        << u"20,00"_s << QString();
         QTest::newRow("discounts") << QStringList{course(u"-2,00"), course(u"-6,00"), course(u"20,00")} << true
                                    << u"12,00"_s << QString();
         QTest::newRow("full amount fields, in plain digits")
-            << QStringList{course(u"999999999999999"), course(u"999999999999999")} << true
-            << u"1999999999999998,00"_s << QString();
-        QTest::newRow("blank line among the lines")
-            << QStringList{course(u"5,00"), QString(), course(u"2,50")} << true << u"0,00"_s
-            << unreadable(2, u"riga vuota"_s);
+            << QStringList{course(u"999999999999999"), course(u"999999999999999")} << true << u"1999999999999998,00"_s
+            << QString();
+        QTest::newRow("blank line among the lines") << QStringList{course(u"5,00"), QString(), course(u"2,50")} << true
+                                                    << u"0,00"_s << unreadable(2, u"riga vuota"_s);
         // An amount once written with an exponent and cut by its field: not 1,001.
-        QTest::newRow("cut exponent") << QStringList{course(u"5,00"), course(u"1,001001001001E")} << true
-                                      << u"0,00"_s << unreadable(2, u"1 Portata"_s);
+        QTest::newRow("cut exponent") << QStringList{course(u"5,00"), course(u"1,001001001001E")} << true << u"0,00"_s
+                                      << unreadable(2, u"1 Portata"_s);
         QTest::newRow("empty file") << QStringList() << true << u"0,00"_s << QString();
         QTest::newRow("missing file") << QStringList() << false << u"0,00"_s << QString();
     }

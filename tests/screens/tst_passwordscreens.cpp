@@ -14,16 +14,16 @@ using namespace brisella;
 namespace {
 
 const QString kWrongPassword = QStringLiteral("Attenzione: password errata.");
-const QString kReadError = QStringLiteral(
-    "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
-    "Si consiglia di reinstallare il software.");
+const QString kReadError =
+    QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+                   "Si consiglia di reinstallare il software.");
 const QString kWrongOld = QStringLiteral("Attenzione: vecchia password errata.");
 const QString kNotConfirmed = QStringLiteral(
     "Attenzione: la nuova password non è stata confermata correttamente. E' necessario reinserire entrambi i valori.");
 const QString kChanged = QStringLiteral("Modifica della password completata con successo.");
-const QString kChangeError = QStringLiteral(
-    "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
-    "Si consiglia di reinstallare il software.");
+const QString kChangeError =
+    QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della password. "
+                   "Si consiglia di reinstallare il software.");
 
 bool okEnabled(QWidget *screen)
 {
@@ -166,7 +166,8 @@ private Q_SLOTS:
         openChangePassword(program);
         QWidget *change = program.registry->frmCambiaPassword();
         QVERIFY(activate(change));
-        const QStringList fields = {QStringLiteral("PasswordOld"), QStringLiteral("PasswordNew"), QStringLiteral("Conferma")};
+        const QStringList fields = {QStringLiteral("PasswordOld"), QStringLiteral("PasswordNew"),
+                                    QStringLiteral("Conferma")};
         for (const QString &focused : fields) {
             field(change, QStringLiteral("txt") + focused)->setFocus();
             for (const QString &name : fields)
@@ -192,7 +193,8 @@ private Q_SLOTS:
         fill(change, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
         click(change, QStringLiteral("cmdEsci"));
         openChangePassword(program);
-        for (const QString &name : {QStringLiteral("txtPasswordOld"), QStringLiteral("txtPasswordNew"), QStringLiteral("txtConferma")})
+        for (const QString &name :
+             {QStringLiteral("txtPasswordOld"), QStringLiteral("txtPasswordNew"), QStringLiteral("txtConferma")})
             QVERIFY(field(change, name)->text().isEmpty());
     }
 
@@ -204,14 +206,16 @@ private Q_SLOTS:
         QVERIFY(activate(change));
         fill(change, QStringLiteral("benvenutocassa"), QStringLiteral("nuova"), QStringLiteral("nuova"));
         field(change, QStringLiteral("txtPasswordOld"))->setFocus();
-        const QStringList order = {QStringLiteral("txtPasswordNew"), QStringLiteral("txtConferma"), QStringLiteral("txtPasswordOld")};
+        const QStringList order = {QStringLiteral("txtPasswordNew"), QStringLiteral("txtConferma"),
+                                   QStringLiteral("txtPasswordOld")};
         for (const QString &next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), field(change, next));
         }
         QCOMPARE(program.visibleName(), QStringLiteral("frmCambiaPassword"));
         QVERIFY(program.messages.shown().isEmpty());
-        QCOMPARE(ReadStoredPassword(program.context->programFolder), std::optional<QString>(QStringLiteral("BENVENUTOCASSA")));
+        QCOMPARE(ReadStoredPassword(program.context->programFolder),
+                 std::optional<QString>(QStringLiteral("BENVENUTOCASSA")));
     }
 
     void fullChangeThenOnlyTheNewPasswordOpens()
@@ -222,7 +226,8 @@ private Q_SLOTS:
         openChangePassword(program);
         QWidget *change = program.registry->frmCambiaPassword();
         // Old password in any case with blanks; new one with blanks against a bare confirmation.
-        fill(change, QStringLiteral("  BenvenutoCASSA "), QStringLiteral("  trattoria22  "), QStringLiteral("trattoria22"));
+        fill(change, QStringLiteral("  BenvenutoCASSA "), QStringLiteral("  trattoria22  "),
+             QStringLiteral("trattoria22"));
         program.messages.expect(MessageKind::Plain, kChanged, MessageAnswer::Ok);
         click(change, QStringLiteral("cmdOK"));
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
@@ -231,7 +236,8 @@ private Q_SLOTS:
         QVERIFY(password->text().isEmpty());
         QVERIFY(child<QLabel>(login, QStringLiteral("lblMemory"))->text().isEmpty());
         QCOMPARE(login->focusWidget(), password);
-        QCOMPARE(IniReadString(program.path(QStringLiteral("unins000.dll")), QStringLiteral("Accesso"), QStringLiteral("Valore"), QString()),
+        QCOMPARE(IniReadString(program.path(QStringLiteral("unins000.dll")), QStringLiteral("Accesso"),
+                               QStringLiteral("Valore"), QString()),
                  EncryptToHex(u"TRATTORIA22"));
 
         program.messages.expect(MessageKind::Plain, kWrongPassword, MessageAnswer::Ok);
@@ -252,9 +258,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("afterwards"); // old, new, confirmation
         QTest::addColumn<QString>("focused");
         QTest::newRow("wrong old, bad confirmation too: only the old one is told")
-            << u"sbagliata"_s << u"abc"_s << u"abd"_s << kWrongOld << QStringList{u""_s, u"abc"_s, u"abd"_s} << u"txtPasswordOld"_s;
+            << u"sbagliata"_s << u"abc"_s << u"abd"_s << kWrongOld << QStringList{u""_s, u"abc"_s, u"abd"_s}
+            << u"txtPasswordOld"_s;
         QTest::newRow("confirmation differs in case")
-            << u"benvenutocassa"_s << u"abc"_s << u"ABC"_s << kNotConfirmed << QStringList{u"benvenutocassa"_s, u""_s, u""_s} << u"txtPasswordNew"_s;
+            << u"benvenutocassa"_s << u"abc"_s << u"ABC"_s << kNotConfirmed
+            << QStringList{u"benvenutocassa"_s, u""_s, u""_s} << u"txtPasswordNew"_s;
         QTest::newRow("euro sign cannot be stored")
             << u"benvenutocassa"_s << QStringLiteral("caff\u00E8\u20AC") << QStringLiteral("caff\u00E8\u20AC")
             << QStringLiteral("Attenzione: la nuova password contiene caratteri non ammessi o supera i 255 caratteri. "

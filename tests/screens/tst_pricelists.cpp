@@ -4,10 +4,10 @@
 #include "ReadOnlyFolder.h"
 
 #include "core/CourseCategory.h"
-#include "screens/pricelists/PriceListScreen.h"
-#include "screens/widgets/SortedListBox.h"
-#include "screens/pricelists/TableListScreen.h"
 #include "core/Windows1252.h"
+#include "screens/pricelists/PriceListScreen.h"
+#include "screens/pricelists/TableListScreen.h"
+#include "screens/widgets/SortedListBox.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -49,8 +49,6 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
-
-
 
 SortedListBox *listOf(QWidget *screen)
 {
@@ -388,7 +386,7 @@ private Q_SLOTS:
     void pricesTheListCannotHold_data()
     {
         QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("shown"); // after leaving the field
+        QTest::addColumn<QString>("shown");  // after leaving the field
         QTest::addColumn<QString>("stored"); // empty: refused
         QTest::newRow("exponent of a huge price") << u"1E20"_s << u"100000000000000000000,00"_s << QString();
         QTest::newRow("thirteen digits") << u"1234567E6"_s << u"1234567000000,00"_s << QString();
@@ -414,17 +412,19 @@ private Q_SLOTS:
         QTest::keyClick(price, Qt::Key_Tab);
         QCOMPARE(price->text(), shown);
         if (stored.isEmpty())
-            program.messages.expect(MessageKind::Warning,
-                                    u"Attenzione: il prezzo indicato è troppo grande per il listino prezzi, che riserva "
-                                    u"al prezzo 12 caratteri (virgola e decimali compresi)."_s,
-                                    MessageAnswer::Ok);
+            program.messages.expect(
+                MessageKind::Warning,
+                u"Attenzione: il prezzo indicato è troppo grande per il listino prezzi, che riserva "
+                u"al prezzo 12 caratteri (virgola e decimali compresi)."_s,
+                MessageAnswer::Ok);
         QTest::mouseClick(child<QPushButton>(screen.get(), u"btnTrova"_s), Qt::LeftButton);
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
         if (stored.isEmpty()) {
             QCOMPARE(focused(), price);
             QCOMPARE(listOf(screen.get())->count(), 0);
         } else {
-            QCOMPARE(listOf(screen.get())->entries(), QStringList{u"Margherita"_s.leftJustified(50) + u"  € "_s + stored.leftJustified(12)});
+            QCOMPARE(listOf(screen.get())->entries(),
+                     QStringList{u"Margherita"_s.leftJustified(50) + u"  € "_s + stored.leftJustified(12)});
         }
     }
 
@@ -497,8 +497,7 @@ private Q_SLOTS:
     {
         Program program;
         writeBytes(program.path(u"Listino_Antipasti.lst"_s),
-                   priceLine("Olive ascolane", "6,00") + priceLine("Bruschetta", "2,50") + "\r\n"
-                       + "  caprese  \r\n");
+                   priceLine("Olive ascolane", "6,00") + priceLine("Bruschetta", "2,50") + "\r\n" + "  caprese  \r\n");
         auto screen = openListScreen(program, u"Antipasti"_s);
         SortedListBox *list = listOf(screen.get());
         QCOMPARE(list->entries(), (QStringList{QString(), u"Bruschetta"_s.leftJustified(50) + u"  € 2,50"_s,
@@ -640,10 +639,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refused"); // as the message names them; empty when taken
         QTest::newRow("price list, pasted emoji")
             << u"Pizze"_s << u"txtProdotto"_s << true << u" Diavola \U0001F336 piccante"_s << u"\U0001F336"_s;
-        QTest::newRow("price list, typed macron") << u"Primi"_s << u"txtProdotto"_s << false << u"\u014D"_s << u"\u014D"_s;
-        QTest::newRow("price list, pasted Greek")
-            << u"Pizze"_s << u"txtProdotto"_s << true << u" \u03C0\u03AF\u03C4\u03B1"_s << u"\u03C0 \u03AF \u03C4 \u03B1"_s;
-        QTest::newRow("table list, pasted emoji") << kTables << u"txtTrova"_s << true << u" \U0001F35C"_s << u"\U0001F35C"_s;
+        QTest::newRow("price list, typed macron")
+            << u"Primi"_s << u"txtProdotto"_s << false << u"\u014D"_s << u"\u014D"_s;
+        QTest::newRow("price list, pasted Greek") << u"Pizze"_s << u"txtProdotto"_s << true
+                                                  << u" \u03C0\u03AF\u03C4\u03B1"_s << u"\u03C0 \u03AF \u03C4 \u03B1"_s;
+        QTest::newRow("table list, pasted emoji")
+            << kTables << u"txtTrova"_s << true << u" \U0001F35C"_s << u"\U0001F35C"_s;
         QTest::newRow("table list, pasted direction override")
             << kTables << u"txtTrova"_s << true << u"\u202E12"_s << u"U+202E"_s;
         QTest::newRow("price list, what the file holds is taken")
@@ -661,11 +662,12 @@ private Q_SLOTS:
         QLineEdit *name = field(screen.get(), fieldName);
         typeText(name, u"Pho"_s);
         if (!refused.isEmpty()) {
-            const QString message = refused.contains(u' ')
-                ? u"Attenzione: i caratteri "_s + refused
-                    + u" non possono essere salvati nei file del programma e non sono stati inseriti."_s
-                : u"Attenzione: il carattere "_s + refused
-                    + u" non può essere salvato nei file del programma e non è stato inserito."_s;
+            const QString message =
+                refused.contains(u' ')
+                    ? u"Attenzione: i caratteri "_s + refused
+                          + u" non possono essere salvati nei file del programma e non sono stati inseriti."_s
+                    : u"Attenzione: il carattere "_s + refused
+                          + u" non può essere salvato nei file del programma e non è stato inserito."_s;
             program.messages.expect(MessageKind::Warning, message, MessageAnswer::Ok);
         }
         if (paste) {
@@ -703,15 +705,16 @@ private Q_SLOTS:
         const QString path = program.path(u"Listino_Pizze.lst"_s);
         const QString diavola = u"Diavola \U0001F336\U0001F336 piccante"_s;
         const QByteArray utf8 = QByteArray("\xEF\xBB\xBF") + (diavola.leftJustified(52) + u"  € 8,50"_s).toUtf8()
-            + "\r\n" + (u"Margherita"_s.leftJustified(50) + u"  € 6,00"_s).toUtf8() + "\r\n";
+                                + "\r\n" + (u"Margherita"_s.leftJustified(50) + u"  € 6,00"_s).toUtf8() + "\r\n";
         writeBytes(path, utf8);
         auto screen = openListScreen(program, u"Pizze"_s);
         QVERIFY(listOf(screen.get())->entries().contains(diavola.leftJustified(52) + u"  € 8,50"_s));
 
-        program.messages.expect(MessageKind::DestructiveConfirmation,
-                                u"Attenzione: alcune voci contengono caratteri che il file non può conservare: "
-                                u"\U0001F336.\n\nSalvando, al loro posto sarà scritto \"?\". Si vuole salvare comunque?"_s,
-                                agree ? MessageAnswer::Yes : MessageAnswer::No);
+        program.messages.expect(
+            MessageKind::DestructiveConfirmation,
+            u"Attenzione: alcune voci contengono caratteri che il file non può conservare: "
+            u"\U0001F336.\n\nSalvando, al loro posto sarà scritto \"?\". Si vuole salvare comunque?"_s,
+            agree ? MessageAnswer::Yes : MessageAnswer::No);
         click(screen.get(), u"btnChiudi"_s);
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
         QCOMPARE(screen->isVisible(), !agree);
@@ -772,8 +775,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("refused");
-        for (const QString &c : {u"\""_s, u"*"_s, u"/"_s, u":"_s, u"<"_s, u">"_s, u"?"_s, u"\\"_s, u"°"_s, u"Ç"_s,
-                                 u"Ñ"_s, u"ç"_s, u"ñ"_s})
+        for (const QString &c :
+             {u"\""_s, u"*"_s, u"/"_s, u":"_s, u"<"_s, u">"_s, u"?"_s, u"\\"_s, u"°"_s, u"Ç"_s, u"Ñ"_s, u"ç"_s, u"ñ"_s})
             QTest::addRow("refused %s", qPrintable(c)) << c << true;
         for (const QString &c : {u"-"_s, u"."_s, u"7"_s, u"|"_s, u" "_s, u"é"_s, u"x"_s})
             QTest::addRow("accepted %s", qPrintable(c)) << c << false;
@@ -810,8 +813,8 @@ private Q_SLOTS:
         typeText(focused(), u"Arrosto"_s);
         click(screen.get(), u"btnTrova"_s);
         click(screen.get(), u"btnChiudi"_s);
-        QCOMPARE(readBytes(program.path(file)), priceLine("Arrosto", "0,00") + QByteArray("Grigliata") + QByteArray(41, ' ')
-                                                    + "  \x80 15,00\r\n");
+        QCOMPARE(readBytes(program.path(file)),
+                 priceLine("Arrosto", "0,00") + QByteArray("Grigliata") + QByteArray(41, ' ') + "  \x80 15,00\r\n");
         QCOMPARE(readBytes(program.path(u"Listino_"_s + key + u".lst"_s)), priceLine("Decoy", "1,00"));
     }
 
@@ -904,7 +907,7 @@ private Q_SLOTS:
                 if (opening == 0) {
                     closeScreen.dismiss();
                     typeText(field(screen, control.endsWith(u"Tavoli") ? u"txtTrova"_s : u"txtProdotto"_s),
-                                     u"Tavolo 1"_s);
+                             u"Tavolo 1"_s);
                     click(screen, u"btnTrova"_s);
                     click(screen, u"btnChiudi"_s);
                 }

@@ -1,8 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/DesktopOpenService.h"
-#include "look/Look.h"
 #include "app/QtMessageService.h"
 #include "app/Startup.h"
+#include "look/Look.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,12 +44,12 @@ private Q_SLOTS:
                                  << int(MessageAnswer::Cancel);
         QTest::newRow("information") << int(MessageKind::Information) << QStringList{u"OK"_s, u"Annulla"_s} << u"OK"_s
                                      << int(MessageAnswer::Ok);
-        QTest::newRow("confirmation, yes") << int(MessageKind::Confirmation) << QStringList{u"Sì"_s, u"No"_s} << u"Sì"_s
-                                           << int(MessageAnswer::Yes);
-        QTest::newRow("confirmation, no") << int(MessageKind::Confirmation) << QStringList{u"Sì"_s, u"No"_s} << u"No"_s
-                                          << int(MessageAnswer::No);
-        QTest::newRow("delete question, yes") << int(MessageKind::DestructiveConfirmation) << QStringList{u"Sì"_s, u"No"_s}
-                                              << u"Sì"_s << int(MessageAnswer::Yes);
+        QTest::newRow("confirmation, yes")
+            << int(MessageKind::Confirmation) << QStringList{u"Sì"_s, u"No"_s} << u"Sì"_s << int(MessageAnswer::Yes);
+        QTest::newRow("confirmation, no")
+            << int(MessageKind::Confirmation) << QStringList{u"Sì"_s, u"No"_s} << u"No"_s << int(MessageAnswer::No);
+        QTest::newRow("delete question, yes") << int(MessageKind::DestructiveConfirmation)
+                                              << QStringList{u"Sì"_s, u"No"_s} << u"Sì"_s << int(MessageAnswer::Yes);
         QTest::newRow("plain") << int(MessageKind::Plain) << QStringList{u"OK"_s} << u"OK"_s << int(MessageAnswer::Ok);
     }
     void boxesHaveTheirButtonsInItalian()
@@ -80,8 +80,9 @@ private Q_SLOTS:
                 box->reject();
         });
         QtMessageService service;
-        const MessageAnswer given = service.show(static_cast<MessageKind>(kind),
-                                                 u"Attenzione: il sistema non permette di salvare i dati.\n\r\n\rAccertarsi."_s);
+        const MessageAnswer given =
+            service.show(static_cast<MessageKind>(kind),
+                         u"Attenzione: il sistema non permette di salvare i dati.\n\r\n\rAccertarsi."_s);
         seen.sort();
         buttons.sort();
         QCOMPARE(seen, buttons);
@@ -117,7 +118,8 @@ private Q_SLOTS:
                 box->reject();
         });
         QtMessageService service;
-        QCOMPARE(int(service.show(static_cast<MessageKind>(kind), u"Si conferma l'eliminazione della comanda?"_s)), answer);
+        QCOMPARE(int(service.show(static_cast<MessageKind>(kind), u"Si conferma l'eliminazione della comanda?"_s)),
+                 answer);
         if (kind != int(MessageKind::Warning)) {
             seen.sort();
             QCOMPARE(seen, (QStringList{u"No"_s, u"Sì"_s}));
@@ -162,10 +164,11 @@ private Q_SLOTS:
         QTest::newRow("nothing") << QStringList{} << int(CommandLine::Action::Run) << QString();
         QTest::newRow("help") << QStringList{u"--help"_s} << int(CommandLine::Action::ShowHelp) << QString();
         QTest::newRow("short version") << QStringList{u"-v"_s} << int(CommandLine::Action::ShowVersion) << QString();
-        QTest::newRow("missing folder") << QStringList{u"--folder"_s, u"/no/such/folder"_s} << int(CommandLine::Action::Error)
+        QTest::newRow("missing folder") << QStringList{u"--folder"_s, u"/no/such/folder"_s}
+                                        << int(CommandLine::Action::Error)
                                         << u"La cartella indicata non esiste: /no/such/folder"_s;
-        QTest::newRow("folder without value") << QStringList{u"--folder"_s} << int(CommandLine::Action::Error)
-                                              << u"Manca la cartella dopo --folder."_s;
+        QTest::newRow("folder without value")
+            << QStringList{u"--folder"_s} << int(CommandLine::Action::Error) << u"Manca la cartella dopo --folder."_s;
         QTest::newRow("unknown option") << QStringList{u"--colore"_s} << int(CommandLine::Action::Error)
                                         << u"Opzione sconosciuta: colore"_s;
         QTest::newRow("stray argument") << QStringList{u"cassa"_s} << int(CommandLine::Action::Error)

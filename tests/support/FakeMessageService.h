@@ -18,12 +18,12 @@ public:
         QString text;
     };
 
-    void expect(brisella::MessageKind kind, const QString& text, brisella::MessageAnswer answer)
+    void expect(brisella::MessageKind kind, const QString &text, brisella::MessageAnswer answer)
     {
         m_script.append({{kind, text}, answer});
     }
 
-    brisella::MessageAnswer show(brisella::MessageKind kind, const QString& text) override
+    brisella::MessageAnswer show(brisella::MessageKind kind, const QString &text) override
     {
         m_shown.append({kind, text});
         if (m_script.isEmpty()) {
@@ -37,13 +37,13 @@ public:
         return step.answer;
     }
 
-    const QList<Box>& shown() const { return m_shown; }
+    const QList<Box> &shown() const { return m_shown; }
 
     // Empty when the boxes came exactly as scripted.
     QString problems() const
     {
         QStringList all = m_problems;
-        for (const Step& step : m_script)
+        for (const Step &step : m_script)
             all.append(QStringLiteral("box never shown: ") + step.box.text);
         return all.join(u'\n');
     }

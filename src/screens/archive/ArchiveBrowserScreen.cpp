@@ -1,21 +1,21 @@
 #include "screens/archive/ArchiveBrowserScreen.h"
 
-#include "services/AppContext.h"
-#include "screens/art/Artwork.h"
-#include "screens/help/HelpScreen.h"
 #include "core/HelpTopics.h"
-#include "screens/launcher/LauncherScreen.h"
-#include "look/Look.h"
-#include "screens/frame/ModalScreen.h"
 #include "core/OrderArchive.h"
-#include "screens/archive/OrderViewerScreen.h"
-#include "screens/art/ScreenPictures.h"
-#include "screens/frame/ScreenRegistry.h"
 #include "core/TextHelpers.h"
+#include "look/Look.h"
+#include "screens/archive/OrderViewerScreen.h"
+#include "screens/art/Artwork.h"
+#include "screens/art/ScreenPictures.h"
+#include "screens/frame/ModalScreen.h"
+#include "screens/frame/ScreenRegistry.h"
+#include "screens/help/HelpScreen.h"
+#include "screens/launcher/LauncherScreen.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PickList.h"
 #include "screens/widgets/PictureButton.h"
+#include "services/AppContext.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -86,13 +86,14 @@ void paintInstructions(QPainter &painter, const QRectF &area)
 } // namespace
 
 ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &registry)
-    : MaximisedScreen(QStringLiteral("frmApriOrdinazioni"), QStringLiteral(" Brisella - Visualizzazione comande in archivio")),
+    : MaximisedScreen(QStringLiteral("frmApriOrdinazioni"),
+                      QStringLiteral(" Brisella - Visualizzazione comande in archivio")),
       m_context(context), m_registry(registry)
 {
     QWidget *panel = container();
 
-    auto *sfoTitolo = new GradientPanel(QStringLiteral("sfoTitolo"), QColor(255, 255, 255, 235), QColor(0xE8, 0xF2, 0xFB),
-                                        panel);
+    auto *sfoTitolo =
+        new GradientPanel(QStringLiteral("sfoTitolo"), QColor(255, 255, 255, 235), QColor(0xE8, 0xF2, 0xFB), panel);
     sfoTitolo->setGeometry(12, 10, 992, 132);
     sfoTitolo->setRadius(12);
     sfoTitolo->setBorder(look::panelBorder());
@@ -103,8 +104,8 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
                                              kHeading + u' ' + kInstructions.join(u' '), paintInstructions, panel);
     icoIstruzioni->setGeometry(148, 20, 844, 116);
 
-    auto *sfoElenco = new GradientPanel(QStringLiteral("sfoElenco"), QColor(255, 255, 255, 235),
-                                        QColor(255, 255, 255, 235), panel);
+    auto *sfoElenco =
+        new GradientPanel(QStringLiteral("sfoElenco"), QColor(255, 255, 255, 235), QColor(255, 255, 255, 235), panel);
     sfoElenco->setGeometry(12, 152, 992, 452);
     sfoElenco->setRadius(12);
     sfoElenco->setBorder(look::panelBorder());
@@ -137,47 +138,45 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
     m_lblMemory->setTextFormat(Qt::PlainText);
     m_lblMemory->hide();
 
-    auto *imgGuida = new PictureButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"),
-                                       [](QPainter &p, const QRectF &r) {
-                                           art::paintCaptionedIcon(p, r, art::Icon::Help, QStringLiteral("Guida"));
-                                       },
-                                       panel);
+    auto *imgGuida = new PictureButton(
+        QStringLiteral("imgGuida"), QStringLiteral("Guida"),
+        [](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Help, QStringLiteral("Guida")); },
+        panel);
     imgGuida->setGeometry(24, 614, 88, 88);
     connect(imgGuida, &PictureButton::clicked, this, &ArchiveBrowserScreen::imgGuidaClick);
 
-    auto *icoMano = new PaintedPicture(QStringLiteral("icoMano"), QStringLiteral("Comandi"),
-                                       [](QPainter &p, const QRectF &r) {
-                                           art::paintPhoto(p, r, QStringLiteral("\U0001F449"), QColor(0xE8, 0xF2, 0xFB),
-                                                           look::lightBlue());
-                                       },
-                                       panel);
+    auto *icoMano = new PaintedPicture(
+        QStringLiteral("icoMano"), QStringLiteral("Comandi"),
+        [](QPainter &p, const QRectF &r) {
+            art::paintPhoto(p, r, QStringLiteral("\U0001F449"), QColor(0xE8, 0xF2, 0xFB), look::lightBlue());
+        },
+        panel);
     icoMano->setGeometry(334, 624, 68, 68);
 
-    auto *btnApri = new PictureButton(QStringLiteral("btnApri"), QStringLiteral("Visualizza comanda"),
-                                      [](QPainter &p, const QRectF &r) {
-                                          art::paintWordButton(p, r, QStringLiteral("\U0001F4C2"),
-                                                               QStringLiteral("Visualizza comanda"), look::steelBlue(),
-                                                               Qt::white, 16);
-                                      },
-                                      panel);
+    auto *btnApri = new PictureButton(
+        QStringLiteral("btnApri"), QStringLiteral("Visualizza comanda"),
+        [](QPainter &p, const QRectF &r) {
+            art::paintWordButton(p, r, QStringLiteral("\U0001F4C2"), QStringLiteral("Visualizza comanda"),
+                                 look::steelBlue(), Qt::white, 16);
+        },
+        panel);
     btnApri->setGeometry(414, 628, 240, 60);
     connect(btnApri, &PictureButton::clicked, this, &ArchiveBrowserScreen::btnApriClick);
 
-    auto *btnElimina = new PictureButton(QStringLiteral("btnElimina"), QStringLiteral("Elimina comanda"),
-                                         [](QPainter &p, const QRectF &r) {
-                                             art::paintWordButton(p, r, QStringLiteral("\U0001F5D1\uFE0F"),
-                                                                  QStringLiteral("Elimina comanda"),
-                                                                  QColor(0xF3, 0xF6, 0xFA), look::textDark(), 16);
-                                         },
-                                         panel);
+    auto *btnElimina = new PictureButton(
+        QStringLiteral("btnElimina"), QStringLiteral("Elimina comanda"),
+        [](QPainter &p, const QRectF &r) {
+            art::paintWordButton(p, r, QStringLiteral("\U0001F5D1\uFE0F"), QStringLiteral("Elimina comanda"),
+                                 QColor(0xF3, 0xF6, 0xFA), look::textDark(), 16);
+        },
+        panel);
     btnElimina->setGeometry(664, 628, 222, 60);
     connect(btnElimina, &PictureButton::clicked, this, &ArchiveBrowserScreen::btnEliminaClick);
 
-    auto *btnAnnulla = new PictureButton(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
-                                         [](QPainter &p, const QRectF &r) {
-                                             art::paintCaptionedIcon(p, r, art::Icon::Back, QStringLiteral("Annulla"));
-                                         },
-                                         panel);
+    auto *btnAnnulla = new PictureButton(
+        QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
+        [](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Back, QStringLiteral("Annulla")); },
+        panel);
     btnAnnulla->setGeometry(904, 614, 88, 88);
     connect(btnAnnulla, &PictureButton::clicked, this, &ArchiveBrowserScreen::btnAnnullaClick);
 

@@ -13,8 +13,8 @@ struct AppContext;
 class ScreenRegistry;
 
 inline constexpr QStringView kArchiveEmptyMessage = QStringView(u"Attenzione: l'elenco non contiene nessuna comanda.");
-inline constexpr QStringView kOpenNeedsSelectionMessage = QStringView(
-    u"Attenzione: selezionare l'ordinazione dall'elenco prima di premere il pulsante Visualizza comanda.");
+inline constexpr QStringView kOpenNeedsSelectionMessage =
+    QStringView(u"Attenzione: selezionare l'ordinazione dall'elenco prima di premere il pulsante Visualizza comanda.");
 inline constexpr QStringView kDeleteNeedsSelectionMessage = QStringView(
     u"Attenzione: selezionare dall'elenco la comanda da eliminare prima di premere il pulsante di cancellazione.");
 inline constexpr QStringView kDeleteQuestion =

@@ -1,26 +1,26 @@
 #include "screens/archive/OrderViewerScreen.h"
 
-#include "services/AppContext.h"
-#include "screens/art/Artwork.h"
-#include "look/Look.h"
 #include "core/OrderArchive.h"
 #include "core/OrderLine.h"
+#include "core/TextHelpers.h"
+#include "look/Look.h"
 #include "report/OrderPrint.h"
+#include "screens/art/Artwork.h"
 #include "screens/art/ScreenPictures.h"
 #include "screens/frame/StatusHints.h"
-#include "core/TextHelpers.h"
 #include "screens/frame/WorkScreenParts.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PictureButton.h"
+#include "services/AppContext.h"
 
-#include <QStyledItemDelegate>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -71,8 +71,9 @@ private:
 
 OrderViewerScreen::OrderViewerScreen(AppContext &context, const QString &filePath, const QString &heading,
                                      QWidget *owner)
-    : ModalScreen(QStringLiteral("frmComanda_in_Lettura"), QStringLiteral(" Brisella - Visualizzazione comande in archivio"),
-                  DesktopFrame::kContentSize, owner, Placement::Maximised),
+    : ModalScreen(QStringLiteral("frmComanda_in_Lettura"),
+                  QStringLiteral(" Brisella - Visualizzazione comande in archivio"), DesktopFrame::kContentSize, owner,
+                  Placement::Maximised),
       m_context(context), m_frame(this)
 {
     // Status bar first, so every control built after it can register its hint.
@@ -147,8 +148,9 @@ void OrderViewerScreen::buildCommands()
     m_hints->add(addWorkPanel(container, QStringLiteral("shpComandi"), QRect(732, 68, 272, 604)), QString());
 
     // Pictures only: the pointer passes through them to the panel, which clears the line.
-    addIllustration(container, QStringLiteral("icoPosate"), QStringLiteral("Posate"), QStringLiteral("\U0001F37D\uFE0F"),
-                    QRect(744, 80, 248, 228), QColor(0xFF, 0xF4, 0xE0), QColor(0xF2, 0xC9, 0x8B));
+    addIllustration(container, QStringLiteral("icoPosate"), QStringLiteral("Posate"),
+                    QStringLiteral("\U0001F37D\uFE0F"), QRect(744, 80, 248, 228), QColor(0xFF, 0xF4, 0xE0),
+                    QColor(0xF2, 0xC9, 0x8B));
     addIllustration(container, QStringLiteral("cmdNuovo"), QStringLiteral("Comanda"), QStringLiteral("\U0001F9FE"),
                     QRect(744, 320, 248, 228), QColor(0xE8, 0xF2, 0xFB), look::lightBlue());
 

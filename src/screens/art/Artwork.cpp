@@ -151,11 +151,13 @@ void paintCaptionedIcon(QPainter &painter, const QRectF &area, Icon icon, const 
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     const qreal textHeight = area.height() * 0.3;
-    const QRectF iconArea(area.left(), area.top() + area.height() * 0.08, area.width(), area.height() - textHeight - area.height() * 0.08);
+    const QRectF iconArea(area.left(), area.top() + area.height() * 0.08, area.width(),
+                          area.height() - textHeight - area.height() * 0.08);
     paintIcon(painter, iconArea.adjusted(iconArea.width() * 0.2, 2, -iconArea.width() * 0.2, -2), icon);
     painter.setPen(look::textDark());
     painter.setFont(pixelFont(QStringLiteral("Verdana"), textHeight * 0.6, true));
-    painter.drawText(QRectF(area.left(), area.bottom() - textHeight - 2, area.width(), textHeight), Qt::AlignCenter, word);
+    painter.drawText(QRectF(area.left(), area.bottom() - textHeight - 2, area.width(), textHeight), Qt::AlignCenter,
+                     word);
 }
 
 void paintCaptionedEmoji(QPainter &painter, const QRectF &area, const QString &emoji, const QString &word)
@@ -168,7 +170,8 @@ void paintCaptionedEmoji(QPainter &painter, const QRectF &area, const QString &e
     drawEmoji(painter, emojiArea, emoji, emojiArea.height() * 0.62);
     painter.setPen(look::textDark());
     painter.setFont(pixelFont(QStringLiteral("Verdana"), textHeight * 0.6, true));
-    painter.drawText(QRectF(area.left(), area.bottom() - textHeight - 2, area.width(), textHeight), Qt::AlignCenter, word);
+    painter.drawText(QRectF(area.left(), area.bottom() - textHeight - 2, area.width(), textHeight), Qt::AlignCenter,
+                     word);
 }
 
 void paintWordButton(QPainter &painter, const QRectF &area, const QString &emoji, const QString &words, QColor fill,
@@ -338,7 +341,8 @@ void paintInformationPicture(QPainter &painter, const QRectF &area, const QStrin
     qreal y = badge.bottom() + 18;
     painter.setPen(look::deepBlue());
     painter.setFont(pixelFont(QStringLiteral("Verdana"), 22, true));
-    painter.drawText(QRectF(area.left(), y, area.width(), 32), Qt::AlignCenter, QStringLiteral("Informazioni sul programma"));
+    painter.drawText(QRectF(area.left(), y, area.width(), 32), Qt::AlignCenter,
+                     QStringLiteral("Informazioni sul programma"));
     y += 52;
     painter.setPen(look::steelBlue());
     painter.setFont(pixelFont(QStringLiteral("Verdana"), 32, true));
@@ -347,7 +351,8 @@ void paintInformationPicture(QPainter &painter, const QRectF &area, const QStrin
     if (!version.isEmpty()) {
         painter.setPen(look::textDark());
         painter.setFont(pixelFont(QStringLiteral("Verdana"), 13, false));
-        painter.drawText(QRectF(area.left(), y, area.width(), 20), Qt::AlignCenter, QStringLiteral("Versione ") + version);
+        painter.drawText(QRectF(area.left(), y, area.width(), 20), Qt::AlignCenter,
+                         QStringLiteral("Versione ") + version);
     }
     y += 40;
     painter.setPen(QPen(look::panelBorder(), 1.0));
@@ -414,7 +419,8 @@ void paintCreditsPicture(QPainter &painter, const QRectF &area, const QString &m
     painter.setPen(QColor(0x35, 0x25, 0x25));
     QFont title = pixelFont(QStringLiteral("Verdana"), 40, true);
     painter.setFont(title);
-    painter.drawText(QRectF(text.left(), y, text.width(), 52), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Brisella"));
+    painter.drawText(QRectF(text.left(), y, text.width(), 52), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Brisella"));
     y += 56;
     painter.setFont(pixelFont(QStringLiteral("Verdana"), 16, true));
     painter.setPen(look::deepBlue());
@@ -430,8 +436,9 @@ void paintCreditsPicture(QPainter &painter, const QRectF &area, const QString &m
     y += 30;
     painter.setPen(look::textDark());
     painter.setFont(pixelFont(QStringLiteral("Verdana"), 12, false));
-    painter.drawText(QRectF(text.left(), y, text.width(), 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringLiteral("Le comande dalla cassa alla cucina con WhatsApp, per ristoranti, trattorie e pizzerie."));
+    painter.drawText(
+        QRectF(text.left(), y, text.width(), 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        QStringLiteral("Le comande dalla cassa alla cucina con WhatsApp, per ristoranti, trattorie e pizzerie."));
 
     // The two desktop systems, each with its sign and name.
     const qreal logo = 40;
@@ -439,7 +446,8 @@ void paintCreditsPicture(QPainter &painter, const QRectF &area, const QString &m
     painter.setPen(QPen(QColor(0xC9, 0xB8, 0xA8), 1.0));
     painter.drawLine(QPointF(text.left(), logosTop - 12), QPointF(text.right(), logosTop - 12));
     paintWindowPanes(painter, QRectF(text.left(), logosTop, logo, logo));
-    drawEmoji(painter, QRectF(text.left() + 150, logosTop - 2, logo + 4, logo + 4), QStringLiteral("\U0001F427"), logo * 0.9);
+    drawEmoji(painter, QRectF(text.left() + 150, logosTop - 2, logo + 4, logo + 4), QStringLiteral("\U0001F427"),
+              logo * 0.9);
     painter.setPen(look::textDark());
     painter.setFont(pixelFont(QStringLiteral("Verdana"), 13, true));
     painter.drawText(QRectF(text.left() + logo + 10, logosTop, 100, logo), Qt::AlignLeft | Qt::AlignVCenter,

@@ -1,11 +1,11 @@
 #include "screens/frame/MenuScreen.h"
 
-#include "screens/art/Artwork.h"
-#include "screens/launcher/LauncherScreen.h"
+#include "core/TextHelpers.h"
 #include "look/Look.h"
+#include "screens/art/Artwork.h"
 #include "screens/art/ScreenPictures.h"
 #include "screens/frame/ScreenRegistry.h"
-#include "core/TextHelpers.h"
+#include "screens/launcher/LauncherScreen.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PictureButton.h"
 
@@ -22,17 +22,15 @@ MenuScreen::MenuScreen(const QString &objectName, const QString &caption, Screen
     m_lblMemory->setTextFormat(Qt::PlainText);
     m_lblMemory->hide();
 
-    m_imgGuida = new PictureButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"),
-                                   [](QPainter &p, const QRectF &r) {
-                                       art::paintCaptionedIcon(p, r, art::Icon::Help, QStringLiteral("Guida"));
-                                   },
-                                   container());
+    m_imgGuida = new PictureButton(
+        QStringLiteral("imgGuida"), QStringLiteral("Guida"),
+        [](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Help, QStringLiteral("Guida")); },
+        container());
     m_imgGuida->setGeometry(24, 612, 88, 88);
-    auto *imgEsci = new PictureButton(QStringLiteral("imgEsci"), QStringLiteral("Esci"),
-                                      [](QPainter &p, const QRectF &r) {
-                                          art::paintCaptionedIcon(p, r, art::Icon::Exit, QStringLiteral("Esci"));
-                                      },
-                                      container());
+    auto *imgEsci = new PictureButton(
+        QStringLiteral("imgEsci"), QStringLiteral("Esci"),
+        [](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Exit, QStringLiteral("Esci")); },
+        container());
     imgEsci->setGeometry(904, 612, 88, 88);
     connect(imgEsci, &PictureButton::clicked, this, &MenuScreen::imgEsciClick);
 }

@@ -41,7 +41,7 @@ private:
 };
 
 // Creates the screen with its owner as the last argument, runs it modally and destroys it.
-template<typename Screen, typename... Args>
+template <typename Screen, typename... Args>
 int openModal(QWidget *owner, Args &&...args)
 {
     Screen screen(std::forward<Args>(args)..., owner);

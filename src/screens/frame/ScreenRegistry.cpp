@@ -1,8 +1,8 @@
 #include "screens/frame/ScreenRegistry.h"
 
 #include "screens/archive/ArchiveBrowserScreen.h"
-#include "screens/login/ChangePasswordScreen.h"
 #include "screens/launcher/LauncherScreen.h"
+#include "screens/login/ChangePasswordScreen.h"
 #include "screens/login/LoginScreen.h"
 #include "screens/orders/OrderScreen.h"
 #include "screens/orders/OrdersMenuScreen.h"
@@ -12,7 +12,8 @@
 
 namespace brisella {
 
-ScreenRegistry::ScreenRegistry(AppContext &context) : m_context(context) {}
+ScreenRegistry::ScreenRegistry(AppContext &context) : m_context(context)
+{}
 
 ScreenRegistry::~ScreenRegistry()
 {

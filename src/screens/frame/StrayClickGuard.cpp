@@ -8,7 +8,8 @@
 
 namespace brisella {
 
-StrayClickGuard::StrayClickGuard(QObject *parent) : QObject(parent) {}
+StrayClickGuard::StrayClickGuard(QObject *parent) : QObject(parent)
+{}
 
 void StrayClickGuard::install()
 {

@@ -1,7 +1,7 @@
 #include "screens/frame/WorkScreenParts.h"
 
-#include "screens/art/Artwork.h"
 #include "look/Look.h"
+#include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PictureButton.h"
 
@@ -32,7 +32,8 @@ StatusBar addStatusBar(QWidget *parent, const QString &firstText)
     return {strip, label};
 }
 
-FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QString &word, const QString &emoji, QPoint at)
+FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QString &word, const QString &emoji,
+                               QPoint at)
 {
     auto *frame = new GradientPanel(QStringLiteral("shp") + key, QColor(0xE8, 0xF2, 0xFB), look::lightBlue(), parent);
     frame->setGeometry(at.x() - 4, at.y() - 4, 92, 88);
@@ -49,12 +50,13 @@ FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QStrin
 
 PictureButton *addTotalButton(QWidget *parent, QRect geometry)
 {
-    auto *button = new PictureButton(QStringLiteral("btnTotale"), QStringLiteral("Calcola totale >>"),
-                                     [](QPainter &p, const QRectF &r) {
-                                         art::paintWordButton(p, r, QString(), QStringLiteral("Calcola totale >>"),
-                                                              look::steelBlue(), Qt::white, 16);
-                                     },
-                                     parent);
+    auto *button = new PictureButton(
+        QStringLiteral("btnTotale"), QStringLiteral("Calcola totale >>"),
+        [](QPainter &p, const QRectF &r) {
+            art::paintWordButton(p, r, QString(), QStringLiteral("Calcola totale >>"), look::steelBlue(), Qt::white,
+                                 16);
+        },
+        parent);
     button->setGeometry(geometry);
     return button;
 }

@@ -35,7 +35,8 @@ struct FramedCommand
     GradientPanel *frame;
     PictureButton *button;
 };
-FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QString &word, const QString &emoji, QPoint at);
+FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QString &word, const QString &emoji,
+                               QPoint at);
 
 // "Calcola totale >>" (`btnTotale`) and the read-only, right-aligned, brown total field
 // `txtTotale`, which reads "---" until a total is computed.

@@ -1,12 +1,11 @@
 #include "screens/help/CreditsScreen.h"
 
-#include "services/AppContext.h"
-#include "screens/art/Artwork.h"
 #include "core/ExternalLinks.h"
 #include "look/Look.h"
+#include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
-
+#include "services/AppContext.h"
 
 namespace brisella {
 
@@ -29,16 +28,18 @@ CreditsScreen::CreditsScreen(AppContext &context, QWidget *owner)
 
     const QString notice = makerNotice(context.clock.now().date().year());
     const QString site = shortWebAddress(context.settings.webSiteAddress);
-    auto *imgLogo = new PaintedPicture(QStringLiteral("imgLogo"), notice,
-                                       [notice, site](QPainter &painter, const QRectF &area) {
-                                           art::paintCreditsPicture(painter, area, notice, site);
-                                       },
-                                       panel);
+    auto *imgLogo = new PaintedPicture(
+        QStringLiteral("imgLogo"), notice,
+        [notice, site](QPainter &painter, const QRectF &area) {
+            art::paintCreditsPicture(painter, area, notice, site);
+        },
+        panel);
     imgLogo->setGeometry(12, 12, 605, 350);
 
-    addLinkRow(panel, QStringLiteral("imgWeb"), QStringLiteral("Sito web"),
-               [](QPainter &painter, const QRectF &area) { art::paintEmoji(painter, area, QStringLiteral("\U0001F310")); },
-               QRect(12, 378, 46, 46), site, QRect(64, 384, 300, 34), QRect(497, 381, 120, 40));
+    addLinkRow(
+        panel, QStringLiteral("imgWeb"), QStringLiteral("Sito web"),
+        [](QPainter &painter, const QRectF &area) { art::paintEmoji(painter, area, QStringLiteral("\U0001F310")); },
+        QRect(12, 378, 46, 46), site, QRect(64, 384, 300, 34), QRect(497, 381, 120, 40));
 }
 
 QString CreditsScreen::linkTarget() const

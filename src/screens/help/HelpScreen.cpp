@@ -1,13 +1,13 @@
 #include "screens/help/HelpScreen.h"
 
-#include "services/AppContext.h"
-#include "screens/art/Artwork.h"
 #include "core/ExternalLinks.h"
 #include "core/HelpTopics.h"
 #include "look/Look.h"
+#include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/TextLink.h"
+#include "services/AppContext.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -29,11 +29,12 @@ HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
     shpSfondo->setRadius(10);
     shpSfondo->setBorder(QColor(0xF5, 0xDE, 0xB3), 2.0);
     const QString heading = QStringLiteral("Guida all'utilizzo del software");
-    auto *imgLogo = new PaintedPicture(QStringLiteral("imgLogo"), heading,
-                                       [heading](QPainter &painter, const QRectF &area) {
-                                           art::paintIconHeading(painter, area, art::Icon::Help, heading, look::deepBlue());
-                                       },
-                                       shpSfondo);
+    auto *imgLogo = new PaintedPicture(
+        QStringLiteral("imgLogo"), heading,
+        [heading](QPainter &painter, const QRectF &area) {
+            art::paintIconHeading(painter, area, art::Icon::Help, heading, look::deepBlue());
+        },
+        shpSfondo);
     imgLogo->setGeometry(6, 6, 618, 72);
 
     m_lblTitolo = new QLabel(kPlaceholderTitle, panel);
@@ -58,9 +59,10 @@ HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
     // No caret in a text that cannot be edited; the page keys, Home and End still scroll it.
     m_txtGuida->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    addLinkRow(panel, QStringLiteral("imgPDF"), QStringLiteral("Guida in formato PDF"),
-               [](QPainter &painter, const QRectF &area) { art::paintPdfIcon(painter, area); }, QRect(0, 490, 40, 46),
-               QStringLiteral("Visualizza guida in formato PDF"), QRect(48, 496, 330, 34), QRect(510, 494, 120, 40));
+    addLinkRow(
+        panel, QStringLiteral("imgPDF"), QStringLiteral("Guida in formato PDF"),
+        [](QPainter &painter, const QRectF &area) { art::paintPdfIcon(painter, area); }, QRect(0, 490, 40, 46),
+        QStringLiteral("Visualizza guida in formato PDF"), QRect(48, 496, 330, 34), QRect(510, 494, 120, 40));
     setTabOrder(m_txtGuida, link());
     m_txtGuida->setFocus();
 }

@@ -1,8 +1,8 @@
 #include "screens/help/LinkScreen.h"
 
-#include "services/AppContext.h"
 #include "look/Look.h"
 #include "screens/widgets/TextLink.h"
+#include "services/AppContext.h"
 
 #include <QPushButton>
 
@@ -11,8 +11,7 @@ namespace brisella {
 LinkScreen::LinkScreen(const QString &objectName, const QString &caption, QSize clientSize, AppContext &context,
                        QWidget *owner, Placement placement)
     : ModalScreen(objectName, caption, clientSize, owner, placement), m_context(context)
-{
-}
+{}
 
 void LinkScreen::addLinkRow(QWidget *panel, const QString &iconName, const QString &iconWords,
                             PictureButton::Painter iconPainter, QRect iconGeometry, const QString &text,

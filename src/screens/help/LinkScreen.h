@@ -14,8 +14,8 @@ class LinkScreen : public ModalScreen
 {
     Q_OBJECT
 public:
-    LinkScreen(const QString &objectName, const QString &caption, QSize clientSize, AppContext &context,
-               QWidget *owner, Placement placement = Placement::CentredOnScreen);
+    LinkScreen(const QString &objectName, const QString &caption, QSize clientSize, AppContext &context, QWidget *owner,
+               Placement placement = Placement::CentredOnScreen);
 
 public Q_SLOTS:
     // The link goes back to rest first, however it was reached, then its target goes to the

@@ -1,15 +1,15 @@
 #include "screens/login/ChangePasswordScreen.h"
 
-#include "services/AppContext.h"
-#include "screens/art/Artwork.h"
-#include "screens/login/LoginScreen.h"
-#include "look/Look.h"
 #include "core/PasswordStore.h"
-#include "screens/frame/ScreenRegistry.h"
 #include "core/TextHelpers.h"
+#include "look/Look.h"
+#include "screens/art/Artwork.h"
+#include "screens/frame/ScreenRegistry.h"
+#include "screens/login/LoginScreen.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/HighlightFrame.h"
 #include "screens/widgets/PaintedPicture.h"
+#include "services/AppContext.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -32,12 +32,13 @@ ChangePasswordScreen::ChangePasswordScreen(AppContext &context, ScreenRegistry &
     auto *shpSfondo = new GradientPanel(QStringLiteral("shpSfondo"), look::steelBlue().lighter(150), Qt::white, panel);
     shpSfondo->setGeometry(1, 1, 373, 92);
     shpSfondo->setRadius(9);
-    auto *imgLogo = new PaintedPicture(QStringLiteral("imgLogo"), QStringLiteral("Cambia password"),
-                                       [](QPainter &painter, const QRectF &area) {
-                                           art::paintPadlockLogo(painter, area, QStringLiteral("Cambia password"),
-                                                                 {QStringLiteral("Compila i campi qui sotto e premi OK.")});
-                                       },
-                                       shpSfondo);
+    auto *imgLogo = new PaintedPicture(
+        QStringLiteral("imgLogo"), QStringLiteral("Cambia password"),
+        [](QPainter &painter, const QRectF &area) {
+            art::paintPadlockLogo(painter, area, QStringLiteral("Cambia password"),
+                                  {QStringLiteral("Compila i campi qui sotto e premi OK.")});
+        },
+        shpSfondo);
     imgLogo->setGeometry(6, 6, 361, 82);
 
     m_txtPasswordOld = addField(panel, QStringLiteral("txtPasswordOld"), QStringLiteral("Vecchia password:"),

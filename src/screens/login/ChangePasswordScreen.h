@@ -18,18 +18,18 @@ class ChangePasswordScreen : public FixedWindow
     Q_OBJECT
 public:
     inline static const QString kWrongOldPasswordMessage = QStringLiteral("Attenzione: vecchia password errata.");
-    inline static const QString kNotConfirmedMessage = QStringLiteral(
-        "Attenzione: la nuova password non è stata confermata correttamente. "
-        "E' necessario reinserire entrambi i valori.");
+    inline static const QString kNotConfirmedMessage =
+        QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
+                       "E' necessario reinserire entrambi i valori.");
     inline static const QString kChangedMessage = QStringLiteral("Modifica della password completata con successo.");
-    inline static const QString kChangeErrorMessage = QStringLiteral(
-        "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
-        "Si consiglia di reinstallare il software.");
+    inline static const QString kChangeErrorMessage =
+        QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della password. "
+                       "Si consiglia di reinstallare il software.");
     // The password file keeps one byte per character: longer passwords, or characters such as
     // the euro sign, could not be read back as typed.
-    inline static const QString kNotStorableMessage = QStringLiteral(
-        "Attenzione: la nuova password contiene caratteri non ammessi o supera i 255 caratteri. "
-        "E' necessario reinserire entrambi i valori.");
+    inline static const QString kNotStorableMessage =
+        QStringLiteral("Attenzione: la nuova password contiene caratteri non ammessi o supera i 255 caratteri. "
+                       "E' necessario reinserire entrambi i valori.");
 
     ChangePasswordScreen(AppContext &context, ScreenRegistry &registry);
 

@@ -1,16 +1,16 @@
 #include "screens/login/LoginScreen.h"
 
-#include "services/AppContext.h"
-#include "screens/login/ChangePasswordScreen.h"
-#include "screens/launcher/LauncherScreen.h"
-#include "screens/art/Artwork.h"
-#include "look/Look.h"
 #include "core/PasswordStore.h"
-#include "screens/frame/ScreenRegistry.h"
 #include "core/TextHelpers.h"
+#include "look/Look.h"
+#include "screens/art/Artwork.h"
+#include "screens/frame/ScreenRegistry.h"
+#include "screens/launcher/LauncherScreen.h"
+#include "screens/login/ChangePasswordScreen.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/HighlightFrame.h"
 #include "screens/widgets/PaintedPicture.h"
+#include "services/AppContext.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -32,14 +32,15 @@ LoginScreen::LoginScreen(AppContext &context, ScreenRegistry &registry)
     auto *shpSfondo = new GradientPanel(QStringLiteral("shpSfondo"), look::steelBlue().lighter(150), Qt::white, panel);
     shpSfondo->setGeometry(1, 1, 350, 124);
     shpSfondo->setRadius(9);
-    auto *imgLogo = new PaintedPicture(QStringLiteral("imgLogo"), QStringLiteral("Password"),
-                                       [](QPainter &painter, const QRectF &area) {
-                                           art::paintPadlockLogo(painter, area, QStringLiteral("Password"),
-                                                                 {QStringLiteral("Proteggi l'accesso all'app con una password scelta da te."),
-                                                                  QStringLiteral("Al primo accesso usa la password "
-                                                                                 "benvenutocassa, senza virgolette.")});
-                                       },
-                                       shpSfondo);
+    auto *imgLogo = new PaintedPicture(
+        QStringLiteral("imgLogo"), QStringLiteral("Password"),
+        [](QPainter &painter, const QRectF &area) {
+            art::paintPadlockLogo(painter, area, QStringLiteral("Password"),
+                                  {QStringLiteral("Proteggi l'accesso all'app con una password scelta da te."),
+                                   QStringLiteral("Al primo accesso usa la password "
+                                                  "benvenutocassa, senza virgolette.")});
+        },
+        shpSfondo);
     imgLogo->setGeometry(6, 8, 338, 110);
 
     auto *shpTitolo = new GradientPanel(QStringLiteral("shpTitolo"), look::lightBlue(), Qt::white, panel);

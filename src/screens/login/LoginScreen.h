@@ -18,9 +18,9 @@ class LoginScreen : public FixedWindow
     Q_OBJECT
 public:
     inline static const QString kWrongPasswordMessage = QStringLiteral("Attenzione: password errata.");
-    inline static const QString kReadErrorMessage = QStringLiteral(
-        "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
-        "Si consiglia di reinstallare il software.");
+    inline static const QString kReadErrorMessage =
+        QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+                       "Si consiglia di reinstallare il software.");
 
     LoginScreen(AppContext &context, ScreenRegistry &registry);
 

@@ -1,21 +1,21 @@
 #include "screens/orders/CourseImportScreen.h"
 
-#include "services/AppContext.h"
-#include "screens/art/Artwork.h"
 #include "core/CourseCategory.h"
 #include "core/ListFile.h"
-#include "look/Look.h"
 #include "core/Money.h"
 #include "core/OrderLine.h"
+#include "core/TextHelpers.h"
+#include "look/Look.h"
+#include "screens/art/Artwork.h"
 #include "screens/orders/OrderScreen.h"
 #include "screens/orders/PickScreenFrame.h"
-#include "core/TextHelpers.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PictureButton.h"
 #include "screens/widgets/SortedListBox.h"
+#include "services/AppContext.h"
 
-#include <QKeyEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,8 +26,8 @@ namespace brisella {
 
 namespace {
 
-const QString kInstructions = QStringLiteral(
-    "Selezionare il prodotto con un clic, regolare la quantità e premere il pulsante Importa dati");
+const QString kInstructions =
+    QStringLiteral("Selezionare il prodotto con un clic, regolare la quantità e premere il pulsante Importa dati");
 const QString kListPrefix = QStringLiteral("LISTINO PREZZI ");
 
 // A round red minus or green plus with a white sign.
@@ -53,12 +53,12 @@ void paintSign(QPainter &painter, const QRectF &area, QColor colour, bool plus)
 PaintedPicture *addFieldTitle(QWidget *panel, const QString &objectName, const QString &words, QRect geometry,
                               Qt::Alignment alignment)
 {
-    auto *title = new PaintedPicture(objectName, words,
-                                     [words, alignment](QPainter &painter, const QRectF &area) {
-                                         art::paintTitle(painter, area, words, 14, look::deepBlue(),
-                                                         alignment | Qt::AlignBottom);
-                                     },
-                                     panel);
+    auto *title = new PaintedPicture(
+        objectName, words,
+        [words, alignment](QPainter &painter, const QRectF &area) {
+            art::paintTitle(painter, area, words, 14, look::deepBlue(), alignment | Qt::AlignBottom);
+        },
+        panel);
     title->setGeometry(geometry);
     return title;
 }
@@ -125,25 +125,23 @@ void CourseImportScreen::buildFields(QWidget *panel)
     const int fieldHeight = 38;
     addFieldTitle(panel, QStringLiteral("titQuant"), QStringLiteral("Quantità"), QRect(14, titleTop, 152, 24),
                   Qt::AlignHCenter);
-    addFieldTitle(panel, QStringLiteral("titNome"), QStringLiteral("Nome"), QRect(180, titleTop, 370, 24), Qt::AlignLeft);
+    addFieldTitle(panel, QStringLiteral("titNome"), QStringLiteral("Nome"), QRect(180, titleTop, 370, 24),
+                  Qt::AlignLeft);
     addFieldTitle(panel, QStringLiteral("titPrezzoUni"), QStringLiteral("Prezzo unitario"),
                   QRect(560, titleTop, 125, 24), Qt::AlignRight);
-    addFieldTitle(panel, QStringLiteral("titPrezzoTot"), QStringLiteral("Prezzo totale"),
-                  QRect(695, titleTop, 125, 24), Qt::AlignRight);
+    addFieldTitle(panel, QStringLiteral("titPrezzoTot"), QStringLiteral("Prezzo totale"), QRect(695, titleTop, 125, 24),
+                  Qt::AlignRight);
 
-    auto *btnMinus = new PictureButton(QStringLiteral("btnMinus"), QStringLiteral("Diminuisci la quantità"),
-                                       [](QPainter &painter, const QRectF &area) {
-                                           paintSign(painter, area, QColor(0xD0, 0x3B, 0x2F), false);
-                                       },
-                                       panel);
+    auto *btnMinus = new PictureButton(
+        QStringLiteral("btnMinus"), QStringLiteral("Diminuisci la quantità"),
+        [](QPainter &painter, const QRectF &area) { paintSign(painter, area, QColor(0xD0, 0x3B, 0x2F), false); },
+        panel);
     btnMinus->setGeometry(14, fieldTop, fieldHeight, fieldHeight);
     m_txtQuant = addReadOnlyField(panel, QStringLiteral("txtQuant"), QStringLiteral("Quantità"),
                                   QRect(56, fieldTop, 68, fieldHeight), Qt::AlignHCenter);
-    auto *btnPlus = new PictureButton(QStringLiteral("btnPlus"), QStringLiteral("Aumenta la quantità"),
-                                      [](QPainter &painter, const QRectF &area) {
-                                          paintSign(painter, area, QColor(0x2E, 0x9E, 0x5B), true);
-                                      },
-                                      panel);
+    auto *btnPlus = new PictureButton(
+        QStringLiteral("btnPlus"), QStringLiteral("Aumenta la quantità"),
+        [](QPainter &painter, const QRectF &area) { paintSign(painter, area, QColor(0x2E, 0x9E, 0x5B), true); }, panel);
     btnPlus->setGeometry(128, fieldTop, fieldHeight, fieldHeight);
     btnPlus->setToolTip(kQuantityLimitHint);
     m_txtQuant->setToolTip(kQuantityLimitHint);

@@ -1,19 +1,19 @@
 #include "screens/orders/DispatchScreen.h"
 
-#include "services/AppContext.h"
-#include "screens/art/Artwork.h"
 #include "core/Dispatch.h"
-#include "look/Look.h"
 #include "core/TextHelpers.h"
+#include "look/Look.h"
+#include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/HighlightFrame.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PictureButton.h"
+#include "services/AppContext.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -26,11 +26,17 @@ namespace brisella {
 
 namespace {
 
-const QString kInstruction = QStringLiteral(
-    "Accertarsi che tutti i campi siano compilati correttamente e premere il pulsante Invia messaggio");
+const QString kInstruction =
+    QStringLiteral("Accertarsi che tutti i campi siano compilati correttamente e premere il pulsante Invia messaggio");
 
-QColor whatsAppGreen() { return QColor(0x25, 0xD3, 0x66); }
-QColor whatsAppTeal() { return QColor(0x12, 0x8C, 0x7E); }
+QColor whatsAppGreen()
+{
+    return QColor(0x25, 0xD3, 0x66);
+}
+QColor whatsAppTeal()
+{
+    return QColor(0x12, 0x8C, 0x7E);
+}
 
 QFont pixelFont(qreal pixelSize, bool bold)
 {
@@ -132,7 +138,8 @@ void paintSendButton(QPainter &painter, const QRectF &area, const QString &words
     const qreal textWidth = QFontMetricsF(font).horizontalAdvance(words);
     const qreal gap = 12;
     const qreal left = pill.center().x() - (side + gap + textWidth) / 2;
-    paintChatPhone(painter, QRectF(left, pill.center().y() - side / 2, side, side), Qt::white, QColor(0x1D, 0xA8, 0x51));
+    paintChatPhone(painter, QRectF(left, pill.center().y() - side / 2, side, side), Qt::white,
+                   QColor(0x1D, 0xA8, 0x51));
     painter.setFont(font);
     const QRectF text(left + side + gap, pill.top(), textWidth + 2, pill.height());
     painter.setPen(QColor(0, 0, 0, 60));
@@ -224,11 +231,9 @@ void DispatchScreen::buildPictures(QWidget *panel)
     for (const Picture &picture : pictures) {
         const QString words = picture.words;
         const auto paint = picture.paint;
-        auto *widget = new PaintedPicture(picture.name, words,
-                                          [words, paint](QPainter &painter, const QRectF &area) {
-                                              paint(painter, area, words);
-                                          },
-                                          panel);
+        auto *widget = new PaintedPicture(
+            picture.name, words, [words, paint](QPainter &painter, const QRectF &area) { paint(painter, area, words); },
+            panel);
         widget->setGeometry(picture.geometry);
     }
 }
@@ -270,27 +275,25 @@ void DispatchScreen::buildFields(QWidget *panel)
     connect(m_txtDestinatari, &QLineEdit::textEdited, this, &DispatchScreen::txtDestinatariEdited);
     // The field's own text, not the signal's: after an edit put right above, the signal of
     // the edit itself still arrives with the text as it was before the correction.
-    connect(m_txtDestinatari, &QLineEdit::textChanged, this,
-            [this] { m_numberBeforeEdit = m_txtDestinatari->text(); });
+    connect(m_txtDestinatari, &QLineEdit::textChanged, this, [this] { m_numberBeforeEdit = m_txtDestinatari->text(); });
 }
 
 void DispatchScreen::buildCommands(QWidget *panel)
 {
-    auto *btnWhatsApp = new PictureButton(QStringLiteral("btnWhatsApp"), QStringLiteral("Invia messaggio"),
-                                          [](QPainter &painter, const QRectF &area) {
-                                              paintSendButton(painter, area, QStringLiteral("Invia messaggio"));
-                                          },
-                                          panel);
+    auto *btnWhatsApp = new PictureButton(
+        QStringLiteral("btnWhatsApp"), QStringLiteral("Invia messaggio"),
+        [](QPainter &painter, const QRectF &area) {
+            paintSendButton(painter, area, QStringLiteral("Invia messaggio"));
+        },
+        panel);
     btnWhatsApp->setGeometry(259, 456, 312, 62);
-    auto *cmdGuida = new PictureButton(QStringLiteral("cmdGuida"), QStringLiteral("Guida"),
-                                       [](QPainter &painter, const QRectF &area) {
-                                           art::paintIcon(painter, area, art::Icon::Help);
-                                       },
-                                       panel);
+    auto *cmdGuida = new PictureButton(
+        QStringLiteral("cmdGuida"), QStringLiteral("Guida"),
+        [](QPainter &painter, const QRectF &area) { art::paintIcon(painter, area, art::Icon::Help); }, panel);
     cmdGuida->setGeometry(22, 462, 50, 50);
-    auto *cmdChiudi = new PictureButton(QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"),
-                                        [](QPainter &painter, const QRectF &area) { paintCloseBadge(painter, area); },
-                                        panel);
+    auto *cmdChiudi = new PictureButton(
+        QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"),
+        [](QPainter &painter, const QRectF &area) { paintCloseBadge(painter, area); }, panel);
     cmdChiudi->setGeometry(758, 462, 50, 50);
 
     setTabOrder(m_txtDestinatari, m_txtOggetto);

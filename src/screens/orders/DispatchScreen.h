@@ -23,8 +23,8 @@ public:
     inline static const QString kNoNumberMessage = QStringLiteral(
         "Attenzione: per inviare la comanda tramite WhatsApp è necessario indicare il numero di cellulare del "
         "destinatario.");
-    inline static const QString kNoSubjectMessage = QStringLiteral(
-        "Attenzione: per inviare la comanda tramite WhatsApp è necessario indicare l'oggetto.");
+    inline static const QString kNoSubjectMessage =
+        QStringLiteral("Attenzione: per inviare la comanda tramite WhatsApp è necessario indicare l'oggetto.");
     inline static const QString kNoTextMessage = QStringLiteral(
         "Attenzione: per inviare la comanda WhatsApp e-mail è necessario scrivere il testo del messaggio.");
 

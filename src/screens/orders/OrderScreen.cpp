@@ -1,29 +1,29 @@
 #include "screens/orders/OrderScreen.h"
 
-#include "services/AppContext.h"
-#include "screens/art/Artwork.h"
 #include "core/Conventions.h"
 #include "core/CourseCategory.h"
-#include "screens/orders/CourseImportScreen.h"
 #include "core/Dispatch.h"
-#include "screens/orders/DispatchScreen.h"
-#include "screens/launcher/LauncherScreen.h"
 #include "core/ListFile.h"
-#include "look/Look.h"
-#include "screens/frame/ModalScreen.h"
 #include "core/OrderArchive.h"
 #include "core/OrderLine.h"
+#include "core/TextHelpers.h"
+#include "look/Look.h"
 #include "report/OrderPrint.h"
+#include "screens/art/Artwork.h"
+#include "screens/frame/ModalScreen.h"
 #include "screens/frame/ScreenRegistry.h"
 #include "screens/frame/StatusHints.h"
-#include "screens/orders/TableImportScreen.h"
-#include "core/TextHelpers.h"
 #include "screens/frame/WorkScreenParts.h"
+#include "screens/launcher/LauncherScreen.h"
+#include "screens/orders/CourseImportScreen.h"
+#include "screens/orders/DispatchScreen.h"
+#include "screens/orders/TableImportScreen.h"
 #include "screens/widgets/CategoryTile.h"
 #include "screens/widgets/EntryField.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PictureButton.h"
+#include "services/AppContext.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -48,11 +48,12 @@ const QString kSendNeedsLinesMessage = QStringLiteral(
 PaintedPicture *addFieldTitle(QWidget *parent, const QString &objectName, const QString &words, QRect geometry,
                               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *title = new PaintedPicture(objectName, words,
-                                     [words, alignment](QPainter &p, const QRectF &r) {
-                                         art::paintTitle(p, r, words, 17, look::deepBlue(), alignment);
-                                     },
-                                     parent);
+    auto *title = new PaintedPicture(
+        objectName, words,
+        [words, alignment](QPainter &p, const QRectF &r) {
+            art::paintTitle(p, r, words, 17, look::deepBlue(), alignment);
+        },
+        parent);
     title->setGeometry(geometry);
     return title;
 }
@@ -173,12 +174,12 @@ void OrderScreen::buildOrderPanel()
     m_txtTavolo->setStorableOnly(true);
     connect(m_txtTavolo, &EntryField::insertionRefused, this,
             [this](const QString &message) { m_context.messages.warning(message); });
-    auto *impTavolo = new PictureButton(QStringLiteral("impTavolo"), QStringLiteral("<< Importa"),
-                                        [](QPainter &p, const QRectF &r) {
-                                            art::paintWordButton(p, r, QString(), QStringLiteral("<< Importa"),
-                                                                 look::warmOrange(), Qt::white, 16);
-                                        },
-                                        container());
+    auto *impTavolo = new PictureButton(
+        QStringLiteral("impTavolo"), QStringLiteral("<< Importa"),
+        [](QPainter &p, const QRectF &r) {
+            art::paintWordButton(p, r, QString(), QStringLiteral("<< Importa"), look::warmOrange(), Qt::white, 16);
+        },
+        container());
     impTavolo->setGeometry(850, 128, 142, 36);
     setHint(impTavolo, QStringLiteral("Importa i dati dall'elenco dei tavoli."));
     connect(impTavolo, &PictureButton::clicked, this, &OrderScreen::impTavoloClick);
@@ -193,13 +194,13 @@ void OrderScreen::buildOrderPanel()
     setHint(m_lstRecords, QString());
     setHint(m_lstRecords->viewport(), QString());
 
-    auto *btnElimina = new PictureButton(QStringLiteral("btnElimina"), QStringLiteral("Elimina voce"),
-                                         [](QPainter &p, const QRectF &r) {
-                                             art::paintWordButton(p, r, QStringLiteral("\U0001F5D1\uFE0F"),
-                                                                  QStringLiteral("Elimina voce"),
-                                                                  QColor(0xF3, 0xF6, 0xFA), look::textDark(), 15);
-                                         },
-                                         container());
+    auto *btnElimina = new PictureButton(
+        QStringLiteral("btnElimina"), QStringLiteral("Elimina voce"),
+        [](QPainter &p, const QRectF &r) {
+            art::paintWordButton(p, r, QStringLiteral("\U0001F5D1\uFE0F"), QStringLiteral("Elimina voce"),
+                                 QColor(0xF3, 0xF6, 0xFA), look::textDark(), 15);
+        },
+        container());
     btnElimina->setGeometry(364, 616, 180, 44);
     setHint(btnElimina, QStringLiteral("Elimina dall'elenco la voce selezionata."));
     connect(btnElimina, &PictureButton::clicked, this, &OrderScreen::btnEliminaClick);
@@ -387,8 +388,8 @@ void OrderScreen::cmdInviaClick()
         return;
     }
     btnTotaleClick();
-    const QString subject = BuildDispatchSubject(table, TrimBlanks(m_txtData->text()),
-                                                 TrimBlanks(Left(m_txtOra->text(), 5)));
+    const QString subject =
+        BuildDispatchSubject(table, TrimBlanks(m_txtData->text()), TrimBlanks(Left(m_txtOra->text(), 5)));
     const QString message = BuildDispatchMessage(orderLines());
     openDispatch(subject, message);
 }

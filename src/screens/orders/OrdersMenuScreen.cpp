@@ -1,16 +1,16 @@
 #include "screens/orders/OrdersMenuScreen.h"
 
-#include "services/AppContext.h"
-#include "screens/archive/ArchiveBrowserScreen.h"
-#include "screens/art/Artwork.h"
-#include "screens/help/HelpScreen.h"
 #include "core/HelpTopics.h"
 #include "look/Look.h"
-#include "screens/orders/OrderScreen.h"
+#include "screens/archive/ArchiveBrowserScreen.h"
+#include "screens/art/Artwork.h"
 #include "screens/art/ScreenPictures.h"
 #include "screens/frame/ScreenRegistry.h"
+#include "screens/help/HelpScreen.h"
+#include "screens/orders/OrderScreen.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PictureButton.h"
+#include "services/AppContext.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,10 +25,12 @@ OrdersMenuScreen::OrdersMenuScreen(AppContext &context, ScreenRegistry &registry
 
     const QColor tileTop(0xFF, 0xF1, 0xD6);
     const QColor tileBottom(0xF6, 0xC3, 0x8A);
-    QWidget *shpTitle = addHeader({QStringLiteral("ORDINAZIONI ALLA CASSA"), 44,
+    QWidget *shpTitle = addHeader({QStringLiteral("ORDINAZIONI ALLA CASSA"),
+                                   44,
                                    {QStringLiteral("Cassa"), QStringLiteral("\U0001F9FE")},
                                    {QStringLiteral("Cucina"), QStringLiteral("\U0001F468\u200D\U0001F373")},
-                                   tileTop, tileBottom,
+                                   tileTop,
+                                   tileBottom,
                                    QStringLiteral("Premere il pulsante per creare una nuova comanda o per visualizzare "
                                                   "quelle in archivio."),
                                    false});
@@ -37,7 +39,8 @@ OrdersMenuScreen::OrdersMenuScreen(AppContext &context, ScreenRegistry &registry
     bkgTitle->setRadius(10);
     bkgTitle->lower();
 
-    auto *bkgSelezione = new GradientPanel(QStringLiteral("bkgSelezione"), QColor(255, 255, 255, 110), QColor(255, 255, 255, 60), panel);
+    auto *bkgSelezione =
+        new GradientPanel(QStringLiteral("bkgSelezione"), QColor(255, 255, 255, 110), QColor(255, 255, 255, 60), panel);
     bkgSelezione->setGeometry(150, 184, 716, 404);
     bkgSelezione->setRadius(16);
     auto *shpContainer02 = new GradientPanel(QStringLiteral("shpContainer02"), Qt::white, Qt::white, bkgSelezione);

@@ -1,7 +1,7 @@
 #include "screens/orders/PickScreenFrame.h"
 
-#include "screens/art/Artwork.h"
 #include "look/Look.h"
+#include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 
@@ -63,17 +63,17 @@ PickScreenFrame buildPickScreenFrame(QWidget *screen, const QString &heading, co
     auto *shpTitolo = new GradientPanel(QStringLiteral("shpTitolo"), look::lightBlue(), Qt::white, panel);
     shpTitolo->setGeometry(1, 1, 832, 80);
     shpTitolo->setRadius(9);
-    auto *imgLogo = new PaintedPicture(QStringLiteral("imgLogo"), heading,
-                                       [heading, emoji, tint](QPainter &painter, const QRectF &area) {
-                                           paintHeading(painter, area, heading, emoji, tint);
-                                       },
-                                       shpTitolo);
+    auto *imgLogo = new PaintedPicture(
+        QStringLiteral("imgLogo"), heading,
+        [heading, emoji, tint](QPainter &painter, const QRectF &area) {
+            paintHeading(painter, area, heading, emoji, tint);
+        },
+        shpTitolo);
     imgLogo->setGeometry(12, 8, 808, 64);
-    auto *icoIstruzioni = new PaintedPicture(QStringLiteral("icoIstruzioni"), instructions,
-                                             [instructions](QPainter &painter, const QRectF &area) {
-                                                 paintInstructions(painter, area, instructions);
-                                             },
-                                             panel);
+    auto *icoIstruzioni = new PaintedPicture(
+        QStringLiteral("icoIstruzioni"), instructions,
+        [instructions](QPainter &painter, const QRectF &area) { paintInstructions(painter, area, instructions); },
+        panel);
     icoIstruzioni->setGeometry(14, 88, 806, 28);
 
     PickScreenFrame frame;

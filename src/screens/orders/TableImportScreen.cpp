@@ -1,12 +1,12 @@
 #include "screens/orders/TableImportScreen.h"
 
-#include "services/AppContext.h"
 #include "core/ListFile.h"
+#include "core/TextHelpers.h"
 #include "look/Look.h"
 #include "screens/orders/OrderScreen.h"
 #include "screens/orders/PickScreenFrame.h"
-#include "core/TextHelpers.h"
 #include "screens/widgets/SortedListBox.h"
+#include "services/AppContext.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -16,8 +16,7 @@ namespace brisella {
 namespace {
 
 const QString kHeading = QStringLiteral("IMPORTAZIONE DATI TAVOLO");
-const QString kInstructions =
-    QStringLiteral("Selezionare il tavolo con un clic e premere il pulsante Importa dati");
+const QString kInstructions = QStringLiteral("Selezionare il tavolo con un clic e premere il pulsante Importa dati");
 // A laid table, on the warm wood tone of the table badges.
 const QString kTableEmoji = QStringLiteral("\U0001F37D\uFE0F");
 const QColor kTableTint(0xE8, 0xC9, 0x9B);

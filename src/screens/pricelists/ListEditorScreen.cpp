@@ -1,18 +1,18 @@
 #include "screens/pricelists/ListEditorScreen.h"
 
-#include "services/AppContext.h"
-#include "screens/art/Artwork.h"
 #include "core/ListFile.h"
 #include "core/SafeFile.h"
-#include "look/Look.h"
 #include "core/TextHelpers.h"
 #include "core/Windows1252.h"
+#include "look/Look.h"
+#include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/SortedListBox.h"
+#include "services/AppContext.h"
 
-#include <QFileInfo>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,8 +33,8 @@ QColor crimson()
 }
 
 // A white card: a photo at each end and the words between them, as large as they fit.
-void paintHeader(QPainter &painter, const QRectF &area, const QString &words, const QString &leftEmoji,
-                 QColor leftTint, const QString &rightEmoji, QColor rightTint)
+void paintHeader(QPainter &painter, const QRectF &area, const QString &words, const QString &leftEmoji, QColor leftTint,
+                 const QString &rightEmoji, QColor rightTint)
 {
     QPainterPath card;
     card.addRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
@@ -86,17 +86,18 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
     bkgSfondo->setGeometry(QRect(QPoint(0, 0), kScreenSize));
 
     const Design d = design;
-    auto *header = new PaintedPicture(d.headerName, d.headerWords,
-                                      [d](QPainter &p, const QRectF &r) {
-                                          paintHeader(p, r, d.headerWords, d.headerLeft.emoji, d.headerLeft.tint,
-                                                      d.headerRight.emoji, d.headerRight.tint);
-                                      },
-                                      this);
+    auto *header = new PaintedPicture(
+        d.headerName, d.headerWords,
+        [d](QPainter &p, const QRectF &r) {
+            paintHeader(p, r, d.headerWords, d.headerLeft.emoji, d.headerLeft.tint, d.headerRight.emoji,
+                        d.headerRight.tint);
+        },
+        this);
     header->setGeometry(12, 10, 838, 80);
 
-    auto *instructions = new PaintedPicture(d.instructionsName, d.instructions.join(u' '),
-                                            [d](QPainter &p, const QRectF &r) { paintInstructions(p, r, d.instructions); },
-                                            this);
+    auto *instructions = new PaintedPicture(
+        d.instructionsName, d.instructions.join(u' '),
+        [d](QPainter &p, const QRectF &r) { paintInstructions(p, r, d.instructions); }, this);
     instructions->setGeometry(12, 96, 838, 50);
 
     auto *panRecords = new GradientPanel(QStringLiteral("panRecords"), Qt::white, Qt::white, this);
@@ -118,11 +119,11 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
     lblRigo03->setPalette(hintColours);
     lblRigo03->setGeometry(14, 314, 810, 32);
 
-    auto *btnElimina = addCommand(QStringLiteral("btnElimina"), QStringLiteral("Elimina voce selezionata"),
-                                  QRect(14, 350, 210, 36));
+    auto *btnElimina =
+        addCommand(QStringLiteral("btnElimina"), QStringLiteral("Elimina voce selezionata"), QRect(14, 350, 210, 36));
     m_btnStampa = addCommand(QStringLiteral("btnStampa"), d.printCaption, QRect(234, 350, 170, 36));
-    auto *btnAnnulla = addCommand(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi senza salvare"),
-                                  QRect(464, 350, 175, 36));
+    auto *btnAnnulla =
+        addCommand(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi senza salvare"), QRect(464, 350, 175, 36));
     m_btnChiudi = addCommand(QStringLiteral("btnChiudi"), QStringLiteral("Salva e chiudi"), QRect(649, 350, 175, 36));
 
     connect(btnElimina, &QPushButton::clicked, this, &ListEditorScreen::btnEliminaClick);
@@ -154,34 +155,34 @@ bool ListEditorScreen::eventFilter(QObject *watched, QEvent *event)
 QString ListEditorScreen::unreadableFileMessage(const QString &fileName)
 {
     return QStringLiteral("Attenzione: il file ") + fileName
-        + QStringLiteral(" non può essere letto.\n\nL'elenco viene aperto vuoto e il file non sarà sovrascritto.");
+           + QStringLiteral(" non può essere letto.\n\nL'elenco viene aperto vuoto e il file non sarà sovrascritto.");
 }
 
 QString ListEditorScreen::tooBigFileMessage(const QString &fileName)
 {
     return fileTooBigMessage(fileName)
-        + QStringLiteral("\n\nL'elenco viene aperto vuoto e il file non sarà sovrascritto.");
+           + QStringLiteral("\n\nL'elenco viene aperto vuoto e il file non sarà sovrascritto.");
 }
 
 QString ListEditorScreen::damagedFileMessage(const QString &fileName)
 {
     return QStringLiteral("Attenzione: il file ") + fileName
-        + QStringLiteral(" è danneggiato e non può essere letto per intero: l'elenco mostra solo le voci "
-                         "che precedono il danno.");
+           + QStringLiteral(" è danneggiato e non può essere letto per intero: l'elenco mostra solo le voci "
+                            "che precedono il danno.");
 }
 
 QString ListEditorScreen::fileKeptMessage(const QString &fileName)
 {
     return QStringLiteral("Attenzione: il file ") + fileName
-        + QStringLiteral(" non è stato letto all'apertura e non viene sovrascritto, per non perderne il "
-                         "contenuto.\n\nChiudere senza salvare e controllare il file.");
+           + QStringLiteral(" non è stato letto all'apertura e non viene sovrascritto, per non perderne il "
+                            "contenuto.\n\nChiudere senza salvare e controllare il file.");
 }
 
 QString ListEditorScreen::dropDamagedLinesQuestion(const QString &fileName)
 {
     return QStringLiteral("Il file ") + fileName
-        + QStringLiteral(" è danneggiato: salvando l'elenco, le voci che seguivano il danno andranno "
-                         "perse.\n\nSi vuole salvare comunque?");
+           + QStringLiteral(" è danneggiato: salvando l'elenco, le voci che seguivano il danno andranno "
+                            "perse.\n\nSi vuole salvare comunque?");
 }
 
 void ListEditorScreen::loadList(const QString &path)
@@ -234,7 +235,8 @@ void ListEditorScreen::saveListAndClose(const QString &path, const QString &fail
         m_context.messages.plain(fileKeptMessage(fileName));
         return;
     }
-    if (m_fileState == FileState::CutAtNul && !m_context.messages.confirmDestructive(dropDamagedLinesQuestion(fileName)))
+    if (m_fileState == FileState::CutAtNul
+        && !m_context.messages.confirmDestructive(dropDamagedLinesQuestion(fileName)))
         return;
     if (!writeListFile(path, m_lstRecords->entries())) {
         m_context.messages.plain(failureMessage);
@@ -261,8 +263,8 @@ void ListEditorScreen::done(int result)
 QString ListEditorScreen::lostCharactersQuestion(QStringView characters)
 {
     return QStringLiteral("Attenzione: alcune voci contengono caratteri che il file non può conservare: ")
-        + DescribeCharacters(characters)
-        + QStringLiteral(".\n\nSalvando, al loro posto sarà scritto \"?\". Si vuole salvare comunque?");
+           + DescribeCharacters(characters)
+           + QStringLiteral(".\n\nSalvando, al loro posto sarà scritto \"?\". Si vuole salvare comunque?");
 }
 
 bool ListEditorScreen::acceptLosingCharacters()

@@ -35,8 +35,8 @@ public:
     {
         QString objectName;
         QString caption;
-        QString headerName;       // imgLogo, imgIntestazione
-        QString headerWords;      // drawn large between the two pictures; the accessible name
+        QString headerName;  // imgLogo, imgIntestazione
+        QString headerWords; // drawn large between the two pictures; the accessible name
         Picture headerLeft;
         Picture headerRight;
         QString instructionsName; // icoIstruzioni, imgIstruzioni

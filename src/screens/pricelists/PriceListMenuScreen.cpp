@@ -1,18 +1,18 @@
 #include "screens/pricelists/PriceListMenuScreen.h"
 
-#include "services/AppContext.h"
-#include "screens/art/Artwork.h"
 #include "core/CourseCategory.h"
-#include "screens/help/HelpScreen.h"
 #include "core/HelpTopics.h"
 #include "look/Look.h"
+#include "screens/art/Artwork.h"
 #include "screens/frame/ModalScreen.h"
+#include "screens/help/HelpScreen.h"
 #include "screens/pricelists/PriceListScreen.h"
 #include "screens/pricelists/TableListScreen.h"
 #include "screens/widgets/CategoryTile.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PictureButton.h"
 #include "screens/widgets/TextLink.h"
+#include "services/AppContext.h"
 
 #include <QLabel>
 
@@ -24,14 +24,17 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
 {
     QWidget *panel = container();
 
-    addHeader({QStringLiteral("MENU PORTATE"), 52,
+    addHeader({QStringLiteral("MENU PORTATE"),
+               52,
                {QStringLiteral("Cameriere"), QStringLiteral("\U0001F935")},
                {QStringLiteral("Cameriera"), QStringLiteral("\U0001F481\u200D\u2640\uFE0F")},
-               QColor(0xE8, 0xF2, 0xFB), QColor(0xB9, 0xD7, 0xEE),
+               QColor(0xE8, 0xF2, 0xFB),
+               QColor(0xB9, 0xD7, 0xEE),
                QStringLiteral("Premere il pulsante corrispondente al listino prezzi che si vuole creare o aggiornare."),
                true});
 
-    auto *tiles = new GradientPanel(QStringLiteral("bkgSelezione"), QColor(255, 255, 255, 235), QColor(255, 255, 255, 235), panel);
+    auto *tiles = new GradientPanel(QStringLiteral("bkgSelezione"), QColor(255, 255, 255, 235),
+                                    QColor(255, 255, 255, 235), panel);
     tiles->setGeometry(16, 168, 984, 388);
     tiles->setRadius(12);
     tiles->setBorder(look::panelBorder());
@@ -47,10 +50,12 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
         ++index;
     }
 
-    auto *imgTavoli = new PictureButton(QStringLiteral("imgTavoli"), QStringLiteral("Gestione elenco tavoli"),
-                                        [](QPainter &p, const QRectF &r) { art::paintIcon(p, r, art::Icon::Table); }, panel);
+    auto *imgTavoli = new PictureButton(
+        QStringLiteral("imgTavoli"), QStringLiteral("Gestione elenco tavoli"),
+        [](QPainter &p, const QRectF &r) { art::paintIcon(p, r, art::Icon::Table); }, panel);
     imgTavoli->setGeometry(384, 566, 40, 40);
-    m_lnkTavoli = new TextLink(QStringLiteral("lnkTavoli"), QStringLiteral("Gestione elenco tavoli"), look::tahoma(14), panel);
+    m_lnkTavoli =
+        new TextLink(QStringLiteral("lnkTavoli"), QStringLiteral("Gestione elenco tavoli"), look::tahoma(14), panel);
     m_lnkTavoli->setGeometry(432, 568, 260, 36);
     m_lnkTavoli->attachIcon(imgTavoli);
     connect(m_lnkTavoli, &TextLink::clicked, this, &PriceListMenuScreen::lnkTavoliClick);

@@ -1,17 +1,17 @@
 #include "screens/pricelists/PriceListScreen.h"
 
-#include "services/AppContext.h"
-#include "screens/art/Artwork.h"
 #include "core/CourseCategory.h"
 #include "core/ListFile.h"
-#include "look/Look.h"
 #include "core/Money.h"
-#include "report/PrintSummaryReport.h"
 #include "core/TextHelpers.h"
+#include "look/Look.h"
+#include "report/PrintSummaryReport.h"
+#include "screens/art/Artwork.h"
 #include "screens/widgets/EntryField.h"
 #include "screens/widgets/HighlightFrame.h"
 #include "screens/widgets/PriceField.h"
 #include "screens/widgets/SortedListBox.h"
+#include "services/AppContext.h"
 
 #include <QLabel>
 #include <QPushButton>

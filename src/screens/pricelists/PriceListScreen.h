@@ -17,9 +17,9 @@ class PriceListScreen : public ListEditorScreen
 {
     Q_OBJECT
 public:
-    inline static const QString kSaveFailedMessage = QStringLiteral(
-        "Attenzione: il sistema non permette di aggiornare i dati.\n\r\n\r"
-        "Accertarsi che il database non sia già aperto.");
+    inline static const QString kSaveFailedMessage =
+        QStringLiteral("Attenzione: il sistema non permette di aggiornare i dati.\n\r\n\r"
+                       "Accertarsi che il database non sia già aperto.");
     // The list keeps 12 characters for a price: a larger one would be stored cut, as another
     // price, so it is refused when it is added.
     inline static const QString kPriceTooLargeMessage = QStringLiteral(

@@ -1,14 +1,14 @@
 #include "screens/pricelists/TableListScreen.h"
 
-#include "services/AppContext.h"
 #include "core/ListFile.h"
-#include "look/Look.h"
 #include "core/OrderArchive.h"
-#include "report/PrintSummaryReport.h"
 #include "core/TextHelpers.h"
+#include "look/Look.h"
+#include "report/PrintSummaryReport.h"
 #include "screens/widgets/EntryField.h"
 #include "screens/widgets/HighlightFrame.h"
 #include "screens/widgets/SortedListBox.h"
+#include "services/AppContext.h"
 
 #include <QPushButton>
 

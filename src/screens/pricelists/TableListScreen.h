@@ -18,9 +18,9 @@ class TableListScreen : public ListEditorScreen
 public:
     inline static const QString kNoTableMessage =
         QStringLiteral("Attenzione: non è stata indicata alcuna voce da aggiungere all'elenco.");
-    inline static const QString kSaveFailedMessage = QStringLiteral(
-        "Attenzione: il sistema non permette di salvare i dati.\n\r\n\r"
-        "Accertarsi che il documento non sia già aperto.");
+    inline static const QString kSaveFailedMessage =
+        QStringLiteral("Attenzione: il sistema non permette di salvare i dati.\n\r\n\r"
+                       "Accertarsi che il documento non sia già aperto.");
     // Cannot be typed: the characters a Windows file name may not hold (the vertical bar
     // excepted), and ° Ç Ñ ç ñ, which the till has never taken in a table name.
     inline static const QString kRefusedCharacters = QStringLiteral("\"*/:<>?\\\u00B0\u00C7\u00D1\u00E7\u00F1");

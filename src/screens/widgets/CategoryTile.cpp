@@ -1,8 +1,8 @@
 #include "screens/widgets/CategoryTile.h"
 
-#include "screens/art/Artwork.h"
 #include "core/CourseCategory.h"
 #include "look/Look.h"
+#include "screens/art/Artwork.h"
 #include "screens/widgets/PictureButton.h"
 
 namespace brisella {
@@ -16,20 +16,22 @@ CategoryTile::CategoryTile(const CourseCategory &category, QSize size, QWidget *
     const QColor tint = art::categoryTint(category.key);
     const QString emoji = art::categoryEmoji(category.key);
 
-    m_photo = new PictureButton(QStringLiteral("btn") + category.key, category.buttonLabel,
-                                [emoji, tint](QPainter &p, const QRectF &r) {
-                                    art::paintPhoto(p, r, emoji, tint.lighter(112), tint.darker(112));
-                                },
-                                this);
+    m_photo = new PictureButton(
+        QStringLiteral("btn") + category.key, category.buttonLabel,
+        [emoji, tint](QPainter &p, const QRectF &r) {
+            art::paintPhoto(p, r, emoji, tint.lighter(112), tint.darker(112));
+        },
+        this);
     m_photo->setGeometry(0, 0, size.width(), size.height() - stripHeight - 2);
 
     const QString words = category.buttonLabel;
     const int pixelSize = qMin(15, stripHeight / 2 + 2);
-    m_label = new PictureButton(QStringLiteral("cmd") + category.key, category.buttonLabel,
-                                [words, pixelSize](QPainter &p, const QRectF &r) {
-                                    art::paintBanner(p, r, words, look::stripBlue(), pixelSize);
-                                },
-                                this);
+    m_label = new PictureButton(
+        QStringLiteral("cmd") + category.key, category.buttonLabel,
+        [words, pixelSize](QPainter &p, const QRectF &r) {
+            art::paintBanner(p, r, words, look::stripBlue(), pixelSize);
+        },
+        this);
     m_label->setGeometry(0, size.height() - stripHeight, size.width(), stripHeight);
     // One tile, one Tab stop: the keyboard reaches the tile through its photo, while the
     // strip stays a second place to click.

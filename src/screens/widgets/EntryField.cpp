@@ -21,7 +21,8 @@ QString broughtIn(const QString &text, const QString &before, QString (*offendin
         return {};
     QString added;
     for (qsizetype i = 0; i < found.size();) {
-        const qsizetype units = found[i].isHighSurrogate() && i + 1 < found.size() && found[i + 1].isLowSurrogate() ? 2 : 1;
+        const qsizetype units =
+            found[i].isHighSurrogate() && i + 1 < found.size() && found[i + 1].isLowSurrogate() ? 2 : 1;
         const QStringView character = QStringView(found).sliced(i, units);
         if (text.count(character) > before.count(character))
             added.append(character);
@@ -127,9 +128,9 @@ QString EntryField::notStorableMessage(QStringView characters)
     const QString named = DescribeCharacters(characters);
     if (CharacterCount(characters) == 1)
         return QStringLiteral("Attenzione: il carattere ") + named
-            + QStringLiteral(" non può essere salvato nei file del programma e non è stato inserito.");
+               + QStringLiteral(" non può essere salvato nei file del programma e non è stato inserito.");
     return QStringLiteral("Attenzione: i caratteri ") + named
-        + QStringLiteral(" non possono essere salvati nei file del programma e non sono stati inseriti.");
+           + QStringLiteral(" non possono essere salvati nei file del programma e non sono stati inseriti.");
 }
 
 void EntryField::replaceText(const QString &text)

@@ -6,11 +6,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-
 namespace brisella {
 
-HighlightFrame::HighlightFrame(const QString &objectName, QWidget *field, int margin)
-    : QWidget(field->parentWidget())
+HighlightFrame::HighlightFrame(const QString &objectName, QWidget *field, int margin) : QWidget(field->parentWidget())
 {
     setObjectName(objectName);
     setGeometry(field->geometry().adjusted(-margin, -margin, margin, margin));

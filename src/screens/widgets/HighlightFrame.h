@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-
 namespace brisella {
 
 // The yellow frame drawn around an edit field while it has the focus. It sits behind the

@@ -4,7 +4,8 @@
 
 namespace brisella {
 
-PaintedPicture::PaintedPicture(const QString &objectName, const QString &accessibleName, Painter painter, QWidget *parent)
+PaintedPicture::PaintedPicture(const QString &objectName, const QString &accessibleName, Painter painter,
+                               QWidget *parent)
     : QWidget(parent), m_painter(std::move(painter))
 {
     setObjectName(objectName);
