@@ -16,7 +16,7 @@ namespace {
 
 // A program folder holding the given number of empty archive files plus one
 // other file for every ten of them. Built once per size and kept for the run.
-const QTemporaryDir *ArchiveFolder(qsizetype count)
+const QTemporaryDir *archiveFolder(qsizetype count)
 {
     static std::map<qsizetype, std::unique_ptr<QTemporaryDir>> folders;
     auto &folder = folders[count];
@@ -33,7 +33,7 @@ const QTemporaryDir *ArchiveFolder(qsizetype count)
 void BM_ListArchiveFiles(benchmark::State &state)
 {
     const qsizetype count = state.range(0);
-    const QTemporaryDir *folder = ArchiveFolder(count);
+    const QTemporaryDir *folder = archiveFolder(count);
     if (!folder) {
         state.SkipWithError("the archive folder could not be created");
         return;

@@ -81,12 +81,12 @@ void BM_ReadOrderOfOneLine(benchmark::State &state)
     const QString path =
         dir.filePath(QStringLiteral("Comanda al tavolo 1 del giorno 06.11.2023 alle ore 20.05.42.eur"));
     const QByteArray bytes = oneLineBytes(sizeOf(state));
-    if (!writeFile(path, bytes) || ReadArchiveFileChecked(path).lines.size() != 1) {
+    if (!writeFile(path, bytes) || readArchiveFileChecked(path).lines.size() != 1) {
         state.SkipWithError("the order does not read back as one line");
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadArchiveFileChecked(path));
+        benchmark::DoNotOptimize(readArchiveFileChecked(path));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_ReadOrderOfOneLine)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
@@ -97,12 +97,12 @@ void BM_ReadSettingsFile(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("Comande_Ristorante.ini"));
     const QByteArray bytes = iniBytes(sizeOf(state));
     if (!writeFile(path, bytes)
-        || IniReadString(path, u"Destinatario Comande", u"Numero Cellulare") != QStringLiteral("3331234567")) {
+        || iniReadString(path, u"Destinatario Comande", u"Numero Cellulare") != QStringLiteral("3331234567")) {
         state.SkipWithError("the setting at the end of the file is not found");
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(IniReadString(path, u"Destinatario Comande", u"Numero Cellulare"));
+        benchmark::DoNotOptimize(iniReadString(path, u"Destinatario Comande", u"Numero Cellulare"));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_ReadSettingsFile)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);

@@ -13,7 +13,7 @@ namespace {
 
 // Order lines the way the order screen builds them, with varied quantities,
 // course names and amounts ("12,50", "3,00", "148,90", ...).
-QStringList MakeOrderLines(qsizetype count)
+QStringList makeOrderLines(qsizetype count)
 {
     static const QString names[] = {
         QStringLiteral("Spaghetti alle vongole"),
@@ -33,23 +33,23 @@ QStringList MakeOrderLines(qsizetype count)
         const QString amount = QStringLiteral("%1,%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
         const QString quantity = QString::number(i % 9 + 1);
         const QString name = names[i % nameCount] + QStringLiteral(" %1").arg(i % 100);
-        lines.append(brisella::BuildOrderLine(quantity, name, amount));
+        lines.append(brisella::buildOrderLine(quantity, name, amount));
     }
     return lines;
 }
 
 void BM_OrderTotalText(benchmark::State &state)
 {
-    const QStringList lines = MakeOrderLines(state.range(0));
+    const QStringList lines = makeOrderLines(state.range(0));
 
     // The total of "0,00" means an amount did not parse: the figures would be meaningless.
-    if (brisella::OrderTotalText(lines) == QStringLiteral("0,00")) {
+    if (brisella::orderTotalText(lines) == QStringLiteral("0,00")) {
         state.SkipWithError("the order lines do not give a total");
         return;
     }
 
     for (auto _ : state) {
-        QString total = brisella::OrderTotalText(lines);
+        QString total = brisella::orderTotalText(lines);
         benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -16,7 +16,7 @@ namespace {
 
 // A price-list file of the given number of 66-character lines, CR LF after each,
 // with accented names so the decoding has real work to do.
-QByteArray MakePriceListFile(qsizetype count)
+QByteArray makePriceListFile(qsizetype count)
 {
     static const QString names[] = {
         QStringLiteral("Antipasto misto di mare"), QStringLiteral("Risotto ai funghi porcini"),
@@ -32,7 +32,7 @@ QByteArray MakePriceListFile(qsizetype count)
         const qsizetype cents = (i * 104729) % 9000 + 100;
         const QString price = QStringLiteral("%1,%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
         const QString name = names[i % nameCount] + QStringLiteral(" n. %1").arg(i);
-        bytes += brisella::encodeWindows1252(brisella::BuildPriceListLine(name, price));
+        bytes += brisella::encodeWindows1252(brisella::buildPriceListLine(name, price));
         bytes += "\r\n";
     }
     return bytes;
@@ -41,7 +41,7 @@ QByteArray MakePriceListFile(qsizetype count)
 void BM_ReadPriceList(benchmark::State &state)
 {
     const qsizetype count = state.range(0);
-    QByteArray bytes = MakePriceListFile(count);
+    QByteArray bytes = makePriceListFile(count);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
 
@@ -55,8 +55,8 @@ void BM_ReadPriceList(benchmark::State &state)
         buffer.seek(0);
         const QStringList lines = brisella::readListFile(buffer);
         for (const QString &line : lines) {
-            QString name = brisella::PriceListLineName(line);
-            QString price = brisella::PriceListLinePrice(line);
+            QString name = brisella::priceListLineName(line);
+            QString price = brisella::priceListLinePrice(line);
             benchmark::DoNotOptimize(name);
             benchmark::DoNotOptimize(price);
         }

@@ -32,11 +32,11 @@ SummaryReport longOrder(qsizetype count)
     lines.reserve(count);
     for (qsizetype i = 0; i < count; ++i)
         lines.append(
-            BuildOrderLine(QString::number(i % 4 + 1), names.at(i % names.size()), amounts.at(i % amounts.size())));
+            buildOrderLine(QString::number(i % 4 + 1), names.at(i % names.size()), amounts.at(i % amounts.size())));
     SummaryReport report;
     report.documentName = QStringLiteral("Comanda Ristorante");
-    report.title = OrderPrintTitle(u"12", u"06/11/2023", u"20:05:42");
-    report.lines = OrderPrintLines(lines, OrderTotalText(lines));
+    report.title = orderPrintTitle(u"12", u"06/11/2023", u"20:05:42");
+    report.lines = orderPrintLines(lines, orderTotalText(lines));
     report.printDate = QDate(2023, 11, 6);
     return report;
 }

@@ -73,7 +73,7 @@ inline QStringList scrambledPriceList(int count)
     for (int i = 0; i < count; ++i) {
         // A multiplicative scramble of the number spreads neighbours across the alphabet.
         const int key = static_cast<int>((static_cast<qint64>(i) * 7919) % count);
-        lines.append(BuildPriceListLine(dishes[key % dishes.size()] + QStringLiteral(" n. ") + QString::number(key),
+        lines.append(buildPriceListLine(dishes[key % dishes.size()] + QStringLiteral(" n. ") + QString::number(key),
                                         prices[i % prices.size()]));
     }
     return lines;

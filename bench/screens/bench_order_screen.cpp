@@ -40,7 +40,7 @@ struct OrderOnScreen
 
     static QString line(int i)
     {
-        return BuildOrderLine(QString::number(1 + i % 4), QStringLiteral("Portata della casa n. %1").arg(i),
+        return buildOrderLine(QString::number(1 + i % 4), QStringLiteral("Portata della casa n. %1").arg(i),
                               QStringLiteral("%1,%2").arg(1 + i % 30).arg(i % 100, 2, 10, QLatin1Char('0')));
     }
 };

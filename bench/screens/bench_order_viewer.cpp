@@ -25,7 +25,7 @@ QStringList longOrder(int count)
     QStringList lines;
     lines.reserve(count);
     for (int i = 0; i < count; ++i)
-        lines.append(BuildOrderLine(QString::number(1 + i % 4),
+        lines.append(buildOrderLine(QString::number(1 + i % 4),
                                     QStringLiteral("Portata della casa n. %1 à la carte").arg(i),
                                     QStringLiteral("%1,%2").arg(1 + i % 30).arg(i % 100, 2, 10, QLatin1Char('0'))));
     return lines;
@@ -36,12 +36,12 @@ void BM_OpenOrderViewer(benchmark::State &state)
     const int count = static_cast<int>(state.range(0));
     bench::BenchProgram program;
     const QStringList lines = longOrder(count);
-    if (SaveOrder(program.context.programFolder, kHeader, lines, ArchiveFileName(kHeader)).result
+    if (saveOrder(program.context.programFolder, kHeader, lines, archiveFileName(kHeader)).result
         != SaveOrderResult::Saved) {
         state.SkipWithError("the archive file could not be written");
         return;
     }
-    const QString fileName = ArchiveFileName(kHeader);
+    const QString fileName = archiveFileName(kHeader);
     const QString path = program.context.programFolder + fileName;
     const QString heading = fileName.chopped(4);
 
@@ -68,7 +68,7 @@ void BM_OpenOrderViewerOneLongLine(benchmark::State &state)
 {
     const qsizetype bytes = state.range(0);
     bench::BenchProgram program;
-    const QString fileName = ArchiveFileName(kHeader);
+    const QString fileName = archiveFileName(kHeader);
     const QString path = program.context.programFolder + fileName;
     {
         QFile file(path);

@@ -84,7 +84,7 @@ void BM_AddToPriceList(benchmark::State &state)
         add->click();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        const qsizetype row = list->entries().indexOf(BuildPriceListLine(dish, QStringLiteral("4,50")));
+        const qsizetype row = list->entries().indexOf(buildPriceListLine(dish, QStringLiteral("4,50")));
         if (row < 0 || list->count() != count + 1) {
             state.SkipWithError("the entry was not added");
             break;

@@ -7,7 +7,7 @@
 
 namespace brisella {
 
-CommandLine ParseCommandLine(const QStringList &arguments)
+CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -52,7 +52,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     return result;
 }
 
-QString CommandLineHelpText()
+QString commandLineHelpText()
 {
     return QStringLiteral("Uso: brisella [--folder CARTELLA]\n"
                           "\n"

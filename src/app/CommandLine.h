@@ -18,9 +18,9 @@ struct CommandLine
 
 // Reads the arguments (the first is the program itself). A "--folder" that does not exist
 // is an error: silently starting on an empty folder would look like a lost installation.
-CommandLine ParseCommandLine(const QStringList &arguments);
+CommandLine parseCommandLine(const QStringList &arguments);
 
 // The text printed for "--help".
-QString CommandLineHelpText();
+QString commandLineHelpText();
 
 } // namespace brisella

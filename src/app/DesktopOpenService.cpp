@@ -8,7 +8,7 @@ namespace brisella {
 
 void DesktopOpenService::open(const QString &target)
 {
-    const QUrl url = OpenTargetUrl(target);
+    const QUrl url = openTargetUrl(target);
     if (url.isValid() && !url.isEmpty())
         QDesktopServices::openUrl(url);
 }

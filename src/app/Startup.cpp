@@ -48,7 +48,7 @@ bool hasDisplay()
 
 } // namespace
 
-void ApplyConventions(QApplication &app)
+void applyConventions(QApplication &app)
 {
     // Qt's own texts (message-box buttons, the print dialog) in Italian.
     auto *translator = new QTranslator(&app);
@@ -93,12 +93,12 @@ void reportWhenReady(LoginScreen *login)
 
 } // namespace
 
-int RunBrisella(int argc, char **argv)
+int runBrisella(int argc, char **argv)
 {
-    const CommandLine commandLine = ParseCommandLine(argumentList(argc, argv));
+    const CommandLine commandLine = parseCommandLine(argumentList(argc, argv));
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-        std::fputs(CommandLineHelpText().toLocal8Bit().constData(), stdout);
+        std::fputs(commandLineHelpText().toLocal8Bit().constData(), stdout);
         return 0;
     case CommandLine::Action::ShowVersion:
         std::printf("Brisella %s\n", BRISELLA_VERSION);
@@ -125,7 +125,7 @@ int RunBrisella(int argc, char **argv)
     // The program ends only from the launcher or the login screen, never because the
     // last visible window went away in passing.
     QApplication::setQuitOnLastWindowClosed(false);
-    ApplyConventions(app);
+    applyConventions(app);
 
     QtMessageService messages;
     DesktopOpenService opener;

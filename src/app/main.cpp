@@ -2,5 +2,5 @@
 
 int main(int argc, char **argv)
 {
-    return brisella::RunBrisella(argc, argv);
+    return brisella::runBrisella(argc, argv);
 }

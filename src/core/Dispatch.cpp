@@ -19,8 +19,8 @@ QString BuildDispatchMessage(const QStringList &orderLines)
 {
     QString accumulator;
     for (const QString &line : orderLines)
-        accumulator = TrimBlanks(accumulator) + QStringLiteral(" --- ") + OrderLineQuantityAndName(line);
-    return QStringLiteral("ELENCO PORTATE: ") + TrimBlanks(accumulator);
+        accumulator = trimBlanks(accumulator) + QStringLiteral(" --- ") + orderLineQuantityAndName(line);
+    return QStringLiteral("ELENCO PORTATE: ") + trimBlanks(accumulator);
 }
 
 QString percentEncode(QStringView text)
@@ -72,16 +72,16 @@ QString BuildWhatsAppSendUrl(QStringView number, QStringView subject, QStringVie
 QString LoadRecipientNumber(const QString &programFolder)
 {
     const QString path = QDir(programFolder).filePath(kRecipientSettingsFile.toString());
-    return TrimBlanks(IniReadString(path, kRecipientSection, kRecipientKey));
+    return trimBlanks(iniReadString(path, kRecipientSection, kRecipientKey));
 }
 
 bool SaveRecipientNumber(const QString &programFolder, QStringView number)
 {
     const QString path = QDir(programFolder).filePath(kRecipientSettingsFile.toString());
-    return IniWriteString(path, kRecipientSection, kRecipientKey, TrimBlanks(number));
+    return iniWriteString(path, kRecipientSection, kRecipientKey, trimBlanks(number));
 }
 
-QString DispatchHelpText()
+QString dispatchHelpText()
 {
     const QStringList paragraphs = {
         QStringLiteral("Completare l'ordinazione del cliente inviando la comanda tramite WhatsApp allo chef o altro "

@@ -41,6 +41,6 @@ bool SaveRecipientNumber(const QString &programFolder, QStringView number);
 
 // The dispatch screen's help, shown in a message box: four paragraphs with one empty
 // line (CR LF CR LF) between them.
-QString DispatchHelpText();
+QString dispatchHelpText();
 
 } // namespace brisella

@@ -6,7 +6,7 @@
 
 namespace brisella {
 
-QString UserGuideOpenText(const QString &programFolder, const QString &executableFolder)
+QString userGuideOpenText(const QString &programFolder, const QString &executableFolder)
 {
     const QString guide = kUserGuideFileName.toString();
     QString folder = programFolder;
@@ -15,7 +15,7 @@ QString UserGuideOpenText(const QString &programFolder, const QString &executabl
     return u'"' + folder + guide + u'"';
 }
 
-QString InformationEmailText(const QString &contactAddress)
+QString informationEmailText(const QString &contactAddress)
 {
     // A mail program reads the query the way a browser does: blanks, commas and colons are
     // escaped so that the subject and the body arrive untouched, whatever splits the text.

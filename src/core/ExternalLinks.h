@@ -15,11 +15,11 @@ inline constexpr QStringView kInformationBody =
 // piece. The guide is the program folder's; a program folder without one (a data folder given
 // on the command line) borrows the guide that ships beside the executable. Folders end with
 // their "/".
-QString UserGuideOpenText(const QString &programFolder, const QString &executableFolder);
+QString userGuideOpenText(const QString &programFolder, const QString &executableFolder);
 
 // "mailto:<address>?subject=...&body=..." in double quotes, subject and body percent-encoded
 // as UTF-8 so that every mail program receives them exactly as written.
-QString InformationEmailText(const QString &contactAddress);
+QString informationEmailText(const QString &contactAddress);
 
 // The web address without its scheme and trailing slashes, as the pictures and links show
 // it: "https://www.brisella.it/" reads "www.brisella.it".

@@ -95,7 +95,7 @@ QStringList ordersParagraphs(bool mentionTyping)
 
 } // namespace
 
-HelpTopic OverviewHelpTopic()
+HelpTopic overviewHelpTopic()
 {
     QStringList paragraphs = {
         QStringLiteral(
@@ -130,22 +130,22 @@ HelpTopic OverviewHelpTopic()
     return {QStringLiteral("Uno sguardo a Brisella"), paragraphs};
 }
 
-HelpTopic PriceListHelpTopic()
+HelpTopic priceListHelpTopic()
 {
     return {QStringLiteral("App Menu Portate"), priceListParagraphs()};
 }
 
-HelpTopic OrdersHelpTopic()
+HelpTopic ordersHelpTopic()
 {
     return {QStringLiteral("App Ordinazioni alla Cassa"), ordersParagraphs(false)};
 }
 
-QList<HelpTopic> AllHelpTopics()
+QList<HelpTopic> allHelpTopics()
 {
-    return {OverviewHelpTopic(), PriceListHelpTopic(), OrdersHelpTopic()};
+    return {overviewHelpTopic(), priceListHelpTopic(), ordersHelpTopic()};
 }
 
-QString HelpTopicText(const HelpTopic &topic)
+QString helpTopicText(const HelpTopic &topic)
 {
     return topic.paragraphs.join(QStringLiteral("\r\n\r\n"));
 }

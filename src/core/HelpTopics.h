@@ -16,17 +16,17 @@ struct HelpTopic
 };
 
 // "Uno sguardo a Brisella": the whole program, shown from the launcher.
-HelpTopic OverviewHelpTopic();
+HelpTopic overviewHelpTopic();
 // "App Menu Portate": the price lists and the table list, shown from the price-list menu.
-HelpTopic PriceListHelpTopic();
+HelpTopic priceListHelpTopic();
 // "App Ordinazioni alla Cassa": taking, sending and browsing orders, shown from the orders
 // menu and from the archive browser.
-HelpTopic OrdersHelpTopic();
+HelpTopic ordersHelpTopic();
 
 // The three topics in the order the user guide presents them.
-QList<HelpTopic> AllHelpTopics();
+QList<HelpTopic> allHelpTopics();
 
 // The paragraphs with one empty line between them (CR LF CR LF), none before or after.
-QString HelpTopicText(const HelpTopic &topic);
+QString helpTopicText(const HelpTopic &topic);
 
 } // namespace brisella

@@ -22,16 +22,16 @@ QStringList rawLines(QStringView text)
 // The section name of a "[name]" line, or nothing.
 std::optional<QString> sectionName(const QString &line)
 {
-    const QString trimmed = TrimBlanks(line);
+    const QString trimmed = trimBlanks(line);
     if (!trimmed.startsWith(u'['))
         return std::nullopt;
     const qsizetype close = trimmed.indexOf(u']');
-    return TrimBlanks(QStringView(trimmed).sliced(1, (close < 0 ? trimmed.size() : close) - 1));
+    return trimBlanks(QStringView(trimmed).sliced(1, (close < 0 ? trimmed.size() : close) - 1));
 }
 
 bool sameName(QStringView a, QStringView b)
 {
-    return TrimBlanks(a).compare(TrimBlanks(b), Qt::CaseInsensitive) == 0;
+    return trimBlanks(a).compare(trimBlanks(b), Qt::CaseInsensitive) == 0;
 }
 
 bool isKeyLine(const QString &line, QStringView key)
@@ -61,7 +61,7 @@ Located locate(const QStringList &lines, QStringView section, QStringView key)
         }
         if (name)
             break;
-        if (!TrimBlanks(lines[i]).isEmpty())
+        if (!trimBlanks(lines[i]).isEmpty())
             found.lastContent = i;
         if (found.keyLine < 0 && isKeyLine(lines[i], key))
             found.keyLine = i;
@@ -87,7 +87,7 @@ QString iniReadFromContent(QByteArrayView content, QStringView section, QStringV
     if (found.keyLine < 0)
         return defaultValue;
     const QString &line = lines[found.keyLine];
-    return unquote(TrimBlanks(QStringView(line).sliced(line.indexOf(u'=') + 1)));
+    return unquote(trimBlanks(QStringView(line).sliced(line.indexOf(u'=') + 1)));
 }
 
 QByteArray iniContentWith(QByteArrayView content, QStringView section, QStringView key, QStringView value)
@@ -101,7 +101,7 @@ QByteArray iniContentWith(QByteArrayView content, QStringView section, QStringVi
     } else if (found.sectionLine >= 0) {
         lines.insert(found.lastContent + 1, keyLine);
     } else {
-        if (!lines.isEmpty() && !TrimBlanks(lines.back()).isEmpty())
+        if (!lines.isEmpty() && !trimBlanks(lines.back()).isEmpty())
             lines.append(QString());
         lines.append(u'[' + section.toString() + u']');
         lines.append(keyLine);
@@ -112,7 +112,7 @@ QByteArray iniContentWith(QByteArrayView content, QStringView section, QStringVi
     return encodeWholeFile(text, raw.encoding);
 }
 
-QString IniReadString(const QString &path, QStringView section, QStringView key, const QString &defaultValue)
+QString iniReadString(const QString &path, QStringView section, QStringView key, const QString &defaultValue)
 {
     const FileReadResult file = readDataFile(path);
     if (file.status != FileReadStatus::Read)
@@ -120,7 +120,7 @@ QString IniReadString(const QString &path, QStringView section, QStringView key,
     return iniReadFromContent(file.bytes, section, key, defaultValue);
 }
 
-std::optional<QString> IniReadStringChecked(const QString &path, QStringView section, QStringView key,
+std::optional<QString> iniReadStringChecked(const QString &path, QStringView section, QStringView key,
                                             const QString &defaultValue)
 {
     const FileReadResult file = readDataFile(path);
@@ -131,7 +131,7 @@ std::optional<QString> IniReadStringChecked(const QString &path, QStringView sec
     return iniReadFromContent(file.bytes, section, key, defaultValue);
 }
 
-bool IniWriteString(const QString &path, QStringView section, QStringView key, QStringView value)
+bool iniWriteString(const QString &path, QStringView section, QStringView key, QStringView value)
 {
     if (value.contains(u'\r') || value.contains(u'\n') || value.contains(QChar(u'\0')))
         return false;

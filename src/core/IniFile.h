@@ -28,17 +28,17 @@ QString iniReadFromContent(QByteArrayView content, QStringView section, QStringV
 QByteArray iniContentWith(QByteArrayView content, QStringView section, QStringView key, QStringView value);
 
 // A missing or unreadable file reads as the default.
-QString IniReadString(const QString &path, QStringView section, QStringView key, const QString &defaultValue = {});
+QString iniReadString(const QString &path, QStringView section, QStringView key, const QString &defaultValue = {});
 
 // The same, but nothing when the file is there and cannot be read whole (no permission,
 // a link out of the folder, not a regular file, too big): a caller that must not mistake
 // such a file for an empty one tells the user instead.
-std::optional<QString> IniReadStringChecked(const QString &path, QStringView section, QStringView key,
+std::optional<QString> iniReadStringChecked(const QString &path, QStringView section, QStringView key,
                                             const QString &defaultValue = {});
 
 // Creates the file when it is missing and replaces it atomically. False when the
 // file cannot be written, or when the value holds a line break or a NUL, which
 // would let it add lines of its own to the file.
-bool IniWriteString(const QString &path, QStringView section, QStringView key, QStringView value);
+bool iniWriteString(const QString &path, QStringView section, QStringView key, QStringView value);
 
 } // namespace brisella

@@ -32,19 +32,19 @@ bool writeListFile(const QString &path, const QStringList &entries)
     return writeTextFile(path, entries);
 }
 
-QString BuildPriceListLine(QStringView name, QStringView price)
+QString buildPriceListLine(QStringView name, QStringView price)
 {
     return FitField(name, kPriceListNameWidth) + kPriceSeparator.toString() + FitField(price, kPriceListPriceWidth);
 }
 
-QString PriceListLineName(QStringView line)
+QString priceListLineName(QStringView line)
 {
-    return TrimBlanksView(LeftView(line, kPriceListNameWidth)).toString();
+    return trimBlanksView(LeftView(line, kPriceListNameWidth)).toString();
 }
 
-QString PriceListLinePrice(QStringView line)
+QString priceListLinePrice(QStringView line)
 {
-    return TrimBlanksView(MidView(line, kPriceListNameWidth + kPriceSeparator.size() + 1, kPriceListPriceWidth))
+    return trimBlanksView(MidView(line, kPriceListNameWidth + kPriceSeparator.size() + 1, kPriceListPriceWidth))
         .toString();
 }
 

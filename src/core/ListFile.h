@@ -30,11 +30,11 @@ bool writeListFile(QIODevice &device, const QStringList &entries);
 bool writeListFile(const QString &path, const QStringList &entries);
 
 // FitField(name, 50) + "  € " + FitField(price, 12).
-QString BuildPriceListLine(QStringView name, QStringView price);
+QString buildPriceListLine(QStringView name, QStringView price);
 // Characters 1-50, trimmed.
-QString PriceListLineName(QStringView line);
+QString priceListLineName(QStringView line);
 // Characters 55-66, trimmed.
-QString PriceListLinePrice(QStringView line);
+QString priceListLinePrice(QStringView line);
 
 // The one ordering of every sorted list on the screens: letters a-z compare as
 // A-Z, every other character by its code, and a text sorts before its extensions.

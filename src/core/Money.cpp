@@ -144,7 +144,7 @@ QString Money::text() const
     return writeRounded(m_units < 0, digits.substr(0, point), std::string_view(digits).substr(point));
 }
 
-std::optional<QString> RoundedMoneyText(QStringView text)
+std::optional<QString> roundedMoneyText(QStringView text)
 {
     // The one number reader decides what is a number; what it accepts is then read again
     // digit by digit, so that nothing passes through a binary fraction.
@@ -207,9 +207,9 @@ std::optional<QString> RoundedMoneyText(QStringView text)
     return writeRounded(negative, std::move(whole), fraction);
 }
 
-bool MoneyTextFits(QStringView text, qsizetype width)
+bool moneyTextFits(QStringView text, qsizetype width)
 {
-    const QStringView trimmed = TrimBlanksView(text);
+    const QStringView trimmed = trimBlanksView(text);
     const std::optional<Money> whole = Money::fromText(trimmed);
     const std::optional<Money> cut = Money::fromText(LeftView(trimmed, width));
     return whole && cut && *whole == *cut;

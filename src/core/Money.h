@@ -52,11 +52,11 @@ private:
 
 // A number text in the form ParseNumber reads, exponent included, written exactly as money
 // text (rounded as Money::text, in plain digits however large). Empty where ParseNumber fails.
-std::optional<QString> RoundedMoneyText(QStringView numberText);
+std::optional<QString> roundedMoneyText(QStringView numberText);
 
 // True when the money text, trimmed and cut to width characters as a fixed-width field cuts
 // it, still reads back as the same amount: the field keeps it whole, in plain digits.
 // "123456789012,00" fits 12 characters; "1000000000000,00" and a text that is not money do not.
-bool MoneyTextFits(QStringView text, qsizetype width);
+bool moneyTextFits(QStringView text, qsizetype width);
 
 } // namespace brisella

@@ -24,11 +24,11 @@ bool hasUrlScheme(QStringView text)
 
 } // namespace
 
-QUrl OpenTargetUrl(QStringView target)
+QUrl openTargetUrl(QStringView target)
 {
-    QStringView text = TrimBlanksView(target);
+    QStringView text = trimBlanksView(target);
     if (text.size() >= 2 && text.front() == u'"' && text.back() == u'"')
-        text = TrimBlanksView(text.sliced(1, text.size() - 2));
+        text = trimBlanksView(text.sliced(1, text.size() - 2));
     if (text.isEmpty())
         return {};
     if (hasUrlScheme(text)) {

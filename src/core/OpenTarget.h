@@ -11,6 +11,6 @@ namespace brisella {
 // A text with a scheme of two or more letters ("https:", "mailto:", "file:") is an
 // address and is kept as written, percent-escapes included; anything else is a path.
 // An empty text gives an invalid URL, which nothing opens.
-QUrl OpenTargetUrl(QStringView target);
+QUrl openTargetUrl(QStringView target);
 
 } // namespace brisella

@@ -17,12 +17,12 @@
 
 namespace brisella {
 
-QString ArchiveFileName(const OrderHeader &header)
+QString archiveFileName(const OrderHeader &header)
 {
     const auto piece = [](const QString &text, qsizetype position, qsizetype count) {
-        return TrimBlanks(Mid(text, position, count));
+        return trimBlanks(Mid(text, position, count));
     };
-    return QStringLiteral("Comanda al tavolo ") + TrimBlanks(header.table) + QStringLiteral(" del giorno ")
+    return QStringLiteral("Comanda al tavolo ") + trimBlanks(header.table) + QStringLiteral(" del giorno ")
            + piece(header.date, 1, 2) + u'.' + piece(header.date, 4, 2) + u'.' + piece(header.date, 7, 4)
            + QStringLiteral(" alle ore ") + piece(header.time, 1, 2) + u'.' + piece(header.time, 4, 2) + u'.'
            + piece(header.time, 7, 2) + kArchiveExtension.toString();
@@ -48,33 +48,33 @@ bool refusedInTableName(char32_t c)
 
 } // namespace
 
-QString RefusedTableNameCharacters(QStringView table)
+QString refusedTableNameCharacters(QStringView table)
 {
-    return OffendingCharacters(table, refusedInTableName);
+    return offendingCharacters(table, refusedInTableName);
 }
 
-bool IsValidTableName(QStringView table)
+bool isValidTableName(QStringView table)
 {
-    return RefusedTableNameCharacters(table).isEmpty();
+    return refusedTableNameCharacters(table).isEmpty();
 }
 
-QString TableNameRefusedMessage(QStringView refused)
+QString tableNameRefusedMessage(QStringView refused)
 {
-    return (CharacterCount(refused) == 1
+    return (characterCount(refused) == 1
                 ? QStringLiteral("Attenzione: il nome del tavolo non può contenere il carattere ")
                 : QStringLiteral("Attenzione: il nome del tavolo non può contenere i caratteri "))
-           + DescribeCharacters(refused);
+           + describeCharacters(refused);
 }
 
-QString SaveRefusedForTableMessage(QStringView refused)
+QString saveRefusedForTableMessage(QStringView refused)
 {
     return QStringLiteral("Attenzione: la comanda non può essere salvata perché il nome del tavolo contiene ")
-           + (CharacterCount(refused) == 1 ? QStringLiteral("un carattere non ammesso nel nome di un file: ")
+           + (characterCount(refused) == 1 ? QStringLiteral("un carattere non ammesso nel nome di un file: ")
                                            : QStringLiteral("caratteri non ammessi nel nome di un file: "))
-           + DescribeCharacters(refused);
+           + describeCharacters(refused);
 }
 
-std::optional<OrderHeader> ParseArchiveFileName(QStringView fileName)
+std::optional<OrderHeader> parseArchiveFileName(QStringView fileName)
 {
     static const QRegularExpression pattern(
         QStringLiteral(
@@ -89,11 +89,11 @@ std::optional<OrderHeader> ParseArchiveFileName(QStringView fileName)
                        m.captured(5) + u':' + m.captured(6) + u':' + m.captured(7)};
 }
 
-OrderSave SaveOrder(const QString &programFolder, const OrderHeader &header, const QStringList &lines,
+OrderSave saveOrder(const QString &programFolder, const OrderHeader &header, const QStringList &lines,
                     const QString &ownFile)
 {
     OrderSave save{SaveOrderResult::Failed, header, {}};
-    const QString table = TrimBlanks(header.table);
+    const QString table = trimBlanks(header.table);
     if (table.isEmpty()) {
         save.result = SaveOrderResult::MissingTable;
         return save;
@@ -102,10 +102,10 @@ OrderSave SaveOrder(const QString &programFolder, const OrderHeader &header, con
         save.result = SaveOrderResult::NoLines;
         return save;
     }
-    if (!IsValidTableName(table))
+    if (!isValidTableName(table))
         return save;
     const QDir folder(programFolder);
-    const QString name = ArchiveFileName(header);
+    const QString name = archiveFileName(header);
     if (!ownFile.isEmpty() && name == ownFile) {
         // This till's own file for this order: saved again, it is replaced.
         if (writeTextFile(folder.filePath(name), lines, FileWriteMode::Replace) == FileWriteStatus::Written) {
@@ -130,7 +130,7 @@ OrderSave SaveOrder(const QString &programFolder, const OrderHeader &header, con
             candidate.date = formatOrderDate(moment.date());
             candidate.time = formatOrderTime(moment.time());
         }
-        const QString candidateName = ArchiveFileName(candidate);
+        const QString candidateName = archiveFileName(candidate);
         switch (writeTextFile(folder.filePath(candidateName), lines, FileWriteMode::CreateNew)) {
         case FileWriteStatus::Written:
             save.result = SaveOrderResult::Saved;
@@ -222,7 +222,7 @@ QStringList ListArchiveFiles(const QString &programFolder)
     return names;
 }
 
-DeleteArchiveResult DeleteArchiveFile(const QString &programFolder, QStringView fileName)
+DeleteArchiveResult deleteArchiveFile(const QString &programFolder, QStringView fileName)
 {
     const bool bareName =
         !fileName.contains(u'/') && !fileName.contains(u'\\') && fileName != u"." && fileName != u"..";
@@ -240,12 +240,12 @@ DeleteArchiveResult DeleteArchiveFile(const QString &programFolder, QStringView 
     return QFileInfo::exists(path) ? DeleteArchiveResult::Failed : DeleteArchiveResult::Missing;
 }
 
-QStringList ReadArchiveFile(const QString &path)
+QStringList readArchiveFile(const QString &path)
 {
     return readTextLines(path);
 }
 
-TextFileRead ReadArchiveFileChecked(const QString &path)
+TextFileRead readArchiveFileChecked(const QString &path)
 {
     return readTextFile(path);
 }

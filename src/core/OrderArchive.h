@@ -26,7 +26,7 @@ inline constexpr QStringView kSaveFailedMessage =
 
 // "Comanda al tavolo <table> del giorno dd.mm.yyyy alle ore hh.mm.ss.eur", from
 // the trimmed table and the date and time texts cut at their fixed positions.
-QString ArchiveFileName(const OrderHeader &header);
+QString archiveFileName(const OrderHeader &header);
 
 // The characters no Windows file name may hold.
 inline constexpr QStringView kFileNameForbiddenCharacters = QStringView(u"\\/:*?\"<>|");
@@ -35,18 +35,18 @@ inline constexpr QStringView kFileNameForbiddenCharacters = QStringView(u"\\/:*?
 // (\ / : * ? " < > |), a control character, or an invisible format character (a
 // direction override would make the archive list show the name reversed): such an order
 // cannot be archived, whichever system the till runs on, so archives stay exchangeable.
-bool IsValidTableName(QStringView table);
+bool isValidTableName(QStringView table);
 // The characters that make a table name invalid, each once, in order of appearance.
-QString RefusedTableNameCharacters(QStringView table);
+QString refusedTableNameCharacters(QStringView table);
 
 // Refusing a table name when it is added to the table list, naming the characters.
-QString TableNameRefusedMessage(QStringView refused);
+QString tableNameRefusedMessage(QStringView refused);
 // Refusing to save an order whose table name cannot stand in the archive file name.
-QString SaveRefusedForTableMessage(QStringView refused);
+QString saveRefusedForTableMessage(QStringView refused);
 
 // The header carried by an archive file name, or nothing when the name is not
 // one the archive writes.
-std::optional<OrderHeader> ParseArchiveFileName(QStringView fileName);
+std::optional<OrderHeader> parseArchiveFileName(QStringView fileName);
 
 enum class SaveOrderResult {
     Saved,
@@ -70,7 +70,7 @@ struct OrderSave
 // created anew and never replaces a file: when another till already holds the name (two
 // orders for one table in the same second), the next free second is used, the name
 // keeping its pattern. On failure nothing is changed and no partial file is left behind.
-OrderSave SaveOrder(const QString &programFolder, const OrderHeader &header, const QStringList &lines,
+OrderSave saveOrder(const QString &programFolder, const OrderHeader &header, const QStringList &lines,
                     const QString &ownFile = {});
 
 // Newest order first, by the date and time its name carries; orders of the same second
@@ -91,11 +91,11 @@ enum class DeleteArchiveResult {
 // Deletes one archive file of the folder. A name that is not a bare ".eur" file name is
 // refused (Failed) without touching anything. A write-protected file is never deleted, on
 // any system, as Windows refuses to delete it.
-DeleteArchiveResult DeleteArchiveFile(const QString &programFolder, QStringView fileName);
+DeleteArchiveResult deleteArchiveFile(const QString &programFolder, QStringView fileName);
 
 // The lines of an archive file, each trimmed; an unreadable file gives no lines.
-QStringList ReadArchiveFile(const QString &path);
+QStringList readArchiveFile(const QString &path);
 // The same, telling a missing file from one that cannot be read or is too big.
-TextFileRead ReadArchiveFileChecked(const QString &path);
+TextFileRead readArchiveFileChecked(const QString &path);
 
 } // namespace brisella

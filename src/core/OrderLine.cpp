@@ -5,25 +5,25 @@
 
 namespace brisella {
 
-QString BuildOrderLine(QStringView quantity, QStringView name, QStringView amount)
+QString buildOrderLine(QStringView quantity, QStringView name, QStringView amount)
 {
     return FitField(quantity, kOrderQuantityWidth) + FitField(name, kOrderNameWidth) + kPriceSeparator.toString()
            + FitField(amount, kOrderAmountWidth);
 }
 
-std::optional<Money> OrderLineAmount(QStringView line)
+std::optional<Money> orderLineAmount(QStringView line)
 {
-    return Money::fromText(TrimBlanksView(RightView(line, kOrderAmountWidth)));
+    return Money::fromText(trimBlanksView(RightView(line, kOrderAmountWidth)));
 }
 
-std::optional<Money> StoredOrderLineAmount(QStringView line)
+std::optional<Money> storedOrderLineAmount(QStringView line)
 {
-    return Money::fromText(TrimBlanksView(MidView(line, kOrderAmountPosition, kOrderAmountWidth)));
+    return Money::fromText(trimBlanksView(MidView(line, kOrderAmountPosition, kOrderAmountWidth)));
 }
 
-QString OrderLineQuantityAndName(QStringView line)
+QString orderLineQuantityAndName(QStringView line)
 {
-    return TrimBlanksView(LeftView(line, kOrderQuantityWidth + kOrderNameWidth)).toString();
+    return trimBlanksView(LeftView(line, kOrderQuantityWidth + kOrderNameWidth)).toString();
 }
 
 QString OrderTotal::text() const
@@ -31,7 +31,7 @@ QString OrderTotal::text() const
     return sum ? sum->text() : QStringLiteral("0,00");
 }
 
-OrderTotal ComputeOrderTotal(const QStringList &lines, AmountColumn column)
+OrderTotal computeOrderTotal(const QStringList &lines, AmountColumn column)
 {
     // Exact decimal sums: ten lines of 0,10 are 1,00 and a discount of -2,00 three times is
     // -6,00, with no binary noise to hide.
@@ -39,7 +39,7 @@ OrderTotal ComputeOrderTotal(const QStringList &lines, AmountColumn column)
     for (qsizetype row = 0; row < lines.size(); ++row) {
         const QString &line = lines[row];
         const std::optional<Money> amount =
-            column == AmountColumn::LastCharacters ? OrderLineAmount(line) : StoredOrderLineAmount(line);
+            column == AmountColumn::LastCharacters ? orderLineAmount(line) : storedOrderLineAmount(line);
         const std::optional<Money> next = amount ? sum.plus(*amount) : std::nullopt;
         if (!next)
             return {std::nullopt, row};
@@ -48,14 +48,14 @@ OrderTotal ComputeOrderTotal(const QStringList &lines, AmountColumn column)
     return {sum, -1};
 }
 
-QString OrderTotalText(const QStringList &lines, AmountColumn column)
+QString orderTotalText(const QStringList &lines, AmountColumn column)
 {
-    return ComputeOrderTotal(lines, column).text();
+    return computeOrderTotal(lines, column).text();
 }
 
-QString UnreadableAmountMessage(qsizetype row, QStringView line)
+QString unreadableAmountMessage(qsizetype row, QStringView line)
 {
-    const QString named = OrderLineQuantityAndName(line).simplified();
+    const QString named = orderLineQuantityAndName(line).simplified();
     return QStringLiteral("Attenzione: la voce n. %1 della comanda (%2) non ha un importo valido, quindi il totale "
                           "non può essere calcolato.")
         .arg(QString::number(row + 1), named.isEmpty() ? QStringLiteral("riga vuota") : named);

@@ -26,17 +26,17 @@ struct OrderHeader
     QString time;  // "hh:mm:ss"
 };
 
-QString BuildOrderLine(QStringView quantity, QStringView name, QStringView amount);
+QString buildOrderLine(QStringView quantity, QStringView name, QStringView amount);
 
 // The amount of a line as built: the last 15 characters, trimmed, read as money. An
 // exponent is not money: an amount once written as "1,001001001001E15" and cut by its field
 // must not read back as 1,001.
-std::optional<Money> OrderLineAmount(QStringView line);
+std::optional<Money> orderLineAmount(QStringView line);
 // The amount of a stored line whose trailing blanks may be gone: 15 characters from position 59.
-std::optional<Money> StoredOrderLineAmount(QStringView line);
+std::optional<Money> storedOrderLineAmount(QStringView line);
 
 // Quantity and name without the separator and the amount: Left(line, 54), trimmed.
-QString OrderLineQuantityAndName(QStringView line);
+QString orderLineQuantityAndName(QStringView line);
 
 // Where the total takes each line's amount from.
 enum class AmountColumn {
@@ -54,13 +54,13 @@ struct OrderTotal
     QString text() const;
 };
 
-OrderTotal ComputeOrderTotal(const QStringList &lines, AmountColumn column = AmountColumn::LastCharacters);
+OrderTotal computeOrderTotal(const QStringList &lines, AmountColumn column = AmountColumn::LastCharacters);
 
 // Money text of the sum of the amounts; "0,00" for no lines or when any amount does not parse.
-QString OrderTotalText(const QStringList &lines, AmountColumn column = AmountColumn::LastCharacters);
+QString orderTotalText(const QStringList &lines, AmountColumn column = AmountColumn::LastCharacters);
 
 // The warning for a total that cannot be computed, naming the line (its 0-based row and its
 // text) whose amount cannot be read.
-QString UnreadableAmountMessage(qsizetype row, QStringView line);
+QString unreadableAmountMessage(qsizetype row, QStringView line);
 
 } // namespace brisella

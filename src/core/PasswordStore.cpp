@@ -83,10 +83,10 @@ QString NormalisePassword(QStringView typed)
         if (c >= u'a' && c <= u'z')
             c = QChar(static_cast<char16_t>(c.unicode() - (u'a' - u'A')));
     }
-    return TrimBlanks(upper);
+    return trimBlanks(upper);
 }
 
-bool IsStorablePassword(QStringView typed)
+bool isStorablePassword(QStringView typed)
 {
     const QString normalised = NormalisePassword(typed);
     if (normalised.size() > kMaxPasswordLength)
@@ -103,26 +103,26 @@ std::optional<QString> ReadStoredPassword(const QString &programFolder, const Sc
     // A password file that is there but cannot be read is a read error, not an empty
     // password: the user is told, rather than answered "wrong password" for ever.
     const std::optional<QString> value =
-        IniReadStringChecked(passwordPath(programFolder), kPasswordSection, kPasswordKey);
+        iniReadStringChecked(passwordPath(programFolder), kPasswordSection, kPasswordKey);
     if (!value)
         return std::nullopt;
     const std::optional<QString> plain = DecryptFromHex(*value, key);
     if (!plain)
         return std::nullopt;
-    return TrimBlanks(*plain);
+    return trimBlanks(*plain);
 }
 
 WritePasswordResult WriteStoredPassword(const QString &programFolder, QStringView typed, const ScramblerKey &key)
 {
-    if (!IsStorablePassword(typed))
+    if (!isStorablePassword(typed))
         return WritePasswordResult::NotStorable;
     const QString hex = EncryptToHex(NormalisePassword(typed), key);
-    return IniWriteString(passwordPath(programFolder), kPasswordSection, kPasswordKey, hex)
+    return iniWriteString(passwordPath(programFolder), kPasswordSection, kPasswordKey, hex)
                ? WritePasswordResult::Written
                : WritePasswordResult::WriteFailed;
 }
 
-PasswordCheck CheckPassword(const QString &programFolder, QStringView typed, const ScramblerKey &key)
+PasswordCheck checkPassword(const QString &programFolder, QStringView typed, const ScramblerKey &key)
 {
     const std::optional<QString> stored = ReadStoredPassword(programFolder, key);
     if (!stored)

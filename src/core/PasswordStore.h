@@ -32,7 +32,7 @@ QString NormalisePassword(QStringView typed);
 
 // True when the normalised password can be stored faithfully: at most 255
 // characters, none above code 255.
-bool IsStorablePassword(QStringView typed);
+bool isStorablePassword(QStringView typed);
 
 // The stored password, unscrambled and trimmed; empty when the file, section or
 // key is missing; nothing when the value cannot be unscrambled or the file is there
@@ -48,6 +48,6 @@ enum class PasswordCheck { Match, NoMatch, ReadError };
 
 // The typed text matches when its normalised form equals the stored password. A
 // typed text that is blank never matches, so a missing password lets nobody in.
-PasswordCheck CheckPassword(const QString &programFolder, QStringView typed, const ScramblerKey &key = {});
+PasswordCheck checkPassword(const QString &programFolder, QStringView typed, const ScramblerKey &key = {});
 
 } // namespace brisella

@@ -70,7 +70,7 @@ QString decodeTextFile(QByteArrayView bytes)
 QStringList splitTrimmedLines(QStringView text)
 {
     QStringList lines;
-    detail::forEachLine(text, [&lines](QStringView line) { lines.append(TrimBlanks(line)); });
+    detail::forEachLine(text, [&lines](QStringView line) { lines.append(trimBlanks(line)); });
     return lines;
 }
 

@@ -60,7 +60,7 @@ bool isDigit(QChar c)
 
 } // namespace
 
-QStringView TrimBlanksView(QStringView text)
+QStringView trimBlanksView(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -89,7 +89,7 @@ QStringView MidView(QStringView text, qsizetype position, qsizetype count)
     return text.sliced(start, unitsAfter(text, start, clampCount(count)) - start);
 }
 
-qsizetype CharacterCount(QStringView text)
+qsizetype characterCount(QStringView text)
 {
     qsizetype count = 0;
     for (qsizetype i = 0; i < text.size(); i += pairsWithNext(text, i) ? 2 : 1)
@@ -97,9 +97,9 @@ qsizetype CharacterCount(QStringView text)
     return count;
 }
 
-QString TrimBlanks(QStringView text)
+QString trimBlanks(QStringView text)
 {
-    return TrimBlanksView(text).toString();
+    return trimBlanksView(text).toString();
 }
 
 QString Left(QStringView text, qsizetype count)
@@ -120,7 +120,7 @@ QString Mid(QStringView text, qsizetype position, qsizetype count)
 QString FitField(QStringView text, qsizetype width)
 {
     const qsizetype w = std::max<qsizetype>(width, 0);
-    const QStringView trimmed = TrimBlanksView(text);
+    const QStringView trimmed = trimBlanksView(text);
     qsizetype units = 0;
     qsizetype characters = 0;
     for (; characters < w && units < trimmed.size(); ++characters)
@@ -132,7 +132,7 @@ QString FitField(QStringView text, qsizetype width)
     return field;
 }
 
-QString OffendingCharacters(QStringView text, bool (*offends)(char32_t))
+QString offendingCharacters(QStringView text, bool (*offends)(char32_t))
 {
     QString found;
     for (qsizetype i = 0; i < text.size();) {
@@ -146,7 +146,7 @@ QString OffendingCharacters(QStringView text, bool (*offends)(char32_t))
     return found;
 }
 
-QString DescribeCharacters(QStringView characters)
+QString describeCharacters(QStringView characters)
 {
     QString described;
     for (qsizetype i = 0; i < characters.size();) {
@@ -336,24 +336,24 @@ QString FormatNumber(double value)
 QString NormaliseMoneyText(QStringView text)
 {
     QString result = text.toString();
-    if (!TrimBlanks(result).isEmpty()) {
+    if (!trimBlanks(result).isEmpty()) {
         // Read and rounded digit by digit rather than through a double, so that a large
         // price keeps all its digits and is never written with an exponent.
-        const std::optional<QString> rounded = RoundedMoneyText(result);
+        const std::optional<QString> rounded = roundedMoneyText(result);
         if (!rounded)
             return QStringLiteral("0,00");
         result = *rounded;
     }
     if (!result.contains(u','))
         result += QStringLiteral(",00");
-    if (TrimBlanks(result) == QStringLiteral(","))
+    if (trimBlanks(result) == QStringLiteral(","))
         result = QStringLiteral("0,00");
     if (result.startsWith(u','))
-        result = QStringLiteral("0") + TrimBlanks(result);
+        result = QStringLiteral("0") + trimBlanks(result);
     if (result.endsWith(u','))
-        result = TrimBlanks(result) + QStringLiteral("00");
+        result = trimBlanks(result) + QStringLiteral("00");
     if (result.size() >= 2 && result[result.size() - 2] == u',' && isDigit(result.back()))
-        result = TrimBlanks(result) + QStringLiteral("0");
+        result = trimBlanks(result) + QStringLiteral("0");
     return result;
 }
 

@@ -13,11 +13,11 @@ namespace brisella {
 
 // Removes every leading and trailing character whose code is 32 or lower, and every
 // other Unicode white space (no-break space, wide spaces, line separators).
-QString TrimBlanks(QStringView text);
+QString trimBlanks(QStringView text);
 
 // The same cuts as views into the text, for the hot paths that read many lines
 // and need no copy of the pieces.
-QStringView TrimBlanksView(QStringView text);
+QStringView trimBlanksView(QStringView text);
 QStringView LeftView(QStringView text, qsizetype count);
 QStringView RightView(QStringView text, qsizetype count);
 QStringView MidView(QStringView text, qsizetype position, qsizetype count);
@@ -31,16 +31,16 @@ QString Mid(QStringView text, qsizetype position, qsizetype count);
 QString FitField(QStringView text, qsizetype width);
 
 // The number of characters of the text; an unpaired surrogate counts as one.
-qsizetype CharacterCount(QStringView text);
+qsizetype characterCount(QStringView text);
 
 // The characters of the text for which `offends` holds, each once, in the order in which
 // they first appear. A lone surrogate is handed over as its own code.
-QString OffendingCharacters(QStringView text, bool (*offends)(char32_t));
+QString offendingCharacters(QStringView text, bool (*offends)(char32_t));
 
 // The characters for a message to the user, separated by blanks: each as itself, or as its
 // code ("U+202E") when it cannot be seen (a control or format character, white space, a
 // lone surrogate), so that the user learns which character it is.
-QString DescribeCharacters(QStringView characters);
+QString describeCharacters(QStringView characters);
 
 // Rounding half away from zero to the given decimals, computed in extended precision.
 double RoundTo(double value, int decimals);

@@ -61,7 +61,7 @@ bool isWindows1252Character(char32_t character)
 
 QString charactersOutsideWindows1252(QStringView text)
 {
-    return OffendingCharacters(text, [](char32_t c) { return !isWindows1252Character(c); });
+    return offendingCharacters(text, [](char32_t c) { return !isWindows1252Character(c); });
 }
 
 } // namespace brisella

@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     }
     const QString &path = arguments.at(1);
     QString error;
-    if (!brisella::WriteUserGuide(path, brisella::AllHelpTopics(), &error)) {
+    if (!brisella::writeUserGuide(path, brisella::allHelpTopics(), &error)) {
         std::fprintf(stderr, "brisella_guide: %s: %s\n", qPrintable(path), qPrintable(error));
         return 1;
     }

@@ -6,23 +6,23 @@
 
 namespace brisella {
 
-QString OrderPrintTitle(QStringView table, QStringView date, QStringView time)
+QString orderPrintTitle(QStringView table, QStringView date, QStringView time)
 {
-    return QStringLiteral("Comanda al tavolo ") + TrimBlanks(table) + QStringLiteral(" del giorno ") + TrimBlanks(date)
-           + QStringLiteral(" alle ore ") + TrimBlanks(time);
+    return QStringLiteral("Comanda al tavolo ") + trimBlanks(table) + QStringLiteral(" del giorno ") + trimBlanks(date)
+           + QStringLiteral(" alle ore ") + trimBlanks(time);
 }
 
-QStringList OrderPrintLines(const QStringList &orderLines, QStringView totalText)
+QStringList orderPrintLines(const QStringList &orderLines, QStringView totalText)
 {
     QStringList lines;
     lines.reserve(orderLines.size() + 2);
     lines.append(orderLines);
     lines.append(kOrderRuleLine.toString());
-    lines.append(kOrderTotalPrefix.toString() + TrimBlanks(totalText));
+    lines.append(kOrderTotalPrefix.toString() + trimBlanks(totalText));
     return lines;
 }
 
-PrintOutcome PrintOrder(ReportPrinter &printer, MessageService &messages, const std::function<QString()> &runTotal,
+PrintOutcome printOrder(ReportPrinter &printer, MessageService &messages, const std::function<QString()> &runTotal,
                         const QString &title, const QStringList &orderLines)
 {
     const QString total = runTotal();
@@ -32,7 +32,7 @@ PrintOutcome PrintOrder(ReportPrinter &printer, MessageService &messages, const 
     }
     if (!messages.confirm(kOrderPrintQuestion.toString()))
         return PrintOutcome::Cancelled;
-    return PrintSummaryReport(printer, ReportTemplate::Order, title, OrderPrintLines(orderLines, total));
+    return PrintSummaryReport(printer, ReportTemplate::Order, title, orderPrintLines(orderLines, total));
 }
 
 } // namespace brisella

@@ -24,18 +24,18 @@ inline constexpr QStringView kOrderTotalPrefix = QStringView(u"TOTALE IMPORTI:  
 // The order screen's title: "Comanda al tavolo <table> del giorno <date> alle ore <time>",
 // each part trimmed, the time with its seconds as shown. The order viewer prints its trimmed
 // heading instead.
-QString OrderPrintTitle(QStringView table, QStringView date, QStringView time);
+QString orderPrintTitle(QStringView table, QStringView date, QStringView time);
 
 // The order lines as given, then the rule line and "TOTALE IMPORTI:  € " + the trimmed total.
-QStringList OrderPrintLines(const QStringList &orderLines, QStringView totalText);
+QStringList orderPrintLines(const QStringList &orderLines, QStringView totalText);
 
 // The print command of an order:
 //   1. runTotal: the screen's own total command, run first and always, even when nothing is
 //      printed, so that the total field is current; it returns the total field's text;
 //   2. an order without lines: warning kEmptyOrderPrintMessage, Refused;
 //   3. confirmation kOrderPrintQuestion: No gives Cancelled, any other answer goes on;
-//   4. prints title and OrderPrintLines() as an Order report.
-PrintOutcome PrintOrder(ReportPrinter &printer, MessageService &messages, const std::function<QString()> &runTotal,
+//   4. prints title and orderPrintLines() as an Order report.
+PrintOutcome printOrder(ReportPrinter &printer, MessageService &messages, const std::function<QString()> &runTotal,
                         const QString &title, const QStringList &orderLines);
 
 } // namespace brisella

@@ -73,12 +73,12 @@ PrintOutcome PrintSummaryReport(ReportPrinter &printer, ReportTemplate reportTem
     return printer.print(report);
 }
 
-PrintOutcome PrintTableList(ReportPrinter &printer, const QStringList &lines)
+PrintOutcome printTableList(ReportPrinter &printer, const QStringList &lines)
 {
     return PrintSummaryReport(printer, ReportTemplate::TableList, kTableListPrintTitle.toString(), lines);
 }
 
-PrintOutcome PrintPriceList(ReportPrinter &printer, const CourseCategory &category, const QStringList &lines)
+PrintOutcome printPriceList(ReportPrinter &printer, const CourseCategory &category, const QStringList &lines)
 {
     return PrintSummaryReport(printer, ReportTemplate::PriceList, category.printTitle, lines);
 }

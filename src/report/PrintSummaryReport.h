@@ -37,7 +37,7 @@ PrintOutcome PrintSummaryReport(ReportPrinter &printer, ReportTemplate reportTem
                                 const QStringList &lines);
 
 // The list prints: at once, without a question, an empty list too (title, empty body, footer).
-PrintOutcome PrintTableList(ReportPrinter &printer, const QStringList &lines);
-PrintOutcome PrintPriceList(ReportPrinter &printer, const CourseCategory &category, const QStringList &lines);
+PrintOutcome printTableList(ReportPrinter &printer, const QStringList &lines);
+PrintOutcome printPriceList(ReportPrinter &printer, const CourseCategory &category, const QStringList &lines);
 
 } // namespace brisella

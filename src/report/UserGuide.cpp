@@ -340,7 +340,7 @@ private:
 
 } // namespace
 
-bool WriteUserGuide(QIODevice &device, const QList<HelpTopic> &topics)
+bool writeUserGuide(QIODevice &device, const QList<HelpTopic> &topics)
 {
     if (!device.isOpen() || !device.isWritable())
         return false;
@@ -363,7 +363,7 @@ bool WriteUserGuide(QIODevice &device, const QList<HelpTopic> &topics)
     return rendered && !pdf.isEmpty() && device.write(pdf) == pdf.size();
 }
 
-bool WriteUserGuide(const QString &path, const QList<HelpTopic> &topics, QString *errorString)
+bool writeUserGuide(const QString &path, const QList<HelpTopic> &topics, QString *errorString)
 {
     const auto fail = [errorString](const QString &why) {
         if (errorString != nullptr)
@@ -373,7 +373,7 @@ bool WriteUserGuide(const QString &path, const QList<HelpTopic> &topics, QString
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    const bool written = WriteUserGuide(file, topics);
+    const bool written = writeUserGuide(file, topics);
     // QSaveFile holds back what it is given, and its commit() would put a short file in place
     // when the disk fills up: flush first and give up on any error. The temporary file goes
     // with the QSaveFile.

@@ -17,11 +17,11 @@ inline constexpr QStringView kUserGuideTitle = QStringView(u"Brisella - Guida al
 // Writes the whole guide onto an open, writable device. The guide is typeset in memory first
 // and handed over in one write, so false means that nothing or only part of it reached the
 // device.
-bool WriteUserGuide(QIODevice &device, const QList<HelpTopic> &topics);
+bool writeUserGuide(QIODevice &device, const QList<HelpTopic> &topics);
 
 // Writes the guide as the file at path, replacing a previous one whole or not at all: a guide
 // that cannot be written leaves the previous file as it was and no partial file beside it.
 // After a failure errorString, when given, says why.
-bool WriteUserGuide(const QString &path, const QList<HelpTopic> &topics, QString *errorString = nullptr);
+bool writeUserGuide(const QString &path, const QList<HelpTopic> &topics, QString *errorString = nullptr);
 
 } // namespace brisella

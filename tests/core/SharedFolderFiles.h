@@ -55,7 +55,7 @@ inline brisella::OrderHeader crashOrderHeader()
 
 inline QString crashOrderName()
 {
-    return brisella::ArchiveFileName(crashOrderHeader());
+    return brisella::archiveFileName(crashOrderHeader());
 }
 
 inline QStringList listLines(QStringView what, int version)

@@ -34,14 +34,14 @@ int race(const QString &folder, const QString &till, int rounds, const QString &
         QThread::usleep(200);
     for (int round = 0; round < rounds; ++round) {
         const OrderHeader header = sharedfolder::raceHeader(round);
-        const OrderSave first = SaveOrder(folder, header, sharedfolder::raceLines(till, round, 1));
+        const OrderSave first = saveOrder(folder, header, sharedfolder::raceLines(till, round, 1));
         if (first.result != SaveOrderResult::Saved) {
             std::printf("failed %d\n", round);
             return 1;
         }
         // The same order saved again from the same screen replaces only its own file.
         const OrderSave again =
-            SaveOrder(folder, first.header, sharedfolder::raceLines(till, round, 2), first.fileName);
+            saveOrder(folder, first.header, sharedfolder::raceLines(till, round, 2), first.fileName);
         if (again.result != SaveOrderResult::Saved || again.fileName != first.fileName) {
             std::printf("failed again %d\n", round);
             return 1;
@@ -60,8 +60,8 @@ int race(const QString &folder, const QString &till, int rounds, const QString &
     for (int version = first;; ++version) {
         writeListFile(folder + u'/' + sharedfolder::kPriceList, sharedfolder::listLines(u"Piatto", version));
         writeListFile(folder + u'/' + sharedfolder::kTableList, sharedfolder::listLines(u"Tavolo", version));
-        SaveOrder(folder, sharedfolder::crashOrderHeader(), sharedfolder::listLines(u"Comanda", version), order);
-        IniWriteString(folder + u'/' + sharedfolder::kSettings, sharedfolder::kSettingsSection,
+        saveOrder(folder, sharedfolder::crashOrderHeader(), sharedfolder::listLines(u"Comanda", version), order);
+        iniWriteString(folder + u'/' + sharedfolder::kSettings, sharedfolder::kSettingsSection,
                        sharedfolder::kSettingsKey, QString::number(version));
         WriteStoredPassword(folder, sharedfolder::password(version));
     }

@@ -71,17 +71,17 @@ void TestDispatch::buildsMessage_data()
     const QString fiftyCharacters = u"Spaghetti alle vongole veraci con bottarga di mugg"_s;
     QCOMPARE(fiftyCharacters.size(), kOrderNameWidth);
 
-    QTest::newRow("one line") << QStringList{BuildOrderLine(u"2", u"Bruschetta al pomodoro", u"9,00")} << kMessage;
+    QTest::newRow("one line") << QStringList{buildOrderLine(u"2", u"Bruschetta al pomodoro", u"9,00")} << kMessage;
     QTest::newRow("several lines, one and two digit quantities")
-        << QStringList{BuildOrderLine(u"2", u"Bruschetta al pomodoro", u"9,00"),
-                       BuildOrderLine(u"10", u"Acqua naturale 0,5 l", u"15,00"),
-                       BuildOrderLine(u"1", u"Tiramisù", u"5,50")}
+        << QStringList{buildOrderLine(u"2", u"Bruschetta al pomodoro", u"9,00"),
+                       buildOrderLine(u"10", u"Acqua naturale 0,5 l", u"15,00"),
+                       buildOrderLine(u"1", u"Tiramisù", u"5,50")}
         << u"ELENCO PORTATE: --- 2   Bruschetta al pomodoro --- 10  Acqua naturale 0,5 l --- 1   Tiramisù"_s;
     QTest::newRow("name of full width, nothing of the amount")
-        << QStringList{BuildOrderLine(u"3", fiftyCharacters, u"1234567,89")}
+        << QStringList{buildOrderLine(u"3", fiftyCharacters, u"1234567,89")}
         << u"ELENCO PORTATE: --- 3   "_s + fiftyCharacters;
     QTest::newRow("four digit quantity touches the name")
-        << QStringList{BuildOrderLine(u"1000", u"Grissini", u"0,10")} << u"ELENCO PORTATE: --- 1000Grissini"_s;
+        << QStringList{buildOrderLine(u"1000", u"Grissini", u"0,10")} << u"ELENCO PORTATE: --- 1000Grissini"_s;
     QTest::newRow("short line taken whole and trimmed")
         << QStringList{u"  1   Caffè  "_s} << u"ELENCO PORTATE: --- 1   Caffè"_s;
     QTest::newRow("no lines") << QStringList{} << u"ELENCO PORTATE: "_s;
@@ -254,7 +254,7 @@ void TestDispatch::reportsUnstorableNumber()
 
 void TestDispatch::helpTextIsFourParagraphsWithOneEmptyLineBetween()
 {
-    QCOMPARE(DispatchHelpText(),
+    QCOMPARE(dispatchHelpText(),
              u"Completare l'ordinazione del cliente inviando la comanda tramite WhatsApp allo chef o altro personale "
              "di cucina.\r\n\r\n"
              "Indicare il numero di cellulare del capo cuoco o chi per lui, accertarsi che i dati relativi al numero o "

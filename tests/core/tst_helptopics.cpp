@@ -46,10 +46,10 @@ private Q_SLOTS:
         QFETCH(int, paragraphs);
         QFETCH(QString, firstSentence);
 
-        const HelpTopic topic = AllHelpTopics().at(index);
+        const HelpTopic topic = allHelpTopics().at(index);
         QCOMPARE(topic.title, title);
         QCOMPARE(topic.paragraphs.size(), paragraphs);
-        const QString text = HelpTopicText(topic);
+        const QString text = helpTopicText(topic);
         QVERIFY(text.startsWith(firstSentence));
         QCOMPARE(text.split(QStringLiteral("\r\n\r\n")), topic.paragraphs);
         QCOMPARE(text.count(QStringLiteral("\r\n")), 2 * (paragraphs - 1));
@@ -65,10 +65,10 @@ private Q_SLOTS:
     // an order leaves out typing the table by hand.
     void appTopicsRepeatTheOverview()
     {
-        const QStringList overview = OverviewHelpTopic().paragraphs;
-        QCOMPARE(PriceListHelpTopic().paragraphs, overview.mid(2, 5));
+        const QStringList overview = overviewHelpTopic().paragraphs;
+        QCOMPARE(priceListHelpTopic().paragraphs, overview.mid(2, 5));
 
-        const QStringList orders = OrdersHelpTopic().paragraphs;
+        const QStringList orders = ordersHelpTopic().paragraphs;
         const QStringList overviewOrders = overview.mid(7, 12);
         for (qsizetype i = 0; i < orders.size(); ++i) {
             if (i != 2)
@@ -81,7 +81,7 @@ private Q_SLOTS:
 
     void quotedParagraphsOfTheOverview()
     {
-        const QStringList overview = OverviewHelpTopic().paragraphs;
+        const QStringList overview = overviewHelpTopic().paragraphs;
         QCOMPARE(overview.at(19),
                  QStringLiteral("Il software può essere usato anche in una rete locale se si ha necessità "
                                 "di condividere gli archivi fra più postazioni di lavoro."));
@@ -120,19 +120,19 @@ private Q_SLOTS:
 
         const QString expectedPath =
             (programFolderChosen ? programFolder : executableFolder) + QStringLiteral("Guida.pdf");
-        const QString text = UserGuideOpenText(programFolder, executableFolder);
+        const QString text = userGuideOpenText(programFolder, executableFolder);
         QCOMPARE(text, u'"' + expectedPath + u'"');
-        QCOMPARE(OpenTargetUrl(text).toLocalFile(), expectedPath);
+        QCOMPARE(openTargetUrl(text).toLocalFile(), expectedPath);
     }
 
     // The mail program must receive the subject and the body exactly as written.
     void informationEmail()
     {
-        const QString text = InformationEmailText(QStringLiteral("info@brisella.it"));
+        const QString text = informationEmailText(QStringLiteral("info@brisella.it"));
         QCOMPARE(text,
                  QStringLiteral("\"mailto:info@brisella.it?subject=Software%20Brisella&body=Salve%2C%20desidererei%20"
                                 "avere%20le%20seguenti%20informazioni%20sul%20software%20in%20oggetto%3A\""));
-        const QUrl url = OpenTargetUrl(text);
+        const QUrl url = openTargetUrl(text);
         QCOMPARE(url.scheme(), QStringLiteral("mailto"));
         QCOMPARE(url.path(), QStringLiteral("info@brisella.it"));
         const QUrlQuery query(url);

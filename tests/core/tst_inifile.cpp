@@ -210,19 +210,19 @@ void TestIniFile::writesAndReadsFile()
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"Impostazioni.ini"_s);
 
-    QCOMPARE(IniReadString(path, u"A", u"k", u"default"_s), u"default"_s);
-    QVERIFY(IniWriteString(path, u"Destinatario Comande", u"Numero Cellulare", u"3331234567"));
+    QCOMPARE(iniReadString(path, u"A", u"k", u"default"_s), u"default"_s);
+    QVERIFY(iniWriteString(path, u"Destinatario Comande", u"Numero Cellulare", u"3331234567"));
     QCOMPARE(readBytes(path), "[Destinatario Comande]\r\nNumero Cellulare=3331234567\r\n"_ba);
-    QVERIFY(IniWriteString(path, u"Accesso", u"Valore", u"€"));
+    QVERIFY(iniWriteString(path, u"Accesso", u"Valore", u"€"));
     QCOMPARE(readBytes(path),
              "[Destinatario Comande]\r\nNumero Cellulare=3331234567\r\n\r\n[Accesso]\r\nValore=\x80\r\n"_ba);
-    QCOMPARE(IniReadString(path, u"destinatario comande", u"numero cellulare"), u"3331234567"_s);
-    QCOMPARE(IniReadString(path, u"Accesso", u"Valore"), u"€"_s);
+    QCOMPARE(iniReadString(path, u"destinatario comande", u"numero cellulare"), u"3331234567"_s);
+    QCOMPARE(iniReadString(path, u"Accesso", u"Valore"), u"€"_s);
 
     // A folder where the file should be is no file.
     const QString folderPath = folder.filePath(u"Cartella.ini"_s);
     QVERIFY(QDir(folder.path()).mkdir(u"Cartella.ini"_s));
-    QCOMPARE(IniReadString(folderPath, u"A", u"k", u"default"_s), u"default"_s);
+    QCOMPARE(iniReadString(folderPath, u"A", u"k", u"default"_s), u"default"_s);
 }
 
 void TestIniFile::refusesValueThatWouldAddLines_data()
@@ -245,11 +245,11 @@ void TestIniFile::refusesValueThatWouldAddLines()
     const QByteArray original = "[A]\r\nk=old\r\n"_ba;
     QVERIFY(writeBytes(path, original));
 
-    QVERIFY(!IniWriteString(path, u"A", u"k", value));
+    QVERIFY(!iniWriteString(path, u"A", u"k", value));
     QCOMPARE(readBytes(path), original);
 
     const QString missing = folder.filePath(u"Nuovo.ini"_s);
-    QVERIFY(!IniWriteString(missing, u"A", u"k", value));
+    QVERIFY(!iniWriteString(missing, u"A", u"k", value));
     QVERIFY(!QFile::exists(missing));
 }
 
@@ -271,7 +271,7 @@ void TestIniFile::reportsUnwritableLocation()
     QVERIFY(QDir(folder.path()).mkdir(u"Cartella"_s));
     const QStringList entriesBefore = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-    QVERIFY(!IniWriteString(folder.filePath(relativePath), u"A", u"k", u"v"));
+    QVERIFY(!iniWriteString(folder.filePath(relativePath), u"A", u"k", u"v"));
     QCOMPARE(readBytes(folder.filePath(u"File.txt"_s)), "testo\r\n"_ba);
     QVERIFY(QFileInfo(folder.filePath(u"Cartella"_s)).isDir());
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entriesBefore);
@@ -291,7 +291,7 @@ void TestIniFile::keepsOldFileWhenDiskIsFull()
         DiskFull full;
         if (!full.active())
             QSKIP("The file size limit cannot be set here");
-        written = IniWriteString(path, u"A", u"k", u"new");
+        written = iniWriteString(path, u"A", u"k", u"new");
     }
     QVERIFY(!written);
     QCOMPARE(readBytes(path), original);

@@ -35,7 +35,7 @@ private Q_SLOTS:
 
 void TestListFile::bruschettaIsSixtyEightBytes()
 {
-    const QString line = BuildPriceListLine(u"Bruschetta", u"2,50");
+    const QString line = buildPriceListLine(u"Bruschetta", u"2,50");
     QCOMPARE(line.size(), 66);
     QCOMPARE(line, u"Bruschetta"_qs + QString(40, u' ') + u"  \u20AC 2,50"_qs + QString(8, u' '));
 
@@ -54,7 +54,7 @@ void TestListFile::reloadedLineLosesTrailingBlanksButReadsTheSame()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"Listino_Antipasti.lst"_qs);
-    const QString built = BuildPriceListLine(u"Bruschetta", u"2,50");
+    const QString built = buildPriceListLine(u"Bruschetta", u"2,50");
     QVERIFY(writeListFile(path, {built}));
 
     const QStringList loaded = readListFile(path);
@@ -64,22 +64,22 @@ void TestListFile::reloadedLineLosesTrailingBlanksButReadsTheSame()
     QCOMPARE(readBytes(path).size(), 58 + 2);
 
     for (const QString &form : {built, loaded[0]}) {
-        QCOMPARE(PriceListLineName(form), u"Bruschetta"_qs);
-        QCOMPARE(PriceListLinePrice(form), u"2,50"_qs);
+        QCOMPARE(priceListLineName(form), u"Bruschetta"_qs);
+        QCOMPARE(priceListLinePrice(form), u"2,50"_qs);
     }
 }
 
 void TestListFile::longNamesAndPrices()
 {
     const QString fifty = QString(49, u'a') + u'z';
-    const QString line = BuildPriceListLine(fifty + u"X"_qs, u"123456789012,00");
+    const QString line = buildPriceListLine(fifty + u"X"_qs, u"123456789012,00");
     QCOMPARE(line.size(), 66);
     QCOMPARE(line.mid(0, 50), fifty);
     QCOMPARE(line.mid(50, 4), u"  \u20AC "_qs);
-    QCOMPARE(PriceListLineName(line), fifty);
-    QCOMPARE(PriceListLinePrice(line), u"123456789012"_qs);
+    QCOMPARE(priceListLineName(line), fifty);
+    QCOMPARE(priceListLinePrice(line), u"123456789012"_qs);
     // Blanks typed around the name do not shift the columns.
-    QCOMPARE(BuildPriceListLine(u"  Acqua  ", u" 1,00 ").indexOf(u'\u20AC'), 52);
+    QCOMPARE(buildPriceListLine(u"  Acqua  ", u" 1,00 ").indexOf(u'\u20AC'), 52);
 }
 
 // A name with an emoji is one character per emoji wherever it is padded, cut or read, so
@@ -99,10 +99,10 @@ void TestListFile::charactersBeyondTheBmpKeepTheColumns()
 {
     QFETCH(QString, name);
     QFETCH(QString, storedName);
-    const QString line = BuildPriceListLine(name, u"8,50");
-    QCOMPARE(CharacterCount(line), 66);
-    QCOMPARE(PriceListLineName(line), TrimBlanks(Left(name, 50)));
-    QCOMPARE(PriceListLinePrice(line), u"8,50"_qs);
+    const QString line = buildPriceListLine(name, u"8,50");
+    QCOMPARE(characterCount(line), 66);
+    QCOMPARE(priceListLineName(line), trimBlanks(Left(name, 50)));
+    QCOMPARE(priceListLinePrice(line), u"8,50"_qs);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -113,8 +113,8 @@ void TestListFile::charactersBeyondTheBmpKeepTheColumns()
     QCOMPARE(bytes.mid(50, 4), QByteArray("  \x80 "));
     const QStringList read = readListFile(path);
     QCOMPARE(read.size(), 1);
-    QCOMPARE(PriceListLineName(read[0]), storedName);
-    QCOMPARE(PriceListLinePrice(read[0]), u"8,50"_qs);
+    QCOMPARE(priceListLineName(read[0]), storedName);
+    QCOMPARE(priceListLinePrice(read[0]), u"8,50"_qs);
 
     // Written by another editor in UTF-8 or UTF-16 with a byte-order mark, the emoji is
     // read back as it was, in the same columns.
@@ -125,8 +125,8 @@ void TestListFile::charactersBeyondTheBmpKeepTheColumns()
         QVERIFY(writeBytes(path, encoded));
         const QStringList again = readListFile(path);
         QCOMPARE(again.size(), 1);
-        QCOMPARE(PriceListLineName(again[0]), TrimBlanks(Left(name, 50)));
-        QCOMPARE(PriceListLinePrice(again[0]), u"8,50"_qs);
+        QCOMPARE(priceListLineName(again[0]), trimBlanks(Left(name, 50)));
+        QCOMPARE(priceListLinePrice(again[0]), u"8,50"_qs);
     }
 }
 
@@ -270,16 +270,16 @@ void TestListFile::exampleTrattoriaIsInFileFormat()
         QCOMPARE(raw.size(), lines.size());
         for (qsizetype i = 0; i < raw.size(); ++i) {
             const QString &line = raw[i];
-            QVERIFY2(!line.isEmpty() && line == TrimBlanks(line) + QString(line.size() - TrimBlanks(line).size(), u' '),
+            QVERIFY2(!line.isEmpty() && line == trimBlanks(line) + QString(line.size() - trimBlanks(line).size(), u' '),
                      qPrintable(name + u": "_qs + line));
-            QCOMPARE(TrimBlanks(line), lines[i]);
+            QCOMPARE(trimBlanks(line), lines[i]);
             if (name == kTableListFile) {
                 QCOMPARE(line, lines[i]);
                 continue;
             }
             QCOMPARE(line.size(), 66);
-            QCOMPARE(BuildPriceListLine(PriceListLineName(line), PriceListLinePrice(line)), line);
-            QCOMPARE(NormaliseMoneyText(PriceListLinePrice(line)), PriceListLinePrice(line));
+            QCOMPARE(buildPriceListLine(priceListLineName(line), priceListLinePrice(line)), line);
+            QCOMPARE(NormaliseMoneyText(priceListLinePrice(line)), priceListLinePrice(line));
         }
     }
 }

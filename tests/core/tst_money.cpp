@@ -127,7 +127,7 @@ void TestMoney::fitting()
     QFETCH(QString, text);
     QFETCH(int, width);
     QFETCH(bool, fits);
-    QCOMPARE(MoneyTextFits(text, width), fits);
+    QCOMPARE(moneyTextFits(text, width), fits);
 }
 
 QTEST_GUILESS_MAIN(TestMoney)

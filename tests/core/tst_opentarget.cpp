@@ -32,7 +32,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, target);
         QFETCH(QString, expected);
-        const QUrl url = OpenTargetUrl(target);
+        const QUrl url = openTargetUrl(target);
         QVERIFY(url.isValid());
         QCOMPARE(url.toString(QUrl::FullyEncoded), expected);
     }
@@ -47,7 +47,7 @@ private Q_SLOTS:
     void nothingToOpen()
     {
         QFETCH(QString, target);
-        QVERIFY(OpenTargetUrl(target).isEmpty());
+        QVERIFY(openTargetUrl(target).isEmpty());
     }
 };
 

@@ -16,9 +16,9 @@ using namespace brisella;
 namespace {
 
 const QStringList kThreeLines{
-    BuildOrderLine(u"2", u"Bruschetta", u"7,00"),
-    BuildOrderLine(u"1", u"Tagliata di manzo", u"18,50"),
-    BuildOrderLine(u"1", u"Caffè", u"1,20"),
+    buildOrderLine(u"2", u"Bruschetta", u"7,00"),
+    buildOrderLine(u"1", u"Tagliata di manzo", u"18,50"),
+    buildOrderLine(u"1", u"Caffè", u"1,20"),
 };
 
 } // namespace
@@ -54,7 +54,7 @@ void TestOrderArchive::headerTextsFromTheClock()
     const OrderHeader header{u"5"_qs, formatOrderDate(stamp.date()), formatOrderTime(stamp.time())};
     QCOMPARE(header.date, u"01/02/2024"_qs);
     QCOMPARE(header.time, u"09:03:07"_qs);
-    QCOMPARE(ArchiveFileName(header), u"Comanda al tavolo 5 del giorno 01.02.2024 alle ore 09.03.07.eur"_qs);
+    QCOMPARE(archiveFileName(header), u"Comanda al tavolo 5 del giorno 01.02.2024 alle ore 09.03.07.eur"_qs);
     QCOMPARE(formatOrderTime(QTime(23, 59, 59)), u"23:59:59"_qs);
 
     QTemporaryDir dir;
@@ -87,24 +87,24 @@ void TestOrderArchive::fileName()
     QFETCH(QString, date);
     QFETCH(QString, time);
     QFETCH(QString, expected);
-    QCOMPARE(ArchiveFileName({table, date, time}), expected);
+    QCOMPARE(archiveFileName({table, date, time}), expected);
 }
 
 void TestOrderArchive::parsingTheName()
 {
     const std::optional<OrderHeader> header =
-        ParseArchiveFileName(u"Comanda al tavolo Sala 2 del giorno 06.11.2023 alle ore 20.05.42.eur");
+        parseArchiveFileName(u"Comanda al tavolo Sala 2 del giorno 06.11.2023 alle ore 20.05.42.eur");
     QVERIFY(header);
     QCOMPARE(header->table, u"Sala 2"_qs);
     QCOMPARE(header->date, u"06/11/2023"_qs);
     QCOMPARE(header->time, u"20:05:42"_qs);
-    QVERIFY(!ParseArchiveFileName(u"appunti.eur"));
-    QVERIFY(!ParseArchiveFileName(u"Comanda al tavolo 1 del giorno 6.11.2023 alle ore 20.05.42.eur"));
+    QVERIFY(!parseArchiveFileName(u"appunti.eur"));
+    QVERIFY(!parseArchiveFileName(u"Comanda al tavolo 1 del giorno 6.11.2023 alle ore 20.05.42.eur"));
 
     // A name made by hand with a line break in its table: the listing sorts it by its date,
     // so it must read as an order too, never as a name the archive does not know.
     const QString odd = u"Comanda al tavolo 4\nbis del giorno 06.11.2023 alle ore 20.05.42.eur"_qs;
-    const std::optional<OrderHeader> oddHeader = ParseArchiveFileName(odd);
+    const std::optional<OrderHeader> oddHeader = parseArchiveFileName(odd);
     QVERIFY(oddHeader);
     QCOMPARE(oddHeader->table, u"4\nbis"_qs);
     QStringList names{u"appunti.eur"_qs, odd};
@@ -117,9 +117,9 @@ void TestOrderArchive::savedFileIsTheLinesAlone()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const OrderHeader header{u"12"_qs, u"06/11/2023"_qs, u"20:05:42"_qs};
-    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines).result, SaveOrderResult::Saved);
+    QCOMPARE(saveOrder(dir.path(), header, kThreeLines).result, SaveOrderResult::Saved);
 
-    const QByteArray bytes = readBytes(dir.filePath(ArchiveFileName(header)));
+    const QByteArray bytes = readBytes(dir.filePath(archiveFileName(header)));
     const QByteArray expected = QByteArray("2   Bruschetta") + QByteArray(40, ' ') + "  \x80 7,00" + QByteArray(11, ' ')
                                 + "\r\n" + "1   Tagliata di manzo" + QByteArray(33, ' ') + "  \x80 18,50"
                                 + QByteArray(10, ' ') + "\r\n" + "1   Caff\xE8" + QByteArray(45, ' ') + "  \x80 1,20"
@@ -134,18 +134,18 @@ void TestOrderArchive::savingAgainReplacesTheFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const OrderHeader header{u"7"_qs, u"06/11/2023"_qs, u"20:15:07"_qs};
-    const OrderSave first = SaveOrder(dir.path(), header, kThreeLines);
+    const OrderSave first = saveOrder(dir.path(), header, kThreeLines);
     QCOMPARE(first.result, SaveOrderResult::Saved);
-    QCOMPARE(first.fileName, ArchiveFileName(header));
+    QCOMPARE(first.fileName, archiveFileName(header));
     // The same order saved again by the till that wrote it replaces its own file.
-    const OrderSave again = SaveOrder(dir.path(), header, kThreeLines.mid(0, 1), first.fileName);
+    const OrderSave again = saveOrder(dir.path(), header, kThreeLines.mid(0, 1), first.fileName);
     QCOMPARE(again.result, SaveOrderResult::Saved);
     QCOMPARE(again.fileName, first.fileName);
     QCOMPARE(ListArchiveFiles(dir.path()).size(), 1);
-    QCOMPARE(ReadArchiveFile(dir.filePath(ArchiveFileName(header))), QStringList{TrimBlanks(kThreeLines[0])});
+    QCOMPARE(readArchiveFile(dir.filePath(archiveFileName(header))), QStringList{trimBlanks(kThreeLines[0])});
 
     // A renamed table is a second file; the first stays in the archive.
-    QCOMPARE(SaveOrder(dir.path(), {u"8"_qs, header.date, header.time}, kThreeLines, again.fileName).result,
+    QCOMPARE(saveOrder(dir.path(), {u"8"_qs, header.date, header.time}, kThreeLines, again.fileName).result,
              SaveOrderResult::Saved);
     QCOMPARE(ListArchiveFiles(dir.path()).size(), 2);
 }
@@ -196,8 +196,8 @@ void TestOrderArchive::refusedTableCharacters()
 {
     QFETCH(QString, table);
     QFETCH(QString, refused);
-    QCOMPARE(RefusedTableNameCharacters(table), refused);
-    QCOMPARE(IsValidTableName(table), refused.isEmpty());
+    QCOMPARE(refusedTableNameCharacters(table), refused);
+    QCOMPARE(isValidTableName(table), refused.isEmpty());
 }
 
 void TestOrderArchive::refusals()
@@ -211,7 +211,7 @@ void TestOrderArchive::refusals()
     const QString folder = parent.filePath(u"cassa"_qs);
     QVERIFY(QDir().mkdir(folder));
     QCOMPARE(
-        SaveOrder(folder, {table, u"06/11/2023"_qs, u"20:05:42"_qs}, withLines ? kThreeLines : QStringList()).result,
+        saveOrder(folder, {table, u"06/11/2023"_qs, u"20:05:42"_qs}, withLines ? kThreeLines : QStringList()).result,
         result);
     // Nothing at all was written, neither in the program folder nor beside it.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -224,27 +224,27 @@ void TestOrderArchive::failedSaveKeepsEarlierFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const OrderHeader header{u"3"_qs, u"06/11/2023"_qs, u"20:05:42"_qs};
-    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines).result, SaveOrderResult::Saved);
-    const QByteArray before = readBytes(dir.filePath(ArchiveFileName(header)));
+    QCOMPARE(saveOrder(dir.path(), header, kThreeLines).result, SaveOrderResult::Saved);
+    const QByteArray before = readBytes(dir.filePath(archiveFileName(header)));
 
     // The program folder vanished (a share went away): the save fails and creates nothing.
-    QCOMPARE(SaveOrder(dir.filePath(u"gone"_qs), header, kThreeLines).result, SaveOrderResult::Failed);
+    QCOMPARE(saveOrder(dir.filePath(u"gone"_qs), header, kThreeLines).result, SaveOrderResult::Failed);
     QVERIFY(!QFile::exists(dir.filePath(u"gone"_qs)));
-    QCOMPARE(readBytes(dir.filePath(ArchiveFileName(header))), before);
+    QCOMPARE(readBytes(dir.filePath(archiveFileName(header))), before);
 
     // A folder without write permission, for root too: no save, nothing changed.
     {
         ReadOnlyFolder readOnly(dir.path());
         if (readOnly.active()) {
-            QCOMPARE(SaveOrder(dir.path(), header, kThreeLines.mid(0, 1), ArchiveFileName(header)).result,
+            QCOMPARE(saveOrder(dir.path(), header, kThreeLines.mid(0, 1), archiveFileName(header)).result,
                      SaveOrderResult::Failed);
-            QCOMPARE(SaveOrder(dir.path(), {u"4"_qs, header.date, header.time}, kThreeLines).result,
+            QCOMPARE(saveOrder(dir.path(), {u"4"_qs, header.date, header.time}, kThreeLines).result,
                      SaveOrderResult::Failed);
         } else {
             qWarning("the folder could not be made read-only here; that case is not checked");
         }
     }
-    QCOMPARE(readBytes(dir.filePath(ArchiveFileName(header))), before);
+    QCOMPARE(readBytes(dir.filePath(archiveFileName(header))), before);
     QCOMPARE(ListArchiveFiles(dir.path()).size(), 1);
 
 #ifdef Q_OS_UNIX
@@ -254,10 +254,10 @@ void TestOrderArchive::failedSaveKeepsEarlierFile()
         DiskFull full;
         if (!full.active())
             QSKIP("The file size limit cannot be set here");
-        result = SaveOrder(dir.path(), header, kThreeLines + kThreeLines, ArchiveFileName(header)).result;
+        result = saveOrder(dir.path(), header, kThreeLines + kThreeLines, archiveFileName(header)).result;
     }
     QCOMPARE(result, SaveOrderResult::Failed);
-    QCOMPARE(readBytes(dir.filePath(ArchiveFileName(header))), before);
+    QCOMPARE(readBytes(dir.filePath(archiveFileName(header))), before);
     QCOMPARE(ListArchiveFiles(dir.path()).size(), 1);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 #endif
@@ -331,17 +331,17 @@ void TestOrderArchive::deleting()
     QVERIFY(writeBytes(folder.filePath(u"sub/a.eur"_qs), "x"));
     QVERIFY(folder.mkdir(u"cartella.eur"_qs));
 
-    QCOMPARE(DeleteArchiveFile(dir.path(), u"Listino_Vini.lst"), DeleteArchiveResult::Failed);
-    QCOMPARE(DeleteArchiveFile(dir.path(), u"sub/a.eur"), DeleteArchiveResult::Failed);
-    QCOMPARE(DeleteArchiveFile(dir.path(), u"../a.eur"), DeleteArchiveResult::Failed);
-    QCOMPARE(DeleteArchiveFile(dir.path(), u"cartella.eur"), DeleteArchiveResult::Failed);
+    QCOMPARE(deleteArchiveFile(dir.path(), u"Listino_Vini.lst"), DeleteArchiveResult::Failed);
+    QCOMPARE(deleteArchiveFile(dir.path(), u"sub/a.eur"), DeleteArchiveResult::Failed);
+    QCOMPARE(deleteArchiveFile(dir.path(), u"../a.eur"), DeleteArchiveResult::Failed);
+    QCOMPARE(deleteArchiveFile(dir.path(), u"cartella.eur"), DeleteArchiveResult::Failed);
     QVERIFY(QFile::exists(folder.filePath(u"sub/a.eur"_qs)));
     QVERIFY(QFile::exists(folder.filePath(u"Listino_Vini.lst"_qs)));
     QVERIFY(folder.exists(u"cartella.eur"_qs));
 
-    QCOMPARE(DeleteArchiveFile(dir.path(), name), DeleteArchiveResult::Deleted);
+    QCOMPARE(deleteArchiveFile(dir.path(), name), DeleteArchiveResult::Deleted);
     QVERIFY(!QFile::exists(folder.filePath(name)));
-    QCOMPARE(DeleteArchiveFile(dir.path(), name), DeleteArchiveResult::Missing); // someone else was first
+    QCOMPARE(deleteArchiveFile(dir.path(), name), DeleteArchiveResult::Missing); // someone else was first
     QCOMPARE(ListArchiveFiles(dir.path()), QStringList());
 }
 
@@ -356,7 +356,7 @@ void TestOrderArchive::deletingWhatCannotBeDeleted()
 
     // Write-protected: kept, as Windows would keep it, even though this folder allows removal.
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    QCOMPARE(DeleteArchiveFile(dir.path(), name), DeleteArchiveResult::Failed);
+    QCOMPARE(deleteArchiveFile(dir.path(), name), DeleteArchiveResult::Failed);
     QVERIFY(QFile::exists(path));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
 
@@ -366,11 +366,11 @@ void TestOrderArchive::deletingWhatCannotBeDeleted()
         ReadOnlyFolder readOnly(dir.path());
         if (!readOnly.active())
             QSKIP("this process can write to any folder");
-        QCOMPARE(DeleteArchiveFile(dir.path(), name), DeleteArchiveResult::Failed);
+        QCOMPARE(deleteArchiveFile(dir.path(), name), DeleteArchiveResult::Failed);
     }
     QVERIFY(QFile::exists(path));
 #endif
-    QCOMPARE(DeleteArchiveFile(dir.path(), name), DeleteArchiveResult::Deleted);
+    QCOMPARE(deleteArchiveFile(dir.path(), name), DeleteArchiveResult::Deleted);
 }
 
 void TestOrderArchive::readingBackTrimsAndTotals()
@@ -378,13 +378,13 @@ void TestOrderArchive::readingBackTrimsAndTotals()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const OrderHeader header{u"9"_qs, u"06/11/2023"_qs, u"20:05:42"_qs};
-    QCOMPARE(SaveOrder(dir.path(), header, kThreeLines).result, SaveOrderResult::Saved);
-    const QStringList lines = ReadArchiveFile(dir.filePath(ArchiveFileName(header)));
+    QCOMPARE(saveOrder(dir.path(), header, kThreeLines).result, SaveOrderResult::Saved);
+    const QStringList lines = readArchiveFile(dir.filePath(archiveFileName(header)));
     QCOMPARE(lines.size(), 3);
     for (qsizetype i = 0; i < lines.size(); ++i)
-        QCOMPARE(lines[i], TrimBlanks(kThreeLines[i]));
-    QCOMPARE(OrderTotalText(lines, AmountColumn::FromPosition59), u"26,70"_qs);
-    QCOMPARE(ReadArchiveFile(dir.filePath(u"missing.eur"_qs)), QStringList());
+        QCOMPARE(lines[i], trimBlanks(kThreeLines[i]));
+    QCOMPARE(orderTotalText(lines, AmountColumn::FromPosition59), u"26,70"_qs);
+    QCOMPARE(readArchiveFile(dir.filePath(u"missing.eur"_qs)), QStringList());
 }
 
 void TestOrderArchive::exampleOrdersAreArchiveFiles()
@@ -396,18 +396,18 @@ void TestOrderArchive::exampleOrdersAreArchiveFiles()
     QCOMPARE(names.size(), 5);
     QCOMPARE(names.first(), u"Comanda al tavolo Terrazza 1 del giorno 07.11.2023 alle ore 13.05.12.eur"_qs);
     for (const QString &name : names) {
-        QVERIFY2(ParseArchiveFileName(name).has_value(), qPrintable(name));
+        QVERIFY2(parseArchiveFileName(name).has_value(), qPrintable(name));
         const QByteArray bytes = readBytes(folder + u'/' + name);
         QStringList raw = decodeWindows1252(bytes).split(u"\r\n"_qs);
         QVERIFY2(raw.takeLast().isEmpty(), qPrintable(name));
         QVERIFY(!raw.isEmpty());
         for (const QString &line : raw)
-            QCOMPARE(line, BuildOrderLine(TrimBlanks(Mid(line, 1, 4)), TrimBlanks(Mid(line, 5, 50)),
-                                          TrimBlanks(Mid(line, 59, 15))));
-        QVERIFY(OrderTotalText(raw) != u"0,00"_qs);
+            QCOMPARE(line, buildOrderLine(trimBlanks(Mid(line, 1, 4)), trimBlanks(Mid(line, 5, 50)),
+                                          trimBlanks(Mid(line, 59, 15))));
+        QVERIFY(orderTotalText(raw) != u"0,00"_qs);
     }
     QCOMPARE(
-        OrderTotalText(ReadArchiveFile(folder + u"/Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07.eur"_qs),
+        orderTotalText(readArchiveFile(folder + u"/Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07.eur"_qs),
                        AmountColumn::FromPosition59),
         u"122,60"_qs);
 }

@@ -11,7 +11,7 @@ QStringList linesWithAmounts(const QStringList &amounts)
 {
     QStringList lines;
     for (const QString &amount : amounts)
-        lines.append(BuildOrderLine(u"1", u"Piatto", amount));
+        lines.append(buildOrderLine(u"1", u"Piatto", amount));
     return lines;
 }
 
@@ -63,7 +63,7 @@ void TestOrderLine::building()
     QFETCH(QString, name);
     QFETCH(QString, amount);
     QFETCH(QString, expected);
-    const QString line = BuildOrderLine(quantity, name, amount);
+    const QString line = buildOrderLine(quantity, name, amount);
     QCOMPARE(line.size(), kOrderLineLength);
     QCOMPARE(line.indexOf(u'\u20AC'), 56); // always the 57th character
     QCOMPARE(line, expected);
@@ -71,18 +71,18 @@ void TestOrderLine::building()
 
 void TestOrderLine::readingBack()
 {
-    const QString line = BuildOrderLine(u"2", u"Bruschetta al pomodoro", u"7,00");
-    QCOMPARE(OrderLineAmount(line), Money::fromText(u"7"));
-    QCOMPARE(StoredOrderLineAmount(TrimBlanks(line)), Money::fromText(u"7,00"));
-    QCOMPARE(OrderLineQuantityAndName(line), u"2   Bruschetta al pomodoro"_qs);
-    QCOMPARE(OrderLineQuantityAndName(u"2   Acqua"), u"2   Acqua"_qs);
-    QCOMPARE(OrderLineAmount(BuildOrderLine(u"1", u"x", u"sette")), std::nullopt);
+    const QString line = buildOrderLine(u"2", u"Bruschetta al pomodoro", u"7,00");
+    QCOMPARE(orderLineAmount(line), Money::fromText(u"7"));
+    QCOMPARE(storedOrderLineAmount(trimBlanks(line)), Money::fromText(u"7,00"));
+    QCOMPARE(orderLineQuantityAndName(line), u"2   Bruschetta al pomodoro"_qs);
+    QCOMPARE(orderLineQuantityAndName(u"2   Acqua"), u"2   Acqua"_qs);
+    QCOMPARE(orderLineAmount(buildOrderLine(u"1", u"x", u"sette")), std::nullopt);
     // A trimmed line no longer carries its amount in its last 15 characters.
-    QCOMPARE(OrderLineAmount(TrimBlanks(line)), std::nullopt);
+    QCOMPARE(orderLineAmount(trimBlanks(line)), std::nullopt);
     // What is left of an amount once written with an exponent and cut by its field is no
     // amount: read as 1,001 it would have turned a huge bill into a small one.
-    QCOMPARE(OrderLineAmount(BuildOrderLine(u"1001", u"x", u"1,001001001001E15")), std::nullopt);
-    QCOMPARE(StoredOrderLineAmount(TrimBlanks(BuildOrderLine(u"1", u"x", u"1,5E2"))), std::nullopt);
+    QCOMPARE(orderLineAmount(buildOrderLine(u"1001", u"x", u"1,001001001001E15")), std::nullopt);
+    QCOMPARE(storedOrderLineAmount(trimBlanks(buildOrderLine(u"1", u"x", u"1,5E2"))), std::nullopt);
 }
 
 void TestOrderLine::total_data()
@@ -124,8 +124,8 @@ void TestOrderLine::total()
     QFETCH(QString, total);
     QFETCH(int, unreadableRow);
     const QStringList lines = linesWithAmounts(amounts);
-    QCOMPARE(OrderTotalText(lines), total);
-    const OrderTotal computed = ComputeOrderTotal(lines);
+    QCOMPARE(orderTotalText(lines), total);
+    const OrderTotal computed = computeOrderTotal(lines);
     QCOMPARE(computed.unreadableRow, unreadableRow);
     QCOMPARE(computed.sum.has_value(), unreadableRow < 0);
 }
@@ -134,17 +134,17 @@ void TestOrderLine::totalOfStoredLines()
 {
     QStringList stored;
     for (const QString &line : linesWithAmounts({u"5,00"_qs, u"12,50"_qs, u"2,50"_qs}))
-        stored.append(TrimBlanks(line));
-    QCOMPARE(OrderTotalText(stored, AmountColumn::FromPosition59), u"20,00"_qs);
-    QCOMPARE(OrderTotalText(stored + QStringList{QString()}, AmountColumn::FromPosition59), u"0,00"_qs);
+        stored.append(trimBlanks(line));
+    QCOMPARE(orderTotalText(stored, AmountColumn::FromPosition59), u"20,00"_qs);
+    QCOMPARE(orderTotalText(stored + QStringList{QString()}, AmountColumn::FromPosition59), u"0,00"_qs);
 }
 
 void TestOrderLine::unreadableLineIsNamed()
 {
-    QCOMPARE(UnreadableAmountMessage(2, BuildOrderLine(u"2", u"Pizza  Diavola", u"3.50")),
+    QCOMPARE(unreadableAmountMessage(2, buildOrderLine(u"2", u"Pizza  Diavola", u"3.50")),
              u"Attenzione: la voce n. 3 della comanda (2 Pizza Diavola) non ha un importo valido, quindi il totale "
              "non può essere calcolato."_qs);
-    QCOMPARE(UnreadableAmountMessage(0, QString()),
+    QCOMPARE(unreadableAmountMessage(0, QString()),
              u"Attenzione: la voce n. 1 della comanda (riga vuota) non ha un importo valido, quindi il totale "
              "non può essere calcolato."_qs);
 }

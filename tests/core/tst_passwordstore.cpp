@@ -40,7 +40,7 @@ QString orFailed(const std::optional<QString> &text)
 // The value of the password file's key as stored, or a null text without one.
 QString storedHex(const QString &folder)
 {
-    return IniReadString(QDir(folder).filePath(u"unins000.dll"_s), u"Accesso", u"Valore");
+    return iniReadString(QDir(folder).filePath(u"unins000.dll"_s), u"Accesso", u"Valore");
 }
 
 } // namespace
@@ -214,7 +214,7 @@ void TestPasswordStore::checksPassword()
 
     QCOMPARE(WriteStoredPassword(folder.path(), saved), WritePasswordResult::Written);
     QCOMPARE(orFailed(ReadStoredPassword(folder.path())), NormalisePassword(saved));
-    QCOMPARE(CheckPassword(folder.path(), typed), expected);
+    QCOMPARE(checkPassword(folder.path(), typed), expected);
 }
 
 void TestPasswordStore::checksStoredValue_data()
@@ -259,7 +259,7 @@ void TestPasswordStore::checksStoredValue()
     if (!file.isNull())
         QVERIFY(writeBytes(QDir(folder.path()).filePath(u"unins000.dll"_s), file));
 
-    QCOMPARE(CheckPassword(folder.path(), typed), expected);
+    QCOMPARE(checkPassword(folder.path(), typed), expected);
     QCOMPARE(ReadStoredPassword(folder.path()).has_value(), expected != PasswordCheck::ReadError);
 }
 
@@ -279,7 +279,7 @@ void TestPasswordStore::writeKeepsRestOfFile()
     const QString hex = storedHex(folder.path());
     QCOMPARE(hex.size(), 2 * 12);
     QVERIFY2(QRegularExpression(u"\\A[0-9A-F]+\\z"_s).match(hex).hasMatch(), qPrintable(hex));
-    QCOMPARE(CheckPassword(folder.path(), u"NUOVA PAROLA"), PasswordCheck::Match);
+    QCOMPARE(checkPassword(folder.path(), u"NUOVA PAROLA"), PasswordCheck::Match);
 }
 
 void TestPasswordStore::refusesUnstorablePassword_data()
@@ -311,7 +311,7 @@ void TestPasswordStore::refusesUnstorablePassword()
     if (expected == WritePasswordResult::NotStorable) {
         QCOMPARE(readBytes(path), original);
     } else {
-        QCOMPARE(CheckPassword(folder.path(), typed), PasswordCheck::Match);
+        QCOMPARE(checkPassword(folder.path(), typed), PasswordCheck::Match);
         QCOMPARE(storedHex(folder.path()).size(), 2 * NormalisePassword(typed).size());
     }
 }
@@ -333,7 +333,7 @@ void TestPasswordStore::reportsUnwritableLocation()
     const QString programFolder = QDir(folder.path()).filePath(relativeFolder);
 
     QCOMPARE(WriteStoredPassword(programFolder, u"cassa"), WritePasswordResult::WriteFailed);
-    QCOMPARE(CheckPassword(programFolder, u"cassa"), PasswordCheck::NoMatch);
+    QCOMPARE(checkPassword(programFolder, u"cassa"), PasswordCheck::NoMatch);
     QCOMPARE(readBytes(folder.filePath(u"File.txt"_s)), "testo"_ba);
 }
 
@@ -355,7 +355,7 @@ void TestPasswordStore::keepsOldPasswordWhenDiskIsFull()
     }
     QCOMPARE(result, WritePasswordResult::WriteFailed);
     QCOMPARE(readBytes(path), original);
-    QCOMPARE(CheckPassword(folder.path(), u"benvenutocassa"), PasswordCheck::Match);
+    QCOMPARE(checkPassword(folder.path(), u"benvenutocassa"), PasswordCheck::Match);
 #else
     QSKIP("Needs a per-process file size limit");
 #endif
@@ -380,7 +380,7 @@ void TestPasswordStore::acceptsShippedFirstPassword()
     const QString shipped = QStringLiteral(BRISELLA_SOURCE_DIR "/resources/firstrun/unins000.dll");
     QVERIFY2(QFile::copy(shipped, QDir(folder.path()).filePath(u"unins000.dll"_s)), qPrintable(shipped));
 
-    QCOMPARE(CheckPassword(folder.path(), typed), expected);
+    QCOMPARE(checkPassword(folder.path(), typed), expected);
 }
 
 QTEST_GUILESS_MAIN(TestPasswordStore)

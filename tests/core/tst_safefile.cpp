@@ -49,11 +49,11 @@ Kind kindOf(const QString &which)
     if (which == u"settings")
         return {u"Comande_Ristorante.ini"_s,
                 [](const QString &f) {
-                    return IniWriteString(f + u"/Comande_Ristorante.ini"_s, u"Destinatario Comande",
+                    return iniWriteString(f + u"/Comande_Ristorante.ini"_s, u"Destinatario Comande",
                                           u"Numero Cellulare", u"3331234567");
                 },
                 [](const QString &f) {
-                    return IniReadStringChecked(f + u"/Comande_Ristorante.ini"_s, u"Destinatario Comande",
+                    return iniReadStringChecked(f + u"/Comande_Ristorante.ini"_s, u"Destinatario Comande",
                                                 u"Numero Cellulare")
                         .value_or(u"<unread>"_s);
                 }};
@@ -65,11 +65,11 @@ Kind kindOf(const QString &which)
     const QString own = which == u"order" ? kArchiveName : QString();
     return {kArchiveName,
             [own](const QString &f) {
-                return SaveOrder(f, {u"7"_s, u"06/11/2023"_s, u"20:15:07"_s}, {u"1   Caffè"_s}, own).result
+                return saveOrder(f, {u"7"_s, u"06/11/2023"_s, u"20:15:07"_s}, {u"1   Caffè"_s}, own).result
                        == SaveOrderResult::Saved;
             },
             [](const QString &f) {
-                const TextFileRead r = ReadArchiveFileChecked(f + u'/' + kArchiveName);
+                const TextFileRead r = readArchiveFileChecked(f + u'/' + kArchiveName);
                 return r.status == FileReadStatus::Read ? r.lines.join(u'|') : u"<unread>"_s;
             }};
 }
@@ -183,7 +183,7 @@ void TestSafeFile::linksOutOfTheFolderAreRefused()
 
     // Deleting an archived order that is such a link removes the link alone.
     if (kind == u"order" && depth == 1) {
-        QCOMPARE(DeleteArchiveFile(folder, kArchiveName), DeleteArchiveResult::Deleted);
+        QCOMPARE(deleteArchiveFile(folder, kArchiveName), DeleteArchiveResult::Deleted);
         QCOMPARE(everythingIn(folder), QStringList());
         QCOMPARE(readBytes(outside), QByteArray("root:x:0:0\n[Accesso]\r\nValore=41\r\n"));
     }
@@ -257,10 +257,10 @@ void TestSafeFile::sizeLimit()
     const TextFileRead tooBig = readListFileChecked(path);
     QCOMPARE(tooBig.status, FileReadStatus::TooBig);
     QVERIFY(tooBig.lines.isEmpty());
-    QCOMPARE(IniReadStringChecked(path, u"Accesso", u"Valore"), std::nullopt);
-    QCOMPARE(IniReadString(path, u"Accesso", u"Valore", u"predefinito"_s), u"predefinito"_s);
+    QCOMPARE(iniReadStringChecked(path, u"Accesso", u"Valore"), std::nullopt);
+    QCOMPARE(iniReadString(path, u"Accesso", u"Valore", u"predefinito"_s), u"predefinito"_s);
     // A setting written into such a file would drop all of it: refused, file untouched.
-    QVERIFY(!IniWriteString(path, u"Accesso", u"Valore", u"41"));
+    QVERIFY(!iniWriteString(path, u"Accesso", u"Valore", u"41"));
     QCOMPARE(QFileInfo(path).size(), kMaxDataFileBytes + 1);
 
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -449,21 +449,21 @@ void TestSafeFile::orderTakesTheNextFreeSecond()
             QDateTime(QDate::fromString(date, u"dd/MM/yyyy"_s), QTime::fromString(time, u"HH:mm:ss"_s), Qt::UTC)
                 .addSecs(i);
         const QString name =
-            ArchiveFileName({u"12"_s, moment.toString(u"dd/MM/yyyy"_s), moment.toString(u"HH:mm:ss"_s)});
+            archiveFileName({u"12"_s, moment.toString(u"dd/MM/yyyy"_s), moment.toString(u"HH:mm:ss"_s)});
         QVERIFY(writeBytes(dir.filePath(name), "altra cassa\r\n"));
         others.append(name);
     }
-    const OrderSave save = SaveOrder(dir.path(), header, lines);
+    const OrderSave save = saveOrder(dir.path(), header, lines);
     QCOMPARE(save.result, SaveOrderResult::Saved);
     QCOMPARE(save.header.date, expectedDate);
     QCOMPARE(save.header.time, expectedTime);
-    QCOMPARE(save.fileName, ArchiveFileName(save.header));
+    QCOMPARE(save.fileName, archiveFileName(save.header));
     QCOMPARE(readBytes(dir.filePath(save.fileName)), QByteArray("1   Pizza\r\n"));
     for (const QString &other : others)
         QCOMPARE(readBytes(dir.filePath(other)), QByteArray("altra cassa\r\n"));
 
     // Saved again by the same till, its own file is replaced and nothing else.
-    const OrderSave again = SaveOrder(dir.path(), save.header, {u"2   Pizza"_s}, save.fileName);
+    const OrderSave again = saveOrder(dir.path(), save.header, {u"2   Pizza"_s}, save.fileName);
     QCOMPARE(again.result, SaveOrderResult::Saved);
     QCOMPARE(again.fileName, save.fileName);
     QCOMPARE(readBytes(dir.filePath(save.fileName)), QByteArray("2   Pizza\r\n"));

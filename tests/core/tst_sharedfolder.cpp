@@ -102,10 +102,10 @@ void TestSharedFolder::twoTillsRaceForOneName()
             const QString name = namesOf[till][round];
             // Each order whole in its own file, as its till saved it the second time.
             QCOMPARE(readBytes(dir->filePath(name)), sharedfolder::fileBytes(sharedfolder::raceLines(till, round, 2)));
-            const std::optional<OrderHeader> header = ParseArchiveFileName(name);
+            const std::optional<OrderHeader> header = parseArchiveFileName(name);
             QVERIFY(header);
             QCOMPARE(header->table, u"R%1"_s.arg(round));
-            if (name != ArchiveFileName(sharedfolder::raceHeader(round)))
+            if (name != archiveFileName(sharedfolder::raceHeader(round)))
                 ++moved;
         }
     }

@@ -102,21 +102,21 @@ void TestTextHelpers::trimming()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(TrimBlanks(text), expected);
-    QCOMPARE(TrimBlanksView(text), expected);
+    QCOMPARE(trimBlanks(text), expected);
+    QCOMPARE(trimBlanksView(text), expected);
     QCOMPARE(FitField(text, 3), Left(expected + u"   "_qs, 3));
 }
 
 // The helpers that find and name characters for the messages.
 void TestTextHelpers::characters()
 {
-    QCOMPARE(CharacterCount(u"Ramen \U0001F35C"_qs), 7);
-    QCOMPARE(CharacterCount(u"\xD83Cx"_qs), 2); // a lone surrogate is one character
+    QCOMPARE(characterCount(u"Ramen \U0001F35C"_qs), 7);
+    QCOMPARE(characterCount(u"\xD83Cx"_qs), 2); // a lone surrogate is one character
     const auto notLatin1 = [](char32_t c) { return c > 0xFF; };
-    QCOMPARE(OffendingCharacters(u"\U0001F336 Ky\u014Dto \U0001F336\u014D"_qs, notLatin1), u"\U0001F336\u014D"_qs);
-    QCOMPARE(OffendingCharacters(u"Caff\u00E8"_qs, notLatin1), QString());
-    QCOMPARE(DescribeCharacters(u"/\U0001F35C\u202E\u00A0\x07:"_qs), u"/ \U0001F35C U+202E U+00A0 U+0007 :"_qs);
-    QCOMPARE(DescribeCharacters(u"\U000E0001"_qs), u"U+E0001"_qs);
+    QCOMPARE(offendingCharacters(u"\U0001F336 Ky\u014Dto \U0001F336\u014D"_qs, notLatin1), u"\U0001F336\u014D"_qs);
+    QCOMPARE(offendingCharacters(u"Caff\u00E8"_qs, notLatin1), QString());
+    QCOMPARE(describeCharacters(u"/\U0001F35C\u202E\u00A0\x07:"_qs), u"/ \U0001F35C U+202E U+00A0 U+0007 :"_qs);
+    QCOMPARE(describeCharacters(u"\U000E0001"_qs), u"U+E0001"_qs);
 }
 
 void TestTextHelpers::roundTo_data()

@@ -31,12 +31,12 @@ void checkHeader(fuzz::Input &input)
                          + QStringLiteral("%1").arg(1990 + input.byte() % 80);
     const QString time =
         twoDigits(input.byte(), 24) + u':' + twoDigits(input.byte(), 60) + u':' + twoDigits(input.byte(), 60);
-    if (TrimBlanks(table).isEmpty() || !IsValidTableName(TrimBlanks(table)))
+    if (trimBlanks(table).isEmpty() || !isValidTableName(trimBlanks(table)))
         return;
-    const QString name = ArchiveFileName({table, date, time});
-    const std::optional<OrderHeader> parsed = ParseArchiveFileName(name);
+    const QString name = archiveFileName({table, date, time});
+    const std::optional<OrderHeader> parsed = parseArchiveFileName(name);
     check(parsed.has_value(), "the name of a savable order is an archive name", fuzz::shown(name));
-    check(parsed->table == TrimBlanks(table) && parsed->date == date && parsed->time == time,
+    check(parsed->table == trimBlanks(table) && parsed->date == date && parsed->time == time,
           "the name gives back the trimmed table, the date and the time",
           fuzz::shown(name) + QStringLiteral(" -> ") + fuzz::shown(parsed->table));
     check(!name.contains(u'/') && !name.contains(u'\\'), "an archive name stays in its folder", fuzz::shown(name));
@@ -55,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     for (const QString &name : names) {
         // Names with the table as the archive writes it: trimmed and fit for a file name.
-        const std::optional<OrderHeader> header = ParseArchiveFileName(name);
-        if (header && header->table == TrimBlanks(header->table) && IsValidTableName(header->table)) {
-            check(ArchiveFileName(*header).compare(name, Qt::CaseInsensitive) == 0,
+        const std::optional<OrderHeader> header = parseArchiveFileName(name);
+        if (header && header->table == trimBlanks(header->table) && isValidTableName(header->table)) {
+            check(archiveFileName(*header).compare(name, Qt::CaseInsensitive) == 0,
                   "a parsed name is made again from its header", fuzz::shown(name));
         }
     }
@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     b.sort();
     check(a == b, "sorting keeps every name once");
     for (qsizetype i = 0; i + 1 < sorted.size(); ++i) {
-        const std::optional<OrderHeader> first = ParseArchiveFileName(sorted[i]);
-        const std::optional<OrderHeader> second = ParseArchiveFileName(sorted[i + 1]);
+        const std::optional<OrderHeader> first = parseArchiveFileName(sorted[i]);
+        const std::optional<OrderHeader> second = parseArchiveFileName(sorted[i + 1]);
         const QString pair = fuzz::shown(sorted[i]) + QStringLiteral(" before ") + fuzz::shown(sorted[i + 1]);
         if (!first) {
             check(!second, "names the archive does not write come last", pair);

@@ -33,7 +33,7 @@ constexpr std::array<Name, 4> kNames = {{
 // What reading a stored value gives: trimmed, one pair of enclosing quotes dropped.
 QString readForm(const QString &value)
 {
-    const QString trimmed = TrimBlanks(value);
+    const QString trimmed = trimBlanks(value);
     if (trimmed.size() >= 2 && (trimmed.front() == u'"' || trimmed.front() == u'\'')
         && trimmed.back() == trimmed.front())
         return trimmed.sliced(1, trimmed.size() - 2);

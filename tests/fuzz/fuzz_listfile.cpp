@@ -33,7 +33,7 @@ QByteArray writeBytes(const QStringList &entries)
 // An entry as a screen holds it: trimmed, in the code page, no line end or NUL.
 bool storable(const QString &entry)
 {
-    if (entry != TrimBlanks(entry) || entry.contains(u'\r') || entry.contains(u'\n') || entry.contains(QChar(u'\0')))
+    if (entry != trimBlanks(entry) || entry.contains(u'\r') || entry.contains(u'\n') || entry.contains(QChar(u'\0')))
         return false;
     return decodeWindows1252(encodeWindows1252(entry)) == entry;
 }
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // The bytes are a file made by anyone: a rewrite keeps what the code page can hold.
         const QStringList entries = readBytes(bytes);
         for (const QString &entry : entries)
-            check(entry == TrimBlanks(entry), "entries are read trimmed");
+            check(entry == trimBlanks(entry), "entries are read trimmed");
         const QByteArray saved = writeBytes(entries);
         const QStringList reread = readBytes(saved);
         check(reread.size() == entries.size(), "a rewrite keeps the number of entries");
@@ -74,10 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // any character of the code page, at the start of the first entry too.
         QStringList entries;
         for (const QString &line : decodeWindows1252(bytes).split(u'\n')) {
-            QString entry = TrimBlanks(line);
+            QString entry = trimBlanks(line);
             entry.remove(u'\r');
             entry.remove(QChar(u'\0'));
-            entries.append(TrimBlanks(entry));
+            entries.append(trimBlanks(entry));
         }
         if (bytes.isEmpty())
             entries.clear();

@@ -63,7 +63,7 @@ void checkText(const QString &text)
         check(std::isfinite(*parsed), "a parsed number is finite", fuzz::shown(text));
 
     const QString money = NormaliseMoneyText(text);
-    if (TrimBlanks(text).isEmpty())
+    if (trimBlanks(text).isEmpty())
         return;
     if (!parsed) {
         check(money == QStringLiteral("0,00"), "a text that is no number is money 0,00", fuzz::shown(text));
@@ -87,7 +87,7 @@ void checkText(const QString &text)
               fuzz::shown(text));
     }
     // A minus sign changes nothing but the sign.
-    const QString unsigned_ = TrimBlanks(text).remove(QRegularExpression(QStringLiteral("^[+-]")));
+    const QString unsigned_ = trimBlanks(text).remove(QRegularExpression(QStringLiteral("^[+-]")));
     const QString positive = NormaliseMoneyText(unsigned_);
     const QString negative = NormaliseMoneyText(u'-' + unsigned_);
     check(negative == (positive == QStringLiteral("0,00") ? positive : u'-' + positive),

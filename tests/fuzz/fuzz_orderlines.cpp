@@ -28,20 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QString name = input.text();
         name.remove(u'\r');
         name.remove(u'\n');
-        name = TrimBlanks(name);
-        const QString priceLine = BuildPriceListLine(name, NormaliseMoneyText(input.text()));
-        const QString price = PriceListLinePrice(TrimBlanks(priceLine));
+        name = trimBlanks(name);
+        const QString priceLine = buildPriceListLine(name, NormaliseMoneyText(input.text()));
+        const QString price = priceListLinePrice(trimBlanks(priceLine));
         // The amount as the course import screen makes it: price times quantity, exactly.
         const std::optional<Money> unit = Money::fromText(price);
         const std::optional<Money> amount = unit ? unit->times(quantity) : std::nullopt;
-        if (!amount || !MoneyTextFits(amount->text(), kOrderAmountWidth))
+        if (!amount || !moneyTextFits(amount->text(), kOrderAmountWidth))
             continue;
-        const QString line = BuildOrderLine(QString::number(quantity), PriceListLineName(priceLine), amount->text());
+        const QString line = buildOrderLine(QString::number(quantity), priceListLineName(priceLine), amount->text());
         check(encodeWindows1252(line).size() == kOrderLineLength, "a line is 73 characters in the file",
               fuzz::shown(line));
-        check(OrderLineQuantityAndName(line) == TrimBlanks(Left(line, kOrderQuantityWidth + kOrderNameWidth)),
+        check(orderLineQuantityAndName(line) == trimBlanks(Left(line, kOrderQuantityWidth + kOrderNameWidth)),
               "quantity and name are the first 54 characters");
-        check(OrderLineAmount(line) == amount && StoredOrderLineAmount(TrimBlanks(line)) == amount,
+        check(orderLineAmount(line) == amount && storedOrderLineAmount(trimBlanks(line)) == amount,
               "both amount columns read the line's amount", fuzz::shown(line));
         const std::optional<Money> sum = expectedSum.plus(*amount);
         if (!sum)
@@ -52,17 +52,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (lines.isEmpty())
         return 0;
 
-    const QString onScreen = OrderTotalText(lines);
+    const QString onScreen = orderTotalText(lines);
     check(onScreen == expectedSum.text(), "the total is the exact sum of the amounts",
           fuzz::shown(onScreen) + QStringLiteral(" vs ") + fuzz::shown(expectedSum.text()));
     const OrderHeader header{QStringLiteral("1"), QStringLiteral("01/02/2024"), QStringLiteral("09:03:07")};
-    const OrderSave save = SaveOrder(folder.path(), header, lines);
+    const OrderSave save = saveOrder(folder.path(), header, lines);
     check(save.result == SaveOrderResult::Saved, "the order is saved");
     const QString path = QDir(folder.path()).filePath(save.fileName);
-    const QStringList read = ReadArchiveFile(path);
+    const QStringList read = readArchiveFile(path);
     QFile::remove(path);
     check(read.size() == lines.size(), "the file holds every line");
-    const QString inViewer = OrderTotalText(read, AmountColumn::FromPosition59);
+    const QString inViewer = orderTotalText(read, AmountColumn::FromPosition59);
     check(onScreen == inViewer, "the viewer's total equals the order screen's total",
           fuzz::shown(onScreen) + QStringLiteral(" vs ") + fuzz::shown(inViewer) + QStringLiteral(" of ")
               + fuzz::shown(lines));

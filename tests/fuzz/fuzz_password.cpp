@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The storable form of what a user types.
     const QString normal = NormalisePassword(QString::fromUtf8(first));
     check(NormalisePassword(normal) == normal, "a normalised password stays as it is");
-    if (IsStorablePassword(QString::fromUtf8(first))) {
+    if (isStorablePassword(QString::fromUtf8(first))) {
         check(normal.size() <= kMaxPasswordLength, "a storable password fits the store");
         check(DecryptFromHex(EncryptToHex(normal, key), key) == normal, "a storable password is stored faithfully",
               fuzz::shown(normal));

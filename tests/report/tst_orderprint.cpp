@@ -21,9 +21,9 @@ Q_DECLARE_METATYPE(brisella::PrintOutcome)
 namespace {
 
 const QStringList kOrder = {
-    BuildOrderLine(u"2"_s, u"Spaghetti allo scoglio"_s, u"5,00"_s),
-    BuildOrderLine(u"1"_s, u"Tagliata [media cottura]"_s, u"12,50"_s),
-    BuildOrderLine(u"1"_s, u"Acqua naturale"_s, u"2,50"_s),
+    buildOrderLine(u"2"_s, u"Spaghetti allo scoglio"_s, u"5,00"_s),
+    buildOrderLine(u"1"_s, u"Tagliata [media cottura]"_s, u"12,50"_s),
+    buildOrderLine(u"1"_s, u"Acqua naturale"_s, u"2,50"_s),
 };
 const QString kTitle = u"Comanda al tavolo 7 del giorno 06/11/2023 alle ore 20:05:42"_s;
 
@@ -97,7 +97,7 @@ void TestOrderPrint::buildsTitle()
     QFETCH(QString, date);
     QFETCH(QString, time);
     QFETCH(QString, expected);
-    QCOMPARE(OrderPrintTitle(table, date, time), expected);
+    QCOMPARE(orderPrintTitle(table, date, time), expected);
 }
 
 // The total always runs first; an empty order is refused and No stops, each before anything
@@ -132,13 +132,13 @@ void TestOrderPrint::printsOrderAfterChecks()
     QString totalField = u"---"_s;
     const auto runTotal = [&] {
         ++totals;
-        totalField = u" "_s + OrderTotalText(lines) + u" "_s;
+        totalField = u" "_s + orderTotalText(lines) + u" "_s;
         return totalField;
     };
 
     PdfReportPrinter printer(m_path);
     const QDate today = QDate::currentDate();
-    QCOMPARE(PrintOrder(printer, messages, runTotal, kTitle, lines), outcome);
+    QCOMPARE(printOrder(printer, messages, runTotal, kTitle, lines), outcome);
     QVERIFY2(messages.problems().isEmpty(), qPrintable(messages.problems()));
     QCOMPARE(totals, 1);
     QCOMPARE(totalField.trimmed(), lines.isEmpty() ? u"0,00"_s : u"20,00"_s);
@@ -186,11 +186,11 @@ void TestOrderPrint::printsLists()
     PdfReportPrinter printer(m_path);
     const QDate today = QDate::currentDate();
     if (category.isEmpty()) {
-        QCOMPARE(PrintTableList(printer, lines), PrintOutcome::Printed);
+        QCOMPARE(printTableList(printer, lines), PrintOutcome::Printed);
     } else {
         const CourseCategory *found = findCourseCategory(category);
         QVERIFY(found);
-        QCOMPARE(PrintPriceList(printer, *found, lines), PrintOutcome::Printed);
+        QCOMPARE(printPriceList(printer, *found, lines), PrintOutcome::Printed);
     }
 
     QCOMPARE(pdfInfo(m_path, u"Title"_s), documentName);
@@ -243,11 +243,11 @@ void TestOrderPrint::namesPdfAfterWhatIsPrinted()
     messages.expect(MessageKind::Confirmation, u"Si vuole stampare la presente comanda?"_s, MessageAnswer::Yes);
     messages.expect(MessageKind::Confirmation, u"Si vuole stampare la presente comanda?"_s, MessageAnswer::Yes);
     const auto total = [] { return u"20,00"_s; };
-    PrintOrder(printer, messages, total, OrderPrintTitle(u"7", u"06/11/2023", u"20:05:42"), kOrder);
-    PrintOrder(printer, messages, total, u"Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.09.13"_s, kOrder);
-    PrintPriceList(printer, *findCourseCategory(u"Carne"_s), {});
-    PrintPriceList(printer, *findCourseCategory(u"Pesce"_s), {});
-    PrintTableList(printer, {});
+    printOrder(printer, messages, total, orderPrintTitle(u"7", u"06/11/2023", u"20:05:42"), kOrder);
+    printOrder(printer, messages, total, u"Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.09.13"_s, kOrder);
+    printPriceList(printer, *findCourseCategory(u"Carne"_s), {});
+    printPriceList(printer, *findCourseCategory(u"Pesce"_s), {});
+    printTableList(printer, {});
     QVERIFY2(messages.problems().isEmpty(), qPrintable(messages.problems()));
 
     QStringList names;

@@ -27,7 +27,7 @@ QStringList numberedLines(qsizetype count)
 {
     QStringList lines;
     for (qsizetype i = 1; i <= count; ++i)
-        lines.append(BuildOrderLine(QString::number(i % 9 + 1), u"Portata numero %1"_s.arg(i, 3, 10, QLatin1Char('0')),
+        lines.append(buildOrderLine(QString::number(i % 9 + 1), u"Portata numero %1"_s.arg(i, 3, 10, QLatin1Char('0')),
                                     u"%1,50"_s.arg(i)));
     return lines;
 }
@@ -162,9 +162,9 @@ void TestSummaryReport::printsShortOrderAsGiven()
 {
     const QString title = u"Comanda al tavolo [Sala] 12 del giorno 06/11/2023 alle ore 20:05:42"_s;
     const QStringList lines = {
-        BuildOrderLine(u"2"_s, u"Bruschetta al pomodoro"_s, u"7,00"_s),
-        BuildOrderLine(u"1"_s, u"Pizza [speciale] della casa"_s, u"12,50"_s),
-        BuildOrderLine(u"3"_s, u"Caffè"_s, u"3,60"_s),
+        buildOrderLine(u"2"_s, u"Bruschetta al pomodoro"_s, u"7,00"_s),
+        buildOrderLine(u"1"_s, u"Pizza [speciale] della casa"_s, u"12,50"_s),
+        buildOrderLine(u"3"_s, u"Caffè"_s, u"3,60"_s),
         u"- - - - - - - - - - - - - - - -"_s,
         u"TOTALE IMPORTI:  € 23,10"_s,
     };

@@ -60,7 +60,7 @@ QStringList bodyLines(const QString &page)
 QString writeGuide(const QString &path, const QList<HelpTopic> &topics)
 {
     QString error;
-    return WriteUserGuide(path, topics, &error) ? QString() : error;
+    return writeUserGuide(path, topics, &error) ? QString() : error;
 }
 
 QString builtGuidePath()
@@ -96,7 +96,7 @@ void TestUserGuide::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_guidePath = m_dir.filePath(u"Guida.pdf"_s);
-    QCOMPARE(writeGuide(m_guidePath, AllHelpTopics()), QString());
+    QCOMPARE(writeGuide(m_guidePath, allHelpTopics()), QString());
     m_guidePages = pdfPages(m_guidePath);
     QVERIFY(!m_guidePages.isEmpty());
 }
@@ -121,7 +121,7 @@ void TestUserGuide::typesetsTopics_data()
     QTest::addColumn<int>("maximumPages");
 
     // The overview alone is longer than one page.
-    QTest::newRow("help topics") << AllHelpTopics() << 1 << 6 << 12;
+    QTest::newRow("help topics") << allHelpTopics() << 1 << 6 << 12;
     QTest::newRow("one page per topic") << QList<HelpTopic>{{u"Primo"_s, {u"Una riga sola."_s}},
                                                             {u"Secondo"_s,
                                                              {u"Uno."_s, u"È il secondo, con più parole."_s}},
@@ -212,16 +212,16 @@ void TestUserGuide::failedWriteKeepsPreviousFile()
     QString error;
     bool written = true;
     if (cause == u"missing folder"_s) {
-        written = WriteUserGuide(dir.filePath(u"manca/Guida.pdf"_s), AllHelpTopics(), &error);
+        written = writeUserGuide(dir.filePath(u"manca/Guida.pdf"_s), allHelpTopics(), &error);
         QVERIFY(!QFileInfo::exists(dir.filePath(u"manca"_s)));
     } else if (cause == u"read-only folder"_s) {
         ReadOnlyFolder readOnly(dir.path());
         QVERIFY(readOnly.active());
-        written = WriteUserGuide(path, AllHelpTopics(), &error);
+        written = writeUserGuide(path, allHelpTopics(), &error);
     } else {
         DiskFull full;
         QVERIFY(full.active());
-        written = WriteUserGuide(path, AllHelpTopics(), &error);
+        written = writeUserGuide(path, allHelpTopics(), &error);
     }
     QVERIFY(!written);
     QVERIFY(!error.isEmpty());
@@ -235,7 +235,7 @@ void TestUserGuide::failedWriteKeepsPreviousFile()
 void TestUserGuide::deviceThatFillsUpFails()
 {
     FailingDevice device(1000);
-    QVERIFY(!WriteUserGuide(device, AllHelpTopics()));
+    QVERIFY(!writeUserGuide(device, allHelpTopics()));
     QCOMPARE(device.written().size(), 1000);
     QVERIFY(device.written().startsWith("%PDF-"));
 }
@@ -295,7 +295,7 @@ void TestUserGuide::buildPlacesGuideBesideProgram()
     const QStringList pages = pdfPages(builtGuidePath());
     QCOMPARE(pages, m_guidePages);
     const QString text = pages.join(u'\n');
-    for (const HelpTopic &topic : AllHelpTopics())
+    for (const HelpTopic &topic : allHelpTopics())
         QVERIFY2(text.contains(topic.title), qPrintable(topic.title));
 }
 

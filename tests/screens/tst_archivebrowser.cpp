@@ -119,7 +119,7 @@ void TestArchiveBrowser::emptyArchive()
 void TestArchiveBrowser::listingAtEveryShowing()
 {
     Program program;
-    writeOrder(program, kTable7, {BuildOrderLine(u"1", u"Caffè espresso", u"1,30")});
+    writeOrder(program, kTable7, {buildOrderLine(u"1", u"Caffè espresso", u"1,30")});
     ArchiveBrowserScreen *browser = openBrowser(program);
     QCOMPARE(listed(browser), QStringList{kTable7});
     QCOMPARE(counterText(browser), counter(1)); // the same wording for one order
@@ -127,8 +127,8 @@ void TestArchiveBrowser::listingAtEveryShowing()
 
     // Orders saved meanwhile by another till show at the next showing, newest first; other
     // files, sub-folders and the files in them never show.
-    writeOrder(program, kBancone, {BuildOrderLine(u"1", u"Caffè corretto", u"2,50")});
-    writeOrder(program, kSala2, {BuildOrderLine(u"3", u"Capricciosa", u"31,50")});
+    writeOrder(program, kBancone, {buildOrderLine(u"1", u"Caffè corretto", u"2,50")});
+    writeOrder(program, kSala2, {buildOrderLine(u"3", u"Capricciosa", u"31,50")});
     QVERIFY(writeBytes(program.path(u"appunti.EUR"_s), "x"));
     QVERIFY(writeBytes(program.path(u"Listino_Pizze.lst"_s), "x"));
     QVERIFY(writeBytes(program.path(u"copia.eur.bak"_s), "x"));
@@ -154,7 +154,7 @@ void TestArchiveBrowser::listingAtEveryShowing()
 void TestArchiveBrowser::selectionWarnings()
 {
     Program program;
-    writeOrder(program, kTable7, {BuildOrderLine(u"1", u"Caffè espresso", u"1,30")});
+    writeOrder(program, kTable7, {buildOrderLine(u"1", u"Caffè espresso", u"1,30")});
     ArchiveBrowserScreen *browser = openBrowser(program);
     program.messages.expect(MessageKind::Warning,
                             u"Attenzione: selezionare l'ordinazione dall'elenco prima di premere il pulsante "
@@ -182,11 +182,11 @@ void TestArchiveBrowser::openingShowsTheOrderReadOnly()
 {
     QFETCH(QString, how);
     Program program;
-    const QStringList lines{BuildOrderLine(u"2", u"Bruschetta al pomodoro", u"11,00"),
-                            BuildOrderLine(u"1", u"Filetto al pepe verde", u"26,00"),
-                            BuildOrderLine(u"2", u"Caffè espresso", u"2,60")};
+    const QStringList lines{buildOrderLine(u"2", u"Bruschetta al pomodoro", u"11,00"),
+                            buildOrderLine(u"1", u"Filetto al pepe verde", u"26,00"),
+                            buildOrderLine(u"2", u"Caffè espresso", u"2,60")};
     writeOrder(program, kTable7, lines);
-    writeOrder(program, kSala2, {BuildOrderLine(u"3", u"Capricciosa", u"31,50")});
+    writeOrder(program, kSala2, {buildOrderLine(u"3", u"Capricciosa", u"31,50")});
     const QByteArray bytes = readBytes(program.path(kTable7));
     const QDateTime modified = QFileInfo(program.path(kTable7)).lastModified();
     ArchiveBrowserScreen *browser = openBrowser(program);
@@ -220,7 +220,7 @@ void TestArchiveBrowser::openingShowsTheOrderReadOnly()
     QCOMPARE(heading, u"Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07"_s);
     QCOMPARE(path, program.context->programFolder + kTable7);
     QCOMPARE(child<QLabel>(browser, u"lblFile"_s)->text(), path);
-    QCOMPARE(shown, (QStringList{TrimBlanks(lines[0]), TrimBlanks(lines[1]), TrimBlanks(lines[2])}));
+    QCOMPARE(shown, (QStringList{trimBlanks(lines[0]), trimBlanks(lines[1]), trimBlanks(lines[2])}));
     QCOMPARE(total, u"39,60"_s);
     // Back in the browser: list and selection as they were, the file untouched.
     QCOMPARE(listed(browser), (QStringList{kSala2, kTable7}));
@@ -235,7 +235,7 @@ void TestArchiveBrowser::aFileNameShowsAsWrittenNeverAsMarkup()
     // A name given on another system (or by hand) may hold what a label would take for markup.
     const QString name = u"Comanda al tavolo <font color=red size=7>Sala del giorno 06.11.2023 alle ore 20.15.07.eur"_s;
     Program program;
-    writeOrder(program, name, {BuildOrderLine(u"1", u"Caffè espresso", u"1,30")});
+    writeOrder(program, name, {buildOrderLine(u"1", u"Caffè espresso", u"1,30")});
     ArchiveBrowserScreen *browser = openBrowser(program);
     pick(browser, name);
     QString heading;
@@ -256,7 +256,7 @@ void TestArchiveBrowser::openingAVanishedOrder()
 {
     // Deleted by another till after the listing: the viewer opens empty, without a message.
     Program program;
-    writeOrder(program, kTable7, {BuildOrderLine(u"1", u"Caffè espresso", u"1,30")});
+    writeOrder(program, kTable7, {buildOrderLine(u"1", u"Caffè espresso", u"1,30")});
     ArchiveBrowserScreen *browser = openBrowser(program);
     pick(browser, kTable7);
     QVERIFY(QFile::remove(program.path(kTable7)));
@@ -276,8 +276,8 @@ void TestArchiveBrowser::openingAVanishedOrder()
 void TestArchiveBrowser::deletingAsksFirst()
 {
     Program program;
-    writeOrder(program, kTable7, {BuildOrderLine(u"1", u"Caffè espresso", u"1,30")});
-    writeOrder(program, kSala2, {BuildOrderLine(u"3", u"Capricciosa", u"31,50")});
+    writeOrder(program, kTable7, {buildOrderLine(u"1", u"Caffè espresso", u"1,30")});
+    writeOrder(program, kSala2, {buildOrderLine(u"3", u"Capricciosa", u"31,50")});
     ArchiveBrowserScreen *browser = openBrowser(program);
 
     // No: nothing deleted, the list as it was.
@@ -332,8 +332,8 @@ void TestArchiveBrowser::deletingWhatCannotBeDeleted()
     QFETCH(QString, message);
     QFETCH(QStringList, listedAfter);
     Program program;
-    writeOrder(program, kTable7, {BuildOrderLine(u"1", u"Caffè espresso", u"1,30")});
-    writeOrder(program, kSala2, {BuildOrderLine(u"3", u"Capricciosa", u"31,50")});
+    writeOrder(program, kTable7, {buildOrderLine(u"1", u"Caffè espresso", u"1,30")});
+    writeOrder(program, kSala2, {buildOrderLine(u"3", u"Capricciosa", u"31,50")});
     ArchiveBrowserScreen *browser = openBrowser(program);
     pick(browser, kTable7);
     if (obstacle == u"vanished")

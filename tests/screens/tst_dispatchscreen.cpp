@@ -171,8 +171,8 @@ private Q_SLOTS:
         program.context->settings.whatsAppBaseUrl = u"https://wa.example.test"_s;
         QVERIFY(writeBytes(program.path(kSettingsFile), settingsWithNumber("3331234567")));
         const QString subject = BuildDispatchSubject(u"7", u"15/12/2026", u"20:05");
-        const QString message = BuildDispatchMessage({BuildOrderLine(u"2", u"Pasta & fagioli #1", u"18,00"),
-                                                      BuildOrderLine(u"1", u"Caffè 100% +grappa €", u"2,50")});
+        const QString message = BuildDispatchMessage({buildOrderLine(u"2", u"Pasta & fagioli #1", u"18,00"),
+                                                      buildOrderLine(u"1", u"Caffè 100% +grappa €", u"2,50")});
 
         const int result = runDispatch(program, subject, message, [&](QWidget *screen) {
             subjectField(screen)->setText(u"  "_s + subject + u" "_s);
@@ -440,7 +440,7 @@ private Q_SLOTS:
     void helpShowsItsTextAndLeavesTheScreenAlone()
     {
         Program program;
-        program.messages.expect(MessageKind::Information, DispatchHelpText(), MessageAnswer::Cancel);
+        program.messages.expect(MessageKind::Information, dispatchHelpText(), MessageAnswer::Cancel);
         runDispatch(program, kSubject, kMessage, [&](QWidget *screen) {
             QTest::keyClicks(numberField(screen), u"333"_s);
             subjectField(screen)->setFocus();

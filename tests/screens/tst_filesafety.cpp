@@ -260,22 +260,22 @@ private Q_SLOTS:
 
         OrderScreen *order = openOrderScreen(program);
         order->importTable(u"12"_s);
-        const QStringList lines{BuildOrderLine(u"2", u"Pizza margherita", u"12,00"),
-                                BuildOrderLine(u"1", u"Birra", u"5,00")};
+        const QStringList lines{buildOrderLine(u"2", u"Pizza margherita", u"12,00"),
+                                buildOrderLine(u"1", u"Birra", u"5,00")};
         for (const QString &line : lines)
             order->importOrderLine(line);
         program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
         click(order, u"cmdSalva"_s);
         QCOMPARE(readAll(program.path(theirs)), QByteArray("1   Ordine dell'altra cassa\r\n"));
-        QCOMPARE(ReadArchiveFile(program.path(ours)).size(), 2);
+        QCOMPARE(readArchiveFile(program.path(ours)).size(), 2);
         QCOMPARE(field(order, u"txtOra"_s)->text(), u"20:05:43"_s);
         QCOMPARE(field(order, u"txtData"_s)->text(), u"15/12/2026"_s);
 
         // Saved again: its own file takes the new lines, the other till's stays.
-        order->importOrderLine(BuildOrderLine(u"1", u"Caffè", u"1,20"));
+        order->importOrderLine(buildOrderLine(u"1", u"Caffè", u"1,20"));
         program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
         click(order, u"cmdSalva"_s);
-        QCOMPARE(ReadArchiveFile(program.path(ours)).size(), 3);
+        QCOMPARE(readArchiveFile(program.path(ours)).size(), 3);
         QCOMPARE(readAll(program.path(theirs)), QByteArray("1   Ordine dell'altra cassa\r\n"));
         QCOMPARE(ListArchiveFiles(program.folder.path()), (QStringList{ours, theirs}));
 
@@ -287,7 +287,7 @@ private Q_SLOTS:
         program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
         click(order, u"cmdSalva"_s);
         QCOMPARE(ListArchiveFiles(program.folder.path()).size(), 3);
-        QCOMPARE(ReadArchiveFile(program.path(ours)).size(), 3);
+        QCOMPARE(readArchiveFile(program.path(ours)).size(), 3);
         QCOMPARE(field(order, u"txtOra"_s)->text(), u"20:05:44"_s);
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
     }

@@ -92,7 +92,7 @@ std::unique_ptr<ModalScreen> makeScreen(Kind kind, AppContext &context, QWidget 
     switch (kind) {
     case Kind::Help: {
         auto help = std::make_unique<HelpScreen>(context, owner);
-        help->setTopic(OverviewHelpTopic());
+        help->setTopic(overviewHelpTopic());
         return help;
     }
     case Kind::Info:
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QFETCH(int, topic);
         Program program;
         QWidget *caller = showScreen(program, screen);
-        const HelpTopic expected = AllHelpTopics().at(topic);
+        const HelpTopic expected = allHelpTopics().at(topic);
 
         const ShownHelp shown = readHelp(caller, u"imgGuida"_s);
         QCOMPARE(shown.objectName, u"frmGuida"_s);
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QVERIFY(shown.modal);
         QCOMPARE(shown.title, expected.title);
         QVERIFY(shown.handedText.startsWith(expected.paragraphs.first()));
-        QCOMPARE(shown.handedText, HelpTopicText(expected));
+        QCOMPARE(shown.handedText, helpTopicText(expected));
         QCOMPARE(shown.displayedText, expected.paragraphs.join(u"\n\n"_s));
         QVERIFY(shown.readOnly);
         QVERIFY(shown.closedByChiudi);
@@ -180,7 +180,7 @@ private Q_SLOTS:
         Program program;
         HelpScreen help(*program.context, program.registry->frmAvvio());
         QCOMPARE(child<QLabel>(&help, u"lblTitolo"_s)->text(), u"Argomento della guida."_s);
-        help.setTopic(OverviewHelpTopic());
+        help.setTopic(overviewHelpTopic());
         QCOMPARE(child<QLabel>(&help, u"lblTitolo"_s)->text(), u"Uno sguardo a Brisella"_s);
     }
 
@@ -189,7 +189,7 @@ private Q_SLOTS:
     {
         Program program;
         HelpScreen help(*program.context, program.registry->frmAvvio());
-        help.setTopic(OverviewHelpTopic());
+        help.setTopic(overviewHelpTopic());
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         auto *text = child<QPlainTextEdit>(&help, u"txtGuida"_s);

@@ -33,7 +33,7 @@ const CourseCategory &antipasti()
 // blanks.
 QString listed(const QString &name, const QString &price)
 {
-    return TrimBlanks(BuildPriceListLine(name, price));
+    return trimBlanks(buildPriceListLine(name, price));
 }
 
 // A price list as the price-list screen writes it: name, separator and price in columns.
@@ -42,7 +42,7 @@ void writePriceList(Program &program, const QStringList &courses)
     QStringList lines;
     for (const QString &course : courses) {
         const qsizetype separator = course.indexOf(u'|');
-        lines.append(separator < 0 ? course : BuildPriceListLine(course.left(separator), course.mid(separator + 1)));
+        lines.append(separator < 0 ? course : buildPriceListLine(course.left(separator), course.mid(separator + 1)));
     }
     QVERIFY(writeListFile(priceListPath(program.context->programFolder, antipasti()), lines));
 }
@@ -147,7 +147,7 @@ OrderState orderState(Program &program)
 // An order already under way: one line, a typed table and a computed total.
 void startOrder(Program &program)
 {
-    order(program)->importOrderLine(BuildOrderLine(u"9"_s, u"Tiramisù"_s, u"45,00"_s));
+    order(program)->importOrderLine(buildOrderLine(u"9"_s, u"Tiramisù"_s, u"45,00"_s));
     field(order(program), u"txtTavolo"_s)->setText(u"5"_s);
     field(order(program), u"txtTotale"_s)->setText(u"45,00"_s);
 }
@@ -196,9 +196,9 @@ private Q_SLOTS:
         QFETCH(QString, heading);
         Program program;
         for (const CourseCategory &category : courseCategories())
-            QVERIFY(writeListFile(program.path(category.priceListFile), {BuildPriceListLine(category.key, u"1,00"_s)}));
+            QVERIFY(writeListFile(program.path(category.priceListFile), {buildPriceListLine(category.key, u"1,00"_s)}));
         QVERIFY(writeListFile(program.path(u"Listino_"_s + key + u".lst"_s), {u"nome della sola chiave"_s}));
-        QVERIFY(writeListFile(program.path(file), {BuildPriceListLine(u"Portata giusta"_s, u"2,00"_s)}));
+        QVERIFY(writeListFile(program.path(file), {buildPriceListLine(u"Portata giusta"_s, u"2,00"_s)}));
 
         const CourseCategory &category = *findCourseCategory(key);
         auto screen = show<CourseImportScreen>(program, category);
@@ -377,7 +377,7 @@ private Q_SLOTS:
         QCOMPARE(line.size(), 73);
         const OrderState after = orderState(program);
         QCOMPARE(after.lines.size(), 2);
-        QCOMPARE(after.lines.first(), BuildOrderLine(u"9"_s, u"Tiramisù"_s, u"45,00"_s));
+        QCOMPARE(after.lines.first(), buildOrderLine(u"9"_s, u"Tiramisù"_s, u"45,00"_s));
         QCOMPARE(after.lines.last(), line);
         QCOMPARE(after.total, u"---"_s);
         QCOMPARE(after.table, u"5"_s);
@@ -410,7 +410,7 @@ private Q_SLOTS:
         click(screen.get(), u"btnImporta"_s);
         const QString line = order(program)->orderLines().value(0);
         QVERIFY(line.startsWith(u"9999Caffè "_s));
-        QCOMPARE(OrderLineAmount(line), Money::fromText(u"9999"));
+        QCOMPARE(orderLineAmount(line), Money::fromText(u"9999"));
     }
 
     // 1001 portions of a 12-digit price make an amount of 16 digits: shown whole, in plain
@@ -441,7 +441,7 @@ private Q_SLOTS:
         click(screen.get(), u"btnMinus"_s);
         QCOMPARE(text(screen.get(), u"txtPrezzoTot"_s), u"99999999999900,00"_s);
         click(screen.get(), u"btnImporta"_s);
-        QCOMPARE(OrderLineAmount(order(program)->orderLines().value(1)), Money::fromText(u"99999999999900"));
+        QCOMPARE(orderLineAmount(order(program)->orderLines().value(1)), Money::fromText(u"99999999999900"));
     }
 
     void refusals_data()
@@ -656,7 +656,7 @@ private Q_SLOTS:
         QTest::keyClick(box, Qt::Key_Plus);
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(!screen->isVisible());
-        QCOMPARE(order(program)->orderLines(), QStringList{BuildOrderLine(u"2"_s, u"Caprese di bufala"_s, u"22,00"_s)});
+        QCOMPARE(order(program)->orderLines(), QStringList{buildOrderLine(u"2"_s, u"Caprese di bufala"_s, u"22,00"_s)});
 
         // A double click on a course imports one portion of it.
         auto byMouse = showCourses(program);
@@ -667,7 +667,7 @@ private Q_SLOTS:
         QTest::mouseRelease(box2->viewport(), Qt::LeftButton, {}, onFiori);
         QVERIFY(!byMouse->isVisible());
         QCOMPARE(byMouse->result(), int(QDialog::Accepted));
-        QCOMPARE(order(program)->orderLines().value(1), BuildOrderLine(u"1"_s, u"Fiori di zucca"_s, u"8,50"_s));
+        QCOMPARE(order(program)->orderLines().value(1), buildOrderLine(u"1"_s, u"Fiori di zucca"_s, u"8,50"_s));
     }
 
     void tableByKeyboardAndDoubleClick()
@@ -729,7 +729,7 @@ private Q_SLOTS:
                  int(QDialog::Accepted));
         QCOMPARE(shown.size(), 2);
         QCOMPARE(fields, (QStringList{QString(), QString(), QString(), QString()}));
-        QCOMPARE(order(program)->orderLines(), QStringList{BuildOrderLine(u"1"_s, u"Olive ascolane"_s, u"6,00"_s)});
+        QCOMPARE(order(program)->orderLines(), QStringList{buildOrderLine(u"1"_s, u"Olive ascolane"_s, u"6,00"_s)});
     }
 };
 

@@ -83,8 +83,8 @@ class TestOrderScreen : public QObject
 
     static QStringList threeLines()
     {
-        return {BuildOrderLine(u"3", u"Bruschetta al pomodoro", u"10,50"), BuildOrderLine(u"2", u"Tiramisù", u"2,25"),
-                BuildOrderLine(u"3", u"Acqua & limone #1", u"2,97")};
+        return {buildOrderLine(u"3", u"Bruschetta al pomodoro", u"10,50"), buildOrderLine(u"2", u"Tiramisù", u"2,25"),
+                buildOrderLine(u"3", u"Acqua & limone #1", u"2,97")};
     }
 
     static QString problems(const Program &program) { return program.messages.problems(); }
@@ -97,7 +97,7 @@ private Q_SLOTS:
     {
         Program program;
         const auto priceLine = [](const char16_t *name, const char16_t *price) {
-            return BuildPriceListLine(QStringView(name), QStringView(price));
+            return buildPriceListLine(QStringView(name), QStringView(price));
         };
         QVERIFY(
             writeListFile(program.path(u"Listino_Antipasti.lst"_s),
@@ -122,9 +122,9 @@ private Q_SLOTS:
         QVERIFY(importCourse(order, u"btnAntipasti"_s, u"Bruschetta"_s, 3));
         QVERIFY(importCourse(order, u"cmdAntipasti"_s, u"Sauté"_s, 2));
         QVERIFY(importCourse(order, u"btnBevande"_s, u"Caffè"_s, 3));
-        const QStringList imported{BuildOrderLine(u"3", u"Bruschetta & pomodoro #1", u"10,50"),
-                                   BuildOrderLine(u"2", u"Sauté di cozze", u"2,25"),
-                                   BuildOrderLine(u"3", u"Caffè 100% + € corretto", u"2,97")};
+        const QStringList imported{buildOrderLine(u"3", u"Bruschetta & pomodoro #1", u"10,50"),
+                                   buildOrderLine(u"2", u"Sauté di cozze", u"2,25"),
+                                   buildOrderLine(u"3", u"Caffè 100% + € corretto", u"2,97")};
         QCOMPARE(order->orderLines(), imported);
         click(order, u"btnTotale"_s);
         QCOMPARE(total(order), u"15,72"_s);
@@ -233,21 +233,21 @@ private Q_SLOTS:
         // Thirty lines and more: appended at the end, never sorted.
         QStringList lines = threeLines();
         for (int i = 0; i < 30; ++i)
-            lines.append(BuildOrderLine(u"1", QStringLiteral("Portata %1").arg(30 - i), u"0,10"));
+            lines.append(buildOrderLine(u"1", QStringLiteral("Portata %1").arg(30 - i), u"0,10"));
         addLines(order, lines);
         QCOMPARE(order->orderLines(), lines);
         QCOMPARE(total(order), u"---"_s);
         click(order, u"btnTotale"_s);
         QCOMPARE(total(order), u"18,72"_s);
-        order->importOrderLine(BuildOrderLine(u"1", u"Caffè", u"1,20"));
+        order->importOrderLine(buildOrderLine(u"1", u"Caffè", u"1,20"));
         QCOMPARE(total(order), u"---"_s);
         click(order, u"btnTotale"_s);
         QCOMPARE(total(order), u"19,92"_s);
 
         // A line whose amount is not a number keeps the total at 0,00, and the cashier is
         // told which line it is, once, rather than shown 0,00 as if it were the bill.
-        order->importOrderLine(BuildOrderLine(u"1", u"Guasto", u"tre euro"));
-        order->importOrderLine(BuildOrderLine(u"1", u"Rotto", u"3.50"));
+        order->importOrderLine(buildOrderLine(u"1", u"Guasto", u"tre euro"));
+        order->importOrderLine(buildOrderLine(u"1", u"Rotto", u"3.50"));
         program.messages.expect(MessageKind::Warning,
                                 u"Attenzione: la voce n. 35 della comanda (1 Guasto) non ha un importo valido, quindi "
                                 u"il totale non può essere calcolato."_s,

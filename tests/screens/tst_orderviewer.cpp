@@ -83,7 +83,7 @@ QStringList orderLines(const QList<Course> &courses)
 {
     QStringList lines;
     for (const Course &course : courses)
-        lines.append(BuildOrderLine(course.quantity, course.name, course.amount));
+        lines.append(buildOrderLine(course.quantity, course.name, course.amount));
     return lines;
 }
 
@@ -119,7 +119,7 @@ class TestOrderViewer : public QObject
 
     static bool saveCourses(Program &program, const QList<Course> &courses)
     {
-        return SaveOrder(program.context->programFolder, kHeader, orderLines(courses), ArchiveFileName(kHeader)).result
+        return saveOrder(program.context->programFolder, kHeader, orderLines(courses), archiveFileName(kHeader)).result
                == SaveOrderResult::Saved;
     }
 
@@ -206,7 +206,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("warning"); // empty: none
         const auto course = [](const char16_t *amount) {
-            return BuildOrderLine(u"1", u"Portata", QStringView(amount));
+            return buildOrderLine(u"1", u"Portata", QStringView(amount));
         };
         const auto unreadable = [](int number, const QString &line) {
             return u"Attenzione: la voce n. %1 della comanda (%2) non ha un importo valido, quindi il totale non può "

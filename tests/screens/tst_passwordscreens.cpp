@@ -236,7 +236,7 @@ private Q_SLOTS:
         QVERIFY(password->text().isEmpty());
         QVERIFY(child<QLabel>(login, QStringLiteral("lblMemory"))->text().isEmpty());
         QCOMPARE(login->focusWidget(), password);
-        QCOMPARE(IniReadString(program.path(QStringLiteral("unins000.dll")), QStringLiteral("Accesso"),
+        QCOMPARE(iniReadString(program.path(QStringLiteral("unins000.dll")), QStringLiteral("Accesso"),
                                QStringLiteral("Valore"), QString()),
                  EncryptToHex(u"TRATTORIA22"));
 

@@ -32,7 +32,7 @@ class TestServices : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { ApplyConventions(*qApp); }
+    void initTestCase() { applyConventions(*qApp); }
 
     void boxesHaveTheirButtonsInItalian_data()
     {
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QFETCH(int, action);
         QFETCH(QString, error);
         arguments.prepend(u"brisella"_s);
-        const CommandLine result = ParseCommandLine(arguments);
+        const CommandLine result = parseCommandLine(arguments);
         QCOMPARE(int(result.action), action);
         QCOMPARE(result.error, error);
         QVERIFY(result.programFolder.isEmpty());
@@ -189,7 +189,7 @@ private Q_SLOTS:
     void folderOptionGivesAnAbsoluteFolderWithItsSeparator()
     {
         QTemporaryDir dir;
-        const CommandLine result = ParseCommandLine({u"brisella"_s, u"--folder"_s, dir.path() + u"/./"_s});
+        const CommandLine result = parseCommandLine({u"brisella"_s, u"--folder"_s, dir.path() + u"/./"_s});
         QCOMPARE(int(result.action), int(CommandLine::Action::Run));
         QCOMPARE(result.programFolder, dir.path() + u"/"_s);
     }

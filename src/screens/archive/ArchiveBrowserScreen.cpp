@@ -245,7 +245,7 @@ void ArchiveBrowserScreen::btnEliminaClick()
         return;
     if (!m_context.messages.confirmDestructive(kDeleteQuestion.toString()))
         return;
-    switch (DeleteArchiveFile(m_context.programFolder, name)) {
+    switch (deleteArchiveFile(m_context.programFolder, name)) {
     case DeleteArchiveResult::Deleted:
         m_context.messages.information(kDeleteSucceededMessage.toString());
         break;
@@ -263,7 +263,7 @@ void ArchiveBrowserScreen::btnEliminaClick()
 
 void ArchiveBrowserScreen::imgGuidaClick()
 {
-    showHelpTopic(m_context, this, OrdersHelpTopic());
+    showHelpTopic(m_context, this, ordersHelpTopic());
 }
 
 void ArchiveBrowserScreen::btnAnnullaClick()

@@ -195,7 +195,7 @@ void OrderViewerScreen::loadOrder()
 {
     // Read-only and silent: a missing or unreadable file simply lists nothing. One too big
     // to read is said, so an empty order is not taken for the archived one.
-    const TextFileRead read = ReadArchiveFileChecked(m_lblFile->text());
+    const TextFileRead read = readArchiveFileChecked(m_lblFile->text());
     if (read.status == FileReadStatus::TooBig)
         m_context.messages.plain(fileTooBigMessage(QFileInfo(m_lblFile->text()).fileName()));
     // An order line is 73 characters. A file with far longer lines (a damaged or foreign
@@ -229,25 +229,25 @@ void OrderViewerScreen::btnTotaleClick()
     // The lines were trimmed on reading, so each amount is read from its column, not from
     // the end of the line.
     const QStringList lines = orderLines();
-    const OrderTotal total = ComputeOrderTotal(lines, AmountColumn::FromPosition59);
+    const OrderTotal total = computeOrderTotal(lines, AmountColumn::FromPosition59);
     m_txtTotale->setText(total.text());
     // A file edited by hand, or written with an amount that its field cut, cannot be
     // totalled: a total of 0,00 must not pass for the bill, so the line is named.
     if (total.unreadableRow >= 0) {
         m_lstRecords->scrollToItem(m_lstRecords->item(static_cast<int>(total.unreadableRow)));
-        m_context.messages.warning(UnreadableAmountMessage(total.unreadableRow, lines.at(total.unreadableRow)));
+        m_context.messages.warning(unreadableAmountMessage(total.unreadableRow, lines.at(total.unreadableRow)));
     }
 }
 
 void OrderViewerScreen::cmdStampaClick()
 {
-    PrintOrder(
+    printOrder(
         m_context.printer, m_context.messages,
         [this] {
             btnTotaleClick();
             return m_txtTotale->text();
         },
-        TrimBlanks(m_lblNome->text()), orderLines());
+        trimBlanks(m_lblNome->text()), orderLines());
 }
 
 void OrderViewerScreen::cmdChiudiClick()

@@ -86,7 +86,7 @@ void MenuScreen::showEvent(QShowEvent *event)
 
 void MenuScreen::closeEvent(QCloseEvent *event)
 {
-    m_registry.showScreen(screenFor(TrimBlanks(m_lblMemory->text())));
+    m_registry.showScreen(screenFor(trimBlanks(m_lblMemory->text())));
     event->accept();
 }
 

@@ -71,13 +71,13 @@ void HelpScreen::setTopic(const HelpTopic &topic)
 {
     m_lblTitolo->setText(topic.title);
     m_lblTitolo->adjustSize();
-    m_topicText = HelpTopicText(topic);
+    m_topicText = helpTopicText(topic);
     m_txtGuida->setPlainText(m_topicText);
 }
 
 QString HelpScreen::linkTarget() const
 {
-    return UserGuideOpenText(context().programFolder, QCoreApplication::applicationDirPath() + u'/');
+    return userGuideOpenText(context().programFolder, QCoreApplication::applicationDirPath() + u'/');
 }
 
 void showHelpTopic(AppContext &context, QWidget *owner, const HelpTopic &topic)

@@ -39,7 +39,7 @@ InfoScreen::InfoScreen(AppContext &context, QWidget *owner)
 
 QString InfoScreen::linkTarget() const
 {
-    return InformationEmailText(context().settings.contactEmailAddress);
+    return informationEmailText(context().settings.contactEmailAddress);
 }
 
 } // namespace brisella

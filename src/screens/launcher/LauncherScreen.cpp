@@ -133,7 +133,7 @@ void LauncherScreen::imgInfoClick()
 
 void LauncherScreen::imgGuidaClick()
 {
-    showHelpTopic(m_context, this, OverviewHelpTopic());
+    showHelpTopic(m_context, this, overviewHelpTopic());
 }
 
 void LauncherScreen::imgCopyrightClick()

@@ -105,14 +105,14 @@ void ChangePasswordScreen::showEvent(QShowEvent *event)
 
 void ChangePasswordScreen::fieldsChange()
 {
-    m_cmdOK->setEnabled(!TrimBlanks(m_txtPasswordOld->text()).isEmpty()
-                        && !TrimBlanks(m_txtPasswordNew->text()).isEmpty()
-                        && !TrimBlanks(m_txtConferma->text()).isEmpty());
+    m_cmdOK->setEnabled(!trimBlanks(m_txtPasswordOld->text()).isEmpty()
+                        && !trimBlanks(m_txtPasswordNew->text()).isEmpty()
+                        && !trimBlanks(m_txtConferma->text()).isEmpty());
 }
 
 void ChangePasswordScreen::cmdOKClick()
 {
-    switch (CheckPassword(m_context.programFolder, m_txtPasswordOld->text(), m_context.settings.scramblerKey)) {
+    switch (checkPassword(m_context.programFolder, m_txtPasswordOld->text(), m_context.settings.scramblerKey)) {
     case PasswordCheck::ReadError:
         m_context.messages.plain(kChangeErrorMessage);
         return;
@@ -126,7 +126,7 @@ void ChangePasswordScreen::cmdOKClick()
     }
 
     // Case matters here: "abc" does not confirm "ABC", although both would be stored alike.
-    if (TrimBlanks(m_txtPasswordNew->text()) != TrimBlanks(m_txtConferma->text())) {
+    if (trimBlanks(m_txtPasswordNew->text()) != trimBlanks(m_txtConferma->text())) {
         m_context.messages.plain(kNotConfirmedMessage);
         m_txtPasswordNew->clear();
         m_txtConferma->clear();

@@ -111,18 +111,18 @@ void LoginScreen::clearForReturn()
 
 void LoginScreen::txtPasswordChange()
 {
-    m_cmdOK->setEnabled(!TrimBlanks(m_txtPassword->text()).isEmpty());
+    m_cmdOK->setEnabled(!trimBlanks(m_txtPassword->text()).isEmpty());
 }
 
 void LoginScreen::txtPasswordKeyDown()
 {
-    if (!TrimBlanks(m_txtPassword->text()).isEmpty())
+    if (!trimBlanks(m_txtPassword->text()).isEmpty())
         cmdOKClick();
 }
 
 void LoginScreen::cmdOKClick()
 {
-    switch (CheckPassword(m_context.programFolder, m_txtPassword->text(), m_context.settings.scramblerKey)) {
+    switch (checkPassword(m_context.programFolder, m_txtPassword->text(), m_context.settings.scramblerKey)) {
     case PasswordCheck::Match:
         m_registry.switchScreen(this, m_registry.frmAvvio());
         return;

@@ -189,9 +189,9 @@ void CourseImportScreen::lstRecordsClick()
 void CourseImportScreen::pickSelectedEntry()
 {
     const QString entry = m_lstRecords->selectedEntry();
-    const QString price = PriceListLinePrice(entry);
+    const QString price = priceListLinePrice(entry);
     m_txtQuant->setText(QStringLiteral("1"));
-    m_txtNome->setText(PriceListLineName(entry));
+    m_txtNome->setText(priceListLineName(entry));
     m_txtPrezzoUni->setText(price);
     // The amount of one portion is the price exactly as the price list writes it.
     m_txtPrezzoTot->setText(price);
@@ -200,7 +200,7 @@ void CourseImportScreen::pickSelectedEntry()
 void CourseImportScreen::btnPlusClick()
 {
     bool ok = false;
-    const qint64 quantity = TrimBlanks(m_txtQuant->text()).toLongLong(&ok);
+    const qint64 quantity = trimBlanks(m_txtQuant->text()).toLongLong(&ok);
     if (!ok) {
         m_txtQuant->setText(QStringLiteral("1"));
         return;
@@ -216,7 +216,7 @@ void CourseImportScreen::btnPlusClick()
 void CourseImportScreen::btnMinusClick()
 {
     bool ok = false;
-    const qint64 quantity = TrimBlanks(m_txtQuant->text()).toLongLong(&ok);
+    const qint64 quantity = trimBlanks(m_txtQuant->text()).toLongLong(&ok);
     if (!ok || quantity <= 1) {
         m_txtQuant->setText(QStringLiteral("1"));
         return;
@@ -228,9 +228,9 @@ void CourseImportScreen::btnMinusClick()
 void CourseImportScreen::updateAmount()
 {
     // Exact: 3 x -2,00 is -6,00 and 1001 x 999999999999 keeps all its digits.
-    const std::optional<Money> price = Money::fromText(TrimBlanks(m_txtPrezzoUni->text()));
+    const std::optional<Money> price = Money::fromText(trimBlanks(m_txtPrezzoUni->text()));
     bool isQuantity = false;
-    const qint64 quantity = TrimBlanks(m_txtQuant->text()).toLongLong(&isQuantity);
+    const qint64 quantity = trimBlanks(m_txtQuant->text()).toLongLong(&isQuantity);
     const std::optional<Money> amount = price && isQuantity ? price->times(quantity) : std::nullopt;
     // No course picked yet, or a price that is not money: the quantity goes back to 1 and
     // the amount keeps its text.
@@ -243,7 +243,7 @@ void CourseImportScreen::updateAmount()
 
 QString CourseImportScreen::priceNotMoneyMessage(const QString &course, const QString &price)
 {
-    if (TrimBlanks(price).isEmpty())
+    if (trimBlanks(price).isEmpty())
         return QStringLiteral("Attenzione: nel listino prezzi manca il prezzo di \"%1\": il prodotto non è stato "
                               "aggiunto alla comanda.")
             .arg(course);
@@ -261,25 +261,25 @@ QString CourseImportScreen::amountTooLargeMessage(const QString &course, const Q
 
 void CourseImportScreen::btnImportaClick()
 {
-    if (TrimBlanks(m_txtNome->text()).isEmpty()) {
+    if (trimBlanks(m_txtNome->text()).isEmpty()) {
         m_context.messages.warning(kNoCourseMessage);
         m_txtNome->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString course = TrimBlanks(m_txtNome->text());
-    const QString price = TrimBlanks(m_txtPrezzoUni->text());
+    const QString course = trimBlanks(m_txtNome->text());
+    const QString price = trimBlanks(m_txtPrezzoUni->text());
     if (!Money::fromText(price)) {
         m_context.messages.warning(priceNotMoneyMessage(course, price));
         m_lstRecords->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString amount = TrimBlanks(m_txtPrezzoTot->text());
-    if (!MoneyTextFits(amount, kOrderAmountWidth)) {
+    const QString amount = trimBlanks(m_txtPrezzoTot->text());
+    if (!moneyTextFits(amount, kOrderAmountWidth)) {
         m_context.messages.warning(amountTooLargeMessage(course, amount));
         m_lstRecords->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_order.importOrderLine(BuildOrderLine(m_txtQuant->text(), m_txtNome->text(), m_txtPrezzoTot->text()));
+    m_order.importOrderLine(buildOrderLine(m_txtQuant->text(), m_txtNome->text(), m_txtPrezzoTot->text()));
     accept();
 }
 

@@ -322,25 +322,25 @@ void DispatchScreen::done(int result)
 {
     // An emptied field empties the stored number too. A folder that refuses the write simply
     // keeps no number: nothing is said, the order has gone or been dropped already.
-    SaveRecipientNumber(m_context.programFolder, TrimBlanks(m_txtDestinatari->text()));
+    SaveRecipientNumber(m_context.programFolder, trimBlanks(m_txtDestinatari->text()));
     ModalScreen::done(result);
 }
 
 void DispatchScreen::btnWhatsAppClick()
 {
-    const QString number = TrimBlanks(m_txtDestinatari->text());
+    const QString number = trimBlanks(m_txtDestinatari->text());
     if (number.isEmpty()) {
         m_context.messages.warning(kNoNumberMessage);
         m_txtDestinatari->setFocus();
         return;
     }
-    const QString subject = TrimBlanks(m_txtOggetto->text());
+    const QString subject = trimBlanks(m_txtOggetto->text());
     if (subject.isEmpty()) {
         m_context.messages.warning(kNoSubjectMessage);
         m_txtOggetto->setFocus();
         return;
     }
-    const QString message = TrimBlanks(m_txtMessaggio->toPlainText());
+    const QString message = trimBlanks(m_txtMessaggio->toPlainText());
     if (message.isEmpty()) {
         m_context.messages.warning(kNoTextMessage);
         m_txtMessaggio->setFocus();
@@ -358,7 +358,7 @@ void DispatchScreen::cmdChiudiClick()
 
 void DispatchScreen::cmdGuidaClick()
 {
-    m_context.messages.information(DispatchHelpText());
+    m_context.messages.information(dispatchHelpText());
 }
 
 bool DispatchScreen::eventFilter(QObject *watched, QEvent *event)

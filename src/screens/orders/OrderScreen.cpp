@@ -320,19 +320,19 @@ void OrderScreen::btnEliminaClick()
 void OrderScreen::btnTotaleClick()
 {
     const QStringList lines = orderLines();
-    const OrderTotal total = ComputeOrderTotal(lines);
+    const OrderTotal total = computeOrderTotal(lines);
     m_txtTotale->setText(total.text());
     // A total of 0,00 must not pass for the bill: the line that keeps it from being
     // computed is named, once, whichever command asked for the total.
     if (total.unreadableRow >= 0) {
         m_lstRecords->scrollToItem(m_lstRecords->item(static_cast<int>(total.unreadableRow)));
-        m_context.messages.warning(UnreadableAmountMessage(total.unreadableRow, lines.at(total.unreadableRow)));
+        m_context.messages.warning(unreadableAmountMessage(total.unreadableRow, lines.at(total.unreadableRow)));
     }
 }
 
 void OrderScreen::cmdSalvaClick()
 {
-    if (TrimBlanks(m_txtTavolo->text()).isEmpty()) {
+    if (trimBlanks(m_txtTavolo->text()).isEmpty()) {
         m_context.messages.warning(kSaveNeedsTableMessage.toString());
         m_txtTavolo->setFocus(Qt::OtherFocusReason);
         return;
@@ -344,13 +344,13 @@ void OrderScreen::cmdSalvaClick()
     btnTotaleClick();
     // A table picked from a list edited by hand may still hold characters that no file
     // name can: say so, rather than blame the computer's permissions.
-    const QString refused = RefusedTableNameCharacters(TrimBlanks(m_txtTavolo->text()));
+    const QString refused = refusedTableNameCharacters(trimBlanks(m_txtTavolo->text()));
     if (!refused.isEmpty()) {
-        m_context.messages.warning(SaveRefusedForTableMessage(refused));
+        m_context.messages.warning(saveRefusedForTableMessage(refused));
         m_txtTavolo->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const OrderSave save = SaveOrder(m_context.programFolder, header(), orderLines(), m_savedFile);
+    const OrderSave save = saveOrder(m_context.programFolder, header(), orderLines(), m_savedFile);
     if (save.result != SaveOrderResult::Saved) {
         m_context.messages.plain(kSaveFailedMessage.toString());
         return;
@@ -366,18 +366,18 @@ void OrderScreen::cmdSalvaClick()
 
 void OrderScreen::cmdStampaClick()
 {
-    PrintOrder(
+    printOrder(
         m_context.printer, m_context.messages,
         [this] {
             btnTotaleClick();
             return m_txtTotale->text();
         },
-        OrderPrintTitle(m_txtTavolo->text(), m_txtData->text(), m_txtOra->text()), orderLines());
+        orderPrintTitle(m_txtTavolo->text(), m_txtData->text(), m_txtOra->text()), orderLines());
 }
 
 void OrderScreen::cmdInviaClick()
 {
-    const QString table = TrimBlanks(m_txtTavolo->text());
+    const QString table = trimBlanks(m_txtTavolo->text());
     if (table.isEmpty()) {
         m_context.messages.warning(kSendNeedsTableMessage);
         m_txtTavolo->setFocus(Qt::OtherFocusReason);
@@ -389,7 +389,7 @@ void OrderScreen::cmdInviaClick()
     }
     btnTotaleClick();
     const QString subject =
-        BuildDispatchSubject(table, TrimBlanks(m_txtData->text()), TrimBlanks(Left(m_txtOra->text(), 5)));
+        BuildDispatchSubject(table, trimBlanks(m_txtData->text()), trimBlanks(Left(m_txtOra->text(), 5)));
     const QString message = BuildDispatchMessage(orderLines());
     openDispatch(subject, message);
 }

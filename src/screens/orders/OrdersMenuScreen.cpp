@@ -89,7 +89,7 @@ void OrdersMenuScreen::btnApriClick()
 
 void OrdersMenuScreen::imgGuidaClick()
 {
-    showHelpTopic(m_context, this, OrdersHelpTopic());
+    showHelpTopic(m_context, this, ordersHelpTopic());
 }
 
 QWidget *OrdersMenuScreen::screenFor(const QString &token) const

@@ -74,7 +74,7 @@ void TableImportScreen::btnImportaClick()
     }
     // The order's table field holds at most 50 characters; a longer line typed into the
     // file by hand is cut as the field would cut it.
-    m_order.importTable(Left(TrimBlanks(m_lstRecords->selectedEntry()), kTableNameMaxLength));
+    m_order.importTable(Left(trimBlanks(m_lstRecords->selectedEntry()), kTableNameMaxLength));
     accept();
 }
 

@@ -263,7 +263,7 @@ void ListEditorScreen::done(int result)
 QString ListEditorScreen::lostCharactersQuestion(QStringView characters)
 {
     return QStringLiteral("Attenzione: alcune voci contengono caratteri che il file non può conservare: ")
-           + DescribeCharacters(characters)
+           + describeCharacters(characters)
            + QStringLiteral(".\n\nSalvando, al loro posto sarà scritto \"?\". Si vuole salvare comunque?");
 }
 

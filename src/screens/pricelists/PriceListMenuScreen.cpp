@@ -76,7 +76,7 @@ void PriceListMenuScreen::lnkTavoliClick()
 
 void PriceListMenuScreen::imgGuidaClick()
 {
-    showHelpTopic(m_context, this, PriceListHelpTopic());
+    showHelpTopic(m_context, this, priceListHelpTopic());
 }
 
 } // namespace brisella

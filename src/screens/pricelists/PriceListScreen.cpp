@@ -107,24 +107,24 @@ void PriceListScreen::btnTrovaClick()
     if (m_txtPrezzo->hasFocus())
         m_btnTrova->setFocus(Qt::OtherFocusReason);
 
-    const QString name = TrimBlanks(m_txtProdotto->text());
+    const QString name = trimBlanks(m_txtProdotto->text());
     if (name.isEmpty()) {
         m_context.messages.warning(m_category.noItemMessage);
         m_txtProdotto->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (TrimBlanks(m_txtPrezzo->text()).isEmpty()) {
+    if (trimBlanks(m_txtPrezzo->text()).isEmpty()) {
         m_context.messages.warning(m_category.noPriceMessage);
         m_txtPrezzo->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!MoneyTextFits(m_txtPrezzo->text(), kPriceListPriceWidth)) {
+    if (!moneyTextFits(m_txtPrezzo->text(), kPriceListPriceWidth)) {
         m_context.messages.warning(kPriceTooLargeMessage);
         m_txtPrezzo->setFocus(Qt::OtherFocusReason);
         return;
     }
 
-    const int row = list()->addEntry(BuildPriceListLine(name, m_txtPrezzo->text()));
+    const int row = list()->addEntry(buildPriceListLine(name, m_txtPrezzo->text()));
     list()->scrollToItem(list()->item(row));
 
     m_txtProdotto->clear();
@@ -135,7 +135,7 @@ void PriceListScreen::btnTrovaClick()
 void PriceListScreen::btnStampaClick()
 {
     // The printer tells the user itself when the pages could not go out.
-    PrintPriceList(m_context.printer, m_category, list()->entries());
+    printPriceList(m_context.printer, m_category, list()->entries());
 }
 
 void PriceListScreen::btnChiudiClick()

@@ -82,7 +82,7 @@ void TableListScreen::showEvent(QShowEvent *event)
 
 void TableListScreen::btnTrovaClick()
 {
-    const QString table = TrimBlanks(m_txtTrova->text());
+    const QString table = trimBlanks(m_txtTrova->text());
     if (table.isEmpty()) {
         m_context.messages.warning(kNoTableMessage);
         m_txtTrova->setFocus(Qt::OtherFocusReason);
@@ -91,9 +91,9 @@ void TableListScreen::btnTrovaClick()
     // Pasted, a name may still hold characters that the key filter keeps out, or the
     // vertical bar and invisible format characters: an order for such a table could never
     // be archived, so it never enters the list. The text stays in the field to be put right.
-    const QString refused = RefusedTableNameCharacters(table);
+    const QString refused = refusedTableNameCharacters(table);
     if (!refused.isEmpty()) {
-        m_context.messages.warning(TableNameRefusedMessage(refused));
+        m_context.messages.warning(tableNameRefusedMessage(refused));
         m_txtTrova->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -106,7 +106,7 @@ void TableListScreen::btnTrovaClick()
 void TableListScreen::btnStampaClick()
 {
     // The printer tells the user itself when the pages could not go out.
-    PrintTableList(m_context.printer, list()->entries());
+    printTableList(m_context.printer, list()->entries());
 }
 
 void TableListScreen::btnChiudiClick()

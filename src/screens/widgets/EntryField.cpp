@@ -33,7 +33,7 @@ QString broughtIn(const QString &text, const QString &before, QString (*offendin
 
 QString tableNameRefusals(QStringView text)
 {
-    return RefusedTableNameCharacters(text);
+    return refusedTableNameCharacters(text);
 }
 
 QString storableRefusals(QStringView text)
@@ -59,17 +59,17 @@ public:
             if (c.category() == QChar::Other_Control)
                 c = u' ';
         }
-        const qsizetype length = CharacterCount(input);
-        if (length > m_maxLength && length > CharacterCount(m_previous))
+        const qsizetype length = characterCount(input);
+        if (length > m_maxLength && length > characterCount(m_previous))
             return Invalid;
 
         QString message;
-        if (m_tableNameOnly) {
+        if (tableNameOnly) {
             const QString refused = broughtIn(input, m_previous, tableNameRefusals);
             if (!refused.isEmpty())
-                message = TableNameRefusedMessage(refused);
+                message = tableNameRefusedMessage(refused);
         }
-        if (message.isEmpty() && m_storableOnly) {
+        if (message.isEmpty() && storableOnly) {
             const QString refused = broughtIn(input, m_previous, storableRefusals);
             if (!refused.isEmpty())
                 message = EntryField::notStorableMessage(refused);
@@ -81,8 +81,8 @@ public:
     }
 
     void setPrevious(const QString &text) { m_previous = text; }
-    bool m_storableOnly = false;
-    bool m_tableNameOnly = false;
+    bool storableOnly = false;
+    bool tableNameOnly = false;
 
 private:
     // The message box must not open inside the field's own edit, which is still under way
@@ -115,18 +115,18 @@ EntryField::EntryField(const QString &objectName, int maxLength, QWidget *parent
 
 void EntryField::setStorableOnly(bool on)
 {
-    m_limit->m_storableOnly = on;
+    m_limit->storableOnly = on;
 }
 
 void EntryField::setTableNameOnly(bool on)
 {
-    m_limit->m_tableNameOnly = on;
+    m_limit->tableNameOnly = on;
 }
 
 QString EntryField::notStorableMessage(QStringView characters)
 {
-    const QString named = DescribeCharacters(characters);
-    if (CharacterCount(characters) == 1)
+    const QString named = describeCharacters(characters);
+    if (characterCount(characters) == 1)
         return QStringLiteral("Attenzione: il carattere ") + named
                + QStringLiteral(" non può essere salvato nei file del programma e non è stato inserito.");
     return QStringLiteral("Attenzione: i caratteri ") + named

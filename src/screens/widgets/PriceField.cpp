@@ -18,7 +18,7 @@ QString PriceField::exitText(QStringView text)
 {
     // NormaliseMoneyText already gives "0,00" for a text that is not a number; a blank
     // text, which it would only extend, is a zero price here.
-    if (TrimBlanksView(text).isEmpty())
+    if (trimBlanksView(text).isEmpty())
         return kZeroPrice;
     return NormaliseMoneyText(text);
 }
