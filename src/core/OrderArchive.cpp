@@ -131,7 +131,7 @@ OrderSave saveOrder(const QString &programFolder, const OrderHeader &header, con
             candidate.time = formatOrderTime(moment.time());
         }
         const QString candidateName = archiveFileName(candidate);
-        switch (writeTextFile(folder.filePath(candidateName), lines, FileWriteMode::CreateNew)) {
+        switch (writeTextFile(folder.filePath(candidateName), lines, FileWriteMode::CreateNew).status) {
         case FileWriteStatus::Written:
             save.result = SaveOrderResult::Saved;
             save.header = candidate;

@@ -1,5 +1,6 @@
 #include "core/SafeFile.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -176,6 +177,21 @@ bool writeProtected(const Target &target)
     return ::geteuid() != 0 && ::faccessat(target.folder.get(), target.leaf.constData(), W_OK, AT_EACCESS) != 0;
 }
 
+QString systemReason()
+{
+    return qt_error_string(errno);
+}
+
+FileWriteResult failed(QString reason)
+{
+    return {FileWriteStatus::Failed, std::move(reason)};
+}
+
+FileWriteResult failedErrno()
+{
+    return failed(systemReason());
+}
+
 enum class Claim { Done, Taken, Failed };
 
 // Puts the complete temporary file under the target name only if that name is free, so
@@ -261,27 +277,30 @@ FileReadResult readDataFile(const QString &path, qint64 maxBytes)
     return {FileReadStatus::Read, bytes};
 }
 
-FileWriteStatus writeDataFile(const QString &path, QByteArrayView bytes, FileWriteMode mode)
+FileWriteResult writeDataFile(const QString &path, QByteArrayView bytes, FileWriteMode mode)
 {
     Target target;
     resolve(path, target);
     if (!target.folder.valid())
-        return FileWriteStatus::Failed;
+        return failed(QStringLiteral("the folder cannot be opened"));
     switch (target.where) {
     case Where::Missing:
         break;
     case Where::Regular:
         if (mode == FileWriteMode::CreateNew)
-            return FileWriteStatus::NameTaken;
+            return {FileWriteStatus::NameTaken, {}};
         if (writeProtected(target))
-            return FileWriteStatus::Failed;
+            return failed(QStringLiteral("the file is write-protected"));
         break;
     case Where::Other:
         // A folder, FIFO or device of that name: for a new name it is simply taken.
-        return mode == FileWriteMode::CreateNew ? FileWriteStatus::NameTaken : FileWriteStatus::Failed;
+        if (mode == FileWriteMode::CreateNew)
+            return {FileWriteStatus::NameTaken, {}};
+        return failed(QStringLiteral("the name belongs to something that is not a plain file"));
     case Where::OutOfFolder:
+        return failed(QStringLiteral("the name leads out of its folder through a link"));
     case Where::Error:
-        return FileWriteStatus::Failed;
+        return failed(QStringLiteral("the file cannot be examined"));
     }
     const int folder = target.folder.get();
     const bool replacing = target.where == Where::Regular;
@@ -294,12 +313,13 @@ FileWriteStatus writeDataFile(const QString &path, QByteArrayView bytes, FileWri
         // file it replaces, below.
         fd.reset(::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!fd.valid() && errno != EEXIST)
-            return FileWriteStatus::Failed;
+            return failedErrno();
     }
     if (!fd.valid())
-        return FileWriteStatus::Failed;
+        return failed(QStringLiteral("no temporary file could be created"));
 
     bool ok = writeAll(fd.get(), bytes);
+    QString reason = ok ? QString() : systemReason();
     if (ok && replacing) {
         // Keep the owner where allowed (root), else at least the group, then the mode,
         // which a change of owner may have cut down. A share that allows neither keeps
@@ -312,35 +332,41 @@ FileWriteStatus writeDataFile(const QString &path, QByteArrayView bytes, FileWri
     // On disk before it gets the name: after a power cut the name holds the old or the
     // new content, never an empty file. (A file system that cannot flush says so, and the
     // save goes on there.)
-    ok = ok && (::fsync(fd.get()) == 0 || errno == EINVAL || errno == ENOSYS || errno == ENOTSUP);
-    ok = fd.close() && ok;
+    if (ok && !(::fsync(fd.get()) == 0 || errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+        ok = false;
+        reason = systemReason();
+    }
+    if (!fd.close() && ok) {
+        ok = false;
+        reason = systemReason();
+    }
     if (!ok) {
         ::unlinkat(folder, temp.constData(), 0);
-        return FileWriteStatus::Failed;
+        return failed(reason);
     }
 
-    FileWriteStatus status = FileWriteStatus::Written;
+    FileWriteResult result{FileWriteStatus::Written, {}};
     if (mode == FileWriteMode::CreateNew) {
         switch (claimName(folder, temp.constData(), target.leaf.constData())) {
         case Claim::Done:
             break;
         case Claim::Taken:
-            status = FileWriteStatus::NameTaken;
+            result.status = FileWriteStatus::NameTaken;
             break;
         case Claim::Failed:
-            status = FileWriteStatus::Failed;
+            result = failedErrno();
             break;
         }
     } else if (::renameat(folder, temp.constData(), folder, target.leaf.constData()) != 0) {
-        status = FileWriteStatus::Failed;
+        result = failedErrno();
     }
-    if (status != FileWriteStatus::Written) {
+    if (!result.written()) {
         ::unlinkat(folder, temp.constData(), 0);
-        return status;
+        return result;
     }
     // The rename itself reaches the disk with the folder; a share may not offer this.
     (void)::fsync(folder);
-    return FileWriteStatus::Written;
+    return result;
 }
 
 int removeStaleTempFiles(const QString &folderPath, std::chrono::seconds minAge)
@@ -389,25 +415,28 @@ FileReadResult readDataFile(const QString &path, qint64 maxBytes)
     return {FileReadStatus::Read, bytes};
 }
 
-FileWriteStatus writeDataFile(const QString &path, QByteArrayView bytes, FileWriteMode mode)
+FileWriteResult writeDataFile(const QString &path, QByteArrayView bytes, FileWriteMode mode)
 {
     const QFileInfo info(path);
     if (info.isSymLink())
-        return FileWriteStatus::Failed;
+        return {FileWriteStatus::Failed, QStringLiteral("the file cannot be written")};
     if (info.exists()) {
         if (mode == FileWriteMode::CreateNew)
-            return FileWriteStatus::NameTaken;
+            return {FileWriteStatus::NameTaken, {}};
         if (!info.isFile() || !info.isWritable())
-            return FileWriteStatus::Failed;
+            return {FileWriteStatus::Failed, QStringLiteral("the file cannot be written")};
     }
     if (mode == FileWriteMode::Replace) {
         QSaveFile file(path);
         file.setDirectWriteFallback(false);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size()) {
+            const QString reason = file.errorString();
             file.cancelWriting();
-            return FileWriteStatus::Failed;
+            return {FileWriteStatus::Failed, reason};
         }
-        return file.commit() ? FileWriteStatus::Written : FileWriteStatus::Failed;
+        if (!file.commit())
+            return {FileWriteStatus::Failed, file.errorString()};
+        return {FileWriteStatus::Written, {}};
     }
     // A new file: written whole under a temporary name, then renamed, which never replaces
     // an existing file here, atomically.
@@ -415,17 +444,19 @@ FileWriteStatus writeDataFile(const QString &path, QByteArrayView bytes, FileWri
     {
         QFile file(temp);
         if (!file.open(QIODevice::NewOnly))
-            return FileWriteStatus::Failed;
+            return {FileWriteStatus::Failed, QStringLiteral("the file cannot be written")};
         if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush()) {
             file.close();
             QFile::remove(temp);
-            return FileWriteStatus::Failed;
+            return {FileWriteStatus::Failed, QStringLiteral("the file cannot be written")};
         }
     }
     if (QFile::rename(temp, path))
-        return FileWriteStatus::Written;
+        return {FileWriteStatus::Written, {}};
     QFile::remove(temp);
-    return QFileInfo::exists(path) ? FileWriteStatus::NameTaken : FileWriteStatus::Failed;
+    if (QFileInfo::exists(path))
+        return {FileWriteStatus::NameTaken, {}};
+    return {FileWriteStatus::Failed, QStringLiteral("the file cannot be written")};
 }
 
 int removeStaleTempFiles(const QString &folderPath, std::chrono::seconds minAge)
@@ -442,5 +473,18 @@ int removeStaleTempFiles(const QString &folderPath, std::chrono::seconds minAge)
 }
 
 #endif
+
+FileWriteResult saveFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &writer,
+                                   FileWriteMode mode)
+{
+    // The content is made whole in memory first (data files, printouts and the guide are
+    // small), so that the file is written in one go by the one safe writer above.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writer(buffer))
+        return {FileWriteStatus::Failed, QStringLiteral("the content could not be made")};
+    return writeDataFile(path, bytes, mode);
+}
 
 } // namespace brisella

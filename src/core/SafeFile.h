@@ -6,6 +6,9 @@
 #include <QStringView>
 
 #include <chrono>
+#include <functional>
+
+class QIODevice;
 
 // The one way every data file of the program folder is read and written. Tills share
 // the folder over a network, so the rules here guard what plain file calls would not:
@@ -62,7 +65,25 @@ enum class FileWriteStatus {
                // leads out of the folder, the disk is full, ...
 };
 
-FileWriteStatus writeDataFile(const QString &path, QByteArrayView bytes, FileWriteMode mode = FileWriteMode::Replace);
+// What a save did, and when nothing was written, why: in the system's own words (for a
+// log, a printer's error text or a message's detail), empty when the file was written.
+struct FileWriteResult
+{
+    FileWriteStatus status = FileWriteStatus::Failed;
+    QString reason;
+
+    bool written() const { return status == FileWriteStatus::Written; }
+    friend bool operator==(const FileWriteResult &result, FileWriteStatus status) { return result.status == status; }
+};
+
+FileWriteResult writeDataFile(const QString &path, QByteArrayView bytes, FileWriteMode mode = FileWriteMode::Replace);
+
+// The one save routine for content made by a writer rather than given as bytes (a PDF, a
+// text file): writer puts the whole content into the device it is given, in memory, and
+// writeDataFile puts it in place. When the writer returns false or anything on the way
+// fails, the previous file (or its absence) is left exactly as it was.
+FileWriteResult saveFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &writer,
+                                   FileWriteMode mode = FileWriteMode::Replace);
 
 // True for the names of the temporary files the writer makes (".brisella-<random>.tmp").
 bool isDataTempFileName(QStringView fileName);

@@ -172,24 +172,12 @@ bool writeTextLines(QIODevice &device, const QStringList &lines)
     return device.write(bytes) == bytes.size();
 }
 
-bool saveFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &writer)
-{
-    // The content is made whole in memory first (the data files are small), so that
-    // the file is written in one go by the one safe writer.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!writer(buffer))
-        return false;
-    return writeDataFile(path, bytes) == FileWriteStatus::Written;
-}
-
 bool writeTextFile(const QString &path, const QStringList &lines)
 {
     return writeTextFile(path, lines, FileWriteMode::Replace) == FileWriteStatus::Written;
 }
 
-FileWriteStatus writeTextFile(const QString &path, const QStringList &lines, FileWriteMode mode)
+FileWriteResult writeTextFile(const QString &path, const QStringList &lines, FileWriteMode mode)
 {
     return writeDataFile(path, textFileBytes(lines), mode);
 }

@@ -7,8 +7,6 @@
 
 #include "core/SafeFile.h"
 
-#include <functional>
-
 // Plain text files as every data file of the program stores them: Windows-1252
 // (unless a byte-order mark says otherwise), one entry per line, CR LF after
 // every line, written whole and replaced atomically.
@@ -61,15 +59,10 @@ TextFileRead readTextFile(const QString &path, qint64 maxBytes = kMaxDataFileByt
 // refuses any of it.
 bool writeTextLines(QIODevice &device, const QStringList &lines);
 
-// Replaces the file at path with what writer puts into the device it is given.
-// When the writer returns false or anything on the way fails, the previous
-// file (or its absence) is left exactly as it was.
-bool saveFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &writer);
-
-// writeTextLines through saveFileAtomically.
+// Replaces the file at path with the lines, through the one safe writer (SafeFile.h).
 bool writeTextFile(const QString &path, const QStringList &lines);
 
 // The same, as a new file (FileWriteMode::CreateNew) or a replacement.
-FileWriteStatus writeTextFile(const QString &path, const QStringList &lines, FileWriteMode mode);
+FileWriteResult writeTextFile(const QString &path, const QStringList &lines, FileWriteMode mode);
 
 } // namespace brisella

@@ -17,9 +17,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString &path = arguments.at(1);
-    QString error;
-    if (!brisella::writeUserGuide(path, brisella::allHelpTopics(), &error)) {
-        std::fprintf(stderr, "brisella_guide: %s: %s\n", qPrintable(path), qPrintable(error));
+    const brisella::FileWriteResult written = brisella::writeUserGuide(path, brisella::allHelpTopics());
+    if (!written.written()) {
+        std::fprintf(stderr, "brisella_guide: %s: %s\n", qPrintable(path), qPrintable(written.reason));
         return 1;
     }
     return 0;

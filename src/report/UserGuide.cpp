@@ -11,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -363,30 +362,9 @@ bool writeUserGuide(QIODevice &device, const QList<HelpTopic> &topics)
     return rendered && !pdf.isEmpty() && device.write(pdf) == pdf.size();
 }
 
-bool writeUserGuide(const QString &path, const QList<HelpTopic> &topics, QString *errorString)
+FileWriteResult writeUserGuide(const QString &path, const QList<HelpTopic> &topics)
 {
-    const auto fail = [errorString](const QString &why) {
-        if (errorString != nullptr)
-            *errorString = why;
-        return false;
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    const bool written = writeUserGuide(file, topics);
-    // QSaveFile holds back what it is given, and its commit() would put a short file in place
-    // when the disk fills up: flush first and give up on any error. The temporary file goes
-    // with the QSaveFile.
-    if (!written || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = file.error() != QFileDevice::NoError
-                                ? file.errorString()
-                                : QStringLiteral("The user guide could not be typeset");
-        file.cancelWriting();
-        return fail(why);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return saveFileAtomically(path, [&topics](QIODevice &device) { return writeUserGuide(device, topics); });
 }
 
 } // namespace brisella

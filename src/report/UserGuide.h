@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HelpTopics.h"
+#include "core/SafeFile.h"
 
 #include <QList>
 #include <QString>
@@ -21,7 +22,7 @@ bool writeUserGuide(QIODevice &device, const QList<HelpTopic> &topics);
 
 // Writes the guide as the file at path, replacing a previous one whole or not at all: a guide
 // that cannot be written leaves the previous file as it was and no partial file beside it.
-// After a failure errorString, when given, says why.
-bool writeUserGuide(const QString &path, const QList<HelpTopic> &topics, QString *errorString = nullptr);
+// The result says why when it was not written.
+FileWriteResult writeUserGuide(const QString &path, const QList<HelpTopic> &topics);
 
 } // namespace brisella

@@ -135,6 +135,7 @@ private Q_SLOTS:
     void anotherUsersFiles();
     void replacementKeepsModeAndGroup();
     void createNewNeverReplaces();
+    void refusedWritesSayWhy();
     void orderTakesTheNextFreeSecond_data();
     void orderTakesTheNextFreeSecond();
     void staleTempFilesAreRemoved();
@@ -415,6 +416,33 @@ void TestSafeFile::createNewNeverReplaces()
     QCOMPARE(readBytes(path), QByteArray("terzo\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{kArchiveName});
+}
+
+// A refused write tells why in words a log or a printer's error text can carry, and
+// leaves nothing behind.
+void TestSafeFile::refusedWritesSayWhy()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const FileWriteResult missingFolder = writeDataFile(dir.filePath(u"manca/Listino_Primi.lst"_s), "x\r\n");
+    QCOMPARE(missingFolder.status, FileWriteStatus::Failed);
+    QVERIFY(!missingFolder.reason.isEmpty());
+
+    QVERIFY(QDir(dir.path()).mkdir(u"Listino_Vini.lst"_s));
+    const FileWriteResult folderOfThatName = writeDataFile(dir.filePath(u"Listino_Vini.lst"_s), "x\r\n");
+    QCOMPARE(folderOfThatName.status, FileWriteStatus::Failed);
+    QVERIFY(!folderOfThatName.reason.isEmpty());
+
+    const FileWriteResult notMade =
+        saveFileAtomically(dir.filePath(u"Listino_Dolci.lst"_s), [](QIODevice &) { return false; });
+    QCOMPARE(notMade.status, FileWriteStatus::Failed);
+    QVERIFY(!notMade.reason.isEmpty());
+
+    const FileWriteResult written = writeDataFile(dir.filePath(u"Listino_Primi.lst"_s), "x\r\n");
+    QVERIFY(written.written());
+    QVERIFY(written.reason.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{u"Listino_Primi.lst"_s, u"Listino_Vini.lst"_s}));
 }
 
 void TestSafeFile::orderTakesTheNextFreeSecond_data()

@@ -217,11 +217,12 @@ void TestTextFile::atomicSaveKeepsOldFileOnFailure()
     QVERIFY(writeBytes(path, "old content\r\n"));
 
     // A writer that breaks off halfway, as a full disk does.
-    const bool saved = saveFileAtomically(path, [](QIODevice &device) {
+    const FileWriteResult saved = saveFileAtomically(path, [](QIODevice &device) {
         device.write("half of the new");
         return false;
     });
-    QVERIFY(!saved);
+    QVERIFY(!saved.written());
+    QVERIFY(!saved.reason.isEmpty());
     QCOMPARE(readBytes(path), QByteArray("old content\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Listino_Vini.lst"_qs});
 

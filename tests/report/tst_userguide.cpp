@@ -59,8 +59,8 @@ QStringList bodyLines(const QString &page)
 
 QString writeGuide(const QString &path, const QList<HelpTopic> &topics)
 {
-    QString error;
-    return writeUserGuide(path, topics, &error) ? QString() : error;
+    const FileWriteResult written = writeUserGuide(path, topics);
+    return written.written() ? QString() : written.reason;
 }
 
 QString builtGuidePath()
@@ -209,22 +209,21 @@ void TestUserGuide::failedWriteKeepsPreviousFile()
     const QByteArray before = "the guide of a previous build";
     QVERIFY(writeBytes(path, before));
 
-    QString error;
-    bool written = true;
+    FileWriteResult written;
     if (cause == u"missing folder"_s) {
-        written = writeUserGuide(dir.filePath(u"manca/Guida.pdf"_s), allHelpTopics(), &error);
+        written = writeUserGuide(dir.filePath(u"manca/Guida.pdf"_s), allHelpTopics());
         QVERIFY(!QFileInfo::exists(dir.filePath(u"manca"_s)));
     } else if (cause == u"read-only folder"_s) {
         ReadOnlyFolder readOnly(dir.path());
         QVERIFY(readOnly.active());
-        written = writeUserGuide(path, allHelpTopics(), &error);
+        written = writeUserGuide(path, allHelpTopics());
     } else {
         DiskFull full;
         QVERIFY(full.active());
-        written = writeUserGuide(path, allHelpTopics(), &error);
+        written = writeUserGuide(path, allHelpTopics());
     }
-    QVERIFY(!written);
-    QVERIFY(!error.isEmpty());
+    QVERIFY(!written.written());
+    QVERIFY(!written.reason.isEmpty());
     QCOMPARE(readBytes(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{u"Guida.pdf"_s});
