@@ -35,13 +35,13 @@ void BM_OpenCourseImport(benchmark::State &state)
     OrderScreen &order = *registry.frmOrdinazioni();
 
     {
-        CourseImportScreen screen(program.context, category, order, &order);
+        CourseImportScreen screen(program.context, category, &order);
         if (!bench::opensWithWholeList(state, screen, count))
             return;
     }
 
     bench::timeOpenings(state, count,
-                        [&] { return std::make_unique<CourseImportScreen>(program.context, category, order, &order); });
+                        [&] { return std::make_unique<CourseImportScreen>(program.context, category, &order); });
 }
 
 BENCHMARK(BM_OpenCourseImport)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);

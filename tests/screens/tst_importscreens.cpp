@@ -13,7 +13,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace brisella;
 
@@ -62,8 +64,7 @@ OrderScreen *order(Program &program)
 template <typename Screen, typename... Args>
 std::unique_ptr<Screen> show(Program &program, Args &&...args)
 {
-    auto screen =
-        std::make_unique<Screen>(*program.context, std::forward<Args>(args)..., *order(program), order(program));
+    auto screen = std::make_unique<Screen>(*program.context, std::forward<Args>(args)..., order(program));
     screen->show();
     if (!QTest::qWaitForWindowExposed(screen.get()))
         qFatal("the screen never appeared");
@@ -125,6 +126,27 @@ QStringList pickFields(QWidget *screen)
             text(screen, u"txtPrezzoTot"_s)};
 }
 
+const QString kNothing = u"(nothing)"_s;
+
+// What a pick screen hands back to the order screen: the order line or the table, or
+// kNothing.
+QString handedBack(QWidget *screen)
+{
+    if (auto *courses = qobject_cast<CourseImportScreen *>(screen))
+        return courses->pickedLine().value_or(kNothing);
+    return qobject_cast<TableImportScreen *>(screen)->pickedTable().value_or(kNothing);
+}
+
+// Opens a pick screen with the order screen's own control, as the cashier does, and runs
+// `act` on it; true when `act` closed it.
+bool pickThroughOrderScreen(Program &program, const QString &control, const std::function<void(QWidget *)> &act)
+{
+    bool closed = false;
+    onNextModal(act, &closed);
+    click(order(program), control);
+    return closed;
+}
+
 // What the pick screens may change on the order screen.
 struct OrderState
 {
@@ -144,9 +166,11 @@ OrderState orderState(Program &program)
     return {order(program)->orderLines(), text(order(program), u"txtTavolo"_s), text(order(program), u"txtTotale"_s)};
 }
 
-// An order already under way: one line, a typed table and a computed total.
+// An order already under way on the order screen: one line, a typed table and a computed
+// total.
 void startOrder(Program &program)
 {
+    openOrderScreen(program);
     order(program)->importOrderLine(buildOrderLine(u"9"_s, u"Tiramisù"_s, u"45,00"_s));
     field(order(program), u"txtTavolo"_s)->setText(u"5"_s);
     field(order(program), u"txtTotale"_s)->setText(u"45,00"_s);
@@ -155,7 +179,8 @@ void startOrder(Program &program)
 } // namespace
 
 // The two pick screens of order taking: the course import screen of each category and the
-// table import screen, driven through their real widgets, writing into the real order screen.
+// table import screen, driven through their real widgets; what they hand back goes into the
+// real order screen.
 class TestImportScreens : public QObject
 {
     Q_OBJECT
@@ -367,11 +392,12 @@ private Q_SLOTS:
         Program program;
         startOrder(program);
         writePriceList(program, {u"Bruschetta|3,50"_s, u"Caprese di bufala|11,00"_s});
-        auto screen = showCourses(program);
-        clickEntry(screen.get(), listed(u"Bruschetta"_s, u"3,50"_s));
-        click(screen.get(), u"btnPlus"_s);
-        click(screen.get(), u"btnPlus"_s);
-        click(screen.get(), u"btnImporta"_s);
+        QVERIFY(pickThroughOrderScreen(program, u"btnAntipasti"_s, [](QWidget *screen) {
+            clickEntry(screen, listed(u"Bruschetta"_s, u"3,50"_s));
+            click(screen, u"btnPlus"_s);
+            click(screen, u"btnPlus"_s);
+            click(screen, u"btnImporta"_s);
+        }));
 
         const QString line = u"3   Bruschetta"_s + QString(40, u' ') + u"  € 10,50"_s + QString(10, u' ');
         QCOMPARE(line.size(), 73);
@@ -381,8 +407,6 @@ private Q_SLOTS:
         QCOMPARE(after.lines.last(), line);
         QCOMPARE(after.total, u"---"_s);
         QCOMPARE(after.table, u"5"_s);
-        QVERIFY(!screen->isVisible());
-        QCOMPARE(screen->result(), int(QDialog::Accepted));
         QVERIFY(program.messages.shown().isEmpty());
     }
 
@@ -408,7 +432,7 @@ private Q_SLOTS:
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
         QCOMPARE(pickFields(screen.get()), (QStringList{u"9999"_s, u"Caffè"_s, u"1,00"_s, u"9999,00"_s}));
         click(screen.get(), u"btnImporta"_s);
-        const QString line = order(program)->orderLines().value(0);
+        const QString line = handedBack(screen.get());
         QVERIFY(line.startsWith(u"9999Caffè "_s));
         QCOMPARE(orderLineAmount(line), Money::fromText(u"9999"));
     }
@@ -418,8 +442,6 @@ private Q_SLOTS:
     void amountTooLargeForTheLine()
     {
         Program program;
-        startOrder(program);
-        const OrderState before = orderState(program);
         writePriceList(program, {u"Tartufo|999999999999"_s});
         auto screen = showCourses(program);
         clickEntry(screen.get(), listed(u"Tartufo"_s, u"999999999999"_s));
@@ -434,14 +456,14 @@ private Q_SLOTS:
         click(screen.get(), u"btnImporta"_s);
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
         QVERIFY(screen->isVisible());
-        QCOMPARE(orderState(program), before);
+        QCOMPARE(handedBack(screen.get()), kNothing);
 
         // Fewer portions fit, and the line carries the very amount shown.
         field(screen.get(), u"txtQuant"_s)->setText(u"101"_s);
         click(screen.get(), u"btnMinus"_s);
         QCOMPARE(text(screen.get(), u"txtPrezzoTot"_s), u"99999999999900,00"_s);
         click(screen.get(), u"btnImporta"_s);
-        QCOMPARE(orderLineAmount(order(program)->orderLines().value(1)), Money::fromText(u"99999999999900"));
+        QCOMPARE(orderLineAmount(handedBack(screen.get())), Money::fromText(u"99999999999900"));
     }
 
     void refusals_data()
@@ -492,7 +514,7 @@ private Q_SLOTS:
             << true << QStringList{u"1"_s, u"2"_s} << u"Enter"_s << 2 << kNoTable << u"lstRecords"_s;
     }
     // Each refusal is one warning with its own words; the screen stays open with the focus
-    // where the cashier goes on, and the order is untouched.
+    // where the cashier goes on, and has nothing to hand back.
     void refusals()
     {
         QFETCH(bool, tables);
@@ -502,8 +524,6 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         Program program;
-        startOrder(program);
-        const OrderState before = orderState(program);
         const QString path =
             tables ? program.path(u"Elenco_Tavoli.lst"_s) : priceListPath(program.context->programFolder, antipasti());
         if (file == QStringList{u"/"_s})
@@ -530,7 +550,7 @@ private Q_SLOTS:
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
         QVERIFY(screen->isVisible());
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(screen.get(), focus));
-        QCOMPARE(orderState(program), before);
+        QCOMPARE(handedBack(screen.get()), kNothing);
     }
 
     void tableImport_data()
@@ -553,13 +573,12 @@ private Q_SLOTS:
         startOrder(program);
         const OrderState before = orderState(program);
         writeTables(program, file);
-        auto screen = showTables(program);
-        clickEntry(screen.get(), pick);
-        // Selecting only selects: the order changes on "Importa dati".
-        QCOMPARE(orderState(program), before);
-        click(screen.get(), u"btnImporta"_s);
-        QVERIFY(!screen->isVisible());
-        QCOMPARE(screen->result(), int(QDialog::Accepted));
+        QVERIFY(pickThroughOrderScreen(program, u"impTavolo"_s, [&](QWidget *screen) {
+            clickEntry(screen, pick);
+            // Selecting only selects: the order changes on "Importa dati".
+            QCOMPARE(orderState(program), before);
+            click(screen, u"btnImporta"_s);
+        }));
         QCOMPARE(orderState(program), (OrderState{before.lines, table, before.total}));
         QVERIFY(program.messages.shown().isEmpty());
     }
@@ -578,8 +597,6 @@ private Q_SLOTS:
         QFETCH(bool, tables);
         QFETCH(bool, escape);
         Program program;
-        startOrder(program);
-        const OrderState before = orderState(program);
         writeTables(program, {u"Sala 2"_s});
         writePriceList(program, {u"Bruschetta|3,50"_s});
         std::unique_ptr<QWidget> screen;
@@ -597,7 +614,7 @@ private Q_SLOTS:
             click(screen.get(), u"btnChiudi"_s);
         QVERIFY(!screen->isVisible());
         QCOMPARE(qobject_cast<QDialog *>(screen.get())->result(), int(QDialog::Rejected));
-        QCOMPARE(orderState(program), before);
+        QCOMPARE(handedBack(screen.get()), kNothing);
         QVERIFY(program.messages.shown().isEmpty());
     }
 
@@ -606,8 +623,6 @@ private Q_SLOTS:
     void blankClickBeforeAPickCloses()
     {
         Program program;
-        startOrder(program);
-        const OrderState before = orderState(program);
         writePriceList(program, {u"Bruschetta|3,50"_s});
 
         auto picked = showCourses(program);
@@ -624,7 +639,8 @@ private Q_SLOTS:
         clickBlank(fresh.get());
         QVERIFY(!fresh->isVisible());
         QCOMPARE(fresh->result(), int(QDialog::Rejected));
-        QCOMPARE(orderState(program), before);
+        QCOMPARE(handedBack(fresh.get()), kNothing);
+        QCOMPARE(handedBack(picked.get()), kNothing);
         QVERIFY(program.messages.shown().isEmpty());
     }
 
@@ -656,7 +672,7 @@ private Q_SLOTS:
         QTest::keyClick(box, Qt::Key_Plus);
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(!screen->isVisible());
-        QCOMPARE(order(program)->orderLines(), QStringList{buildOrderLine(u"2"_s, u"Caprese di bufala"_s, u"22,00"_s)});
+        QCOMPARE(handedBack(screen.get()), buildOrderLine(u"2"_s, u"Caprese di bufala"_s, u"22,00"_s));
 
         // A double click on a course imports one portion of it.
         auto byMouse = showCourses(program);
@@ -667,7 +683,7 @@ private Q_SLOTS:
         QTest::mouseRelease(box2->viewport(), Qt::LeftButton, {}, onFiori);
         QVERIFY(!byMouse->isVisible());
         QCOMPARE(byMouse->result(), int(QDialog::Accepted));
-        QCOMPARE(order(program)->orderLines().value(1), buildOrderLine(u"1"_s, u"Fiori di zucca"_s, u"8,50"_s));
+        QCOMPARE(handedBack(byMouse.get()), buildOrderLine(u"1"_s, u"Fiori di zucca"_s, u"8,50"_s));
     }
 
     void tableByKeyboardAndDoubleClick()
@@ -680,7 +696,7 @@ private Q_SLOTS:
         QTest::keyClick(list(byKeys.get()), Qt::Key_Down);
         QTest::keyClick(list(byKeys.get()), Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(!byKeys->isVisible());
-        QCOMPARE(order(program)->table(), u"10"_s);
+        QCOMPARE(handedBack(byKeys.get()), u"10"_s);
 
         auto byMouse = showTables(program);
         QVERIFY(activate(byMouse.get()));
@@ -690,7 +706,7 @@ private Q_SLOTS:
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, onTwo);
         QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, onTwo);
         QVERIFY(!byMouse->isVisible());
-        QCOMPARE(order(program)->table(), u"2"_s);
+        QCOMPARE(handedBack(byMouse.get()), u"2"_s);
     }
 
     // As the order screen opens them: each opening is a fresh screen that reads its file
@@ -709,8 +725,8 @@ private Q_SLOTS:
             click(screen, u"btnPlus"_s);
             click(screen, u"btnChiudi"_s);
         });
-        QCOMPARE(openModal<CourseImportScreen>(order(program), *program.context, antipasti(), *order(program)),
-                 int(QDialog::Rejected));
+        QCOMPARE(CourseImportScreen::pickLine(*program.context, antipasti(), order(program)).value_or(kNothing),
+                 kNothing);
         QVERIFY(seen.isNull());
 
         writePriceList(program, {u"Bruschetta|3,50"_s, u"Olive ascolane|6,00"_s});
@@ -725,11 +741,10 @@ private Q_SLOTS:
             clickEntry(screen, shown.value(1));
             click(screen, u"btnImporta"_s);
         });
-        QCOMPARE(openModal<CourseImportScreen>(order(program), *program.context, antipasti(), *order(program)),
-                 int(QDialog::Accepted));
+        const std::optional<QString> line = CourseImportScreen::pickLine(*program.context, antipasti(), order(program));
         QCOMPARE(shown.size(), 2);
         QCOMPARE(fields, (QStringList{QString(), QString(), QString(), QString()}));
-        QCOMPARE(order(program)->orderLines(), QStringList{buildOrderLine(u"1"_s, u"Olive ascolane"_s, u"6,00"_s)});
+        QCOMPARE(line.value_or(kNothing), buildOrderLine(u"1"_s, u"Olive ascolane"_s, u"6,00"_s));
     }
 };
 

@@ -7,7 +7,6 @@
 #include "core/TextHelpers.h"
 #include "look/Look.h"
 #include "screens/art/Artwork.h"
-#include "screens/orders/OrderScreen.h"
 #include "screens/orders/PickScreenFrame.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PictureButton.h"
@@ -81,10 +80,9 @@ QLineEdit *addReadOnlyField(QWidget *panel, const QString &objectName, const QSt
 
 } // namespace
 
-CourseImportScreen::CourseImportScreen(AppContext &context, const CourseCategory &category, OrderScreen &order,
-                                       QWidget *owner)
+CourseImportScreen::CourseImportScreen(AppContext &context, const CourseCategory &category, QWidget *owner)
     : ModalScreen(QStringLiteral("frmImporta") + category.key, category.importCaption, QSize(862, 560), owner),
-      m_context(context), m_category(category), m_order(order)
+      m_context(context), m_category(category)
 {
     const PickScreenFrame frame = buildPickScreenFrame(this, headingWords(category), art::categoryEmoji(category.key),
                                                        art::categoryTint(category.key), kInstructions);
@@ -108,6 +106,13 @@ CourseImportScreen::CourseImportScreen(AppContext &context, const CourseCategory
 
     connect(frame.btnImporta, &QPushButton::clicked, this, &CourseImportScreen::btnImportaClick);
     connect(frame.btnChiudi, &QPushButton::clicked, this, &CourseImportScreen::btnChiudiClick);
+}
+
+std::optional<QString> CourseImportScreen::pickLine(AppContext &context, const CourseCategory &category, QWidget *owner)
+{
+    CourseImportScreen screen(context, category, owner);
+    screen.exec();
+    return screen.pickedLine();
 }
 
 QString CourseImportScreen::headingWords(const CourseCategory &category)
@@ -279,7 +284,7 @@ void CourseImportScreen::btnImportaClick()
         m_lstRecords->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_order.importOrderLine(buildOrderLine(m_txtQuant->text(), m_txtNome->text(), m_txtPrezzoTot->text()));
+    m_pickedLine = buildOrderLine(m_txtQuant->text(), m_txtNome->text(), m_txtPrezzoTot->text());
     accept();
 }
 

@@ -3,18 +3,20 @@
 #include "core/CourseCategory.h"
 #include "screens/frame/ModalScreen.h"
 
+#include <optional>
+
 class QLineEdit;
 
 namespace brisella {
 
 struct AppContext;
-class OrderScreen;
 class SortedListBox;
 
 // frmImporta<Cat>: picks one course of one category's price list, sets its quantity with
-// the minus and plus pictures, and appends one order line to the order screen. The twelve
-// categories share this one screen; the category gives its name, caption, file and
-// pictures. Every opening reads the price list afresh.
+// the minus and plus pictures, and returns the order line of that course to its opener,
+// which adds it to the order. One opening gives at most one line. The twelve categories
+// share this one screen; the category gives its name, caption, file and pictures. Every
+// opening reads the price list afresh.
 //
 // Keyboard: the arrow keys (and typing a name's first letters) pick like a click, "+" and
 // "-" work the quantity, Enter or a double click imports the picked course, Escape closes.
@@ -39,7 +41,14 @@ public:
     // another amount than the one shown here.
     static QString amountTooLargeMessage(const QString &course, const QString &amount);
 
-    CourseImportScreen(AppContext &context, const CourseCategory &category, OrderScreen &order, QWidget *owner);
+    CourseImportScreen(AppContext &context, const CourseCategory &category, QWidget *owner);
+
+    // Opens the category's screen modally over `owner` and returns the order line imported
+    // there, or nothing when the screen was left without importing.
+    static std::optional<QString> pickLine(AppContext &context, const CourseCategory &category, QWidget *owner);
+
+    // The order line "Importa dati" accepted; nothing before that, or after leaving without it.
+    std::optional<QString> pickedLine() const { return m_pickedLine; }
 
     // The words of the heading picture: IMPORTAZIONE and the category's own words.
     static QString headingWords(const CourseCategory &category);
@@ -67,7 +76,7 @@ private:
 
     AppContext &m_context;
     const CourseCategory m_category;
-    OrderScreen &m_order;
+    std::optional<QString> m_pickedLine;
     SortedListBox *m_lstRecords = nullptr;
     QLineEdit *m_txtQuant = nullptr;
     QLineEdit *m_txtNome = nullptr;

@@ -292,12 +292,14 @@ OrderHeader OrderScreen::header() const
 
 void OrderScreen::openCourseImport(const CourseCategory &category)
 {
-    openModal<CourseImportScreen>(this, m_context, category, *this);
+    if (const std::optional<QString> line = CourseImportScreen::pickLine(m_context, category, this))
+        importOrderLine(*line);
 }
 
 void OrderScreen::impTavoloClick()
 {
-    openModal<TableImportScreen>(this, m_context, *this);
+    if (const std::optional<QString> table = TableImportScreen::pickTable(m_context, this))
+        importTable(*table);
 }
 
 void OrderScreen::btnEliminaClick()

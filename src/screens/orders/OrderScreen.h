@@ -25,9 +25,9 @@ class OrderScreen : public MaximisedScreen
 public:
     OrderScreen(AppContext &context, ScreenRegistry &registry);
 
-    // What the pick screens write into the order: a course import appends one order line
-    // at the end of the list (never sorted) and makes the total stale; a table import
-    // replaces the table field.
+    // What the results of the pick screens do to the order: an imported course appends one
+    // order line at the end of the list (never sorted) and makes the total stale; an
+    // imported table replaces the table field.
     void importOrderLine(const QString &orderLine);
     void importTable(const QString &table);
 

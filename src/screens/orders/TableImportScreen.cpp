@@ -3,7 +3,6 @@
 #include "core/ListFile.h"
 #include "core/TextHelpers.h"
 #include "look/Look.h"
-#include "screens/orders/OrderScreen.h"
 #include "screens/orders/PickScreenFrame.h"
 #include "screens/widgets/SortedListBox.h"
 #include "services/AppContext.h"
@@ -23,10 +22,10 @@ const QColor kTableTint(0xE8, 0xC9, 0x9B);
 
 } // namespace
 
-TableImportScreen::TableImportScreen(AppContext &context, OrderScreen &order, QWidget *owner)
+TableImportScreen::TableImportScreen(AppContext &context, QWidget *owner)
     : ModalScreen(QStringLiteral("frmImportaTavoli"), QStringLiteral(" Importazione dati tavolo"), QSize(862, 560),
                   owner),
-      m_context(context), m_order(order)
+      m_context(context)
 {
     const PickScreenFrame frame = buildPickScreenFrame(this, kHeading, kTableEmoji, kTableTint, kInstructions);
     QWidget *panel = frame.panel;
@@ -40,6 +39,13 @@ TableImportScreen::TableImportScreen(AppContext &context, OrderScreen &order, QW
 
     connect(frame.btnImporta, &QPushButton::clicked, this, &TableImportScreen::btnImportaClick);
     connect(frame.btnChiudi, &QPushButton::clicked, this, &TableImportScreen::btnChiudiClick);
+}
+
+std::optional<QString> TableImportScreen::pickTable(AppContext &context, QWidget *owner)
+{
+    TableImportScreen screen(context, owner);
+    screen.exec();
+    return screen.pickedTable();
 }
 
 void TableImportScreen::showEvent(QShowEvent *event)
@@ -74,7 +80,7 @@ void TableImportScreen::btnImportaClick()
     }
     // The order's table field holds at most 50 characters; a longer line typed into the
     // file by hand is cut as the field would cut it.
-    m_order.importTable(Left(trimBlanks(m_lstRecords->selectedEntry()), kTableNameMaxLength));
+    m_pickedTable = Left(trimBlanks(m_lstRecords->selectedEntry()), kTableNameMaxLength);
     accept();
 }
 

@@ -2,14 +2,16 @@
 
 #include "screens/frame/ModalScreen.h"
 
+#include <optional>
+
 namespace brisella {
 
 struct AppContext;
-class OrderScreen;
 class SortedListBox;
 
-// frmImportaTavoli: picks the order's table from the table list and writes it into the
-// order screen's table field. Every opening reads the table list afresh.
+// frmImportaTavoli: picks the order's table from the table list and returns it to its
+// opener, which puts it into the order's table field. Every opening reads the table list
+// afresh.
 //
 // Keyboard: the arrow keys (and typing a table's first letters) select, Enter or a double
 // click imports the selected table, Escape closes.
@@ -22,7 +24,15 @@ public:
     inline static const QString kNoSelectionMessage =
         QStringLiteral("Attenzione: selezionare un tavolo dall'elenco prima di premere il pulsante di importazione.");
 
-    TableImportScreen(AppContext &context, OrderScreen &order, QWidget *owner);
+    TableImportScreen(AppContext &context, QWidget *owner);
+
+    // Opens the screen modally over `owner` and returns the table imported there, or
+    // nothing when the screen was left without importing.
+    static std::optional<QString> pickTable(AppContext &context, QWidget *owner);
+
+    // The table "Importa dati" accepted, as the order's table field holds it; nothing
+    // before that, or after leaving without it.
+    std::optional<QString> pickedTable() const { return m_pickedTable; }
 
     void done(int result) override;
 
@@ -37,7 +47,7 @@ protected:
 
 private:
     AppContext &m_context;
-    OrderScreen &m_order;
+    std::optional<QString> m_pickedTable;
     SortedListBox *m_lstRecords = nullptr;
 };
 
