@@ -10,7 +10,6 @@
 #include "screens/frame/ModalScreen.h"
 #include "screens/frame/ScreenRegistry.h"
 #include "screens/help/HelpScreen.h"
-#include "screens/launcher/LauncherScreen.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PickList.h"
@@ -293,7 +292,7 @@ bool ArchiveBrowserScreen::eventFilter(QObject *watched, QEvent *event)
 
 void ArchiveBrowserScreen::closeEvent(QCloseEvent *event)
 {
-    m_registry.showScreen(m_registry.frmAvvio());
+    m_registry.showLauncher();
     event->accept();
 }
 

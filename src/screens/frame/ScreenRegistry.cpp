@@ -61,6 +61,48 @@ void ScreenRegistry::switchScreen(QWidget *from, QWidget *to)
     from->hide();
 }
 
+void ScreenRegistry::goToLauncher(QWidget *from)
+{
+    switchScreen(from, m_avvio);
+}
+
+void ScreenRegistry::goToChangePassword(QWidget *from)
+{
+    switchScreen(from, m_cambiaPassword);
+}
+
+void ScreenRegistry::goToPriceListMenu(QWidget *from)
+{
+    switchScreen(from, m_menuListini);
+}
+
+void ScreenRegistry::goToOrdersMenu(QWidget *from)
+{
+    switchScreen(from, m_menuOrdinazioni);
+}
+
+void ScreenRegistry::showLauncher()
+{
+    showScreen(m_avvio);
+}
+
+void ScreenRegistry::showOrderScreen()
+{
+    showScreen(m_ordinazioni);
+}
+
+void ScreenRegistry::showArchiveBrowser()
+{
+    showScreen(m_apriOrdinazioni);
+}
+
+void ScreenRegistry::backToLogin()
+{
+    m_password->clearForReturn();
+    showScreen(m_password);
+    m_password->focusPassword();
+}
+
 void ScreenRegistry::endProgram()
 {
     Q_EMIT programEnded();

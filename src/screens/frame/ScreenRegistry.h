@@ -44,6 +44,21 @@ public:
     void showScreen(QWidget *screen);
     // Shows `to`, then hides `from`: there is never a moment without a visible screen.
     void switchScreen(QWidget *from, QWidget *to);
+
+    // Where a screen goes, said by intent: the screens need not know each other. The go*
+    // calls show the target and then hide `from`; the show* calls come from close handlers,
+    // where the closing screen hides itself once its close is accepted.
+    void goToLauncher(QWidget *from);
+    void goToChangePassword(QWidget *from);
+    void goToPriceListMenu(QWidget *from);
+    void goToOrdersMenu(QWidget *from);
+    void showLauncher();
+    // The order screen, whose showing starts a new order.
+    void showOrderScreen();
+    void showArchiveBrowser();
+    // The change-password screen's way back: the login screen with an empty password field
+    // and the focus in it.
+    void backToLogin();
     // Ends the run: the application quits when this is emitted.
     void endProgram();
 

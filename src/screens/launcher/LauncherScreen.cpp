@@ -9,8 +9,6 @@
 #include "screens/help/CreditsScreen.h"
 #include "screens/help/HelpScreen.h"
 #include "screens/help/InfoScreen.h"
-#include "screens/orders/OrdersMenuScreen.h"
-#include "screens/pricelists/PriceListMenuScreen.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PictureButton.h"
@@ -118,12 +116,12 @@ LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
 
 void LauncherScreen::imgApp01Click()
 {
-    m_registry.switchScreen(this, m_registry.frmMenuListini());
+    m_registry.goToPriceListMenu(this);
 }
 
 void LauncherScreen::imgApp02Click()
 {
-    m_registry.switchScreen(this, m_registry.frmMenuOrdinazioni());
+    m_registry.goToOrdersMenu(this);
 }
 
 void LauncherScreen::imgInfoClick()

@@ -5,7 +5,6 @@
 #include "look/Look.h"
 #include "screens/art/Artwork.h"
 #include "screens/frame/ScreenRegistry.h"
-#include "screens/login/LoginScreen.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/HighlightFrame.h"
 #include "screens/widgets/PaintedPicture.h"
@@ -170,10 +169,7 @@ void ChangePasswordScreen::keyPressEvent(QKeyEvent *event)
 
 void ChangePasswordScreen::closeEvent(QCloseEvent *event)
 {
-    LoginScreen *login = m_registry.frmPassword();
-    login->clearForReturn();
-    m_registry.showScreen(login);
-    login->focusPassword();
+    m_registry.backToLogin();
     event->accept();
 }
 

@@ -5,8 +5,6 @@
 #include "look/Look.h"
 #include "screens/art/Artwork.h"
 #include "screens/frame/ScreenRegistry.h"
-#include "screens/launcher/LauncherScreen.h"
-#include "screens/login/ChangePasswordScreen.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/HighlightFrame.h"
 #include "screens/widgets/PaintedPicture.h"
@@ -124,7 +122,7 @@ void LoginScreen::cmdOKClick()
 {
     switch (checkPassword(m_context.programFolder, m_txtPassword->text(), m_context.settings.scramblerKey)) {
     case PasswordCheck::Match:
-        m_registry.switchScreen(this, m_registry.frmAvvio());
+        m_registry.goToLauncher(this);
         return;
     case PasswordCheck::NoMatch:
         m_context.messages.plain(kWrongPasswordMessage);
@@ -139,7 +137,7 @@ void LoginScreen::cmdOKClick()
 
 void LoginScreen::btnCambiaPasswordClick()
 {
-    m_registry.switchScreen(this, m_registry.frmCambiaPassword());
+    m_registry.goToChangePassword(this);
 }
 
 void LoginScreen::cmdEsciClick()

@@ -14,7 +14,6 @@
 #include "screens/frame/ScreenRegistry.h"
 #include "screens/frame/StatusHints.h"
 #include "screens/frame/WorkScreenParts.h"
-#include "screens/launcher/LauncherScreen.h"
 #include "screens/orders/CourseImportScreen.h"
 #include "screens/orders/DispatchScreen.h"
 #include "screens/orders/TableImportScreen.h"
@@ -408,7 +407,7 @@ void OrderScreen::cmdChiudiClick()
 
 void OrderScreen::closeEvent(QCloseEvent *event)
 {
-    m_registry.showScreen(m_registry.frmAvvio());
+    m_registry.showLauncher();
     event->accept();
 }
 
