@@ -23,9 +23,19 @@ inline QColor lightBlue()
 {
     return QColor(0xB9, 0xD7, 0xEE);
 }
+// The pale end of the blue bands, title cards and photo tiles.
+inline QColor paleBlue()
+{
+    return QColor(0xE8, 0xF2, 0xFB);
+}
 inline QColor panelBorder()
 {
     return QColor(0x84, 0xAD, 0xD0);
+}
+// The nearly opaque white of the panels laid over the blue background.
+inline QColor veilWhite()
+{
+    return QColor(255, 255, 255, 235);
 }
 inline QColor linkDarkBlue()
 {
@@ -46,6 +56,86 @@ inline QColor warmOrange()
 inline QColor textDark()
 {
     return QColor(0x1B, 0x2A, 0x3A);
+}
+// The grey of what cannot be used now: disabled words, the padlock's shackle.
+inline QColor quietGrey()
+{
+    return QColor(0x8A, 0x96, 0xA3);
+}
+// The crimson of help titles and of warnings under a list.
+inline QColor crimson()
+{
+    return QColor(0xDC, 0x14, 0x3C);
+}
+// The padlock's gold, also the border of the field being typed in.
+inline QColor padlockGold()
+{
+    return QColor(0xE0, 0xA4, 0x1A);
+}
+// The badges of help and of leaving, also the plus and minus of the quantity.
+inline QColor helpGreen()
+{
+    return QColor(0x2E, 0x9E, 0x5B);
+}
+inline QColor exitRed()
+{
+    return QColor(0xD0, 0x3B, 0x2F);
+}
+// The face of the plain word buttons (delete, open).
+inline QColor buttonGrey()
+{
+    return QColor(0xF3, 0xF6, 0xFA);
+}
+// The push buttons of the style sheet: the lower end of their gradient at rest and under the
+// mouse, and the border and face of a disabled one.
+inline QColor buttonShade()
+{
+    return QColor(0xDC, 0xEA, 0xF7);
+}
+inline QColor buttonHoverShade()
+{
+    return QColor(0xC7, 0xDD, 0xF2);
+}
+inline QColor disabledBorder()
+{
+    return QColor(0xC9, 0xD3, 0xDD);
+}
+inline QColor disabledFill()
+{
+    return QColor(0xEE, 0xF2, 0xF6);
+}
+// The credits' warm card: its border and the ink of the product's name.
+inline QColor creditsBorder()
+{
+    return QColor(0xC9, 0xB8, 0xA8);
+}
+inline QColor creditsInk()
+{
+    return QColor(0x35, 0x25, 0x25);
+}
+// The count of archived orders, in green.
+inline QColor countGreen()
+{
+    return QColor(0x00, 0x80, 0x00);
+}
+// The order's total, in saddle brown.
+inline QColor totalBrown()
+{
+    return QColor(0x8B, 0x45, 0x13);
+}
+// Printouts: the ink of the user guide's text and of its quiet lines, and the slate grey of
+// the summary report's bars.
+inline QColor printInk()
+{
+    return QColor(0x1A, 0x1A, 0x1A);
+}
+inline QColor printQuietInk()
+{
+    return QColor(0x5A, 0x5A, 0x5A);
+}
+inline QColor slateGrey()
+{
+    return QColor(0x70, 0x80, 0x90);
 }
 
 // The documented families; Linux installations get metric twins through substitutions

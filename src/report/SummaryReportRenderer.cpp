@@ -1,6 +1,7 @@
 #include "report/SummaryReportRenderer.h"
 
 #include "core/Conventions.h"
+#include "look/Look.h"
 #include "report/PrintFont.h"
 #include "report/SummaryReportLayout.h"
 
@@ -18,7 +19,6 @@ namespace brisella {
 
 namespace {
 
-const QColor kBarColour(0x70, 0x80, 0x90); // slate grey
 // Inset of the text inside a memo, so that a line never touches the memo's edges.
 constexpr double kMemoTextInset = 2.0;
 
@@ -73,7 +73,7 @@ QString fitToWidth(const QString &line, const QFontMetricsF &metrics, double wid
 
 void drawBar(QPainter &painter, const QRectF &rect, const QFont &font, const QString &text)
 {
-    painter.fillRect(rect, kBarColour);
+    painter.fillRect(rect, look::slateGrey());
     painter.save();
     painter.setClipRect(rect);
     painter.setFont(font);

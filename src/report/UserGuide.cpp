@@ -1,5 +1,6 @@
 #include "report/UserGuide.h"
 
+#include "look/Look.h"
 #include "report/PrintFont.h"
 
 #include <QBuffer>
@@ -24,13 +25,6 @@ namespace {
 constexpr QStringView kGuideSubtitle = u"Guida all'utilizzo del software";
 constexpr QStringView kGuideDescription = u"Le comande dei clienti alla cassa, in cucina con WhatsApp";
 constexpr QStringView kContentsHeading = u"Indice";
-
-// The program's own colours: its steel blue and deep blue, and the crimson of its help titles.
-const QColor kSteelBlue(0x46, 0x82, 0xB4);
-const QColor kDeepBlue(0x1F, 0x4E, 0x79);
-const QColor kCrimson(0xDC, 0x14, 0x3C);
-const QColor kBodyInk(0x1A, 0x1A, 0x1A);
-const QColor kQuietInk(0x5A, 0x5A, 0x5A);
 
 // The page, in millimetres: A4 portrait. The page layout itself has no margins, so that the
 // title page's bands reach the paper's edges; the text keeps these instead.
@@ -114,7 +108,7 @@ public:
         m_pages.push_back({PageKind::Title, {}, {}, {}});
 
         startPage(PageKind::Contents);
-        placeHeading(kContentsHeading.toString(), kDeepBlue);
+        placeHeading(kContentsHeading.toString(), look::deepBlue());
         const QFont entryFont = sansFont(13);
         const double titleWidth = m_width - mm(kContentsNumberColumnMm + 2 * kLeaderPitchMm);
         for (qsizetype t = 0; t < topics.size(); ++t) {
@@ -123,7 +117,7 @@ public:
                 continue;
             // An entry's lines stay together with their page number.
             keepTogether(blockHeight(title, kBodyLineAdvance));
-            placeLines(title, kBodyInk, kBodyLineAdvance);
+            placeLines(title, look::printInk(), kBodyLineAdvance);
             const QTextLine last = title.lineAt(title.lineCount() - 1);
             const double lastTop = m_pages.back().lines.back().top;
             m_pages.back().entries.push_back({t, lastTop + last.ascent(), m_left + last.naturalTextWidth()});
@@ -134,7 +128,7 @@ public:
         for (const HelpTopic &topic : topics) {
             startPage(PageKind::Section);
             m_sectionPages.append(static_cast<qsizetype>(m_pages.size()) - 1);
-            placeHeading(topic.title, kCrimson);
+            placeHeading(topic.title, look::crimson());
             for (const QString &paragraph : topic.paragraphs) {
                 placeParagraph(layOutText(paragraph, bodyFont, m_width, Qt::AlignJustify));
                 m_y += mm(kParagraphGapMm);
@@ -161,7 +155,7 @@ public:
                 continue;
             }
             for (const double top : page.headingRules)
-                painter.fillRect(QRectF(m_left, top, m_width, mm(kHeadingRuleMm)), kSteelBlue);
+                painter.fillRect(QRectF(m_left, top, m_width, mm(kHeadingRuleMm)), look::steelBlue());
             for (const PlacedLine &placed : page.lines) {
                 const QTextLine line = placed.layout->lineAt(placed.index);
                 painter.setPen(placed.colour);
@@ -245,7 +239,7 @@ private:
             if (i == count - 2 && i >= 2)
                 needed = height * kBodyLineAdvance + layout.lineAt(i + 1).height();
             keepTogether(needed);
-            placeLine(layout, i, kBodyInk, kBodyLineAdvance);
+            placeLine(layout, i, look::printInk(), kBodyLineAdvance);
         }
     }
 
@@ -269,7 +263,7 @@ private:
         const QString number = QString::number(m_sectionPages.at(entry.topic) + 1);
         const double right = m_left + m_width;
         painter.setFont(font);
-        painter.setPen(kBodyInk);
+        painter.setPen(look::printInk());
         painter.drawText(QPointF(right - QFontMetricsF(font, &m_device).horizontalAdvance(number), entry.baseline),
                          number);
 
@@ -279,7 +273,7 @@ private:
         const double radius = mm(kLeaderDotMm) / 2;
         const double first = entry.titleRight + pitch;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(kSteelBlue);
+        painter.setBrush(look::steelBlue());
         for (double x = right - mm(kContentsNumberColumnMm); x >= first; x -= pitch)
             painter.drawEllipse(QPointF(x, entry.baseline - radius), radius, radius);
         painter.setBrush(Qt::NoBrush);
@@ -287,10 +281,10 @@ private:
 
     void paintFooter(QPainter &painter, qsizetype pageNumber) const
     {
-        painter.fillRect(QRectF(m_left, mm(kFooterRuleMm), m_width, mm(0.3)), kSteelBlue);
+        painter.fillRect(QRectF(m_left, mm(kFooterRuleMm), m_width, mm(0.3)), look::steelBlue());
         const QRectF box(m_left, mm(kFooterTextTopMm), m_width, mm(kFooterTextHeightMm));
         painter.setFont(sansFont(9));
-        painter.setPen(kQuietInk);
+        painter.setPen(look::printQuietInk());
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, kUserGuideTitle.toString());
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                          QStringLiteral("Pagina %1 di %2").arg(pageNumber).arg(m_pages.size()));
@@ -300,28 +294,28 @@ private:
     {
         const double pageWidth = mm(kPageWidthMm);
         const QRectF band(0, 0, pageWidth, mm(118));
-        painter.fillRect(band, kDeepBlue);
-        painter.fillRect(QRectF(0, band.bottom(), pageWidth, mm(3.5)), kSteelBlue);
+        painter.fillRect(band, look::deepBlue());
+        painter.fillRect(QRectF(0, band.bottom(), pageWidth, mm(3.5)), look::steelBlue());
 
         painter.setPen(Qt::white);
         painter.setFont(sansFont(48, QFont::Bold));
         painter.drawText(QRectF(m_left, mm(45), m_width, mm(35)), Qt::AlignCenter | Qt::TextWordWrap,
                          QStringLiteral("Brisella"));
-        painter.fillRect(QRectF((pageWidth - mm(24)) / 2, mm(84), mm(24), mm(0.8)), kSteelBlue);
+        painter.fillRect(QRectF((pageWidth - mm(24)) / 2, mm(84), mm(24), mm(0.8)), look::steelBlue());
 
-        painter.setPen(kDeepBlue);
+        painter.setPen(look::deepBlue());
         painter.setFont(sansFont(24));
         painter.drawText(QRectF(m_left, mm(148), m_width, mm(24)),
                          Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, kGuideSubtitle.toString());
-        painter.fillRect(QRectF((pageWidth - mm(30)) / 2, mm(178), mm(30), mm(0.9)), kCrimson);
+        painter.fillRect(QRectF((pageWidth - mm(30)) / 2, mm(178), mm(30), mm(0.9)), look::crimson());
 
-        painter.setPen(kQuietInk);
+        painter.setPen(look::printQuietInk());
         painter.setFont(serifFont(14, true));
         painter.drawText(QRectF(m_left, mm(186), m_width, mm(30)), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                          kGuideDescription.toString());
 
-        painter.fillRect(QRectF(0, mm(kPageHeightMm - 10), pageWidth, mm(10)), kDeepBlue);
-        painter.fillRect(QRectF(0, mm(kPageHeightMm - 13.5), pageWidth, mm(3.5)), kSteelBlue);
+        painter.fillRect(QRectF(0, mm(kPageHeightMm - 10), pageWidth, mm(10)), look::deepBlue());
+        painter.fillRect(QRectF(0, mm(kPageHeightMm - 13.5), pageWidth, mm(3.5)), look::steelBlue());
     }
 
     QPaintDevice &m_device;
