@@ -193,14 +193,15 @@ private Q_SLOTS:
         QCOMPARE(token(program.registry->frmMenuListini()), QStringLiteral("avvio"));
     }
 
-    void tokenIsComparedTrimmed()
+    // The archive choice reads "apri" and leads to the browser, not to the order screen.
+    void archiveChoiceLeadsToTheBrowser()
     {
         Program program;
         logIn(program);
         QWidget *menu = program.registry->frmMenuOrdinazioni();
         click(program.registry->frmAvvio(), QStringLiteral("imgApp02"));
-        child<QLabel>(menu, QStringLiteral("lblMemory"))->setText(QStringLiteral("  apri \t"));
-        QVERIFY(menu->close());
+        click(menu, QStringLiteral("btnApri"));
+        QCOMPARE(token(menu), QStringLiteral("apri"));
         QCOMPARE(program.visibleName(), QStringLiteral("frmApriOrdinazioni"));
     }
 

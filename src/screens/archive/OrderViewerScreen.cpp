@@ -74,7 +74,7 @@ OrderViewerScreen::OrderViewerScreen(AppContext &context, const QString &filePat
     : ModalScreen(QStringLiteral("frmComanda_in_Lettura"),
                   QStringLiteral(" Brisella - Visualizzazione comande in archivio"), DesktopFrame::kContentSize, owner,
                   Placement::Maximised),
-      m_context(context), m_frame(this)
+      m_context(context), m_filePath(filePath), m_frame(this)
 {
     // Status bar first, so every control built after it can register its hint.
     const StatusBar status = addStatusBar(m_frame.container(), kReadyText);
@@ -82,17 +82,17 @@ OrderViewerScreen::OrderViewerScreen(AppContext &context, const QString &filePat
     m_hints->add(this, QString());
     m_hints->add(m_frame.container(), QString());
 
-    buildHeading(filePath, heading);
+    buildHeading(heading);
     buildOrderPanel();
     buildCommands();
 }
 
-void OrderViewerScreen::buildHeading(const QString &filePath, const QString &heading)
+void OrderViewerScreen::buildHeading(const QString &heading)
 {
-    m_lblFile = new QLabel(filePath, m_frame.container());
-    m_lblFile->setObjectName(QStringLiteral("lblFile"));
-    m_lblFile->setTextFormat(Qt::PlainText);
-    m_lblFile->hide();
+    auto *lblFile = new QLabel(m_filePath, m_frame.container());
+    lblFile->setObjectName(QStringLiteral("lblFile"));
+    lblFile->setTextFormat(Qt::PlainText);
+    lblFile->hide();
 
     auto *sfoNome = new GradientPanel(QStringLiteral("sfoNome"), Qt::black, Qt::black, m_frame.container());
     sfoNome->setGeometry(12, 10, 992, 48);
@@ -195,9 +195,9 @@ void OrderViewerScreen::loadOrder()
 {
     // Read-only and silent: a missing or unreadable file simply lists nothing. One too big
     // to read is said, so an empty order is not taken for the archived one.
-    const TextFileRead read = readArchiveFileChecked(m_lblFile->text());
+    const TextFileRead read = readArchiveFileChecked(m_filePath);
     if (read.status == FileReadStatus::TooBig)
-        m_context.messages.plain(fileTooBigMessage(QFileInfo(m_lblFile->text()).fileName()));
+        m_context.messages.plain(fileTooBigMessage(QFileInfo(m_filePath).fileName()));
     // An order line is 73 characters. A file with far longer lines (a damaged or foreign
     // file, megabytes without a line break) shows only their beginning: laying out and
     // painting a whole megabyte line would freeze the screen for seconds, and no column

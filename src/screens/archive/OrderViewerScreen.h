@@ -40,15 +40,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void buildHeading(const QString &filePath, const QString &heading);
+    void buildHeading(const QString &heading);
     void buildOrderPanel();
     void buildCommands();
     void loadOrder();
 
     AppContext &m_context;
+    // The archive file shown; the hidden label `lblFile` mirrors it.
+    const QString m_filePath;
     DesktopFrame m_frame;
     StatusHints *m_hints = nullptr;
-    QLabel *m_lblFile = nullptr;
     QLabel *m_lblNome = nullptr;
     QListWidget *m_lstRecords = nullptr;
     OrderLineDelegate *m_lineDelegate = nullptr;

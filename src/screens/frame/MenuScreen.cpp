@@ -1,11 +1,9 @@
 #include "screens/frame/MenuScreen.h"
 
-#include "core/TextHelpers.h"
 #include "look/Look.h"
 #include "screens/art/Artwork.h"
 #include "screens/art/ScreenPictures.h"
 #include "screens/frame/ScreenRegistry.h"
-#include "screens/launcher/LauncherScreen.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PictureButton.h"
 
@@ -14,10 +12,27 @@
 
 namespace brisella {
 
+namespace {
+
+QString destinationWord(MenuScreen::Destination destination)
+{
+    switch (destination) {
+    case MenuScreen::Destination::NewOrder:
+        return QStringLiteral("crea");
+    case MenuScreen::Destination::Archive:
+        return QStringLiteral("apri");
+    case MenuScreen::Destination::Launcher:
+        break;
+    }
+    return QStringLiteral("avvio");
+}
+
+} // namespace
+
 MenuScreen::MenuScreen(const QString &objectName, const QString &caption, ScreenRegistry &registry)
     : MaximisedScreen(objectName, caption), m_registry(registry)
 {
-    m_lblMemory = new QLabel(kTokenLauncher, container());
+    m_lblMemory = new QLabel(destinationWord(m_destination), container());
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
     m_lblMemory->setTextFormat(Qt::PlainText);
     m_lblMemory->hide();
@@ -57,36 +72,42 @@ QWidget *MenuScreen::addHeader(const Header &header)
     return shpTitle;
 }
 
-QString MenuScreen::token() const
-{
-    return m_lblMemory->text();
-}
-
 void MenuScreen::imgEsciClick()
 {
     close();
 }
 
-void MenuScreen::leaveWith(const QString &token)
+void MenuScreen::setDestination(Destination destination)
 {
-    m_lblMemory->setText(token);
-    close();
+    m_destination = destination;
+    m_lblMemory->setText(destinationWord(destination));
 }
 
-QWidget *MenuScreen::screenFor(const QString &) const
+void MenuScreen::leaveFor(Destination destination)
 {
-    return m_registry.frmAvvio();
+    setDestination(destination);
+    close();
 }
 
 void MenuScreen::showEvent(QShowEvent *event)
 {
-    m_lblMemory->setText(kTokenLauncher);
+    setDestination(Destination::Launcher);
     MaximisedScreen::showEvent(event);
 }
 
 void MenuScreen::closeEvent(QCloseEvent *event)
 {
-    m_registry.showScreen(screenFor(trimBlanks(m_lblMemory->text())));
+    switch (m_destination) {
+    case Destination::NewOrder:
+        m_registry.showOrderScreen();
+        break;
+    case Destination::Archive:
+        m_registry.showArchiveBrowser();
+        break;
+    case Destination::Launcher:
+        m_registry.showLauncher();
+        break;
+    }
     event->accept();
 }
 

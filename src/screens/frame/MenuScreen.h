@@ -11,21 +11,19 @@ namespace brisella {
 class PictureButton;
 class ScreenRegistry;
 
-// What the two app menus share: the navigation token in the hidden label `lblMemory`, reset
-// to "avvio" on every show and read on close to pick the next screen, and the "Guida" and
-// "Esci" pictures at the bottom corners. The exit picture and the window's close button
-// both close with the token untouched, so both lead back to the launcher.
+// What the two app menus share: the screen the menu leads to when it closes (the launcher
+// again on every show, until a button chooses another one and closes), and the "Guida"
+// and "Esci" pictures at the bottom corners. The exit picture and the window's close
+// button both close with the destination untouched, so both lead back to the launcher.
+// The hidden label `lblMemory` mirrors the destination by its word: "avvio", "crea" or
+// "apri".
 class MenuScreen : public MaximisedScreen
 {
     Q_OBJECT
 public:
-    inline static const QString kTokenLauncher = QStringLiteral("avvio");
-    inline static const QString kTokenCreate = QStringLiteral("crea");
-    inline static const QString kTokenArchive = QStringLiteral("apri");
+    enum class Destination { Launcher, NewOrder, Archive };
 
     MenuScreen(const QString &objectName, const QString &caption, ScreenRegistry &registry);
-
-    QString token() const;
 
 public Q_SLOTS:
     void imgEsciClick();
@@ -34,10 +32,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-    // Sets the token and closes: how a button leads elsewhere.
-    void leaveWith(const QString &token);
-    // The screen a trimmed token leads to; the launcher for anything unknown.
-    virtual QWidget *screenFor(const QString &token) const;
+    // Sets the destination and closes: how a button leads elsewhere.
+    void leaveFor(Destination destination);
 
     struct Illustration
     {
@@ -59,11 +55,13 @@ protected:
     // `icoTitolo` between two illustrations, and the instructions under it.
     QWidget *addHeader(const Header &header);
 
-    ScreenRegistry &registry() const { return m_registry; }
     PictureButton *guida() const { return m_imgGuida; }
 
 private:
+    void setDestination(Destination destination);
+
     ScreenRegistry &m_registry;
+    Destination m_destination = Destination::Launcher;
     QLabel *m_lblMemory;
     PictureButton *m_imgGuida;
 };

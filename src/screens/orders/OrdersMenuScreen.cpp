@@ -2,12 +2,10 @@
 
 #include "core/HelpTopics.h"
 #include "look/Look.h"
-#include "screens/archive/ArchiveBrowserScreen.h"
 #include "screens/art/Artwork.h"
 #include "screens/art/ScreenPictures.h"
 #include "screens/frame/ScreenRegistry.h"
 #include "screens/help/HelpScreen.h"
-#include "screens/orders/OrderScreen.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PictureButton.h"
 #include "services/AppContext.h"
@@ -79,26 +77,17 @@ OrdersMenuScreen::OrdersMenuScreen(AppContext &context, ScreenRegistry &registry
 
 void OrdersMenuScreen::btnCreaClick()
 {
-    leaveWith(kTokenCreate);
+    leaveFor(Destination::NewOrder);
 }
 
 void OrdersMenuScreen::btnApriClick()
 {
-    leaveWith(kTokenArchive);
+    leaveFor(Destination::Archive);
 }
 
 void OrdersMenuScreen::imgGuidaClick()
 {
     showHelpTopic(m_context, this, ordersHelpTopic());
-}
-
-QWidget *OrdersMenuScreen::screenFor(const QString &token) const
-{
-    if (token == kTokenCreate)
-        return registry().frmOrdinazioni();
-    if (token == kTokenArchive)
-        return registry().frmApriOrdinazioni();
-    return MenuScreen::screenFor(token);
 }
 
 } // namespace brisella

@@ -18,9 +18,6 @@ public Q_SLOTS:
     void btnApriClick();
     void imgGuidaClick();
 
-protected:
-    QWidget *screenFor(const QString &token) const override;
-
 private:
     AppContext &m_context;
 };
