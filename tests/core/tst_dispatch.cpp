@@ -1,6 +1,6 @@
-#include "TestFiles.h"
 #include "core/Dispatch.h"
 #include "core/OrderLine.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

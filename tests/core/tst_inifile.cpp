@@ -1,7 +1,7 @@
-#include "TestFiles.h"
 #include "core/IniFile.h"
+#include "support/TestFiles.h"
 
-#include "DiskFull.h"
+#include "support/DiskFull.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "TestFiles.h"
 #include "core/CourseCategory.h"
 #include "core/ListFile.h"
 #include "core/TextHelpers.h"
 #include "core/Windows1252.h"
+#include "support/TestFiles.h"
 
 #include <QBuffer>
 #include <QDir>

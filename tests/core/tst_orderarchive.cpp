@@ -1,10 +1,10 @@
-#include "DiskFull.h"
-#include "ReadOnlyFolder.h"
-#include "TestFiles.h"
 #include "core/Conventions.h"
 #include "core/OrderArchive.h"
 #include "core/TextHelpers.h"
 #include "core/Windows1252.h"
+#include "support/DiskFull.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

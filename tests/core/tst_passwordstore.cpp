@@ -1,8 +1,8 @@
-#include "TestFiles.h"
 #include "core/IniFile.h"
 #include "core/PasswordStore.h"
+#include "support/TestFiles.h"
 
-#include "DiskFull.h"
+#include "support/DiskFull.h"
 
 #include <QDir>
 #include <QFile>

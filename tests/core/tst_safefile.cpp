@@ -1,10 +1,10 @@
-#include "TestFiles.h"
 #include "core/IniFile.h"
 #include "core/ListFile.h"
 #include "core/OrderArchive.h"
 #include "core/PasswordStore.h"
 #include "core/SafeFile.h"
 #include "core/TextFile.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "SharedFolderFiles.h"
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 #include "core/SafeFile.h"
 

@@ -1,7 +1,7 @@
-#include "FailingDevice.h"
-#include "TestFiles.h"
 #include "core/TextFile.h"
 #include "core/Windows1252.h"
+#include "support/FailingDevice.h"
+#include "support/TestFiles.h"
 
 #include <QBuffer>
 #include <QFile>

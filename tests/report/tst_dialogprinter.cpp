@@ -1,6 +1,6 @@
-#include "DiskFull.h"
-#include "FakeMessageService.h"
-#include "PdfText.h"
+#include "support/DiskFull.h"
+#include "support/FakeMessageService.h"
+#include "support/PdfText.h"
 
 #include "report/DialogReportPrinter.h"
 

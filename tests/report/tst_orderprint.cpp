@@ -1,5 +1,5 @@
-#include "FakeMessageService.h"
-#include "PdfText.h"
+#include "support/FakeMessageService.h"
+#include "support/PdfText.h"
 
 #include "core/Conventions.h"
 #include "core/CourseCategory.h"

@@ -1,7 +1,7 @@
-#include "DiskFull.h"
-#include "PdfText.h"
-#include "ReadOnlyFolder.h"
-#include "TestFiles.h"
+#include "support/DiskFull.h"
+#include "support/PdfText.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/TestFiles.h"
 
 #include "core/OrderLine.h"
 #include "report/PdfReportPrinter.h"

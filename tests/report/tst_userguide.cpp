@@ -1,8 +1,8 @@
-#include "DiskFull.h"
-#include "FailingDevice.h"
-#include "PdfText.h"
-#include "ReadOnlyFolder.h"
-#include "TestFiles.h"
+#include "support/DiskFull.h"
+#include "support/FailingDevice.h"
+#include "support/PdfText.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/TestFiles.h"
 
 #include "core/ExternalLinks.h"
 #include "core/HelpTopics.h"

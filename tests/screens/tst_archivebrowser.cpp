@@ -1,10 +1,10 @@
-#include "ScreenTestSupport.h"
+#include "support/ProgramDriver.h"
 
-#include "TestFiles.h"
 #include "core/OrderArchive.h"
 #include "core/OrderLine.h"
 #include "core/TextHelpers.h"
 #include "core/Windows1252.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,19 +35,6 @@ QString counter(int count)
 class TestArchiveBrowser : public QObject
 {
     Q_OBJECT
-
-    // The browser as the cashier reaches it: launcher, orders menu, "Visualizza comande in archivio".
-    static ArchiveBrowserScreen *openBrowser(Program &program)
-    {
-        ScreenRegistry &screens = *program.registry;
-        if (!screens.frmAvvio()->isVisible())
-            screens.switchScreen(screens.frmPassword(), screens.frmAvvio());
-        click(screens.frmAvvio(), u"imgApp02"_s);
-        click(screens.frmMenuOrdinazioni(), u"btnApri"_s);
-        if (program.visibleScreen() != screens.frmApriOrdinazioni())
-            qFatal("the archive browser did not open: %s", qPrintable(program.visibleName()));
-        return screens.frmApriOrdinazioni();
-    }
 
     static QListWidget *files(QWidget *browser) { return child<QListWidget>(browser, u"lstFiles"_s); }
     static QString counterText(QWidget *browser) { return child<QLabel>(browser, u"lblCreati"_s)->text(); }
@@ -102,7 +89,7 @@ void TestArchiveBrowser::emptyArchive()
 {
     Program program;
     QCOMPARE(counterText(program.registry->frmApriOrdinazioni()), counter(0)); // before the first listing
-    ArchiveBrowserScreen *browser = openBrowser(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
     QCOMPARE(files(browser)->count(), 0);
     QCOMPARE(counterText(browser), counter(0));
     QCOMPARE(child<QLabel>(browser, u"lblMemory"_s)->text(), u"avvio"_s);
@@ -120,7 +107,7 @@ void TestArchiveBrowser::listingAtEveryShowing()
 {
     Program program;
     writeOrder(program, kTable7, {buildOrderLine(u"1", u"Caffè espresso", u"1,30")});
-    ArchiveBrowserScreen *browser = openBrowser(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
     QCOMPARE(listed(browser), QStringList{kTable7});
     QCOMPARE(counterText(browser), counter(1)); // the same wording for one order
     QCOMPARE(selected(browser), QString());
@@ -137,7 +124,7 @@ void TestArchiveBrowser::listingAtEveryShowing()
     QCOMPARE(listed(browser), QStringList{kTable7}); // nothing cached, nothing watched either
     click(browser, u"btnAnnulla"_s);
     QCOMPARE(program.visibleName(), u"frmAvvio"_s);
-    browser = openBrowser(program);
+    browser = openArchive(program);
     QCOMPARE(listed(browser), (QStringList{kBancone, kSala2, kTable7, u"appunti.EUR"_s}));
     QCOMPARE(counterText(browser), counter(4));
 
@@ -145,7 +132,7 @@ void TestArchiveBrowser::listingAtEveryShowing()
     browser->close();
     for (const QString &name : {kBancone, kSala2, kTable7, u"appunti.EUR"_s})
         QVERIFY(QFile::remove(program.path(name)));
-    browser = openBrowser(program);
+    browser = openArchive(program);
     QCOMPARE(files(browser)->count(), 0);
     QCOMPARE(counterText(browser), counter(0));
     QCOMPARE(program.messages.problems(), QString());
@@ -155,7 +142,7 @@ void TestArchiveBrowser::selectionWarnings()
 {
     Program program;
     writeOrder(program, kTable7, {buildOrderLine(u"1", u"Caffè espresso", u"1,30")});
-    ArchiveBrowserScreen *browser = openBrowser(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
     program.messages.expect(MessageKind::Warning,
                             u"Attenzione: selezionare l'ordinazione dall'elenco prima di premere il pulsante "
                             u"Visualizza comanda."_s,
@@ -189,7 +176,7 @@ void TestArchiveBrowser::openingShowsTheOrderReadOnly()
     writeOrder(program, kSala2, {buildOrderLine(u"3", u"Capricciosa", u"31,50")});
     const QByteArray bytes = readBytes(program.path(kTable7));
     const QDateTime modified = QFileInfo(program.path(kTable7)).lastModified();
-    ArchiveBrowserScreen *browser = openBrowser(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
     pick(browser, kTable7);
 
     QString viewerName, heading, path, total;
@@ -236,7 +223,7 @@ void TestArchiveBrowser::aFileNameShowsAsWrittenNeverAsMarkup()
     const QString name = u"Comanda al tavolo <font color=red size=7>Sala del giorno 06.11.2023 alle ore 20.15.07.eur"_s;
     Program program;
     writeOrder(program, name, {buildOrderLine(u"1", u"Caffè espresso", u"1,30")});
-    ArchiveBrowserScreen *browser = openBrowser(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
     pick(browser, name);
     QString heading;
     Qt::TextFormat format = Qt::AutoText;
@@ -257,7 +244,7 @@ void TestArchiveBrowser::openingAVanishedOrder()
     // Deleted by another till after the listing: the viewer opens empty, without a message.
     Program program;
     writeOrder(program, kTable7, {buildOrderLine(u"1", u"Caffè espresso", u"1,30")});
-    ArchiveBrowserScreen *browser = openBrowser(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
     pick(browser, kTable7);
     QVERIFY(QFile::remove(program.path(kTable7)));
     int rows = -1;
@@ -278,7 +265,7 @@ void TestArchiveBrowser::deletingAsksFirst()
     Program program;
     writeOrder(program, kTable7, {buildOrderLine(u"1", u"Caffè espresso", u"1,30")});
     writeOrder(program, kSala2, {buildOrderLine(u"3", u"Capricciosa", u"31,50")});
-    ArchiveBrowserScreen *browser = openBrowser(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
 
     // No: nothing deleted, the list as it was.
     pick(browser, kTable7);
@@ -334,7 +321,7 @@ void TestArchiveBrowser::deletingWhatCannotBeDeleted()
     Program program;
     writeOrder(program, kTable7, {buildOrderLine(u"1", u"Caffè espresso", u"1,30")});
     writeOrder(program, kSala2, {buildOrderLine(u"3", u"Capricciosa", u"31,50")});
-    ArchiveBrowserScreen *browser = openBrowser(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
     pick(browser, kTable7);
     if (obstacle == u"vanished")
         QVERIFY(QFile::remove(program.path(kTable7)));
@@ -356,7 +343,7 @@ void TestArchiveBrowser::deletingTheFileItLists()
     Program program;
     QVERIFY(writeBytes(program.path(u"ordine.eur"_s), "x"));
     QVERIFY(writeBytes(program.path(u" ordine.eur"_s), "y"));
-    ArchiveBrowserScreen *browser = openBrowser(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
     pick(browser, u" ordine.eur"_s);
     program.messages.expect(MessageKind::DestructiveConfirmation, kQuestion, MessageAnswer::Yes);
     program.messages.expect(MessageKind::Information, u"La comanda è stata eliminata con successo."_s,

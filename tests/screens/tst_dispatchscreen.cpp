@@ -1,7 +1,7 @@
-#include "ScreenTestSupport.h"
+#include "support/ProgramDriver.h"
 
-#include "ReadOnlyFolder.h"
-#include "TestFiles.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/TestFiles.h"
 
 #include "core/Dispatch.h"
 #include "core/OrderLine.h"

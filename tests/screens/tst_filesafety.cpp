@@ -1,4 +1,4 @@
-#include "ListScreenSupport.h"
+#include "support/ProgramDriver.h"
 
 #include "core/CourseCategory.h"
 #include "core/ListFile.h"

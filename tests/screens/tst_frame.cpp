@@ -1,4 +1,4 @@
-#include "ScreenTestSupport.h"
+#include "support/ProgramDriver.h"
 
 #include "screens/frame/MenuScreen.h"
 #include "screens/launcher/LauncherScreen.h"
@@ -19,15 +19,6 @@ using namespace brisella;
 class TestFrame : public QObject
 {
     Q_OBJECT
-
-    // Logs in through the real login screen.
-    static void logIn(Program &program)
-    {
-        QWidget *login = program.registry->frmPassword();
-        QTest::keyClicks(field(login, QStringLiteral("txtPassword")), QStringLiteral("benvenutocassa"));
-        click(login, QStringLiteral("cmdOK"));
-        QCOMPARE(program.visibleName(), QStringLiteral("frmAvvio"));
-    }
 
     static QString token(QWidget *menu) { return child<QLabel>(menu, QStringLiteral("lblMemory"))->text(); }
 

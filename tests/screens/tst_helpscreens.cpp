@@ -1,6 +1,6 @@
-#include "ScreenTestSupport.h"
+#include "support/ProgramDriver.h"
 
-#include "PdfText.h"
+#include "support/PdfText.h"
 
 #include "core/ExternalLinks.h"
 #include "core/HelpTopics.h"

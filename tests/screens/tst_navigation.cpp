@@ -1,4 +1,4 @@
-#include "ScreenTestSupport.h"
+#include "support/ProgramDriver.h"
 
 #include "core/CourseCategory.h"
 #include "core/Dispatch.h"
@@ -50,14 +50,6 @@ class TestNavigation : public QObject
         bool modal = false;
         int eventsReachingIt = 0;
     };
-
-    static void logIn(Program &program)
-    {
-        QWidget *login = program.registry->frmPassword();
-        QTest::keyClicks(field(login, u"txtPassword"_s), u"benvenutocassa"_s);
-        click(login, u"cmdOK"_s);
-        QCOMPARE(program.visibleName(), u"frmAvvio"_s);
-    }
 
     // The window the window system hands a press at `global` to: a modal screen on top
     // when the point is on it, else the persistent screen on view.

@@ -1,11 +1,11 @@
-#include "ScreenTestSupport.h"
+#include "support/ProgramDriver.h"
 
-#include "PdfText.h"
-#include "ReadOnlyFolder.h"
 #include "core/Dispatch.h"
 #include "core/ListFile.h"
 #include "core/OrderLine.h"
 #include "core/Windows1252.h"
+#include "support/PdfText.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QClipboard>
 #include <QDir>

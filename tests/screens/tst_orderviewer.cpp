@@ -1,12 +1,12 @@
-#include "ScreenTestSupport.h"
+#include "support/ProgramDriver.h"
 
-#include "PdfText.h"
-#include "TestFiles.h"
 #include "core/OrderArchive.h"
 #include "core/OrderLine.h"
 #include "core/Windows1252.h"
 #include "screens/archive/OrderViewerScreen.h"
 #include "screens/frame/ModalScreen.h"
+#include "support/PdfText.h"
+#include "support/TestFiles.h"
 
 #include <QCursor>
 #include <QDateTime>

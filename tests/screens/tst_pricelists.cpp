@@ -1,7 +1,7 @@
-#include "ListScreenSupport.h"
+#include "support/ProgramDriver.h"
 
-#include "PdfText.h"
-#include "ReadOnlyFolder.h"
+#include "support/PdfText.h"
+#include "support/ReadOnlyFolder.h"
 
 #include "core/CourseCategory.h"
 #include "core/Windows1252.h"
