@@ -95,8 +95,10 @@ void TestArchiveBrowser::emptyArchive()
     QCOMPARE(child<QLabel>(browser, u"lblMemory"_s)->text(), u"avvio"_s);
     QCOMPARE(child<QLabel>(browser, u"lblFile"_s)->text(), program.context->programFolder);
 
-    program.messages.expect(MessageKind::Warning, kArchiveEmptyMessage.toString(), MessageAnswer::Ok);
-    program.messages.expect(MessageKind::Warning, kArchiveEmptyMessage.toString(), MessageAnswer::Cancel);
+    program.messages.expect(MessageKind::Warning, ArchiveBrowserScreen::kArchiveEmptyMessage.toString(),
+                            MessageAnswer::Ok);
+    program.messages.expect(MessageKind::Warning, ArchiveBrowserScreen::kArchiveEmptyMessage.toString(),
+                            MessageAnswer::Cancel);
     click(browser, u"btnApri"_s);
     click(browser, u"btnElimina"_s);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);

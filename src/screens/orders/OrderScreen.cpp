@@ -37,7 +37,7 @@ namespace {
 const QString kReadyText = QStringLiteral("Pronto per archiviare una nuova ordinazione...");
 const QString kDeleteFromEmptyMessage =
     QStringLiteral("Operazione di cancellazione dati non applicabile: la lista non contiene nessuna voce.");
-const QString kDeleteNeedsSelectionMessage = QStringLiteral(
+const QString kDeleteLineNeedsSelectionMessage = QStringLiteral(
     "Attenzione: selezionare dall'elenco la voce che si vuole eliminare prima di premere il pulsante di cancellazione.");
 const QString kSendNeedsTableMessage = QStringLiteral(
     "Attenzione: per inviare la comanda in cucina tramite WhatsApp è necessario indicare il numero o nome del tavolo.");
@@ -309,7 +309,7 @@ void OrderScreen::btnEliminaClick()
     }
     QListWidgetItem *selected = m_lstRecords->currentItem();
     if (!selected || !selected->isSelected()) {
-        m_context.messages.warning(kDeleteNeedsSelectionMessage);
+        m_context.messages.warning(kDeleteLineNeedsSelectionMessage);
         return;
     }
     delete selected;
