@@ -13,7 +13,6 @@
 #include "services/AppContext.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -64,9 +63,7 @@ void applyConventions(QApplication &app)
 
     look::installFontSubstitutions();
     QApplication::setFont(look::verdana(10));
-    QFile style(QStringLiteral(":/style/brisella.qss"));
-    if (style.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(style.readAll()));
+    app.setStyleSheet(look::styleSheet());
 }
 
 namespace {

@@ -1,5 +1,18 @@
 #include "look/Look.h"
 
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QWidget>
+
+// The resource lives in this static library; its registration must be asked for by name,
+// from the global namespace, or the linker may leave it out.
+static void initialiseLookResources()
+{
+    Q_INIT_RESOURCE(brisella);
+}
+
 namespace brisella::look {
 
 QFont font(const QString &family, int pointSize, bool bold)
@@ -43,6 +56,92 @@ void installFontSubstitutions()
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+}
+
+QFont pixelFont(qreal pixelSize, bool bold, const QString &family)
+{
+    QFont f(family);
+    f.setPixelSize(qMax(1, qRound(pixelSize)));
+    f.setBold(bold);
+    return f;
+}
+
+QString fillPalette(QString sheet)
+{
+    static const QHash<QString, QColor> palette{
+        {QStringLiteral("steelBlue"), steelBlue()},
+        {QStringLiteral("deepBlue"), deepBlue()},
+        {QStringLiteral("lightBlue"), lightBlue()},
+        {QStringLiteral("paleBlue"), paleBlue()},
+        {QStringLiteral("panelBorder"), panelBorder()},
+        {QStringLiteral("linkDarkBlue"), linkDarkBlue()},
+        {QStringLiteral("linkOrange"), linkOrange()},
+        {QStringLiteral("textDark"), textDark()},
+        {QStringLiteral("quietGrey"), quietGrey()},
+        {QStringLiteral("crimson"), crimson()},
+        {QStringLiteral("padlockGold"), padlockGold()},
+        {QStringLiteral("buttonShade"), buttonShade()},
+        {QStringLiteral("buttonHoverShade"), buttonHoverShade()},
+        {QStringLiteral("disabledBorder"), disabledBorder()},
+        {QStringLiteral("disabledFill"), disabledFill()},
+        {QStringLiteral("countGreen"), countGreen()},
+        {QStringLiteral("totalBrown"), totalBrown()},
+        {QStringLiteral("white"), QColor(Qt::white)},
+        {QStringLiteral("black"), QColor(Qt::black)},
+    };
+    static const QRegularExpression placeholder(QStringLiteral("@([A-Za-z]+)"));
+    QString filled;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(sheet)) {
+        filled += QStringView(sheet).sliced(from, match.capturedStart() - from);
+        const auto colour = palette.constFind(match.captured(1));
+        filled += colour == palette.constEnd() ? match.captured(0) : colour->name(QColor::HexRgb).toUpper();
+        from = match.capturedEnd();
+    }
+    filled += QStringView(sheet).sliced(from);
+    return filled;
+}
+
+QString styleSheet()
+{
+    initialiseLookResources();
+    QFile file(QStringLiteral(":/style/brisella.qss"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return fillPalette(QString::fromUtf8(file.readAll()));
+}
+
+QString roleName(Role role)
+{
+    switch (role) {
+    case Role::MenuChoice:
+        return QStringLiteral("menuChoice");
+    case Role::OnStrip:
+        return QStringLiteral("onStrip");
+    case Role::Total:
+        return QStringLiteral("total");
+    case Role::Count:
+        return QStringLiteral("count");
+    case Role::Records:
+        return QStringLiteral("records");
+    case Role::Title:
+        return QStringLiteral("title");
+    case Role::Warning:
+        return QStringLiteral("warning");
+    case Role::Link:
+        return QStringLiteral("link");
+    case Role::LinkPressed:
+        return QStringLiteral("linkPressed");
+    }
+    return QString();
+}
+
+void setRole(QWidget *widget, Role role)
+{
+    widget->setProperty("role", roleName(role));
+    // Style sheets read dynamic properties only when they polish the widget.
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
 }
 
 } // namespace brisella::look

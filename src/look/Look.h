@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 // The program's colours and fonts in one place, so every screen looks of one piece.
 namespace brisella::look {
 
@@ -148,5 +150,34 @@ QFont emojiFont(int pixelSize);
 
 // Registers the substitutions above; call once after the application object exists.
 void installFontSubstitutions();
+
+// A font sized in pixels rather than points, for the painted pictures whose words must fill
+// a given height whatever the screen's resolution.
+QFont pixelFont(qreal pixelSize, bool bold = false, const QString &family = QStringLiteral("Verdana"));
+
+// The program's style sheet with the palette's colours filled in: the sheet names them
+// (@steelBlue, @crimson, ...) instead of repeating their values.
+QString styleSheet();
+// Fills the @name placeholders of a style sheet with the palette's colours; a name the
+// palette lacks stays as it is, so Qt reports the sheet's fault instead of hiding it.
+QString fillPalette(QString sheet);
+
+// What a piece of text is for; the style sheet gives each role its colour through the
+// selector [role="..."].
+enum class Role {
+    MenuChoice,  // the large choices of a menu screen
+    OnStrip,     // white words on a dark strip (instructions, the status bar, the order's name)
+    Total,       // the order's total
+    Count,       // how many orders the archive holds
+    Records,     // the lines of a list of records
+    Title,       // the title of a help topic
+    Warning,     // a warning under a list
+    Link,        // a text link at rest
+    LinkPressed, // a text link while it is pressed
+};
+QString roleName(Role role);
+// Gives the widget its role and applies the style sheet's rule for it at once, also when the
+// role changes while the widget is on view.
+void setRole(QWidget *widget, Role role);
 
 } // namespace brisella::look

@@ -1,5 +1,6 @@
 #include "support/ProgramDriver.h"
 
+#include "app/Startup.h"
 #include "screens/frame/MenuScreen.h"
 #include "screens/launcher/LauncherScreen.h"
 #include "screens/login/LoginScreen.h"
@@ -23,6 +24,9 @@ class TestFrame : public QObject
     static QString token(QWidget *menu) { return child<QLabel>(menu, QStringLiteral("lblMemory"))->text(); }
 
 private Q_SLOTS:
+    // The program's style sheet, as a run starts with it: it gives the links their colours.
+    void initTestCase() { applyConventions(*qApp); }
+
     void startShowsOnlyTheLoginScreenWithFocusInThePasswordField()
     {
         Program program;

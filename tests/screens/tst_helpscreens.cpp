@@ -1,5 +1,6 @@
 #include "support/ProgramDriver.h"
 
+#include "app/Startup.h"
 #include "support/PdfText.h"
 
 #include "core/ExternalLinks.h"
@@ -129,6 +130,9 @@ class TestHelpScreens : public QObject
     }
 
 private Q_SLOTS:
+    // The program's style sheet, as a run starts with it: it gives the links their colours.
+    void initTestCase() { applyConventions(*qApp); }
+
     void helpButtons_data()
     {
         QTest::addColumn<QString>("screen");

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +136,38 @@ private Q_SLOTS:
         QCOMPARE(courier.family(), u"Liberation Mono"_s);
         QCOMPARE(QFontInfo(look::verdana(10)).family(), u"DejaVu Sans"_s);
         QCOMPARE(QFontInfo(look::tahoma(14)).family(), u"DejaVu Sans"_s);
+    }
+
+    // The style sheet names its colours and start-up fills in every one from the palette;
+    // each role of a text gets its colour, also when a link changes role while on view.
+    void styleSheetColoursTextsByTheirRole_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("on a strip") << int(look::Role::OnStrip) << QColor(0xFF, 0xFF, 0xFF);
+        QTest::newRow("total") << int(look::Role::Total) << QColor(0x8B, 0x45, 0x13);
+        QTest::newRow("count") << int(look::Role::Count) << QColor(0x00, 0x80, 0x00);
+        QTest::newRow("help title") << int(look::Role::Title) << QColor(0xDC, 0x14, 0x3C);
+        QTest::newRow("warning") << int(look::Role::Warning) << QColor(0xDC, 0x14, 0x3C);
+        QTest::newRow("link") << int(look::Role::Link) << QColor(0x00, 0x00, 0x8B);
+        QTest::newRow("pressed link") << int(look::Role::LinkPressed) << QColor(0xFF, 0xA5, 0x00);
+    }
+    void styleSheetColoursTextsByTheirRole()
+    {
+        QFETCH(int, role);
+        QFETCH(QColor, colour);
+        QVERIFY(qApp->styleSheet().contains(u"QPushButton"_s));
+        QVERIFY2(!qApp->styleSheet().contains(u'@'), "a colour name the palette lacks");
+        QLabel label(u"Sono state archiviate 5 comande."_s);
+        look::setRole(&label, look::Role::Records);
+        look::setRole(&label, static_cast<look::Role>(role));
+        QCOMPARE(label.palette().color(QPalette::WindowText), colour);
+    }
+
+    void paletteFillsOnlyTheNamesItKnows()
+    {
+        QCOMPARE(look::fillPalette(u"a { color: @steelBlue; border: 1px solid @crimson; b: @noSuchColour }"_s),
+                 u"a { color: #4682B4; border: 1px solid #DC143C; b: @noSuchColour }"_s);
     }
 
     // The production open service goes through the desktop's URL handling: quotes only

@@ -113,7 +113,7 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
     m_lstFiles = new PickList(panel);
     m_lstFiles->setObjectName(QStringLiteral("lstFiles"));
     m_lstFiles->setFont(look::courierNew(14));
-    m_lstFiles->setStyleSheet(QStringLiteral("QListWidget#lstFiles { color: black; }"));
+    look::setRole(m_lstFiles, look::Role::Records);
     m_lstFiles->setGeometry(26, 166, 964, 386);
     m_lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstFiles->setUniformItemSizes(true);
@@ -125,7 +125,7 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
     m_lblCreati->setObjectName(QStringLiteral("lblCreati"));
     m_lblCreati->setTextFormat(Qt::PlainText);
     m_lblCreati->setFont(look::verdana(12));
-    m_lblCreati->setStyleSheet(QStringLiteral("color: #008000; background: transparent;"));
+    look::setRole(m_lblCreati, look::Role::Count);
     m_lblCreati->setGeometry(28, 560, 700, 32);
 
     m_lblFile = new QLabel(m_context.programFolder, panel);

@@ -103,7 +103,7 @@ void OrderViewerScreen::buildHeading(const QString &heading)
     // The heading is an archive file's name: whatever it holds shows as written, never as markup.
     m_lblNome->setTextFormat(Qt::PlainText);
     m_lblNome->setFont(look::verdana(12));
-    m_lblNome->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    look::setRole(m_lblNome, look::Role::OnStrip);
     m_lblNome->setAlignment(Qt::AlignCenter);
     // A long table name takes a second line rather than losing the date and time.
     m_lblNome->setWordWrap(true);
@@ -119,9 +119,7 @@ void OrderViewerScreen::buildOrderPanel()
     m_lstRecords = new QListWidget(container);
     m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
     m_lstRecords->setFont(look::courierNew(12));
-    QPalette colours = m_lstRecords->palette();
-    colours.setColor(QPalette::Text, Qt::black);
-    m_lstRecords->setPalette(colours);
+    look::setRole(m_lstRecords, look::Role::Records);
     m_lstRecords->setGeometry(24, 80, 684, 524);
     m_lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every row is one fixed-pitch line: the view need not measure thousands of rows.

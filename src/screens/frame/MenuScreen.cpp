@@ -66,7 +66,7 @@ QWidget *MenuScreen::addHeader(const Header &header)
     lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
     lblIstruzioni->setTextFormat(Qt::PlainText);
     lblIstruzioni->setFont(look::verdana(12, header.boldInstructions));
-    lblIstruzioni->setStyleSheet(QStringLiteral("color: white;"));
+    look::setRole(lblIstruzioni, look::Role::OnStrip);
     lblIstruzioni->setAlignment(Qt::AlignCenter);
     lblIstruzioni->setGeometry(20, 134, 976, 30);
     return shpTitle;

@@ -27,7 +27,7 @@ StatusBar addStatusBar(QWidget *parent, const QString &firstText)
     label->setObjectName(QStringLiteral("panInfo"));
     label->setTextFormat(Qt::PlainText);
     label->setFont(look::tahoma(12));
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    look::setRole(label, look::Role::OnStrip);
     label->setGeometry(12, 0, 992, 32);
     return {strip, label};
 }
@@ -70,8 +70,8 @@ QLineEdit *addTotalField(QWidget *parent, QRect geometry)
     total->setReadOnly(true);
     total->setFocusPolicy(Qt::ClickFocus);
     total->setGeometry(geometry);
-    // A style sheet, as the program's own sheet would override a palette colour.
-    total->setStyleSheet(QStringLiteral("color: #8B4513;"));
+    // A role of the program's style sheet, which would override a palette colour.
+    look::setRole(total, look::Role::Total);
     return total;
 }
 

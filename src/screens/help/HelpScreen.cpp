@@ -41,9 +41,7 @@ HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
     m_lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
     m_lblTitolo->setFont(look::verdana(16, true));
     m_lblTitolo->setTextFormat(Qt::PlainText);
-    QPalette titlePalette = m_lblTitolo->palette();
-    titlePalette.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
-    m_lblTitolo->setPalette(titlePalette);
+    look::setRole(m_lblTitolo, look::Role::Title);
     m_lblTitolo->move(4, 96);
     m_lblTitolo->adjustSize();
 

@@ -59,7 +59,7 @@ OrdersMenuScreen::OrdersMenuScreen(AppContext &context, ScreenRegistry &registry
         bkg->setRadius(11);
         auto *button = new QPushButton(text, panel);
         button->setObjectName(buttonName);
-        button->setProperty("role", QStringLiteral("menuChoice"));
+        look::setRole(button, look::Role::MenuChoice);
         button->setFont(look::verdana(18));
         button->setCursor(Qt::PointingHandCursor);
         button->setGeometry(244, top + 16, 528, 64);

@@ -27,11 +27,6 @@ namespace {
 
 constexpr QSize kScreenSize(862, 560);
 
-QColor crimson()
-{
-    return QColor(0xDC, 0x14, 0x3C);
-}
-
 // A white card: a photo at each end and the words between them, as large as they fit.
 void paintHeader(QPainter &painter, const QRectF &area, const QString &words, const QString &leftEmoji, QColor leftTint,
                  const QString &rightEmoji, QColor rightTint)
@@ -114,9 +109,7 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
     lblRigo03->setTextFormat(Qt::PlainText);
     lblRigo03->setFont(look::verdana(9));
     lblRigo03->setWordWrap(true);
-    QPalette hintColours = lblRigo03->palette();
-    hintColours.setColor(QPalette::WindowText, crimson());
-    lblRigo03->setPalette(hintColours);
+    look::setRole(lblRigo03, look::Role::Warning);
     lblRigo03->setGeometry(14, 314, 810, 32);
 
     auto *btnElimina =

@@ -39,9 +39,7 @@ void TextLink::setPressedLook(bool pressed)
 
 void TextLink::applyLook()
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, m_pressedLook ? look::linkOrange() : look::linkDarkBlue());
-    setPalette(pal);
+    look::setRole(this, m_pressedLook ? look::Role::LinkPressed : look::Role::Link);
 }
 
 void TextLink::activate()
