@@ -202,16 +202,13 @@ void TestDispatch::savesNumberKeepingOtherLines()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"Comande_Ristorante.ini"_s);
-    QVERIFY(writeBytes(path,
-                       "; impostazioni della cassa\r\n[destinatario comande]\r\nnumero cellulare = 3330000000 \r\n"
-                       "Nota=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba));
+    // A comment, the section and key in other case with blanks around, and lines after it.
+    QVERIFY(writeBytes(path, fixtureBytes(u"settings-before.ini"_s)));
     QCOMPARE(LoadRecipientNumber(folder.path()), u"3330000000"_s);
 
     QVERIFY(SaveRecipientNumber(folder.path(), u"3471112233"));
-    const QByteArray saved = readBytes(path);
-    QVERIFY(saved.startsWith("; impostazioni della cassa\r\n[destinatario comande]\r\n"_ba));
-    QVERIFY(saved.endsWith("=3471112233\r\nNota=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba));
-    QCOMPARE(saved.count("3330000000"), 0);
+    // Only the key's line changes, written with the key's own spelling.
+    QCOMPARE(readBytes(path), fixtureBytes(u"settings-after.ini"_s));
     QCOMPARE(LoadRecipientNumber(folder.path()), u"3471112233"_s);
 }
 

@@ -120,11 +120,7 @@ void TestOrderArchive::savedFileIsTheLinesAlone()
     QCOMPARE(saveOrder(dir.path(), header, kThreeLines).result, SaveOrderResult::Saved);
 
     const QByteArray bytes = readBytes(dir.filePath(archiveFileName(header)));
-    const QByteArray expected = QByteArray("2   Bruschetta") + QByteArray(40, ' ') + "  \x80 7,00" + QByteArray(11, ' ')
-                                + "\r\n" + "1   Tagliata di manzo" + QByteArray(33, ' ') + "  \x80 18,50"
-                                + QByteArray(10, ' ') + "\r\n" + "1   Caff\xE8" + QByteArray(45, ' ') + "  \x80 1,20"
-                                + QByteArray(11, ' ') + "\r\n";
-    QCOMPARE(bytes, expected);
+    QCOMPARE(bytes, fixtureBytes(u"order-saved.eur"_qs));
     QCOMPARE(bytes.size(), 3 * (73 + 2));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
 }

@@ -268,14 +268,11 @@ void TestPasswordStore::writeKeepsRestOfFile()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = QDir(folder.path()).filePath(u"unins000.dll"_s);
-    QVERIFY(writeBytes(
-        path, "; copia della cassa 2\r\n[Accesso]\r\nValore=00\r\nUltimo=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba));
+    QVERIFY(writeBytes(path, fixtureBytes(u"password-before.dll"_s)));
 
     QCOMPARE(WriteStoredPassword(folder.path(), u"  nuova Parola  "), WritePasswordResult::Written);
-    const QByteArray expected = "; copia della cassa 2\r\n[Accesso]\r\nValore="_ba
-                                + EncryptToHex(u"NUOVA PAROLA").toLatin1()
-                                + "\r\nUltimo=caff\xE8\r\n\r\n[Altro]\r\nx=1\r\n"_ba;
-    QCOMPARE(readBytes(path), expected);
+    // Only the value changes: the new password, upper case and trimmed, scrambled.
+    QCOMPARE(readBytes(path), fixtureBytes(u"password-after.dll"_s));
     const QString hex = storedHex(folder.path());
     QCOMPARE(hex.size(), 2 * 12);
     QVERIFY2(QRegularExpression(u"\\A[0-9A-F]+\\z"_s).match(hex).hasMatch(), qPrintable(hex));

@@ -1,5 +1,7 @@
 #include "support/ProgramDriver.h"
 
+#include "support/TestFiles.h"
+
 #include "core/CourseCategory.h"
 #include "core/ListFile.h"
 #include "core/OrderArchive.h"
@@ -25,18 +27,6 @@
 using namespace brisella;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QString saveFailedOf(const QString &which)
 {
@@ -77,7 +67,7 @@ private Q_SLOTS:
         const QString path = program.path(name);
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath(u"altrove.lst"_s);
-        QVERIFY(writeAll(outside, "Fuori\r\n"));
+        QVERIFY(writeBytes(outside, "Fuori\r\n"));
         QString expected;
         if (fault == u"link out of the folder") {
             QVERIFY(QFile::link(outside, path));
@@ -110,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(after.isSymLink(), before.isSymLink());
         QCOMPARE(after.isDir(), before.isDir());
         QCOMPARE(after.size(), before.size());
-        QCOMPARE(readAll(outside), QByteArray("Fuori\r\n"));
+        QCOMPARE(readBytes(outside), QByteArray("Fuori\r\n"));
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
 #endif
     }
@@ -134,7 +124,7 @@ private Q_SLOTS:
         Program program;
         const QString name = fileOf(which);
         const QByteArray damaged("Alfa\r\nBeta\0rotto\r\nGamma\r\n", 25);
-        QVERIFY(writeAll(program.path(name), damaged));
+        QVERIFY(writeBytes(program.path(name), damaged));
 
         program.messages.expect(MessageKind::Plain, ListEditorScreen::damagedFileMessage(name), MessageAnswer::Ok);
         auto screen = openListScreen(program, which);
@@ -144,7 +134,7 @@ private Q_SLOTS:
                                 agree ? MessageAnswer::Yes : MessageAnswer::No);
         click(screen.get(), u"btnChiudi"_s);
         QCOMPARE(screen->isVisible(), !agree);
-        QCOMPARE(readAll(program.path(name)), agree ? QByteArray("Alfa\r\nBeta\r\n") : damaged);
+        QCOMPARE(readBytes(program.path(name)), agree ? QByteArray("Alfa\r\nBeta\r\n") : damaged);
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
     }
 
@@ -157,13 +147,13 @@ private Q_SLOTS:
         auto screen = openListScreen(program, u"Primi"_s);
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath(u"passwd"_s);
-        QVERIFY(writeAll(outside, "root:x:0:0\n"));
+        QVERIFY(writeBytes(outside, "root:x:0:0\n"));
         QVERIFY(QFile::link(outside, program.path(u"Listino_Primi.lst"_s)));
         child<SortedListBox>(screen.get(), u"lstRecords"_s)->addEntry(u"Nuova voce"_s);
         program.messages.expect(MessageKind::Plain, saveFailedOf(u"Primi"_s), MessageAnswer::Ok);
         click(screen.get(), u"btnChiudi"_s);
         QVERIFY(screen->isVisible());
-        QCOMPARE(readAll(outside), QByteArray("root:x:0:0\n"));
+        QCOMPARE(readBytes(outside), QByteArray("root:x:0:0\n"));
         QVERIFY(QFileInfo(program.path(u"Listino_Primi.lst"_s)).isSymLink());
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
 #endif
@@ -182,7 +172,7 @@ private Q_SLOTS:
         const QStringList stale{u".brisella-k1ll3dsave.tmp"_s, u".brisella-p0wercut00.tmp"_s};
         const QStringList kept{u".brisella-savingnow0.tmp"_s, u"Listino_Primi.lst"_s, u"appunti.tmp"_s};
         for (const QString &name : stale + kept)
-            QVERIFY(writeAll(folder.filePath(name), "x"));
+            QVERIFY(writeBytes(folder.filePath(name), "x"));
         for (const QString &name : stale) {
             const QByteArray path = QFile::encodeName(folder.filePath(name));
             const timeval old[2] = {{0, 0}, {::time(nullptr) - 3600, 0}};
@@ -256,7 +246,7 @@ private Q_SLOTS:
         Program program;
         const QString theirs = u"Comanda al tavolo 12 del giorno 15.12.2026 alle ore 20.05.42.eur"_s;
         const QString ours = u"Comanda al tavolo 12 del giorno 15.12.2026 alle ore 20.05.43.eur"_s;
-        QVERIFY(writeAll(program.path(theirs), "1   Ordine dell'altra cassa\r\n"));
+        QVERIFY(writeBytes(program.path(theirs), "1   Ordine dell'altra cassa\r\n"));
 
         OrderScreen *order = openOrderScreen(program);
         order->importTable(u"12"_s);
@@ -266,7 +256,7 @@ private Q_SLOTS:
             order->importOrderLine(line);
         program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
         click(order, u"cmdSalva"_s);
-        QCOMPARE(readAll(program.path(theirs)), QByteArray("1   Ordine dell'altra cassa\r\n"));
+        QCOMPARE(readBytes(program.path(theirs)), QByteArray("1   Ordine dell'altra cassa\r\n"));
         QCOMPARE(readArchiveFile(program.path(ours)).size(), 2);
         QCOMPARE(field(order, u"txtOra"_s)->text(), u"20:05:43"_s);
         QCOMPARE(field(order, u"txtData"_s)->text(), u"15/12/2026"_s);
@@ -276,7 +266,7 @@ private Q_SLOTS:
         program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
         click(order, u"cmdSalva"_s);
         QCOMPARE(readArchiveFile(program.path(ours)).size(), 3);
-        QCOMPARE(readAll(program.path(theirs)), QByteArray("1   Ordine dell'altra cassa\r\n"));
+        QCOMPARE(readBytes(program.path(theirs)), QByteArray("1   Ordine dell'altra cassa\r\n"));
         QCOMPARE(ListArchiveFiles(program.folder.path()), (QStringList{ours, theirs}));
 
         // A new order on the next showing is a new file again, never a replacement.

@@ -2,6 +2,7 @@
 
 #include "support/PdfText.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/TestFiles.h"
 
 #include "core/CourseCategory.h"
 #include "core/Windows1252.h"
@@ -35,19 +36,6 @@ const QString kNoTable = u"Attenzione: non è stata indicata alcuna voce da aggi
 QByteArray priceLine(const QByteArray &name1252, const QByteArray &price)
 {
     return name1252.leftJustified(50, ' ') + "  \x80 " + price.leftJustified(12, ' ') + "\r\n";
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 SortedListBox *listOf(QWidget *screen)
@@ -496,8 +484,9 @@ private Q_SLOTS:
     void openingReadsTheFileAndSavingUnchangedDropsTrailingBlanks()
     {
         Program program;
-        writeBytes(program.path(u"Listino_Antipasti.lst"_s),
-                   priceLine("Olive ascolane", "6,00") + priceLine("Bruschetta", "2,50") + "\r\n" + "  caprese  \r\n");
+        QVERIFY(writeBytes(program.path(u"Listino_Antipasti.lst"_s), priceLine("Olive ascolane", "6,00")
+                                                                         + priceLine("Bruschetta", "2,50") + "\r\n"
+                                                                         + "  caprese  \r\n"));
         auto screen = openListScreen(program, u"Antipasti"_s);
         SortedListBox *list = listOf(screen.get());
         QCOMPARE(list->entries(), (QStringList{QString(), u"Bruschetta"_s.leftJustified(50) + u"  € 2,50"_s,
@@ -506,9 +495,7 @@ private Q_SLOTS:
         QVERIFY(QFontInfo(list->item(1)->font()).fixedPitch());
         QCOMPARE(list->item(1)->font().pointSize(), 12);
         click(screen.get(), u"btnChiudi"_s);
-        QCOMPARE(readBytes(program.path(u"Listino_Antipasti.lst"_s)),
-                 "\r\n" + priceLine("Bruschetta", "2,50").replace("2,50        ", "2,50") + "caprese\r\n"
-                     + priceLine("Olive ascolane", "6,00").replace("6,00        ", "6,00"));
+        QCOMPARE(readBytes(program.path(u"Listino_Antipasti.lst"_s)), fixtureBytes(u"pricelist-saved.lst"_s));
     }
 
     // Removing needs a selection, takes only the selected entry and selects nothing in its
@@ -531,7 +518,7 @@ private Q_SLOTS:
         QFETCH(QString, removed);
         Program program;
         const QString path = program.path(fileOf(which));
-        writeBytes(path, file);
+        QVERIFY(writeBytes(path, file));
         auto screen = openListScreen(program, which);
         SortedListBox *list = listOf(screen.get());
         const QStringList before = list->entries();
@@ -575,7 +562,7 @@ private Q_SLOTS:
         Program program;
         const QString path = program.path(fileOf(which));
         const QByteArray old = which == kTables ? QByteArray("1\r\n") : priceLine("Branzino", "18,00");
-        writeBytes(path, old);
+        QVERIFY(writeBytes(path, old));
         auto screen = openListScreen(program, which);
         typeText(focused(), typed);
         click(screen.get(), u"btnTrova"_s);
@@ -615,7 +602,7 @@ private Q_SLOTS:
             QCOMPARE(focused(), table);
         }
         click(screen.get(), u"btnChiudi"_s);
-        QCOMPARE(readBytes(program.path(u"Elenco_Tavoli.lst"_s)), QByteArray("1\r\n10\r\n2\r\n2\r\n"));
+        QCOMPARE(readBytes(program.path(u"Elenco_Tavoli.lst"_s)), fixtureBytes(u"tables-saved.lst"_s));
 
         auto again = openListScreen(program, kTables);
         QCOMPARE(listOf(again.get())->entries(), (QStringList{u"1"_s, u"10"_s, u"2"_s, u"2"_s}));
@@ -706,7 +693,7 @@ private Q_SLOTS:
         const QString diavola = u"Diavola \U0001F336\U0001F336 piccante"_s;
         const QByteArray utf8 = QByteArray("\xEF\xBB\xBF") + (diavola.leftJustified(52) + u"  € 8,50"_s).toUtf8()
                                 + "\r\n" + (u"Margherita"_s.leftJustified(50) + u"  € 6,00"_s).toUtf8() + "\r\n";
-        writeBytes(path, utf8);
+        QVERIFY(writeBytes(path, utf8));
         auto screen = openListScreen(program, u"Pizze"_s);
         QVERIFY(listOf(screen.get())->entries().contains(diavola.leftJustified(52) + u"  € 8,50"_s));
 
@@ -806,8 +793,8 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, file);
         Program program;
-        writeBytes(program.path(file), priceLine("Grigliata", "15,00"));
-        writeBytes(program.path(u"Listino_"_s + key + u".lst"_s), priceLine("Decoy", "1,00"));
+        QVERIFY(writeBytes(program.path(file), priceLine("Grigliata", "15,00")));
+        QVERIFY(writeBytes(program.path(u"Listino_"_s + key + u".lst"_s), priceLine("Decoy", "1,00")));
         auto screen = openListScreen(program, key);
         QCOMPARE(listOf(screen.get())->entries(), QStringList{u"Grigliata"_s.leftJustified(50) + u"  € 15,00"_s});
         typeText(focused(), u"Arrosto"_s);
