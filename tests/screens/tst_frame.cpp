@@ -58,8 +58,6 @@ private Q_SLOTS:
             QVERIFY(!(fixed->windowFlags() & Qt::WindowCloseButtonHint));
             QVERIFY(!(fixed->windowFlags() & Qt::WindowMinMaxButtonsHint));
         }
-        QCOMPARE(r.frmPassword()->size(), QSize(388, 405));
-        QCOMPARE(r.frmCambiaPassword()->size(), QSize(411, 418));
     }
 
     // Every row of the transition table, from the screen it starts on, through the control

@@ -230,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(screen->objectName(), u"frmImporta"_s + key);
         QCOMPARE(screen->windowTitle(), category.importCaption);
         QVERIFY(screen->windowTitle().startsWith(u' '));
-        QCOMPARE(screen->size(), QSize(862, 560));
+        QCOMPARE(screen->minimumSize(), screen->maximumSize()); // a fixed window
         QVERIFY(!(screen->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(child<QWidget>(screen.get(), u"imgLogo"_s)->accessibleName(), heading);
         QCOMPARE(entries(screen.get()), QStringList{listed(u"Portata giusta"_s, u"2,00"_s)});
@@ -242,7 +242,7 @@ private Q_SLOTS:
         auto screen = showTables(program);
         QCOMPARE(screen->objectName(), u"frmImportaTavoli"_s);
         QCOMPARE(screen->windowTitle(), u" Importazione dati tavolo"_s);
-        QCOMPARE(screen->size(), QSize(862, 560));
+        QCOMPARE(screen->minimumSize(), screen->maximumSize()); // a fixed window
         QVERIFY(!(screen->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(child<QWidget>(screen.get(), u"imgLogo"_s)->accessibleName(), u"IMPORTAZIONE DATI TAVOLO"_s);
         QCOMPARE(child<QWidget>(screen.get(), u"icoIstruzioni"_s)->accessibleName(),

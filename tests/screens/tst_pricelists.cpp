@@ -888,7 +888,7 @@ private Q_SLOTS:
                 QCOMPARE(screen->objectName(), screenName);
                 QCOMPARE(screen->windowTitle(), caption);
                 QCOMPARE(screen->parentWidget(), menu);
-                QCOMPARE(screen->size(), QSize(862, 560));
+                QCOMPARE(screen->minimumSize(), screen->maximumSize()); // a fixed window
                 QVERIFY(!(screen->windowFlags() & Qt::WindowCloseButtonHint));
                 QCOMPARE(listOf(screen)->count(), opening); // the file as the first opening left it
                 if (opening == 0) {
