@@ -113,22 +113,6 @@ class TestHelpScreens : public QObject
 {
     Q_OBJECT
 
-    static QWidget *showScreen(Program &program, const QString &name)
-    {
-        ScreenRegistry &screens = *program.registry;
-        QWidget *target = nullptr;
-        if (name == u"frmAvvio"_s)
-            target = screens.frmAvvio();
-        else if (name == u"frmMenuListini"_s)
-            target = screens.frmMenuListini();
-        else if (name == u"frmMenuOrdinazioni"_s)
-            target = screens.frmMenuOrdinazioni();
-        else
-            target = screens.frmApriOrdinazioni();
-        screens.switchScreen(program.visibleScreen(), target);
-        return target;
-    }
-
 private Q_SLOTS:
     // The program's style sheet, as a run starts with it: it gives the links their colours.
     void initTestCase() { applyConventions(*qApp); }
@@ -149,7 +133,7 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         QFETCH(int, topic);
         Program program;
-        QWidget *caller = showScreen(program, screen);
+        QWidget *caller = showPersistentScreen(program, screen);
         const HelpTopic expected = allHelpTopics().at(topic);
 
         const ShownHelp shown = readHelp(caller, u"imgGuida"_s);
@@ -171,8 +155,8 @@ private Q_SLOTS:
     void ordersMenuAndArchiveBrowserShowTheSameHelp()
     {
         Program program;
-        const ShownHelp menu = readHelp(showScreen(program, u"frmMenuOrdinazioni"_s), u"imgGuida"_s);
-        const ShownHelp browser = readHelp(showScreen(program, u"frmApriOrdinazioni"_s), u"imgGuida"_s);
+        const ShownHelp menu = readHelp(showPersistentScreen(program, u"frmMenuOrdinazioni"_s), u"imgGuida"_s);
+        const ShownHelp browser = readHelp(showPersistentScreen(program, u"frmApriOrdinazioni"_s), u"imgGuida"_s);
         QCOMPARE(browser.title, menu.title);
         QCOMPARE(browser.handedText, menu.handedText);
         QCOMPARE(browser.displayedText, menu.displayedText);

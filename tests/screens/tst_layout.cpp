@@ -22,17 +22,6 @@ namespace {
 
 enum class Kind { Persistent, CourseImport, TableImport, PriceList, TableList, Viewer, Dispatch, Help, Info, Credits };
 
-QWidget *persistentScreen(const ScreenRegistry &screens, const QString &name)
-{
-    for (QWidget *screen : std::initializer_list<QWidget *>{
-             screens.frmPassword(), screens.frmCambiaPassword(), screens.frmAvvio(), screens.frmMenuListini(),
-             screens.frmMenuOrdinazioni(), screens.frmOrdinazioni(), screens.frmApriOrdinazioni()}) {
-        if (screen->objectName() == name)
-            return screen;
-    }
-    qFatal("no persistent screen %s", qPrintable(name));
-}
-
 // The screen of the row, made as the program makes it over the screen that opens it; null
 // for a persistent screen, which the program owns.
 std::unique_ptr<QWidget> makeScreen(Program &program, Kind kind, const QString &which)
@@ -105,11 +94,9 @@ private Q_SLOTS:
         QFETCH(QString, which);
         Program program;
         std::unique_ptr<QWidget> made = makeScreen(program, kind, which);
-        QWidget *screen = made ? made.get() : persistentScreen(*program.registry, which);
+        QWidget *screen = made ? made.get() : showPersistentScreen(program, which);
         if (made)
             screen->show();
-        else if (!screen->isVisible())
-            program.registry->switchScreen(program.visibleScreen(), screen);
         QVERIFY(QTest::qWaitForWindowExposed(screen));
         QCOMPARE(layoutProblems(screen), QStringList());
         QCOMPARE(program.messages.problems(), QString());

@@ -241,9 +241,7 @@ private Q_SLOTS:
         QVERIFY(order.open(QIODevice::WriteOnly));
         order.close();
         logIn(program);
-        click(program.registry->frmAvvio(), u"imgApp02"_s);
-        click(program.registry->frmMenuOrdinazioni(), u"btnApri"_s);
-        QWidget *browser = program.registry->frmApriOrdinazioni();
+        QWidget *browser = openArchive(program);
         auto *list = child<QListWidget>(browser, u"lstFiles"_s);
         QCOMPARE(list->count(), 1);
         const QPoint onItem = list->viewport()->mapTo(browser, list->visualItemRect(list->item(0)).center());
@@ -259,8 +257,7 @@ private Q_SLOTS:
     {
         Program program;
         logIn(program);
-        click(program.registry->frmAvvio(), u"imgApp01"_s);
-        QWidget *link = child<QWidget>(program.registry->frmMenuListini(), u"lnkTavoli"_s);
+        QWidget *link = child<QWidget>(openPriceListMenu(program), u"lnkTavoli"_s);
         QString opened;
         onNextModal([&](QWidget *modal) { opened = modal->objectName(); });
         QTest::mouseRelease(link, Qt::LeftButton);
@@ -403,8 +400,7 @@ private Q_SLOTS:
     {
         Program program;
         logIn(program);
-        click(program.registry->frmAvvio(), u"imgApp01"_s);
-        QWidget *menu = program.registry->frmMenuListini();
+        QWidget *menu = openPriceListMenu(program);
         QVERIFY(activate(menu));
         const auto categories = courseCategories();
         child<QWidget>(menu, u"btn"_s + categories[0].key)->setFocus(Qt::TabFocusReason);
@@ -523,7 +519,7 @@ private Q_SLOTS:
         list.write("Margherita\r\n");
         list.close();
         logIn(program);
-        click(program.registry->frmAvvio(), u"imgApp01"_s);
+        QWidget *menu = openPriceListMenu(program);
         bool stayed = false;
         int entries = -1;
         onNextModal([&](QWidget *screen) {
@@ -533,7 +529,7 @@ private Q_SLOTS:
             entries = child<QListWidget>(screen, u"lstRecords"_s)->count();
             click(screen, u"btnAnnulla"_s);
         });
-        QTest::mouseClick(child<QWidget>(program.registry->frmMenuListini(), opener), Qt::LeftButton);
+        QTest::mouseClick(child<QWidget>(menu, opener), Qt::LeftButton);
         QVERIFY(stayed);
         QCOMPARE(entries, 1);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);

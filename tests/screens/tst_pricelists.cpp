@@ -871,8 +871,7 @@ private Q_SLOTS:
         QFETCH(QString, screenName);
         QFETCH(QString, caption);
         Program program;
-        QWidget *menu = program.registry->frmMenuListini();
-        program.registry->switchScreen(program.registry->frmPassword(), menu);
+        QWidget *menu = openPriceListMenu(program);
         QVERIFY(activate(menu));
 
         bool seen[2] = {false, false};

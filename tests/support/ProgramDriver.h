@@ -86,6 +86,29 @@ struct Program
     }
 };
 
+// The persistent screen of that name ("frmAvvio", "frmOrdinazioni"...).
+inline QWidget *persistentScreen(const Program &program, const QString &name)
+{
+    const brisella::ScreenRegistry &screens = *program.registry;
+    for (QWidget *screen : std::initializer_list<QWidget *>{
+             screens.frmPassword(), screens.frmCambiaPassword(), screens.frmAvvio(), screens.frmMenuListini(),
+             screens.frmMenuOrdinazioni(), screens.frmOrdinazioni(), screens.frmApriOrdinazioni()}) {
+        if (screen->objectName() == name)
+            return screen;
+    }
+    qFatal("no persistent screen %s", qPrintable(name));
+}
+
+// The persistent screen of that name put on view in place of the one there, as the program
+// moves between its screens, without the clicks that lead there.
+inline QWidget *showPersistentScreen(Program &program, const QString &name)
+{
+    QWidget *target = persistentScreen(program, name);
+    if (!target->isVisible())
+        program.registry->switchScreen(program.visibleScreen(), target);
+    return target;
+}
+
 template <typename T>
 T *child(QWidget *screen, const QString &name)
 {
@@ -133,6 +156,15 @@ inline brisella::LauncherScreen *skipLogIn(Program &program)
     if (!screens.frmAvvio()->isVisible())
         screens.switchScreen(screens.frmPassword(), screens.frmAvvio());
     return screens.frmAvvio();
+}
+
+// The price-list menu as the cashier reaches it: the launcher's price-list photo.
+inline brisella::PriceListMenuScreen *openPriceListMenu(Program &program)
+{
+    click(skipLogIn(program), u"imgApp01"_s);
+    if (program.visibleScreen() != program.registry->frmMenuListini())
+        qFatal("the price-list menu did not open: %s", qPrintable(program.visibleName()));
+    return program.registry->frmMenuListini();
 }
 
 // The orders menu's button `button` clicked from the launcher; fails unless `expected` opens.
