@@ -17,7 +17,6 @@
 #include "services/AppContext.h"
 
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -43,45 +42,6 @@ QString counterText(qsizetype count)
     return QStringLiteral("Sono state archiviate ") + QString::number(count) + QStringLiteral(" comande.");
 }
 
-QFont pixelFont(qreal pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(qRound(pixelSize));
-    font.setBold(bold);
-    return font;
-}
-
-// The heading in large words and the three instruction lines under it.
-void paintInstructions(QPainter &painter, const QRectF &area)
-{
-    const QFont headingFont = pixelFont(24, true);
-    const qreal headingHeight = QFontMetricsF(headingFont).height();
-    const QRectF headingArea(area.left(), area.top() + 4, area.width(), headingHeight);
-    painter.setFont(headingFont);
-    painter.setPen(QColor(0, 0, 0, 45));
-    painter.drawText(headingArea.translated(1.5, 1.5), Qt::AlignLeft | Qt::AlignVCenter, kHeading);
-    painter.setPen(look::deepBlue());
-    painter.drawText(headingArea, Qt::AlignLeft | Qt::AlignVCenter, kHeading);
-
-    const QFont lineFont = pixelFont(14, false);
-    const qreal lineHeight = QFontMetricsF(lineFont).lineSpacing() + 3;
-    painter.setFont(lineFont);
-    painter.setPen(look::textDark());
-    qreal top = headingArea.bottom() + 8;
-    for (const QString &line : kInstructions) {
-        const QRectF bullet(area.left() + 2, top + lineHeight / 2 - 3, 6, 6);
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(look::warmOrange());
-        painter.drawEllipse(bullet);
-        painter.restore();
-        painter.drawText(QRectF(area.left() + 16, top, area.width() - 16, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         line);
-        top += lineHeight;
-    }
-}
-
 } // namespace
 
 ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &registry)
@@ -91,20 +51,22 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
 {
     QWidget *panel = container();
 
-    auto *sfoTitolo =
-        new GradientPanel(QStringLiteral("sfoTitolo"), QColor(255, 255, 255, 235), QColor(0xE8, 0xF2, 0xFB), panel);
+    auto *sfoTitolo = new GradientPanel(QStringLiteral("sfoTitolo"), look::veilWhite(), look::paleBlue(), panel);
     sfoTitolo->setGeometry(12, 10, 992, 132);
     sfoTitolo->setRadius(12);
     sfoTitolo->setBorder(look::panelBorder());
     addIllustration(panel, QStringLiteral("icoIcona04"), QStringLiteral("Archivio comande"),
                     QStringLiteral("\U0001F5C2\uFE0F"), QRect(26, 24, 104, 104), QColor(0xFF, 0xF1, 0xD6),
                     QColor(0xF6, 0xC3, 0x8A));
-    auto *icoIstruzioni = new PaintedPicture(QStringLiteral("icoIstruzioni"),
-                                             kHeading + u' ' + kInstructions.join(u' '), paintInstructions, panel);
+    auto *icoIstruzioni = new PaintedPicture(
+        QStringLiteral("icoIstruzioni"), kHeading + u' ' + kInstructions.join(u' '),
+        [](QPainter &painter, const QRectF &area) {
+            art::paintHeadingWithPoints(painter, area, kHeading, kInstructions);
+        },
+        panel);
     icoIstruzioni->setGeometry(148, 20, 844, 116);
 
-    auto *sfoElenco =
-        new GradientPanel(QStringLiteral("sfoElenco"), QColor(255, 255, 255, 235), QColor(255, 255, 255, 235), panel);
+    auto *sfoElenco = new GradientPanel(QStringLiteral("sfoElenco"), look::veilWhite(), look::veilWhite(), panel);
     sfoElenco->setGeometry(12, 152, 992, 452);
     sfoElenco->setRadius(12);
     sfoElenco->setBorder(look::panelBorder());
@@ -147,7 +109,7 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
     auto *icoMano = new PaintedPicture(
         QStringLiteral("icoMano"), QStringLiteral("Comandi"),
         [](QPainter &p, const QRectF &r) {
-            art::paintPhoto(p, r, QStringLiteral("\U0001F449"), QColor(0xE8, 0xF2, 0xFB), look::lightBlue());
+            art::paintPhoto(p, r, QStringLiteral("\U0001F449"), look::paleBlue(), look::lightBlue());
         },
         panel);
     icoMano->setGeometry(334, 624, 68, 68);
@@ -166,7 +128,7 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
         QStringLiteral("btnElimina"), QStringLiteral("Elimina comanda"),
         [](QPainter &p, const QRectF &r) {
             art::paintWordButton(p, r, QStringLiteral("\U0001F5D1\uFE0F"), QStringLiteral("Elimina comanda"),
-                                 QColor(0xF3, 0xF6, 0xFA), look::textDark(), 16);
+                                 look::buttonGrey(), look::textDark(), 16);
         },
         panel);
     btnElimina->setGeometry(664, 628, 222, 60);

@@ -150,7 +150,7 @@ void OrderViewerScreen::buildCommands()
                     QStringLiteral("\U0001F37D\uFE0F"), QRect(744, 80, 248, 228), QColor(0xFF, 0xF4, 0xE0),
                     QColor(0xF2, 0xC9, 0x8B));
     addIllustration(container, QStringLiteral("cmdNuovo"), QStringLiteral("Comanda"), QStringLiteral("\U0001F9FE"),
-                    QRect(744, 320, 248, 228), QColor(0xE8, 0xF2, 0xFB), look::lightBlue());
+                    QRect(744, 320, 248, 228), look::paleBlue(), look::lightBlue());
 
     struct Command
     {

@@ -13,14 +13,6 @@ namespace brisella::art {
 
 namespace {
 
-QFont pixelFont(const QString &family, qreal pixelSize, bool bold)
-{
-    QFont f(family);
-    f.setPixelSize(qMax(1, qRound(pixelSize)));
-    f.setBold(bold);
-    return f;
-}
-
 void drawEmoji(QPainter &painter, const QRectF &area, const QString &emoji, qreal pixelSize)
 {
     painter.setFont(look::emojiFont(qMax(1, qRound(pixelSize))));
@@ -28,121 +20,61 @@ void drawEmoji(QPainter &painter, const QRectF &area, const QString &emoji, qrea
     painter.drawText(area, Qt::AlignCenter, emoji);
 }
 
-QColor badgeColour(Icon icon)
-{
-    switch (icon) {
-    case Icon::Info:
-        return QColor(0x1E, 0x7F, 0xD0);
-    case Icon::Help:
-        return QColor(0x2E, 0x9E, 0x5B);
-    case Icon::Copyright:
-        return QColor(0x6B, 0x7B, 0x8C);
-    case Icon::Exit:
-        return QColor(0xD0, 0x3B, 0x2F);
-    case Icon::Table:
-        return QColor(0xB0, 0x7A, 0x3E);
-    case Icon::Padlock:
-        return QColor(0xE0, 0xA4, 0x1A);
-    case Icon::Back:
-        return QColor(0x23, 0x5F, 0x9C);
-    }
-    return Qt::gray;
-}
-
-void paintPadlockShape(QPainter &painter, const QRectF &box, QColor body)
-{
-    const qreal w = box.width();
-    const qreal h = box.height();
-    QPen shackle(QColor(0x8A, 0x96, 0xA3), w * 0.12, Qt::SolidLine, Qt::RoundCap);
-    painter.setPen(shackle);
-    painter.setBrush(Qt::NoBrush);
-    const QRectF arc(box.left() + w * 0.22, box.top(), w * 0.56, h * 0.7);
-    QPainterPath shacklePath;
-    shacklePath.moveTo(arc.left(), box.top() + h * 0.48);
-    shacklePath.lineTo(arc.left(), arc.center().y());
-    shacklePath.arcTo(arc, 180, -180);
-    shacklePath.lineTo(arc.right(), box.top() + h * 0.48);
-    painter.drawPath(shacklePath);
-    const QRectF bodyRect(box.left() + w * 0.08, box.top() + h * 0.42, w * 0.84, h * 0.58);
-    QLinearGradient shine(bodyRect.topLeft(), bodyRect.bottomLeft());
-    shine.setColorAt(0.0, body.lighter(130));
-    shine.setColorAt(1.0, body.darker(115));
-    painter.setPen(QPen(body.darker(140), qMax(1.0, w * 0.02)));
-    painter.setBrush(shine);
-    painter.drawRoundedRect(bodyRect, w * 0.1, w * 0.1);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x4A, 0x3A, 0x10));
-    const QPointF hole(bodyRect.center().x(), bodyRect.top() + bodyRect.height() * 0.42);
-    painter.drawEllipse(hole, w * 0.07, w * 0.07);
-    painter.drawRect(QRectF(hole.x() - w * 0.03, hole.y(), w * 0.06, bodyRect.height() * 0.3));
-}
-
 } // namespace
 
-void paintIcon(QPainter &painter, const QRectF &area, Icon icon)
+QFont shrinkToFit(QFont font, const QString &words, qreal room, int smallestPixelSize)
 {
-    paintIcon(painter, area, icon, badgeColour(icon));
+    for (int size = font.pixelSize(); size > smallestPixelSize && QFontMetricsF(font).horizontalAdvance(words) > room;
+         --size)
+        font.setPixelSize(size - 1);
+    return font;
 }
 
-void paintIcon(QPainter &painter, const QRectF &area, Icon icon, QColor colour)
+void paintShadowedText(QPainter &painter, const QRectF &area, int flags, const QString &words, QColor colour,
+                       qreal offset, int shadowAlpha)
 {
-    const qreal side = qMin(area.width(), area.height());
-    const QRectF circle(area.center().x() - side / 2 + 1, area.center().y() - side / 2 + 1, side - 2, side - 2);
-    QRadialGradient fill(circle.center() - QPointF(side * 0.15, side * 0.2), side * 0.75);
-    fill.setColorAt(0.0, colour.lighter(135));
-    fill.setColorAt(1.0, colour.darker(110));
-    painter.setPen(QPen(Qt::white, qMax(1.5, side * 0.05)));
-    painter.setBrush(fill);
-    painter.drawEllipse(circle);
+    painter.setPen(QColor(0, 0, 0, shadowAlpha));
+    painter.drawText(area.translated(offset, offset), flags, words);
+    painter.setPen(colour);
+    painter.drawText(area, flags, words);
+}
 
-    painter.setPen(Qt::white);
-    painter.setBrush(Qt::white);
-    switch (icon) {
-    case Icon::Info:
-        painter.setFont(pixelFont(QStringLiteral("DejaVu Serif"), side * 0.62, true));
-        painter.drawText(circle, Qt::AlignCenter, QStringLiteral("i"));
+void paintInstructions(QPainter &painter, const QRectF &area, const QString &words, const InstructionStyle &style)
+{
+    const QRectF inner = area.adjusted(0.5, 0.5, -0.5, -0.5);
+    switch (style.backing) {
+    case InstructionStyle::Backing::None:
         break;
-    case Icon::Help:
-        painter.setFont(pixelFont(QStringLiteral("Verdana"), side * 0.6, true));
-        painter.drawText(circle, Qt::AlignCenter, QStringLiteral("?"));
-        break;
-    case Icon::Copyright:
-        painter.setFont(pixelFont(QStringLiteral("Verdana"), side * 0.62, true));
-        painter.drawText(circle, Qt::AlignCenter, QStringLiteral("\u00A9"));
-        break;
-    case Icon::Exit: {
-        // The power symbol: an open ring and a bar.
-        const qreal r = side * 0.24;
-        QPen pen(Qt::white, side * 0.09, Qt::SolidLine, Qt::RoundCap);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        const QRectF ring(circle.center().x() - r, circle.center().y() - r + side * 0.04, 2 * r, 2 * r);
-        painter.drawArc(ring, 120 * 16, -240 * 16);
-        painter.drawLine(QPointF(circle.center().x(), circle.center().y() - side * 0.28),
-                         QPointF(circle.center().x(), circle.center().y() + side * 0.02));
+    case InstructionStyle::Backing::PaleStrip: {
+        QLinearGradient fill(area.topLeft(), area.bottomLeft());
+        fill.setColorAt(0.0, look::lightBlue().lighter(108));
+        fill.setColorAt(1.0, Qt::white);
+        painter.setPen(QPen(look::panelBorder(), 1.0));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(inner, 7, 7);
         break;
     }
-    case Icon::Table: {
-        painter.setPen(Qt::NoPen);
-        const QPointF c = circle.center();
-        painter.drawRoundedRect(QRectF(c.x() - side * 0.3, c.y() - side * 0.14, side * 0.6, side * 0.1), 2, 2);
-        painter.drawRect(QRectF(c.x() - side * 0.24, c.y() - side * 0.05, side * 0.06, side * 0.3));
-        painter.drawRect(QRectF(c.x() + side * 0.18, c.y() - side * 0.05, side * 0.06, side * 0.3));
-        break;
-    }
-    case Icon::Padlock:
-        paintPadlockShape(painter, circle.adjusted(side * 0.25, side * 0.2, -side * 0.25, -side * 0.22), Qt::white);
-        break;
-    case Icon::Back: {
-        QPen pen(Qt::white, side * 0.09, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        painter.setPen(pen);
-        const QPointF c = circle.center();
-        painter.drawLine(QPointF(c.x() + side * 0.22, c.y()), QPointF(c.x() - side * 0.2, c.y()));
-        painter.drawLine(QPointF(c.x() - side * 0.2, c.y()), QPointF(c.x() - side * 0.02, c.y() - side * 0.17));
-        painter.drawLine(QPointF(c.x() - side * 0.2, c.y()), QPointF(c.x() - side * 0.02, c.y() + side * 0.17));
+    case InstructionStyle::Backing::WhiteBand: {
+        QPainterPath band;
+        band.addRoundedRect(inner, 8, 8);
+        painter.fillPath(band, QColor(255, 255, 255, 215));
         break;
     }
     }
+    qreal side = area.height() - 2 * style.badgeMargin;
+    if (style.largestBadge > 0)
+        side = qMin(side, style.largestBadge);
+    paintIcon(painter, QRectF(area.left() + style.inset, area.center().y() - side / 2, side, side), Icon::Info);
+    const QRectF textArea =
+        area.adjusted(style.inset + side + style.gap, style.textMargin, -style.rightInset, -style.textMargin);
+    painter.setPen(look::textDark());
+    painter.setFont(style.smallestPixelSize > 0
+                        ? shrinkToFit(style.font, words, textArea.width(), style.smallestPixelSize)
+                        : style.font);
+    int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    if (style.wrap)
+        flags |= Qt::TextWordWrap;
+    painter.drawText(textArea, flags, words);
 }
 
 void paintCaptionedIcon(QPainter &painter, const QRectF &area, Icon icon, const QString &word)
@@ -155,7 +87,7 @@ void paintCaptionedIcon(QPainter &painter, const QRectF &area, Icon icon, const 
                           area.height() - textHeight - area.height() * 0.08);
     paintIcon(painter, iconArea.adjusted(iconArea.width() * 0.2, 2, -iconArea.width() * 0.2, -2), icon);
     painter.setPen(look::textDark());
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), textHeight * 0.6, true));
+    painter.setFont(look::pixelFont(textHeight * 0.6, true));
     painter.drawText(QRectF(area.left(), area.bottom() - textHeight - 2, area.width(), textHeight), Qt::AlignCenter,
                      word);
 }
@@ -169,7 +101,7 @@ void paintCaptionedEmoji(QPainter &painter, const QRectF &area, const QString &e
     const QRectF emojiArea(area.left(), area.top() + 2, area.width(), area.height() - textHeight - 2);
     drawEmoji(painter, emojiArea, emoji, emojiArea.height() * 0.62);
     painter.setPen(look::textDark());
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), textHeight * 0.6, true));
+    painter.setFont(look::pixelFont(textHeight * 0.6, true));
     painter.drawText(QRectF(area.left(), area.bottom() - textHeight - 2, area.width(), textHeight), Qt::AlignCenter,
                      word);
 }
@@ -191,10 +123,7 @@ void paintWordButton(QPainter &painter, const QRectF &area, const QString &emoji
         drawEmoji(painter, QRectF(area.left() + 8, area.center().y() - side / 2, side, side), emoji, side * 0.8);
         textArea.setLeft(area.left() + 14 + side);
     }
-    QFont font = pixelFont(QStringLiteral("Verdana"), pixelSize, true);
-    for (int size = pixelSize; size > 8 && QFontMetricsF(font).horizontalAdvance(words) > textArea.width(); --size)
-        font.setPixelSize(size - 1);
-    painter.setFont(font);
+    painter.setFont(shrinkToFit(look::pixelFont(pixelSize, true), words, textArea.width(), 8));
     painter.setPen(text);
     painter.drawText(textArea, Qt::AlignCenter, words);
 }
@@ -234,41 +163,31 @@ void paintBanner(QPainter &painter, const QRectF &area, const QString &words, QC
     strip.addRoundedRect(area.adjusted(1, 1, -1, -1), 6, 6);
     painter.fillPath(strip, gradient);
     // Long words shrink until they fit the strip instead of being cut at its ends.
-    QFont font = pixelFont(QStringLiteral("Verdana"), pixelSize, true);
-    const qreal room = area.width() - 16;
-    for (int size = pixelSize; size > 8 && QFontMetricsF(font).horizontalAdvance(words) > room; --size)
-        font.setPixelSize(size - 1);
-    painter.setFont(font);
-    painter.setPen(QColor(0, 0, 0, 70));
-    painter.drawText(area.translated(1, 1), Qt::AlignCenter, words);
-    painter.setPen(Qt::white);
-    painter.drawText(area, Qt::AlignCenter, words);
+    painter.setFont(shrinkToFit(look::pixelFont(pixelSize, true), words, area.width() - 16, 8));
+    paintShadowedText(painter, area, Qt::AlignCenter, words, Qt::white, 1, 70);
 }
 
 void paintTitle(QPainter &painter, const QRectF &area, const QString &words, int pixelSize, QColor colour,
                 Qt::Alignment alignment)
 {
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), pixelSize, true));
-    painter.setPen(QColor(0, 0, 0, 50));
-    painter.drawText(area.translated(2, 2), static_cast<int>(alignment), words);
-    painter.setPen(colour);
-    painter.drawText(area, static_cast<int>(alignment), words);
+    painter.setFont(look::pixelFont(pixelSize, true));
+    paintShadowedText(painter, area, static_cast<int>(alignment), words, colour, 2, 50);
 }
 
 void paintPadlockLogo(QPainter &painter, const QRectF &area, const QString &heading, const QStringList &lines)
 {
     const qreal lockSize = qMin(area.height() * 0.8, 64.0);
     const QRectF lock(area.left() + 8, area.top() + (area.height() - lockSize) / 2, lockSize * 0.8, lockSize);
-    paintPadlockShape(painter, lock, QColor(0xE0, 0xA4, 0x1A));
+    paintPadlock(painter, lock, look::padlockGold());
     const QRectF textArea(lock.right() + 14, area.top() + 4, area.right() - lock.right() - 20, area.height() - 8);
     painter.setPen(look::deepBlue());
-    const QFont headingFont = pixelFont(QStringLiteral("Verdana"), 22, true);
+    const QFont headingFont = look::pixelFont(22, true);
     painter.setFont(headingFont);
     const qreal headingHeight = QFontMetricsF(headingFont).height();
     painter.drawText(QRectF(textArea.left(), textArea.top(), textArea.width(), headingHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, heading);
     painter.setPen(look::textDark());
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), 11.5, false));
+    painter.setFont(look::pixelFont(11.5, false));
     painter.drawText(QRectF(textArea.left(), textArea.top() + headingHeight + 4, textArea.width(),
                             textArea.height() - headingHeight - 4),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines.join(u'\n'));
@@ -280,14 +199,68 @@ void paintIconHeading(QPainter &painter, const QRectF &area, Icon icon, const QS
     const QRectF badgeArea(area.left() + 10, area.center().y() - side / 2, side, side);
     paintIcon(painter, badgeArea, icon);
     const QRectF textArea(badgeArea.right() + 14, area.top(), area.right() - badgeArea.right() - 20, area.height());
-    QFont font = pixelFont(QStringLiteral("Verdana"), 22, true);
-    for (int size = 22; size > 10 && QFontMetricsF(font).horizontalAdvance(heading) > textArea.width(); --size)
-        font.setPixelSize(size - 1);
-    painter.setFont(font);
-    painter.setPen(QColor(0, 0, 0, 40));
-    painter.drawText(textArea.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, heading);
-    painter.setPen(headingColour);
-    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, heading);
+    painter.setFont(shrinkToFit(look::pixelFont(22, true), heading, textArea.width(), 10));
+    paintShadowedText(painter, textArea, Qt::AlignLeft | Qt::AlignVCenter, heading, headingColour, 1, 40);
+}
+
+void paintPickHeading(QPainter &painter, const QRectF &area, const QString &words, const QString &emoji, QColor tint)
+{
+    const qreal side = area.height();
+    paintPhoto(painter, QRectF(area.left(), area.top(), side * 1.2, side), emoji, tint.lighter(112), tint.darker(112));
+    paintTitle(painter, area.adjusted(side * 1.2 + 18, 0, 0, 0), words, 30, look::deepBlue(),
+               Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void paintListHeader(QPainter &painter, const QRectF &area, const QString &words, const QString &leftEmoji,
+                     QColor leftTint, const QString &rightEmoji, QColor rightTint)
+{
+    QPainterPath card;
+    card.addRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    QLinearGradient fill(area.topLeft(), area.bottomLeft());
+    fill.setColorAt(0.0, Qt::white);
+    fill.setColorAt(1.0, look::paleBlue());
+    painter.fillPath(card, fill);
+    painter.setPen(QPen(look::panelBorder(), 1.0));
+    painter.drawPath(card);
+
+    const qreal side = area.height() - 12;
+    const QRectF left(area.left() + 8, area.top() + 6, side, side);
+    const QRectF right(area.right() - 8 - side, area.top() + 6, side, side);
+    paintPhoto(painter, left, leftEmoji, leftTint.lighter(112), leftTint.darker(112));
+    paintPhoto(painter, right, rightEmoji, rightTint.lighter(112), rightTint.darker(112));
+
+    const QRectF room(left.right() + 16, area.top(), right.left() - left.right() - 32, area.height());
+    QFont font = look::verdana(10, true);
+    font.setPixelSize(34);
+    painter.setFont(shrinkToFit(font, words, room.width(), 12));
+    paintShadowedText(painter, room, Qt::AlignCenter, words, look::deepBlue(), 2, 50);
+}
+
+void paintHeadingWithPoints(QPainter &painter, const QRectF &area, const QString &heading, const QStringList &points)
+{
+    const QFont headingFont = look::pixelFont(24, true);
+    const qreal headingHeight = QFontMetricsF(headingFont).height();
+    const QRectF headingArea(area.left(), area.top() + 4, area.width(), headingHeight);
+    painter.setFont(headingFont);
+    paintShadowedText(painter, headingArea, Qt::AlignLeft | Qt::AlignVCenter, heading, look::deepBlue(), 1.5, 45);
+
+    const QFont lineFont = look::pixelFont(14, false);
+    const qreal lineHeight = QFontMetricsF(lineFont).lineSpacing() + 3;
+    painter.setFont(lineFont);
+    painter.setPen(look::textDark());
+    qreal top = headingArea.bottom() + 8;
+    for (const QString &line : points) {
+        const QRectF bullet(area.left() + 2, top + lineHeight / 2 - 3, 6, 6);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(look::warmOrange());
+        painter.drawEllipse(bullet);
+        painter.restore();
+        painter.drawText(QRectF(area.left() + 16, top, area.width() - 16, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         line);
+        top += lineHeight;
+    }
 }
 
 void paintPdfIcon(QPainter &painter, const QRectF &area)
@@ -324,7 +297,7 @@ void paintPdfIcon(QPainter &painter, const QRectF &area)
     painter.setBrush(QColor(0xD3, 0x2F, 0x2F));
     painter.drawRoundedRect(band, h * 0.04, h * 0.04);
     painter.setPen(Qt::white);
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), band.height() * 0.72, true));
+    painter.setFont(look::pixelFont(band.height() * 0.72, true));
     painter.drawText(band, Qt::AlignCenter, QStringLiteral("PDF"));
 }
 
@@ -340,17 +313,17 @@ void paintInformationPicture(QPainter &painter, const QRectF &area, const QStrin
     paintIcon(painter, badge, Icon::Info, look::warmOrange());
     qreal y = badge.bottom() + 18;
     painter.setPen(look::deepBlue());
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), 22, true));
+    painter.setFont(look::pixelFont(22, true));
     painter.drawText(QRectF(area.left(), y, area.width(), 32), Qt::AlignCenter,
                      QStringLiteral("Informazioni sul programma"));
     y += 52;
     painter.setPen(look::steelBlue());
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), 32, true));
+    painter.setFont(look::pixelFont(32, true));
     painter.drawText(QRectF(area.left(), y, area.width(), 42), Qt::AlignCenter, QStringLiteral("Brisella"));
     y += 44;
     if (!version.isEmpty()) {
         painter.setPen(look::textDark());
-        painter.setFont(pixelFont(QStringLiteral("Verdana"), 13, false));
+        painter.setFont(look::pixelFont(13, false));
         painter.drawText(QRectF(area.left(), y, area.width(), 20), Qt::AlignCenter,
                          QStringLiteral("Versione ") + version);
     }
@@ -359,7 +332,7 @@ void paintInformationPicture(QPainter &painter, const QRectF &area, const QStrin
     painter.drawLine(QPointF(area.left() + 40, y), QPointF(area.right() - 40, y));
     y += 22;
     painter.setPen(look::textDark());
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), 14, false));
+    painter.setFont(look::pixelFont(14, false));
     const QString lines = QStringLiteral(
         "Il software per prendere le comande dei clienti alla cassa e inviarle in cucina con WhatsApp.\n\n"
         "Per ricevere informazioni sul programma, sulle licenze o sull'assistenza, scrivici: "
@@ -395,7 +368,7 @@ void paintCreditsPicture(QPainter &painter, const QRectF &area, const QString &m
     fill.setColorAt(0.0, Qt::white);
     fill.setColorAt(1.0, QColor(0xF4, 0xEE, 0xE8));
     painter.fillPath(card, fill);
-    painter.setPen(QPen(QColor(0xC9, 0xB8, 0xA8), 1.0));
+    painter.setPen(QPen(look::creditsBorder(), 1.0));
     painter.drawPath(card);
 
     // The portrait: the cook the program works for, in a round frame.
@@ -410,32 +383,32 @@ void paintCreditsPicture(QPainter &painter, const QRectF &area, const QString &m
     drawEmoji(painter, portrait.adjusted(0, side * 0.04, 0, side * 0.04), QStringLiteral("\U0001F9D1\u200D\U0001F373"),
               side * 0.56);
     painter.setPen(look::textDark());
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), 12, false));
+    painter.setFont(look::pixelFont(12, false));
     painter.drawText(QRectF(portrait.left() - 20, portrait.bottom() + 8, side + 40, 20), Qt::AlignCenter,
                      QStringLiteral("Fatto in cucina, per la cucina"));
 
     const QRectF text(portrait.right() + 30, area.top() + 24, area.right() - portrait.right() - 50, area.height() - 48);
     qreal y = text.top();
-    painter.setPen(QColor(0x35, 0x25, 0x25));
-    QFont title = pixelFont(QStringLiteral("Verdana"), 40, true);
+    painter.setPen(look::creditsInk());
+    QFont title = look::pixelFont(40, true);
     painter.setFont(title);
     painter.drawText(QRectF(text.left(), y, text.width(), 52), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Brisella"));
     y += 56;
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), 16, true));
+    painter.setFont(look::pixelFont(16, true));
     painter.setPen(look::deepBlue());
     painter.drawText(QRectF(text.left(), y, text.width(), 22), Qt::AlignLeft | Qt::AlignVCenter, maker);
     y += 24;
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), 13, false));
+    painter.setFont(look::pixelFont(13, false));
     painter.drawText(QRectF(text.left(), y, text.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Tutti i diritti riservati."));
     y += 32;
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), 14, false));
+    painter.setFont(look::pixelFont(14, false));
     painter.setPen(look::steelBlue());
     painter.drawText(QRectF(text.left(), y, text.width(), 22), Qt::AlignLeft | Qt::AlignVCenter, webAddress);
     y += 30;
     painter.setPen(look::textDark());
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), 12, false));
+    painter.setFont(look::pixelFont(12, false));
     painter.drawText(
         QRectF(text.left(), y, text.width(), 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
         QStringLiteral("Le comande dalla cassa alla cucina con WhatsApp, per ristoranti, trattorie e pizzerie."));
@@ -443,13 +416,13 @@ void paintCreditsPicture(QPainter &painter, const QRectF &area, const QString &m
     // The two desktop systems, each with its sign and name.
     const qreal logo = 40;
     const qreal logosTop = text.bottom() - logo - 20;
-    painter.setPen(QPen(QColor(0xC9, 0xB8, 0xA8), 1.0));
+    painter.setPen(QPen(look::creditsBorder(), 1.0));
     painter.drawLine(QPointF(text.left(), logosTop - 12), QPointF(text.right(), logosTop - 12));
     paintWindowPanes(painter, QRectF(text.left(), logosTop, logo, logo));
     drawEmoji(painter, QRectF(text.left() + 150, logosTop - 2, logo + 4, logo + 4), QStringLiteral("\U0001F427"),
               logo * 0.9);
     painter.setPen(look::textDark());
-    painter.setFont(pixelFont(QStringLiteral("Verdana"), 13, true));
+    painter.setFont(look::pixelFont(13, true));
     painter.drawText(QRectF(text.left() + logo + 10, logosTop, 100, logo), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Windows"));
     painter.drawText(QRectF(text.left() + 150 + logo + 12, logosTop, 100, logo), Qt::AlignLeft | Qt::AlignVCenter,

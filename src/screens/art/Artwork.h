@@ -1,6 +1,9 @@
 #pragma once
 
+#include "screens/art/Badge.h"
+
 #include <QColor>
+#include <QFont>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -11,11 +14,31 @@ class QPainter;
 // their words as real text. Category photos are colour emoji on a soft gradient.
 namespace brisella::art {
 
-enum class Icon { Info, Help, Copyright, Exit, Table, Padlock, Back };
+// The font at its pixel size, or smaller down to the smallest size, until the words fit the room.
+QFont shrinkToFit(QFont font, const QString &words, qreal room, int smallestPixelSize);
+// Words in the painter's font over a soft shadow `offset` pixels down and right, black of the
+// given opacity: the titles, banners and keys of every screen.
+void paintShadowedText(QPainter &painter, const QRectF &area, int flags, const QString &words, QColor colour,
+                       qreal offset, int shadowAlpha);
 
-// A round badge with a white symbol, in the icon's own colour or in the one given.
-void paintIcon(QPainter &painter, const QRectF &area, Icon icon);
-void paintIcon(QPainter &painter, const QRectF &area, Icon icon, QColor badge);
+// How an instruction line looks on each screen that has one: its backing, the information
+// badge at its left and the words beside it.
+struct InstructionStyle
+{
+    enum class Backing { None, PaleStrip, WhiteBand };
+    QFont font;
+    Backing backing = Backing::None;
+    qreal badgeMargin = 0;  // above and below the badge
+    qreal largestBadge = 0; // the badge's largest side; 0: as tall as the margins allow
+    qreal inset = 0;        // from the left edge to the badge
+    qreal gap = 0;          // from the badge to the words
+    qreal rightInset = 0;   // from the words to the right edge
+    qreal textMargin = 0;   // above and below the words
+    bool wrap = false;
+    int smallestPixelSize = 0; // long words shrink down to this size; 0: they never shrink
+};
+// An information badge and the words beside it: the instructions at the top of the work screens.
+void paintInstructions(QPainter &painter, const QRectF &area, const QString &words, const InstructionStyle &style);
 // A badge with a heading beside it: the tops of the help and information screens.
 void paintIconHeading(QPainter &painter, const QRectF &area, Icon icon, const QString &heading, QColor headingColour);
 // A sheet with a turned-down corner and a red band with the letters PDF.
@@ -39,6 +62,14 @@ void paintBanner(QPainter &painter, const QRectF &area, const QString &words, QC
 // Words as a title, with a soft shadow.
 void paintTitle(QPainter &painter, const QRectF &area, const QString &words, int pixelSize, QColor colour,
                 Qt::Alignment alignment = Qt::AlignCenter);
+// A photo of the tint at the left and the heading words beside it: the tops of the pick screens.
+void paintPickHeading(QPainter &painter, const QRectF &area, const QString &words, const QString &emoji, QColor tint);
+// A white card: a photo at each end and the words between them, as large as they fit: the
+// tops of the list editors.
+void paintListHeader(QPainter &painter, const QRectF &area, const QString &words, const QString &leftEmoji,
+                     QColor leftTint, const QString &rightEmoji, QColor rightTint);
+// A heading in large words and the points under it, each after an orange dot.
+void paintHeadingWithPoints(QPainter &painter, const QRectF &area, const QString &heading, const QStringList &points);
 // Padlock, heading and a few lines: the pictures at the top of the password screens.
 void paintPadlockLogo(QPainter &painter, const QRectF &area, const QString &heading, const QStringList &lines);
 

@@ -12,7 +12,7 @@ namespace brisella {
 
 GradientPanel *addWorkPanel(QWidget *parent, const QString &objectName, QRect geometry)
 {
-    auto *panel = new GradientPanel(objectName, QColor(255, 255, 255, 235), QColor(255, 255, 255, 235), parent);
+    auto *panel = new GradientPanel(objectName, look::veilWhite(), look::veilWhite(), parent);
     panel->setGeometry(geometry);
     panel->setRadius(12);
     panel->setBorder(look::panelBorder());
@@ -35,7 +35,7 @@ StatusBar addStatusBar(QWidget *parent, const QString &firstText)
 FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QString &word, const QString &emoji,
                                QPoint at)
 {
-    auto *frame = new GradientPanel(QStringLiteral("shp") + key, QColor(0xE8, 0xF2, 0xFB), look::lightBlue(), parent);
+    auto *frame = new GradientPanel(QStringLiteral("shp") + key, look::paleBlue(), look::lightBlue(), parent);
     frame->setGeometry(at.x() - 4, at.y() - 4, 92, 88);
     frame->setRadius(10);
     PictureButton::Painter painter;

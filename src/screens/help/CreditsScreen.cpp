@@ -20,11 +20,11 @@ CreditsScreen::CreditsScreen(AppContext &context, QWidget *owner)
                      + QStringLiteral(". Tutti i diritti riservati."),
                  kClientSize, context, owner, Placement::CentredOnOwner)
 {
-    setBackground(Qt::white, QColor(0x35, 0x25, 0x25));
+    setBackground(Qt::white, look::creditsInk());
     auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
     panel->setGeometry(16, 14, 629, 439);
     panel->setRadius(12);
-    panel->setBorder(QColor(0xC9, 0xB8, 0xA8));
+    panel->setBorder(look::creditsBorder());
 
     const QString notice = makerNotice(context.clock.now().date().year());
     const QString site = shortWebAddress(context.settings.webSiteAddress);

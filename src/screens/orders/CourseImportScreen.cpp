@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadialGradient>
 
 namespace brisella {
 
@@ -28,26 +27,6 @@ namespace {
 const QString kInstructions =
     QStringLiteral("Selezionare il prodotto con un clic, regolare la quantità e premere il pulsante Importa dati");
 const QString kListPrefix = QStringLiteral("LISTINO PREZZI ");
-
-// A round red minus or green plus with a white sign.
-void paintSign(QPainter &painter, const QRectF &area, QColor colour, bool plus)
-{
-    const qreal side = qMin(area.width(), area.height()) - 2;
-    QRectF circle(0, 0, side, side);
-    circle.moveCenter(area.center());
-    QRadialGradient fill(circle.center() - QPointF(side * 0.15, side * 0.2), side * 0.75);
-    fill.setColorAt(0.0, colour.lighter(135));
-    fill.setColorAt(1.0, colour.darker(110));
-    painter.setPen(QPen(colour.darker(130), 1.0));
-    painter.setBrush(fill);
-    painter.drawEllipse(circle);
-    painter.setPen(QPen(Qt::white, side * 0.14, Qt::SolidLine, Qt::RoundCap));
-    const QPointF centre = circle.center();
-    const qreal arm = side * 0.26;
-    painter.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
-    if (plus)
-        painter.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
-}
 
 PaintedPicture *addFieldTitle(QWidget *panel, const QString &objectName, const QString &words, QRect geometry,
                               Qt::Alignment alignment)
@@ -139,14 +118,13 @@ void CourseImportScreen::buildFields(QWidget *panel)
 
     auto *btnMinus = new PictureButton(
         QStringLiteral("btnMinus"), QStringLiteral("Diminuisci la quantità"),
-        [](QPainter &painter, const QRectF &area) { paintSign(painter, area, QColor(0xD0, 0x3B, 0x2F), false); },
-        panel);
+        [](QPainter &painter, const QRectF &area) { art::paintQuantitySign(painter, area, false); }, panel);
     btnMinus->setGeometry(14, fieldTop, fieldHeight, fieldHeight);
     m_txtQuant = addReadOnlyField(panel, QStringLiteral("txtQuant"), QStringLiteral("Quantità"),
                                   QRect(56, fieldTop, 68, fieldHeight), Qt::AlignHCenter);
     auto *btnPlus = new PictureButton(
         QStringLiteral("btnPlus"), QStringLiteral("Aumenta la quantità"),
-        [](QPainter &painter, const QRectF &area) { paintSign(painter, area, QColor(0x2E, 0x9E, 0x5B), true); }, panel);
+        [](QPainter &painter, const QRectF &area) { art::paintQuantitySign(painter, area, true); }, panel);
     btnPlus->setGeometry(128, fieldTop, fieldHeight, fieldHeight);
     btnPlus->setToolTip(kQuantityLimitHint);
     m_txtQuant->setToolTip(kQuantityLimitHint);

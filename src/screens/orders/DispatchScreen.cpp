@@ -4,20 +4,17 @@
 #include "core/TextHelpers.h"
 #include "look/Look.h"
 #include "screens/art/Artwork.h"
+#include "screens/art/ChatArt.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/HighlightFrame.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PictureButton.h"
 #include "services/AppContext.h"
 
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
-#include <QRadialGradient>
 #include <QShowEvent>
 
 #include <utility>
@@ -29,142 +26,18 @@ namespace {
 const QString kInstruction =
     QStringLiteral("Accertarsi che tutti i campi siano compilati correttamente e premere il pulsante Invia messaggio");
 
-QColor whatsAppGreen()
-{
-    return QColor(0x25, 0xD3, 0x66);
-}
-QColor whatsAppTeal()
-{
-    return QColor(0x12, 0x8C, 0x7E);
-}
-
-QFont pixelFont(qreal pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(qMax(1, qRound(pixelSize)));
-    font.setBold(bold);
-    return font;
-}
-
-// Our sign for "send by chat": a round speech bubble with a telephone handset inside.
-void paintChatPhone(QPainter &painter, const QRectF &box, QColor bubble, QColor handset)
-{
-    const qreal s = qMin(box.width(), box.height());
-    const QPointF c = box.center();
-    QPainterPath circle;
-    circle.addEllipse(c, s * 0.4, s * 0.4);
-    QPainterPath tail;
-    tail.moveTo(c.x() - s * 0.34, c.y() + s * 0.12);
-    tail.lineTo(c.x() - s * 0.47, c.y() + s * 0.47);
-    tail.lineTo(c.x() - s * 0.1, c.y() + s * 0.36);
-    tail.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(bubble);
-    painter.drawPath(circle.united(tail));
-
-    // The handset: a quarter ring bulging to the lower left, with a pad at either end
-    // turned towards the ring's centre.
-    const qreal r = s * 0.19;
-    const QPointF hub(c.x() + s * 0.07, c.y() - s * 0.07);
-    const QPointF ear(hub.x() - r, hub.y());
-    const QPointF mouth(hub.x(), hub.y() + r);
-    QPainterPath ring;
-    ring.moveTo(ear);
-    ring.arcTo(QRectF(hub.x() - r, hub.y() - r, 2 * r, 2 * r), 180, 90);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(handset, s * 0.1, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(ring);
-    painter.setPen(QPen(handset, s * 0.15, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(ear + QPointF(-s * 0.01, -s * 0.02), ear + QPointF(s * 0.05, -s * 0.07));
-    painter.drawLine(mouth + QPointF(s * 0.02, s * 0.01), mouth + QPointF(s * 0.07, -s * 0.05));
-}
-
-// The banner at the top: WhatsApp teal, the words in white, our chat sign at both ends.
-void paintLogo(QPainter &painter, const QRectF &area, const QString &words)
-{
-    art::paintBanner(painter, area, words, whatsAppTeal(), 30);
-    const qreal side = area.height() * 0.7;
-    const qreal top = area.center().y() - side / 2;
-    paintChatPhone(painter, QRectF(area.left() + 22, top, side, side), Qt::white, whatsAppTeal());
-    paintChatPhone(painter, QRectF(area.right() - 22 - side, top, side, side), Qt::white, whatsAppTeal());
-}
-
 // The instruction line: an information badge and the words on a pale strip.
 void paintInstruction(QPainter &painter, const QRectF &area, const QString &words)
 {
-    QLinearGradient fill(area.topLeft(), area.bottomLeft());
-    fill.setColorAt(0.0, look::lightBlue().lighter(108));
-    fill.setColorAt(1.0, Qt::white);
-    painter.setPen(QPen(look::panelBorder(), 1.0));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
-    const qreal badge = area.height() - 10;
-    art::paintIcon(painter, QRectF(area.left() + 8, area.top() + 5, badge, badge), art::Icon::Info);
-    painter.setPen(look::textDark());
-    painter.setFont(pixelFont(13, false));
-    painter.drawText(area.adjusted(badge + 20, 0, -10, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, words);
-}
-
-// The words over a field: dark blue, bold, after a short green mark.
-void paintFieldTitle(QPainter &painter, const QRectF &area, const QString &words)
-{
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(whatsAppGreen());
-    const qreal mark = area.height() * 0.62;
-    painter.drawRoundedRect(QRectF(area.left() + 1, area.center().y() - mark / 2, 5, mark), 2.5, 2.5);
-    painter.setPen(look::deepBlue());
-    painter.setFont(pixelFont(15, true));
-    painter.drawText(area.adjusted(14, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, words);
-}
-
-// The send command: a green key with the chat sign and its words. Its corners stay close to
-// those of the picture buttons' hover and press shading, which then fits it.
-void paintSendButton(QPainter &painter, const QRectF &area, const QString &words)
-{
-    const QRectF pill = area.adjusted(1, 1, -1, -3);
-    const qreal radius = 10;
-    QPainterPath shadow;
-    shadow.addRoundedRect(pill.translated(0, 2), radius, radius);
-    painter.fillPath(shadow, QColor(0, 0, 0, 45));
-    QLinearGradient fill(pill.topLeft(), pill.bottomLeft());
-    fill.setColorAt(0.0, whatsAppGreen().lighter(112));
-    fill.setColorAt(1.0, QColor(0x1D, 0xA8, 0x51));
-    painter.setPen(QPen(QColor(0x17, 0x8F, 0x45), 1.0));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(pill, radius, radius);
-
-    const qreal side = pill.height() * 0.72;
-    const QFont font = pixelFont(21, true);
-    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(words);
-    const qreal gap = 12;
-    const qreal left = pill.center().x() - (side + gap + textWidth) / 2;
-    paintChatPhone(painter, QRectF(left, pill.center().y() - side / 2, side, side), Qt::white,
-                   QColor(0x1D, 0xA8, 0x51));
-    painter.setFont(font);
-    const QRectF text(left + side + gap, pill.top(), textWidth + 2, pill.height());
-    painter.setPen(QColor(0, 0, 0, 60));
-    painter.drawText(text.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, words);
-    painter.setPen(Qt::white);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, words);
-}
-
-// The close command: a red badge with a white cross.
-void paintCloseBadge(QPainter &painter, const QRectF &area)
-{
-    const qreal side = qMin(area.width(), area.height());
-    const QRectF circle(area.center().x() - side / 2 + 1, area.center().y() - side / 2 + 1, side - 2, side - 2);
-    const QColor red(0xD6, 0x32, 0x2B);
-    QRadialGradient fill(circle.center() - QPointF(side * 0.15, side * 0.2), side * 0.75);
-    fill.setColorAt(0.0, red.lighter(135));
-    fill.setColorAt(1.0, red.darker(110));
-    painter.setPen(QPen(Qt::white, qMax(1.5, side * 0.05)));
-    painter.setBrush(fill);
-    painter.drawEllipse(circle);
-    const QPointF c = circle.center();
-    const qreal arm = side * 0.17;
-    painter.setPen(QPen(Qt::white, side * 0.1, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(c + QPointF(-arm, -arm), c + QPointF(arm, arm));
-    painter.drawLine(c + QPointF(-arm, arm), c + QPointF(arm, -arm));
+    art::InstructionStyle style;
+    style.font = look::pixelFont(13);
+    style.backing = art::InstructionStyle::Backing::PaleStrip;
+    style.badgeMargin = 5;
+    style.inset = 8;
+    style.gap = 12;
+    style.rightInset = 10;
+    style.wrap = true;
+    art::paintInstructions(painter, area, words, style);
 }
 
 bool typesDigit(const QKeyEvent &event)
@@ -221,12 +94,13 @@ void DispatchScreen::buildPictures(QWidget *panel)
         void (*paint)(QPainter &, const QRectF &, const QString &);
     };
     const Picture pictures[] = {
-        {QStringLiteral("imgLogo"), QStringLiteral("INVIA COMANDA IN CUCINA"), QRect(14, 14, 802, 70), paintLogo},
+        {QStringLiteral("imgLogo"), QStringLiteral("INVIA COMANDA IN CUCINA"), QRect(14, 14, 802, 70),
+         art::paintChatBanner},
         {QStringLiteral("icoIstruzioni"), kInstruction, QRect(14, 94, 802, 40), paintInstruction},
         {QStringLiteral("titDestinatari"), QStringLiteral("Numero cellulare destinatario:"), QRect(22, 146, 420, 26),
-         paintFieldTitle},
-        {QStringLiteral("titOggetto"), QStringLiteral("Oggetto:"), QRect(22, 222, 420, 26), paintFieldTitle},
-        {QStringLiteral("titMessaggio"), QStringLiteral("Messaggio:"), QRect(22, 298, 420, 26), paintFieldTitle},
+         art::paintMarkedTitle},
+        {QStringLiteral("titOggetto"), QStringLiteral("Oggetto:"), QRect(22, 222, 420, 26), art::paintMarkedTitle},
+        {QStringLiteral("titMessaggio"), QStringLiteral("Messaggio:"), QRect(22, 298, 420, 26), art::paintMarkedTitle},
     };
     for (const Picture &picture : pictures) {
         const QString words = picture.words;
@@ -283,7 +157,7 @@ void DispatchScreen::buildCommands(QWidget *panel)
     auto *btnWhatsApp = new PictureButton(
         QStringLiteral("btnWhatsApp"), QStringLiteral("Invia messaggio"),
         [](QPainter &painter, const QRectF &area) {
-            paintSendButton(painter, area, QStringLiteral("Invia messaggio"));
+            art::paintSendKey(painter, area, QStringLiteral("Invia messaggio"));
         },
         panel);
     btnWhatsApp->setGeometry(259, 456, 312, 62);
@@ -293,7 +167,7 @@ void DispatchScreen::buildCommands(QWidget *panel)
     cmdGuida->setGeometry(22, 462, 50, 50);
     auto *cmdChiudi = new PictureButton(
         QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"),
-        [](QPainter &painter, const QRectF &area) { paintCloseBadge(painter, area); }, panel);
+        [](QPainter &painter, const QRectF &area) { art::paintIcon(painter, area, art::Icon::Close); }, panel);
     cmdChiudi->setGeometry(758, 462, 50, 50);
 
     setTabOrder(m_txtDestinatari, m_txtOggetto);

@@ -197,7 +197,7 @@ void OrderScreen::buildOrderPanel()
         QStringLiteral("btnElimina"), QStringLiteral("Elimina voce"),
         [](QPainter &p, const QRectF &r) {
             art::paintWordButton(p, r, QStringLiteral("\U0001F5D1\uFE0F"), QStringLiteral("Elimina voce"),
-                                 QColor(0xF3, 0xF6, 0xFA), look::textDark(), 15);
+                                 look::buttonGrey(), look::textDark(), 15);
         },
         container());
     btnElimina->setGeometry(364, 616, 180, 44);

@@ -32,7 +32,7 @@ OrdersMenuScreen::OrdersMenuScreen(AppContext &context, ScreenRegistry &registry
                                    QStringLiteral("Premere il pulsante per creare una nuova comanda o per visualizzare "
                                                   "quelle in archivio."),
                                    false});
-    auto *bkgTitle = new GradientPanel(QStringLiteral("bkgTitle"), QColor(0xE8, 0xF2, 0xFB), Qt::white, shpTitle);
+    auto *bkgTitle = new GradientPanel(QStringLiteral("bkgTitle"), look::paleBlue(), Qt::white, shpTitle);
     bkgTitle->setGeometry(128, 10, 720, 92);
     bkgTitle->setRadius(10);
     bkgTitle->lower();

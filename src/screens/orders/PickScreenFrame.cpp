@@ -5,7 +5,6 @@
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
 
@@ -13,29 +12,15 @@ namespace brisella {
 
 namespace {
 
-// The photo on the left, the heading words beside it.
-void paintHeading(QPainter &painter, const QRectF &area, const QString &words, const QString &emoji, QColor tint)
-{
-    const qreal side = area.height();
-    art::paintPhoto(painter, QRectF(area.left(), area.top(), side * 1.2, side), emoji, tint.lighter(112),
-                    tint.darker(112));
-    art::paintTitle(painter, area.adjusted(side * 1.2 + 18, 0, 0, 0), words, 30, look::deepBlue(),
-                    Qt::AlignLeft | Qt::AlignVCenter);
-}
-
 // An information badge and one line of guidance, shrunk until it fits.
-void paintInstructions(QPainter &painter, const QRectF &area, const QString &words)
+void paintGuidance(QPainter &painter, const QRectF &area, const QString &words)
 {
-    const qreal side = qMin(area.height(), 24.0);
-    art::paintIcon(painter, QRectF(area.left(), area.center().y() - side / 2, side, side), art::Icon::Info);
-    const QRectF textArea = area.adjusted(side + 10, 0, 0, 0);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(14);
-    for (int size = 14; size > 9 && QFontMetricsF(font).horizontalAdvance(words) > textArea.width(); --size)
-        font.setPixelSize(size - 1);
-    painter.setFont(font);
-    painter.setPen(look::textDark());
-    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, words);
+    art::InstructionStyle style;
+    style.font = look::pixelFont(14);
+    style.largestBadge = 24;
+    style.gap = 10;
+    style.smallestPixelSize = 9;
+    art::paintInstructions(painter, area, words, style);
 }
 
 QPushButton *addButton(QWidget *panel, const QString &objectName, const QString &words, int x)
@@ -66,14 +51,13 @@ PickScreenFrame buildPickScreenFrame(QWidget *screen, const QString &heading, co
     auto *imgLogo = new PaintedPicture(
         QStringLiteral("imgLogo"), heading,
         [heading, emoji, tint](QPainter &painter, const QRectF &area) {
-            paintHeading(painter, area, heading, emoji, tint);
+            art::paintPickHeading(painter, area, heading, emoji, tint);
         },
         shpTitolo);
     imgLogo->setGeometry(12, 8, 808, 64);
     auto *icoIstruzioni = new PaintedPicture(
         QStringLiteral("icoIstruzioni"), instructions,
-        [instructions](QPainter &painter, const QRectF &area) { paintInstructions(painter, area, instructions); },
-        panel);
+        [instructions](QPainter &painter, const QRectF &area) { paintGuidance(painter, area, instructions); }, panel);
     icoIstruzioni->setGeometry(14, 88, 806, 28);
 
     PickScreenFrame frame;

@@ -13,12 +13,9 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 namespace brisella {
@@ -27,49 +24,19 @@ namespace {
 
 constexpr QSize kScreenSize(862, 560);
 
-// A white card: a photo at each end and the words between them, as large as they fit.
-void paintHeader(QPainter &painter, const QRectF &area, const QString &words, const QString &leftEmoji, QColor leftTint,
-                 const QString &rightEmoji, QColor rightTint)
-{
-    QPainterPath card;
-    card.addRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-    QLinearGradient fill(area.topLeft(), area.bottomLeft());
-    fill.setColorAt(0.0, Qt::white);
-    fill.setColorAt(1.0, QColor(0xE8, 0xF2, 0xFB));
-    painter.fillPath(card, fill);
-    painter.setPen(QPen(look::panelBorder(), 1.0));
-    painter.drawPath(card);
-
-    const qreal side = area.height() - 12;
-    const QRectF left(area.left() + 8, area.top() + 6, side, side);
-    const QRectF right(area.right() - 8 - side, area.top() + 6, side, side);
-    art::paintPhoto(painter, left, leftEmoji, leftTint.lighter(112), leftTint.darker(112));
-    art::paintPhoto(painter, right, rightEmoji, rightTint.lighter(112), rightTint.darker(112));
-
-    const QRectF room(left.right() + 16, area.top(), right.left() - left.right() - 32, area.height());
-    QFont font = look::verdana(10, true);
-    int pixelSize = 34;
-    font.setPixelSize(pixelSize);
-    while (pixelSize > 12 && QFontMetricsF(font).horizontalAdvance(words) > room.width())
-        font.setPixelSize(--pixelSize);
-    painter.setFont(font);
-    painter.setPen(QColor(0, 0, 0, 50));
-    painter.drawText(room.translated(2, 2), Qt::AlignCenter, words);
-    painter.setPen(look::deepBlue());
-    painter.drawText(room, Qt::AlignCenter, words);
-}
-
 // An information badge and the lines beside it, on a pale band.
-void paintInstructions(QPainter &painter, const QRectF &area, const QStringList &lines)
+void paintInstructionLines(QPainter &painter, const QRectF &area, const QStringList &lines)
 {
-    QPainterPath band;
-    band.addRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    painter.fillPath(band, QColor(255, 255, 255, 215));
-    const qreal side = qMin(area.height() - 12, 34.0);
-    art::paintIcon(painter, QRectF(area.left() + 10, area.center().y() - side / 2, side, side), art::Icon::Info);
-    painter.setPen(look::textDark());
-    painter.setFont(look::verdana(9));
-    painter.drawText(area.adjusted(side + 22, 4, -10, -4), Qt::AlignLeft | Qt::AlignVCenter, lines.join(u'\n'));
+    art::InstructionStyle style;
+    style.font = look::verdana(9);
+    style.backing = art::InstructionStyle::Backing::WhiteBand;
+    style.badgeMargin = 6;
+    style.largestBadge = 34;
+    style.inset = 10;
+    style.gap = 12;
+    style.rightInset = 10;
+    style.textMargin = 4;
+    art::paintInstructions(painter, area, lines.join(u'\n'), style);
 }
 
 } // namespace
@@ -84,15 +51,15 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
     auto *header = new PaintedPicture(
         d.headerName, d.headerWords,
         [d](QPainter &p, const QRectF &r) {
-            paintHeader(p, r, d.headerWords, d.headerLeft.emoji, d.headerLeft.tint, d.headerRight.emoji,
-                        d.headerRight.tint);
+            art::paintListHeader(p, r, d.headerWords, d.headerLeft.emoji, d.headerLeft.tint, d.headerRight.emoji,
+                                 d.headerRight.tint);
         },
         this);
     header->setGeometry(12, 10, 838, 80);
 
     auto *instructions = new PaintedPicture(
         d.instructionsName, d.instructions.join(u' '),
-        [d](QPainter &p, const QRectF &r) { paintInstructions(p, r, d.instructions); }, this);
+        [d](QPainter &p, const QRectF &r) { paintInstructionLines(p, r, d.instructions); }, this);
     instructions->setGeometry(12, 96, 838, 50);
 
     auto *panRecords = new GradientPanel(QStringLiteral("panRecords"), Qt::white, Qt::white, this);

@@ -28,13 +28,12 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
                52,
                {QStringLiteral("Cameriere"), QStringLiteral("\U0001F935")},
                {QStringLiteral("Cameriera"), QStringLiteral("\U0001F481\u200D\u2640\uFE0F")},
-               QColor(0xE8, 0xF2, 0xFB),
-               QColor(0xB9, 0xD7, 0xEE),
+               look::paleBlue(),
+               look::lightBlue(),
                QStringLiteral("Premere il pulsante corrispondente al listino prezzi che si vuole creare o aggiornare."),
                true});
 
-    auto *tiles = new GradientPanel(QStringLiteral("bkgSelezione"), QColor(255, 255, 255, 235),
-                                    QColor(255, 255, 255, 235), panel);
+    auto *tiles = new GradientPanel(QStringLiteral("bkgSelezione"), look::veilWhite(), look::veilWhite(), panel);
     tiles->setGeometry(16, 168, 984, 388);
     tiles->setRadius(12);
     tiles->setBorder(look::panelBorder());

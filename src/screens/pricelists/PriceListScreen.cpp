@@ -28,7 +28,7 @@ ListEditorScreen::Design designFor(const CourseCategory &category)
         QStringLiteral("imgLogo"),
         category.headerText,
         {art::categoryEmoji(category.key), art::categoryTint(category.key)},
-        {QStringLiteral("\U0001F9D1\u200D\U0001F373"), QColor(0xE8, 0xF2, 0xFB)},
+        {QStringLiteral("\U0001F9D1\u200D\U0001F373"), look::paleBlue()},
         QStringLiteral("icoIstruzioni"),
         {QStringLiteral("Puoi creare un listino prezzi personalizzato di questa categoria, da richiamare al momento "
                         "della composizione della comanda."),

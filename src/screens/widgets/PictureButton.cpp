@@ -1,5 +1,7 @@
 #include "screens/widgets/PictureButton.h"
 
+#include "look/Look.h"
+
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -64,7 +66,7 @@ void PictureButton::paintEvent(QPaintEvent *)
         painter.fillPath(shape, isDown() ? QColor(0, 0, 0, 40) : QColor(255, 255, 255, 45));
     }
     if (hasFocus() && m_keyboardFocus) {
-        painter.setPen(QPen(QColor(0xFF, 0xA5, 0x00), 2.0, Qt::DotLine));
+        painter.setPen(QPen(look::linkOrange(), 2.0, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(area.adjusted(2, 2, -2, -2), 6, 6);
     }
