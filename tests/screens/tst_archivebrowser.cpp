@@ -39,23 +39,8 @@ class TestArchiveBrowser : public QObject
     static QListWidget *files(QWidget *browser) { return child<QListWidget>(browser, u"lstFiles"_s); }
     static QString counterText(QWidget *browser) { return child<QLabel>(browser, u"lblCreati"_s)->text(); }
 
-    static QStringList listed(QWidget *browser)
-    {
-        QStringList names;
-        for (int row = 0; row < files(browser)->count(); ++row)
-            names.append(files(browser)->item(row)->text());
-        return names;
-    }
-
-    static void pick(QWidget *browser, const QString &name)
-    {
-        QListWidget *list = files(browser);
-        const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
-        if (found.size() != 1)
-            qFatal("not listed once: %s", qPrintable(name));
-        list->scrollToItem(found.first());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-    }
+    static QStringList listed(QWidget *browser) { return itemTexts(files(browser)); }
+    static void pick(QWidget *browser, const QString &name) { clickItem(files(browser), name); }
 
     static QString selected(QWidget *browser)
     {
@@ -188,9 +173,7 @@ void TestArchiveBrowser::openingShowsTheOrderReadOnly()
         viewerName = viewer->objectName();
         heading = child<QLabel>(viewer, u"lblNome"_s)->text();
         path = child<QLabel>(viewer, u"lblFile"_s)->text();
-        QListWidget *records = child<QListWidget>(viewer, u"lstRecords"_s);
-        for (int row = 0; row < records->count(); ++row)
-            shown.append(records->item(row)->text());
+        shown = itemTexts(child<QListWidget>(viewer, u"lstRecords"_s));
         click(viewer, u"btnTotale"_s);
         total = field(viewer, u"txtTotale"_s)->text();
     });

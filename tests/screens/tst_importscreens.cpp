@@ -88,21 +88,13 @@ QListWidget *list(QWidget *screen)
 
 QStringList entries(QWidget *screen)
 {
-    QStringList texts;
-    for (int row = 0; row < list(screen)->count(); ++row)
-        texts.append(list(screen)->item(row)->text());
-    return texts;
+    return itemTexts(list(screen));
 }
 
 // A click on the list's entry with this text, as the cashier clicks it.
 void clickEntry(QWidget *screen, const QString &text)
 {
-    QListWidget *box = list(screen);
-    const QList<QListWidgetItem *> found = box->findItems(text, Qt::MatchExactly);
-    if (found.isEmpty())
-        qFatal("no entry %s", qPrintable(text));
-    box->scrollToItem(found.first());
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(found.first()).center());
+    clickItem(list(screen), text);
 }
 
 // A click below the last entry, where the list is blank.

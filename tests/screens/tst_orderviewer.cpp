@@ -126,13 +126,7 @@ class TestOrderViewer : public QObject
     static QListWidget *list(QWidget *viewer) { return child<QListWidget>(viewer, u"lstRecords"_s); }
     static QString total(QWidget *viewer) { return field(viewer, u"txtTotale"_s)->text(); }
 
-    static QStringList listed(QWidget *viewer)
-    {
-        QStringList lines;
-        for (int row = 0; row < list(viewer)->count(); ++row)
-            lines.append(list(viewer)->item(row)->text());
-        return lines;
-    }
+    static QStringList listed(QWidget *viewer) { return itemTexts(list(viewer)); }
 
     static QString problems(const Program &program) { return program.messages.problems(); }
 

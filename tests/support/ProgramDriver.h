@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,6 +127,25 @@ inline void click(QWidget *screen, const QString &name)
 inline QLineEdit *field(QWidget *screen, const QString &name)
 {
     return child<QLineEdit>(screen, name);
+}
+
+// The texts of the list's entries, top to bottom.
+inline QStringList itemTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
+}
+
+// A click on the first entry with this text, scrolled into view, as the cashier clicks it.
+inline void clickItem(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty())
+        qFatal("no entry %s in %s", qPrintable(text), qPrintable(list->objectName()));
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
 }
 
 // Puts the screen's window in front with the keyboard focus, as a user would see it.
