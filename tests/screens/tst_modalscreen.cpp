@@ -1,11 +1,16 @@
 #include "screens/frame/ModalScreen.h"
 
+#include "look/Look.h"
+#include "screens/frame/ScreenWindows.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace brisella;
 using namespace Qt::Literals::StringLiterals;
@@ -67,6 +72,52 @@ private Q_SLOTS:
             QVERIFY(seen[opening].isNull());
         }
         QCOMPARE(clicks, 2);
+    }
+
+    // Every kind of window paints its background the one way: the program's blue at the top
+    // fading to white at the bottom, unless the screen asks for its own two colours.
+    void windowsPaintTheirBackground_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("ownColours");
+        for (const QString &kind : {u"modal"_s, u"fixed"_s, u"maximised"_s}) {
+            QTest::newRow(qPrintable(kind)) << kind << false;
+            QTest::newRow(qPrintable(kind + u" in its own colours"_s)) << kind << true;
+        }
+    }
+    void windowsPaintTheirBackground()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, ownColours);
+        const QColor top = ownColours ? QColor(0xF5, 0xDE, 0xB3) : look::steelBlue();
+        const QColor bottom = ownColours ? QColor(0x35, 0x25, 0x25) : QColor(Qt::white);
+        int clicks = 0;
+        std::unique_ptr<QWidget> window;
+        if (kind == u"modal"_s) {
+            auto *screen = new SampleScreen(&clicks, nullptr);
+            if (ownColours)
+                screen->setBackground(top, bottom);
+            window.reset(screen);
+        } else if (kind == u"fixed"_s) {
+            auto *screen = new FixedWindow(u"frmSample"_s, u" Esempio"_s, QSize(300, 200));
+            if (ownColours)
+                screen->setBackground(top, bottom);
+            window.reset(screen);
+        } else {
+            auto *screen = new MaximisedScreen(u"frmSample"_s, u" Esempio"_s);
+            if (ownColours)
+                screen->setBackground(top, bottom);
+            window.reset(screen);
+        }
+        const QImage picture = window->grab().toImage();
+        const auto near = [](QColor seen, QColor wanted) {
+            return qAbs(seen.red() - wanted.red()) <= 2 && qAbs(seen.green() - wanted.green()) <= 2
+                   && qAbs(seen.blue() - wanted.blue()) <= 2;
+        };
+        const int x = picture.width() - 1;
+        QVERIFY2(near(picture.pixelColor(x, 0), top), qPrintable(picture.pixelColor(x, 0).name()));
+        QVERIFY2(near(picture.pixelColor(x, picture.height() - 1), bottom),
+                 qPrintable(picture.pixelColor(x, picture.height() - 1).name()));
     }
 };
 

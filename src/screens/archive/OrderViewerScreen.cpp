@@ -269,9 +269,4 @@ void OrderViewerScreen::resizeEvent(QResizeEvent *event)
     ModalScreen::resizeEvent(event);
 }
 
-void OrderViewerScreen::paintEvent(QPaintEvent *)
-{
-    m_frame.paintBackground();
-}
-
 } // namespace brisella

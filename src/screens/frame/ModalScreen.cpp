@@ -56,17 +56,13 @@ void ModalScreen::showEvent(QShowEvent *event)
 
 void ModalScreen::setBackground(QColor top, QColor bottom)
 {
-    m_backgroundTop = top;
-    m_backgroundBottom = bottom;
+    m_background.set(top, bottom);
     update();
 }
 
-void ModalScreen::paintEvent(QPaintEvent *event)
+void ModalScreen::paintEvent(QPaintEvent *)
 {
-    if (m_backgroundTop.isValid())
-        paintVerticalGradient(this, m_backgroundTop, m_backgroundBottom);
-    else
-        QDialog::paintEvent(event);
+    m_background.paint(this);
 }
 
 void ModalScreen::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/frame/ScreenWindows.h"
+
 #include <QColor>
 #include <QDialog>
 
@@ -23,7 +25,8 @@ public:
     ModalScreen(const QString &objectName, const QString &caption, QSize clientSize, QWidget *owner,
                 Placement placement = Placement::CentredOnScreen);
 
-    // The window's background: a vertical gradient between the two colours.
+    // The window's background: a vertical gradient between the two colours, the program's
+    // blue to white until a screen asks for others.
     void setBackground(QColor top, QColor bottom);
 
 protected:
@@ -36,8 +39,7 @@ protected:
 
 private:
     Placement m_placement;
-    QColor m_backgroundTop;
-    QColor m_backgroundBottom;
+    WindowBackground m_background;
 };
 
 // Creates the screen with its owner as the last argument, runs it modally and destroys it.

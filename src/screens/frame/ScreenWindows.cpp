@@ -12,23 +12,20 @@
 
 namespace brisella {
 
-void paintVerticalGradient(QWidget *widget, QColor top, QColor bottom)
+void WindowBackground::set(QColor top, QColor bottom)
 {
-    QPainter painter(widget);
-    QLinearGradient gradient(0, 0, 0, widget->height());
-    gradient.setColorAt(0.0, top);
-    gradient.setColorAt(1.0, bottom);
-    painter.fillRect(widget->rect(), gradient);
+    m_top = top;
+    m_bottom = bottom;
 }
 
-namespace {
-
-void paintBlueToWhite(QWidget *widget)
+void WindowBackground::paint(QWidget *window) const
 {
-    paintVerticalGradient(widget, look::steelBlue(), Qt::white);
+    QPainter painter(window);
+    QLinearGradient gradient(0, 0, 0, window->height());
+    gradient.setColorAt(0.0, m_top);
+    gradient.setColorAt(1.0, m_bottom);
+    painter.fillRect(window->rect(), gradient);
 }
-
-} // namespace
 
 Qt::WindowFlags fixedWindowFlags(Qt::WindowType type, const QString &platform)
 {
@@ -76,11 +73,6 @@ void DesktopFrame::placeContainer()
     m_container->move(x, y);
 }
 
-void DesktopFrame::paintBackground()
-{
-    paintBlueToWhite(m_window);
-}
-
 MaximisedScreen::MaximisedScreen(const QString &objectName, const QString &caption, QWidget *parent)
     : QWidget(parent, Qt::Window), m_frame(this)
 {
@@ -97,9 +89,15 @@ void MaximisedScreen::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+void MaximisedScreen::setBackground(QColor top, QColor bottom)
+{
+    m_background.set(top, bottom);
+    update();
+}
+
 void MaximisedScreen::paintEvent(QPaintEvent *)
 {
-    m_frame.paintBackground();
+    m_background.paint(this);
 }
 
 void MaximisedScreen::keyPressEvent(QKeyEvent *event)
@@ -123,9 +121,15 @@ void FixedWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void FixedWindow::setBackground(QColor top, QColor bottom)
+{
+    m_background.set(top, bottom);
+    update();
+}
+
 void FixedWindow::paintEvent(QPaintEvent *)
 {
-    paintBlueToWhite(this);
+    m_background.paint(this);
 }
 
 void FixedWindow::keyPressEvent(QKeyEvent *event)

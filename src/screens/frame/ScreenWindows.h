@@ -1,15 +1,30 @@
 #pragma once
 
+#include "look/Look.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QWidget>
 
 namespace brisella {
 
-// What every screen that fills the desktop looks like, persistent or opened modally: the
-// program's blue-to-white gradient behind one panel `panContainer` laid out for
-// 1016 x 713 and kept centred. The window calls placeContainer() from its resizeEvent and
-// paintBackground() from its paintEvent.
+// The one way a window paints its background: a vertical gradient between two colours, the
+// program's blue to white unless the window asks for others. Every window base (maximised,
+// fixed and modal screens) holds one and paints it from its paintEvent.
+class WindowBackground
+{
+public:
+    void set(QColor top, QColor bottom);
+    void paint(QWidget *window) const;
+
+private:
+    QColor m_top = look::steelBlue();
+    QColor m_bottom = Qt::white;
+};
+
+// What every screen that fills the desktop looks like, persistent or opened modally: one
+// panel `panContainer` laid out for 1016 x 713 and kept centred over the window's
+// background. The window calls placeContainer() from its resizeEvent.
 class DesktopFrame
 {
 public:
@@ -19,7 +34,6 @@ public:
 
     QWidget *container() const { return m_container; }
     void placeContainer();
-    void paintBackground();
 
 private:
     QWidget *m_window;
@@ -37,6 +51,7 @@ public:
     MaximisedScreen(const QString &objectName, const QString &caption, QWidget *parent = nullptr);
 
     QWidget *container() const { return m_frame.container(); }
+    void setBackground(QColor top, QColor bottom);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -45,6 +60,7 @@ protected:
 
 private:
     DesktopFrame m_frame;
+    WindowBackground m_background;
 };
 
 // A small window of fixed size: centred on the screen, not resizable, no title-bar buttons.
@@ -53,11 +69,15 @@ class FixedWindow : public QWidget
     Q_OBJECT
 public:
     FixedWindow(const QString &objectName, const QString &caption, QSize clientSize, QWidget *parent = nullptr);
+    void setBackground(QColor top, QColor bottom);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    WindowBackground m_background;
 };
 
 // Window flags of a fixed window without title-bar buttons, of the given type (a window, or
@@ -74,9 +94,6 @@ Qt::WindowFlags fixedWindowFlags(Qt::WindowType type = Qt::Window,
 // repeats nothing: the next screen's focused button is not pressed by the same key.
 // Returns whether the key was taken.
 bool pressFocusedButton(QWidget *window, QKeyEvent *event);
-
-// Fills the widget with a gradient from `top` at its top edge to `bottom` at its bottom edge.
-void paintVerticalGradient(QWidget *widget, QColor top, QColor bottom);
 
 // Centres a window on the screen it will appear on.
 void centreOnScreen(QWidget *window);

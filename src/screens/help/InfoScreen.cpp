@@ -13,7 +13,6 @@ namespace brisella {
 InfoScreen::InfoScreen(AppContext &context, QWidget *owner)
     : LinkScreen(QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Brisella"), kClientSize, context, owner)
 {
-    setBackground(look::steelBlue(), Qt::white);
     auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
     panel->setGeometry(16, 14, 441, 551);
     panel->setRadius(12);

@@ -70,7 +70,6 @@ DispatchScreen::DispatchScreen(AppContext &context, const QString &subject, cons
                   kClientSize, owner),
       m_context(context)
 {
-    setBackground(look::steelBlue(), Qt::white);
     auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
     panel->setGeometry(16, 14, 830, 532);
     panel->setRadius(12);

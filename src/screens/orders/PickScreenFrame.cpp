@@ -38,9 +38,7 @@ QPushButton *addButton(QWidget *panel, const QString &objectName, const QString 
 PickScreenFrame buildPickScreenFrame(QWidget *screen, const QString &heading, const QString &emoji, QColor tint,
                                      const QString &instructions)
 {
-    auto *background = new GradientPanel(QStringLiteral("bkgSfondo"), look::steelBlue(), Qt::white, screen);
-    background->setGeometry(screen->rect());
-    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, background);
+    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, screen);
     panel->setGeometry(14, 14, 834, 532);
     panel->setRadius(10);
     panel->setBorder(look::panelBorder());

@@ -44,9 +44,6 @@ void paintInstructionLines(QPainter &painter, const QRectF &area, const QStringL
 ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QWidget *owner)
     : ModalScreen(design.objectName, design.caption, kScreenSize, owner), m_context(context)
 {
-    auto *bkgSfondo = new GradientPanel(QStringLiteral("bkgSfondo"), look::steelBlue(), Qt::white, this);
-    bkgSfondo->setGeometry(QRect(QPoint(0, 0), kScreenSize));
-
     const Design d = design;
     auto *header = new PaintedPicture(
         d.headerName, d.headerWords,
