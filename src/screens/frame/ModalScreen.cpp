@@ -10,7 +10,7 @@ namespace brisella {
 
 ModalScreen::ModalScreen(const QString &objectName, const QString &caption, QSize clientSize, QWidget *owner,
                          Placement placement)
-    : QDialog(owner), m_placement(placement)
+    : BackgroundWindow<QDialog>(owner), m_placement(placement)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -52,17 +52,6 @@ void ModalScreen::showEvent(QShowEvent *event)
         break;
     }
     QDialog::showEvent(event);
-}
-
-void ModalScreen::setBackground(QColor top, QColor bottom)
-{
-    m_background.set(top, bottom);
-    update();
-}
-
-void ModalScreen::paintEvent(QPaintEvent *)
-{
-    m_background.paint(this);
 }
 
 void ModalScreen::keyPressEvent(QKeyEvent *event)

@@ -16,7 +16,7 @@ namespace brisella {
 // the usual buttons. No dialog-style default button fires behind the screen's back: Enter
 // presses the focused button only, and Escape does what escapePressed() says, nothing
 // unless the screen's close loses nothing.
-class ModalScreen : public QDialog
+class ModalScreen : public BackgroundWindow<QDialog>
 {
     Q_OBJECT
 public:
@@ -25,21 +25,15 @@ public:
     ModalScreen(const QString &objectName, const QString &caption, QSize clientSize, QWidget *owner,
                 Placement placement = Placement::CentredOnScreen);
 
-    // The window's background: a vertical gradient between the two colours, the program's
-    // blue to white until a screen asks for others.
-    void setBackground(QColor top, QColor bottom);
-
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // Escape: screens that can be left without losing anything close as their own close
     // command does.
     virtual void escapePressed() {}
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     Placement m_placement;
-    WindowBackground m_background;
 };
 
 // Creates the screen with its owner as the last argument, runs it modally and destroys it.

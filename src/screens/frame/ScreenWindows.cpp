@@ -74,7 +74,7 @@ void DesktopFrame::placeContainer()
 }
 
 MaximisedScreen::MaximisedScreen(const QString &objectName, const QString &caption, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_frame(this)
+    : BackgroundWindow<QWidget>(parent, Qt::Window), m_frame(this)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -89,17 +89,6 @@ void MaximisedScreen::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-void MaximisedScreen::setBackground(QColor top, QColor bottom)
-{
-    m_background.set(top, bottom);
-    update();
-}
-
-void MaximisedScreen::paintEvent(QPaintEvent *)
-{
-    m_background.paint(this);
-}
-
 void MaximisedScreen::keyPressEvent(QKeyEvent *event)
 {
     if (!pressFocusedButton(this, event))
@@ -107,7 +96,7 @@ void MaximisedScreen::keyPressEvent(QKeyEvent *event)
 }
 
 FixedWindow::FixedWindow(const QString &objectName, const QString &caption, QSize clientSize, QWidget *parent)
-    : QWidget(parent, fixedWindowFlags())
+    : BackgroundWindow<QWidget>(parent, fixedWindowFlags())
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -119,17 +108,6 @@ void FixedWindow::showEvent(QShowEvent *event)
 {
     centreOnScreen(this);
     QWidget::showEvent(event);
-}
-
-void FixedWindow::setBackground(QColor top, QColor bottom)
-{
-    m_background.set(top, bottom);
-    update();
-}
-
-void FixedWindow::paintEvent(QPaintEvent *)
-{
-    m_background.paint(this);
 }
 
 void FixedWindow::keyPressEvent(QKeyEvent *event)

@@ -9,8 +9,7 @@
 namespace brisella {
 
 // The one way a window paints its background: a vertical gradient between two colours, the
-// program's blue to white unless the window asks for others. Every window base (maximised,
-// fixed and modal screens) holds one and paints it from its paintEvent.
+// program's blue to white unless the window asks for others.
 class WindowBackground
 {
 public:
@@ -20,6 +19,28 @@ public:
 private:
     QColor m_top = look::steelBlue();
     QColor m_bottom = Qt::white;
+};
+
+// Every window base (maximised, fixed and modal screens) is one of these over its Qt class:
+// the window paints its WindowBackground from its paintEvent.
+template <typename Base>
+class BackgroundWindow : public Base
+{
+public:
+    using Base::Base;
+
+    // The window's background: a vertical gradient between the two colours.
+    void setBackground(QColor top, QColor bottom)
+    {
+        m_background.set(top, bottom);
+        this->update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { m_background.paint(this); }
+
+private:
+    WindowBackground m_background;
 };
 
 // What every screen that fills the desktop looks like, persistent or opened modally: one
@@ -42,7 +63,7 @@ private:
 
 // A screen that fills the desktop: the window is maximised with the usual title-bar
 // buttons and its content sits on the centred panel of a DesktopFrame.
-class MaximisedScreen : public QWidget
+class MaximisedScreen : public BackgroundWindow<QWidget>
 {
     Q_OBJECT
 public:
@@ -51,33 +72,25 @@ public:
     MaximisedScreen(const QString &objectName, const QString &caption, QWidget *parent = nullptr);
 
     QWidget *container() const { return m_frame.container(); }
-    void setBackground(QColor top, QColor bottom);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     DesktopFrame m_frame;
-    WindowBackground m_background;
 };
 
 // A small window of fixed size: centred on the screen, not resizable, no title-bar buttons.
-class FixedWindow : public QWidget
+class FixedWindow : public BackgroundWindow<QWidget>
 {
     Q_OBJECT
 public:
     FixedWindow(const QString &objectName, const QString &caption, QSize clientSize, QWidget *parent = nullptr);
-    void setBackground(QColor top, QColor bottom);
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    WindowBackground m_background;
 };
 
 // Window flags of a fixed window without title-bar buttons, of the given type (a window, or
