@@ -83,6 +83,11 @@ inline QColor exitRed()
 {
     return QColor(0xD0, 0x3B, 0x2F);
 }
+// The tan of the liquor and the table photos.
+inline QColor tanTint()
+{
+    return QColor(0xE8, 0xD0, 0xA8);
+}
 // The face of the plain word buttons (delete, open).
 inline QColor buttonGrey()
 {

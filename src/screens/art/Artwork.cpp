@@ -461,7 +461,7 @@ QColor categoryTint(const QString &key)
         {QStringLiteral("Dessert"), QColor(0xF8, 0xC8, 0xDC)},
         {QStringLiteral("Bevande"), QColor(0xB0, 0xE0, 0xE6)},
         {QStringLiteral("Vini"), QColor(0xD8, 0xB4, 0xD8)},
-        {QStringLiteral("Liquori"), QColor(0xE8, 0xD0, 0xA8)},
+        {QStringLiteral("Liquori"), look::tanTint()},
         {QStringLiteral("Caffetteria"), QColor(0xD9, 0xC0, 0xA5)},
     };
     return tint.value(key, QColor(0xDD, 0xDD, 0xDD));

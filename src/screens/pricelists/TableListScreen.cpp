@@ -23,7 +23,7 @@ ListEditorScreen::Design tableListDesign()
         QStringLiteral(" Gestione elenco tavoli"),
         QStringLiteral("imgIntestazione"),
         QStringLiteral("GESTIONE ELENCO TAVOLI"),
-        {QStringLiteral("\U0001F37D\uFE0F"), QColor(0xE8, 0xD0, 0xA8)},
+        {QStringLiteral("\U0001F37D\uFE0F"), look::tanTint()},
         {QStringLiteral("\U0001F935"), look::paleBlue()},
         QStringLiteral("imgIstruzioni"),
         {QStringLiteral("Puoi creare un elenco personalizzato dei tavoli del ristorante, da richiamare al momento "
