@@ -1,5 +1,6 @@
 #include "core/ExternalLinks.h"
 
+#include "core/DataFolder.h"
 #include "core/Dispatch.h"
 
 #include <QFileInfo>
@@ -9,10 +10,11 @@ namespace brisella {
 QString userGuideOpenText(const QString &programFolder, const QString &executableFolder)
 {
     const QString guide = kUserGuideFileName.toString();
-    QString folder = programFolder;
-    if (!QFileInfo::exists(programFolder + guide) && QFileInfo::exists(executableFolder + guide))
-        folder = executableFolder;
-    return u'"' + folder + guide + u'"';
+    for (const QString &folder : {executableFolder, programFolder, installedShareFolder(executableFolder)}) {
+        if (QFileInfo::exists(folder + guide))
+            return u'"' + folder + guide + u'"';
+    }
+    return u'"' + programFolder + guide + u'"';
 }
 
 QString informationEmailText(const QString &contactAddress)

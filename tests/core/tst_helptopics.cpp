@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -11,6 +12,7 @@
 #include <utility>
 
 using namespace brisella;
+using namespace Qt::StringLiterals;
 
 class TestHelpTopics : public QObject
 {
@@ -93,34 +95,39 @@ private Q_SLOTS:
 
     void userGuidePath_data()
     {
-        QTest::addColumn<bool>("inProgramFolder");
         QTest::addColumn<bool>("besideExecutable");
-        QTest::addColumn<bool>("programFolderChosen");
-        QTest::newRow("program folder's own guide") << true << true << true;
-        QTest::newRow("only the program folder's") << true << false << true;
-        QTest::newRow("borrowed from the executable's folder") << false << true << false;
-        QTest::newRow("none anywhere: the program folder's name") << false << false << true;
+        QTest::addColumn<bool>("inProgramFolder");
+        QTest::addColumn<bool>("inShareFolder");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("the one beside the executable first") << true << true << true << u"bin"_s;
+        QTest::newRow("only the program folder's") << false << true << true << u"data"_s;
+        QTest::newRow("borrowed from the executable's folder") << true << false << false << u"bin"_s;
+        QTest::newRow("the installed one last") << false << false << true << u"share"_s;
+        QTest::newRow("none anywhere: the program folder's name") << false << false << false << u"data"_s;
     }
     // The guide's path is quoted so that a folder with blanks stays one piece, and the open
     // service turns it into the file it names.
     void userGuidePath()
     {
-        QFETCH(bool, inProgramFolder);
         QFETCH(bool, besideExecutable);
-        QFETCH(bool, programFolderChosen);
+        QFETCH(bool, inProgramFolder);
+        QFETCH(bool, inShareFolder);
+        QFETCH(QString, chosen);
         QTemporaryDir program(QDir::tempPath() + QStringLiteral("/Cassa del Ristorante XXXXXX"));
-        QTemporaryDir executable(QDir::tempPath() + QStringLiteral("/Programmi Brisella XXXXXX"));
-        const QString programFolder = program.path() + u'/';
-        const QString executableFolder = executable.path() + u'/';
+        QTemporaryDir installation(QDir::tempPath() + QStringLiteral("/Programmi Brisella XXXXXX"));
+        const QMap<QString, QString> folders{{u"data"_s, program.path() + u'/'},
+                                             {u"bin"_s, installation.path() + u"/bin/"_s},
+                                             {u"share"_s, installation.path() + u"/share/brisella/"_s}};
         for (const auto &[wanted, folder] :
-             {std::pair{inProgramFolder, programFolder}, std::pair{besideExecutable, executableFolder}}) {
+             {std::pair{besideExecutable, folders[u"bin"_s]}, std::pair{inProgramFolder, folders[u"data"_s]},
+              std::pair{inShareFolder, folders[u"share"_s]}}) {
+            QVERIFY(QDir().mkpath(folder));
             QFile guide(folder + QStringLiteral("Guida.pdf"));
             QVERIFY(!wanted || guide.open(QIODevice::WriteOnly));
         }
 
-        const QString expectedPath =
-            (programFolderChosen ? programFolder : executableFolder) + QStringLiteral("Guida.pdf");
-        const QString text = userGuideOpenText(programFolder, executableFolder);
+        const QString expectedPath = folders[chosen] + QStringLiteral("Guida.pdf");
+        const QString text = userGuideOpenText(folders[u"data"_s], folders[u"bin"_s]);
         QCOMPARE(text, u'"' + expectedPath + u'"');
         QCOMPARE(openTargetUrl(text).toLocalFile(), expectedPath);
     }
