@@ -61,8 +61,11 @@ QString commandLineHelpText()
                           "\n"
                           "Opzioni:\n"
                           "  --folder CARTELLA  usa CARTELLA come cartella del programma (listini, elenco\n"
-                          "                     tavoli, archivio, impostazioni e password); senza questa\n"
-                          "                     opzione si usa la cartella dell'eseguibile\n"
+                          "                     tavoli, archivio, impostazioni e password) per questo\n"
+                          "                     avvio; senza questa opzione si usa la cartella scelta in\n"
+                          "                     Informazioni > Cartella dei dati, altrimenti la cartella\n"
+                          "                     dell'eseguibile se l'utente vi può scrivere, altrimenti\n"
+                          "                     ~/.local/share/Brisella\n"
                           "  -h, --help         mostra questo aiuto ed esce\n"
                           "  -v, --version      mostra la versione ed esce\n");
 }

@@ -9,8 +9,8 @@ struct CommandLine
 {
     enum class Action { Run, ShowHelp, ShowVersion, Error };
     Action action = Action::Run;
-    // The folder given with "--folder", absolute with its trailing "/"; empty when the
-    // program folder is the executable's own.
+    // The folder given with "--folder", absolute with its trailing "/"; empty when none was
+    // given and the run chooses its data folder itself.
     QString programFolder;
     // The error text (Error only), in Italian, one line.
     QString error;

@@ -3,8 +3,10 @@
 #include "app/CommandLine.h"
 #include "app/DesktopOpenService.h"
 #include "app/QtMessageService.h"
+#include "app/SingleInstance.h"
 #include "app/SystemClock.h"
 #include "core/Conventions.h"
+#include "core/DataFolder.h"
 #include "core/SafeFile.h"
 #include "look/Look.h"
 #include "report/DialogReportPrinter.h"
@@ -13,15 +15,29 @@
 #include "services/AppContext.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
 
 #include <chrono>
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+// The resource lives in this static library; its registration must be asked for by name,
+// from the global namespace, or the linker may leave it out.
+static void initialiseFirstRunResources()
+{
+    Q_INIT_RESOURCE(firstrun);
+}
 
 namespace brisella {
 
@@ -88,6 +104,69 @@ void reportWhenReady(LoginScreen *login)
     timer->start();
 }
 
+// The user the single-run guard is kept for.
+QString userIdentity()
+{
+#ifdef Q_OS_UNIX
+    return QString::number(::getuid());
+#else
+    return qEnvironmentVariable("USERNAME");
+#endif
+}
+
+// The folder the run keeps its data in, made ready: the user's data folder is created on the
+// first start. Empty, after telling the user, when it cannot be.
+DataFolderChoice chooseAndPrepareDataFolder(const CommandLine &commandLine, const QString &configFolder,
+                                            const QString &executableFolder)
+{
+    DataFolderFacts facts;
+    facts.commandLineFolder = commandLine.programFolder;
+    if (facts.commandLineFolder.isEmpty()) {
+        facts.settingFolder = readDataFolderSetting(configFolder);
+        facts.settingFolderExists = QFileInfo(facts.settingFolder.trimmed()).isDir();
+    }
+    facts.executableFolder = executableFolder;
+    facts.executableFolderWritable = userMayWriteFolder(executableFolder);
+    facts.userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+
+    DataFolderChoice choice = chooseDataFolder(facts);
+    if (choice.source == DataFolderSource::UserDataFolder && !QDir().mkpath(choice.folder)) {
+        std::fprintf(stderr, "brisella: impossibile creare la cartella dei dati %s\n",
+                     choice.folder.toLocal8Bit().constData());
+        choice.folder.clear();
+    }
+    return choice;
+}
+
+// Puts the run's current window in front of the desktop with the keyboard focus: the screen
+// on view and, over it, the screen or box it has open. A minimised window comes back first.
+void bringToFront()
+{
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front) {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            const Qt::WindowType type = widget->windowType();
+            if (widget->isVisible() && (type == Qt::Window || type == Qt::Dialog))
+                front = widget;
+        }
+    }
+    if (!front)
+        return;
+    QList<QWidget *> chain;
+    for (QWidget *window = front; window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+        chain.prepend(window);
+    for (QWidget *window : std::as_const(chain)) {
+        if (window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+    }
+    front->activateWindow();
+    if (!qEnvironmentVariableIsEmpty("BRISELLA_STARTUP_PROBE")) {
+        std::printf("brisella-front %s\n", front->objectName().toLocal8Bit().constData());
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
 int runBrisella(int argc, char **argv)
@@ -116,25 +195,46 @@ int runBrisella(int argc, char **argv)
 
     // Software rendering where the platform offers a choice: tills often have weak drivers.
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
-    QApplication app(argc, argv);
+    // The desktop's folders of the user are named after the program alone:
+    // ~/.local/share/Brisella for the data, ~/.config/Brisella for the settings.
+    QApplication::setOrganizationName(QString());
     QApplication::setApplicationName(QStringLiteral("Brisella"));
+    QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(BRISELLA_VERSION));
     // The program ends only from the launcher or the login screen, never because the
     // last visible window went away in passing.
     QApplication::setQuitOnLastWindowClosed(false);
     applyConventions(app);
 
+    const QString executableFolder = QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
+    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const DataFolderChoice dataFolder = chooseAndPrepareDataFolder(commandLine, configFolder, executableFolder);
+    if (dataFolder.folder.isEmpty())
+        return 1;
+
+    // Before anything is shown or written: a second start on the same folder only brings the
+    // first run's window to the front.
+    SingleInstance instance(dataFolderInstanceKey(dataFolder.folder, userIdentity()));
+    if (instance.handOverToRunningInstance())
+        return 0;
+    QObject::connect(&instance, &SingleInstance::activationRequested, &app, &bringToFront);
+
     QtMessageService messages;
+    if (!dataFolder.warning.isEmpty()
+        && messages.show(MessageKind::Warning, dataFolder.warning) == MessageAnswer::Cancel)
+        return 0;
+    // A data folder the program chose or was given in its settings may be new: it gets the
+    // installation's first password, or nobody could log in.
+    if (dataFolder.source == DataFolderSource::UserDataFolder || dataFolder.source == DataFolderSource::Setting) {
+        initialiseFirstRunResources();
+        placeFirstPasswordFile(dataFolder.folder, firstPasswordFileCandidates(executableFolder));
+    }
+
     DesktopOpenService opener;
     SystemClock clock;
     DialogReportPrinter printer(messages);
-    AppContext context{messages,
-                       opener,
-                       clock,
-                       printer,
-                       commandLine.programFolder.isEmpty() ? programFolderPath(QCoreApplication::applicationDirPath())
-                                                           : commandLine.programFolder,
-                       AppSettings{}};
+    AppContext context{messages,          opener,        clock,        printer,
+                       dataFolder.folder, AppSettings{}, configFolder, dataFolder.source};
 
     // A crash or power cut in the middle of a save leaves the writer's temporary file
     // beside its target; the next start sweeps away those old enough that no other till

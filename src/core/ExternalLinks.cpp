@@ -10,7 +10,7 @@ namespace brisella {
 QString userGuideOpenText(const QString &programFolder, const QString &executableFolder)
 {
     const QString guide = kUserGuideFileName.toString();
-    for (const QString &folder : {executableFolder, programFolder, installedShareFolder(executableFolder)}) {
+    for (const QString &folder : {programFolder, executableFolder, installedShareFolder(executableFolder)}) {
         if (QFileInfo::exists(folder + guide))
             return u'"' + folder + guide + u'"';
     }

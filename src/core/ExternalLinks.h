@@ -12,10 +12,10 @@ inline constexpr QStringView kInformationBody =
     QStringView(u"Salve, desidererei avere le seguenti informazioni sul software in oggetto:");
 
 // The user guide as a full path in double quotes; the quotes keep a path with blanks in one
-// piece. The guide that ships with the program comes first: the one beside the executable (a
-// build, a portable folder), else the program folder's (a data folder that holds one), else
-// the one a package installs (share/brisella beside the executable's bin folder). With none
-// anywhere, the program folder's name. Folders end with their "/".
+// piece. The guide is the program folder's; a program folder without one (a data folder given
+// on the command line or chosen by the user) borrows the guide that ships beside the
+// executable, else the one a package installs (share/brisella beside the executable's bin
+// folder). With none anywhere, the program folder's name. Folders end with their "/".
 QString userGuideOpenText(const QString &programFolder, const QString &executableFolder);
 
 // "mailto:<address>?subject=...&body=..." in double quotes, subject and body percent-encoded

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppSettings.h"
+#include "core/DataFolder.h"
 #include "services/Clock.h"
 #include "services/MessageService.h"
 #include "services/OpenService.h"
@@ -23,6 +24,11 @@ struct AppContext
     // Absolute, with its trailing "/": every data file is this followed by its bare name.
     QString programFolder;
     AppSettings settings;
+    // The user's own settings folder of the program (~/.config/Brisella), where the chosen data
+    // folder is kept; empty where there is none (tests that do not set one).
+    QString userConfigFolder = {};
+    // Why the program folder is the one in use.
+    DataFolderSource programFolderSource = DataFolderSource::ProgramFolder;
 };
 
 } // namespace brisella

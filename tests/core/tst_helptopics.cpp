@@ -99,9 +99,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("inProgramFolder");
         QTest::addColumn<bool>("inShareFolder");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("the one beside the executable first") << true << true << true << u"bin"_s;
-        QTest::newRow("only the program folder's") << false << true << true << u"data"_s;
-        QTest::newRow("borrowed from the executable's folder") << true << false << false << u"bin"_s;
+        QTest::newRow("program folder's own guide") << true << true << true << u"data"_s;
+        QTest::newRow("only the program folder's") << false << true << false << u"data"_s;
+        QTest::newRow("borrowed from the executable's folder") << true << false << true << u"bin"_s;
         QTest::newRow("the installed one last") << false << false << true << u"share"_s;
         QTest::newRow("none anywhere: the program folder's name") << false << false << false << u"data"_s;
     }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace brisella {
+
+// One run of the program per user and data folder on this machine. Started from the menu a
+// second time, the program finds the run already there and asks it to come to the front
+// instead of opening a second till on the same files. Tills on other machines sharing the
+// folder are not seen (the socket is local), and are meant to work side by side.
+//
+// The first run holds a lock file and listens on a local socket, both in the user's runtime
+// folder and named by the key; a lock left by a crashed run is taken over (the process that
+// held it is gone), and so is its socket.
+class SingleInstance final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SingleInstance(const QString &key, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when another run holds the key and was asked to come to the front: this run should
+    // end. False when this run is the first (it now holds the key and listens), or when the
+    // other run does not answer within a few seconds (it hangs: this run goes ahead rather than
+    // leave the user without a till).
+    bool handOverToRunningInstance();
+
+Q_SIGNALS:
+    // Another start asked this run to come to the front.
+    void activationRequested();
+
+private:
+    void listen();
+
+    QString m_socketName;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer *m_server = nullptr;
+};
+
+} // namespace brisella

@@ -1,0 +1,186 @@
+#include "screens/datafolder/DataFolderScreen.h"
+
+#include "core/DataFolder.h"
+#include "look/Look.h"
+#include "screens/art/Artwork.h"
+#include "screens/widgets/ElidedLabel.h"
+#include "screens/widgets/GradientPanel.h"
+#include "screens/widgets/PaintedPicture.h"
+#include "services/AppContext.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace brisella {
+
+namespace {
+
+QString sourceText(DataFolderSource source)
+{
+    switch (source) {
+    case DataFolderSource::CommandLine:
+        return QStringLiteral("Indicata con --folder per questo avvio.");
+    case DataFolderSource::Setting:
+        return QStringLiteral("Scelta in questa schermata.");
+    case DataFolderSource::ProgramFolder:
+        return QStringLiteral("La cartella del programma.");
+    case DataFolderSource::UserDataFolder:
+        return QStringLiteral("La cartella dei dati dell'utente: il programma è installato in una cartella "
+                              "di sistema.");
+    }
+    return {};
+}
+
+QString shownPath(const QString &folder)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(folder));
+}
+
+QLabel *label(const QString &name, const QString &text, const QFont &font, QRect geometry, QWidget *parent)
+{
+    auto *made = new QLabel(text, parent);
+    made->setObjectName(name);
+    made->setFont(font);
+    made->setGeometry(geometry);
+    return made;
+}
+
+QPushButton *button(const QString &name, const QString &text, QRect geometry, QWidget *parent)
+{
+    auto *made = new QPushButton(text, parent);
+    made->setObjectName(name);
+    made->setFont(look::verdana(10, true));
+    made->setGeometry(geometry);
+    made->setCursor(Qt::PointingHandCursor);
+    return made;
+}
+
+} // namespace
+
+DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
+    : ModalScreen(QStringLiteral("frmCartellaDati"), QStringLiteral(" Cartella dei dati"), kClientSize, owner),
+      m_context(context), m_picker([](QWidget *parent, const QString &start) {
+          return QFileDialog::getExistingDirectory(parent, QStringLiteral("Scegli la cartella dei dati"), start);
+      })
+{
+    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
+    panel->setGeometry(16, 14, 568, 402);
+    panel->setRadius(12);
+    panel->setBorder(look::panelBorder());
+
+    auto *imgCartella = new PaintedPicture(
+        QStringLiteral("imgCartella"), QStringLiteral("Cartella dei dati"),
+        [](QPainter &painter, const QRectF &area) { art::paintEmoji(painter, area, QStringLiteral("\U0001F4C2")); },
+        panel);
+    imgCartella->setGeometry(18, 16, 60, 60);
+    auto *lblTitolo = label(QStringLiteral("lblTitolo"), QStringLiteral("Cartella dei dati"), look::verdana(14, true),
+                            QRect(92, 16, 456, 30), panel);
+    look::setRole(lblTitolo, look::Role::Title);
+    auto *lblSpiegazione = label(QStringLiteral("lblSpiegazione"),
+                                 QStringLiteral("Qui Brisella tiene listini, elenco dei tavoli, comande in archivio, "
+                                                "impostazioni e password. Più casse possono usare la stessa "
+                                                "cartella condivisa in rete."),
+                                 look::verdana(9), QRect(92, 46, 456, 48), panel);
+    lblSpiegazione->setWordWrap(true);
+
+    label(QStringLiteral("lblInUso"), QStringLiteral("Cartella in uso:"), look::verdana(10, true),
+          QRect(18, 104, 530, 22), panel);
+    m_lblCartellaInUso = new ElidedLabel(QStringLiteral("lblCartellaInUso"), shownPath(context.programFolder), panel);
+    m_lblCartellaInUso->setFont(look::verdana(10));
+    m_lblCartellaInUso->setGeometry(18, 128, 530, 22);
+    auto *lblOrigine = label(QStringLiteral("lblOrigine"), sourceText(context.programFolderSource), look::verdana(9),
+                             QRect(18, 150, 530, 20), panel);
+    lblOrigine->setWordWrap(true);
+
+    label(QStringLiteral("lblNuova"), QStringLiteral("Nuova cartella:"), look::verdana(10, true),
+          QRect(18, 184, 530, 22), panel);
+    m_txtCartella = new QLineEdit(panel);
+    m_txtCartella->setObjectName(QStringLiteral("txtCartella"));
+    m_txtCartella->setAccessibleName(QStringLiteral("Nuova cartella"));
+    m_txtCartella->setReadOnly(true);
+    m_txtCartella->setFont(look::verdana(10));
+    m_txtCartella->setGeometry(18, 210, 396, 32);
+    auto *cmdSfoglia =
+        button(QStringLiteral("cmdSfoglia"), QStringLiteral("Sfoglia..."), QRect(424, 208, 124, 36), panel);
+    m_lblEsito = label(QStringLiteral("lblEsito"), QString(), look::verdana(9), QRect(18, 250, 530, 72), panel);
+    m_lblEsito->setWordWrap(true);
+    m_lblEsito->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto *cmdPredefinita = button(QStringLiteral("cmdPredefinita"), QStringLiteral("Cartella predefinita"),
+                                  QRect(18, 340, 200, 42), panel);
+    m_cmdSalva = button(QStringLiteral("cmdSalva"), QStringLiteral("Salva"), QRect(300, 340, 120, 42), panel);
+    m_cmdSalva->setEnabled(false);
+    auto *btnChiudi = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(428, 340, 120, 42), panel);
+
+    connect(cmdSfoglia, &QPushButton::clicked, this, &DataFolderScreen::cmdSfogliaClick);
+    connect(m_cmdSalva, &QPushButton::clicked, this, &DataFolderScreen::cmdSalvaClick);
+    connect(cmdPredefinita, &QPushButton::clicked, this, &DataFolderScreen::cmdPredefinitaClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &DataFolderScreen::btnChiudiClick);
+    setTabOrder(cmdSfoglia, m_cmdSalva);
+    setTabOrder(m_cmdSalva, btnChiudi);
+    setTabOrder(btnChiudi, cmdPredefinita);
+    cmdSfoglia->setFocus();
+}
+
+void DataFolderScreen::cmdSfogliaClick()
+{
+    const QString start = m_txtCartella->text().isEmpty() ? m_context.programFolder : m_txtCartella->text();
+    const QString picked = m_picker(this, start);
+    if (picked.isEmpty())
+        return;
+    m_txtCartella->setText(shownPath(picked));
+    m_cmdSalva->setEnabled(checkFolder(picked));
+}
+
+void DataFolderScreen::cmdSalvaClick()
+{
+    const QString folder = QDir::fromNativeSeparators(m_txtCartella->text());
+    // The folder may have changed since it was looked at (a share gone, permissions).
+    if (folder.isEmpty() || !checkFolder(folder)) {
+        m_cmdSalva->setEnabled(false);
+        return;
+    }
+    store(folder);
+}
+
+void DataFolderScreen::cmdPredefinitaClick()
+{
+    store(QString());
+}
+
+void DataFolderScreen::btnChiudiClick()
+{
+    close();
+}
+
+bool DataFolderScreen::checkFolder(const QString &folder)
+{
+    const DataFolderSurvey survey = surveyDataFolder(folder);
+    const QString text = dataFolderSurveyText(survey);
+    m_lblEsito->setText(text);
+    const bool usable = survey.verdict == DataFolderSurvey::Verdict::Usable;
+    look::setRole(m_lblEsito, usable ? look::Role::Records : look::Role::Warning);
+    if (!usable)
+        m_context.messages.warning(
+            QStringLiteral("La cartella %1 non può essere la cartella dei dati.\n\n%2").arg(shownPath(folder), text));
+    return usable;
+}
+
+void DataFolderScreen::store(const QString &folder)
+{
+    const QString failure = saveDataFolderSetting(m_context.userConfigFolder, folder);
+    if (!failure.isEmpty()) {
+        m_context.messages.plain(QStringLiteral("Impossibile salvare la scelta della cartella dei dati: ") + failure);
+        return;
+    }
+    QString told = folder.isEmpty() ? kDefaultDataFolderSavedMessage.toString() : kDataFolderSavedMessage.toString();
+    if (m_context.programFolderSource == DataFolderSource::CommandLine)
+        told += QStringLiteral("\nUn avvio con --folder userà invece la cartella indicata.");
+    m_context.messages.information(told);
+    close();
+}
+
+} // namespace brisella

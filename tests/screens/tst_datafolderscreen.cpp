@@ -1,0 +1,186 @@
+#include "support/ProgramDriver.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/TestFiles.h"
+
+#include "app/Startup.h"
+#include "core/DataFolder.h"
+#include "screens/datafolder/DataFolderScreen.h"
+#include "screens/widgets/ElidedLabel.h"
+#include "screens/widgets/TextLink.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace brisella;
+
+namespace {
+
+enum class Folder { Empty, Till, ReadOnly };
+
+// A program whose user settings live in a temporary folder of their own.
+struct ProgramWithSettings : Program
+{
+    QTemporaryDir home;
+    QString configFolder = home.path() + u"/.config/Brisella"_s;
+
+    ProgramWithSettings() { context->userConfigFolder = configFolder; }
+    QByteArray settingBytes() const { return readBytes(configFolder + u"/Brisella.ini"_s); }
+};
+
+// Runs `act` on the data folder screen opened from the information screen over the launcher,
+// as the cashier reaches it.
+void throughInformation(ProgramWithSettings &program, const std::function<void(DataFolderScreen *)> &act)
+{
+    LauncherScreen *launcher = skipLogIn(program);
+    onNextModal([&](QWidget *info) {
+        onNextModal([&](QWidget *modal) {
+            auto *screen = qobject_cast<DataFolderScreen *>(modal);
+            if (!screen)
+                qFatal("the data folder screen did not open: %s", qPrintable(modal->objectName()));
+            act(screen);
+        });
+        QTest::mouseClick(child<TextLink>(info, u"lnkCartellaDati"_s), Qt::LeftButton);
+    });
+    click(launcher, u"imgInfo"_s);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Folder)
+
+// The choice of the data folder, from the information screen.
+class TestDataFolderScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { applyConventions(*qApp); }
+
+    // The information screen and the data folder screen both name the folder in use, whole in
+    // the tooltip however long it is; the screen's link leads to the choice.
+    void folderInUseIsShown()
+    {
+        ProgramWithSettings program;
+        const QString inUse = QDir::cleanPath(program.folder.path());
+        QString infoPath;
+        QString infoTip;
+        QString screenPath;
+        QString caption;
+        LauncherScreen *launcher = skipLogIn(program);
+        onNextModal([&](QWidget *info) {
+            infoPath = child<ElidedLabel>(info, u"lblCartellaDati"_s)->fullText();
+            infoTip = child<ElidedLabel>(info, u"lblCartellaDati"_s)->toolTip();
+            onNextModal([&](QWidget *modal) {
+                caption = modal->objectName() + modal->windowTitle();
+                screenPath = child<ElidedLabel>(modal, u"lblCartellaInUso"_s)->fullText();
+                click(modal, u"btnChiudi"_s);
+            });
+            click(info, u"imgCartellaDati"_s);
+        });
+        click(launcher, u"imgInfo"_s);
+        QCOMPARE(infoPath, inUse);
+        QCOMPARE(infoTip, inUse);
+        QCOMPARE(screenPath, inUse);
+        QCOMPARE(caption, u"frmCartellaDati Cartella dei dati"_s);
+        QCOMPARE(program.messages.problems(), QString());
+    }
+
+    // A long path loses its middle on screen, never its ends.
+    void longPathIsElided()
+    {
+        const QString path = u"/mnt/condivisa/"_s + QString(u"sottocartella/"_s).repeated(12) + u"Cassa"_s;
+        ElidedLabel label(u"lblProva"_s, path, nullptr);
+        label.setGeometry(0, 0, 200, 20);
+        QVERIFY(label.text().size() < path.size());
+        QVERIFY(label.text().startsWith(u"/mnt/"_s));
+        QVERIFY(label.text().endsWith(u"Cassa"_s));
+        QCOMPARE(label.toolTip(), path);
+    }
+
+    void choosing_data()
+    {
+        QTest::addColumn<Folder>("folder");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("an empty folder")
+            << Folder::Empty << u"La cartella è vuota: Brisella vi creerà i suoi file, con la password iniziale."_s;
+        QTest::newRow("another till's folder")
+            << Folder::Till << u"La cartella contiene 1 listino, 1 comanda in archivio e l'elenco dei tavoli."_s;
+        QTest::newRow("a folder nobody may write") << Folder::ReadOnly
+                                                   << u"Brisella non può scrivere in questa cartella: scegliere una "
+                                                      "cartella in cui l'utente può creare e modificare file."_s;
+    }
+    // The picked folder is looked at and what it holds is said; a usable one is stored for the
+    // next start, a read-only one is refused with the reason and nothing is stored.
+    void choosing()
+    {
+        QFETCH(Folder, folder);
+        QFETCH(QString, told);
+        ProgramWithSettings program;
+        QTemporaryDir shared(QDir::tempPath() + u"/Cassa condivisa XXXXXX"_s);
+        const QString chosen = QDir::cleanPath(shared.path());
+        if (folder == Folder::Till) {
+            for (const QString &name : {u"Listino_Primi.lst"_s, u"Elenco_Tavoli.lst"_s, u"unins000.dll"_s,
+                                        u"Comanda al tavolo 1 del giorno 15.12.2026 alle ore 20.05.42.eur"_s})
+                QVERIFY(writeBytes(shared.filePath(name), "x"));
+        }
+        std::unique_ptr<ReadOnlyFolder> readOnly;
+        if (folder == Folder::ReadOnly) {
+            readOnly = std::make_unique<ReadOnlyFolder>(chosen);
+            if (!readOnly->active())
+                QSKIP("this process can write into a read-only folder here");
+            program.messages.expect(MessageKind::Warning,
+                                    u"La cartella "_s + chosen + u" non può essere la cartella dei dati.\n\n"_s + told,
+                                    MessageAnswer::Ok);
+        } else {
+            program.messages.expect(MessageKind::Information, kDataFolderSavedMessage.toString(), MessageAnswer::Ok);
+        }
+
+        QString offeredStart;
+        QString shownResult;
+        bool saveOffered = false;
+        bool closed = false;
+        throughInformation(program, [&](DataFolderScreen *screen) {
+            screen->setFolderPicker([&](QWidget *, const QString &start) {
+                offeredStart = start;
+                return chosen;
+            });
+            click(screen, u"cmdSfoglia"_s);
+            shownResult = child<QLabel>(screen, u"lblEsito"_s)->text();
+            saveOffered = child<QPushButton>(screen, u"cmdSalva"_s)->isEnabled();
+            if (saveOffered)
+                click(screen, u"cmdSalva"_s);
+            closed = !screen->isVisible();
+        });
+        QCOMPARE(offeredStart, program.context->programFolder);
+        QCOMPARE(shownResult, told);
+        QCOMPARE(saveOffered, folder != Folder::ReadOnly);
+        QCOMPARE(closed, saveOffered);
+        QCOMPARE(program.settingBytes(), saveOffered
+                                             ? "\xEF\xBB\xBF[Brisella]\r\nCartella dati="_ba + chosen.toUtf8() + "\r\n"
+                                             : "<missing>"_ba);
+        QCOMPARE(program.messages.problems(), QString());
+    }
+
+    // Nothing picked, nothing changes; "Cartella predefinita" clears an earlier choice.
+    void cancelAndDefault()
+    {
+        ProgramWithSettings program;
+        QCOMPARE(saveDataFolderSetting(program.configFolder, u"/srv/cassa"_s), QString());
+        program.messages.expect(MessageKind::Information, kDefaultDataFolderSavedMessage.toString(), MessageAnswer::Ok);
+        bool saveOffered = true;
+        throughInformation(program, [&](DataFolderScreen *screen) {
+            screen->setFolderPicker([](QWidget *, const QString &) { return QString(); });
+            click(screen, u"cmdSfoglia"_s);
+            saveOffered = child<QPushButton>(screen, u"cmdSalva"_s)->isEnabled();
+            QCOMPARE(readDataFolderSetting(program.configFolder), u"/srv/cassa"_s);
+            click(screen, u"cmdPredefinita"_s);
+        });
+        QVERIFY(!saveOffered);
+        QCOMPARE(readDataFolderSetting(program.configFolder), QString());
+        QCOMPARE(program.messages.problems(), QString());
+    }
+};
+
+QTEST_MAIN(TestDataFolderScreen)
+#include "tst_datafolderscreen.moc"
