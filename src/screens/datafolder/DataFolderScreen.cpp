@@ -28,8 +28,8 @@ QString sourceText(DataFolderSource source)
     case DataFolderSource::ProgramFolder:
         return QStringLiteral("La cartella del programma.");
     case DataFolderSource::UserDataFolder:
-        return QStringLiteral("La cartella dei dati dell'utente: il programma è installato in una cartella "
-                              "di sistema.");
+        return QStringLiteral("La cartella dei dati dell'utente: il programma si trova in una cartella in cui "
+                              "l'utente non può scrivere.");
     }
     return {};
 }
