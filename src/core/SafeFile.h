@@ -73,7 +73,7 @@ struct FileWriteResult
     QString reason;
 
     bool written() const { return status == FileWriteStatus::Written; }
-    friend bool operator==(const FileWriteResult &result, FileWriteStatus status) { return result.status == status; }
+    friend bool operator==(const FileWriteResult &result, FileWriteStatus wanted) { return result.status == wanted; }
 };
 
 FileWriteResult writeDataFile(const QString &path, QByteArrayView bytes, FileWriteMode mode = FileWriteMode::Replace);
