@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -148,11 +147,7 @@ DataFolderSurvey surveyDataFolder(const QString &folder)
 
     // The probe carries the writer's temporary-file pattern, so that if the program dies
     // before removing it the next start sweeps it away.
-    static constexpr char16_t alphabet[] = u"abcdefghijklmnopqrstuvwxyz0123456789";
-    QString probe = QStringLiteral(".brisella-");
-    for (int i = 0; i < 10; ++i)
-        probe.append(QChar(alphabet[QRandomGenerator::system()->bounded(36)]));
-    probe += QStringLiteral(".tmp");
+    const QString probe = newDataTempFileName();
     const bool written = writeDataFile(base + probe, QByteArrayView(), FileWriteMode::CreateNew).written();
     const bool removed = written && QFile::remove(base + probe);
     survey.verdict = removed ? DataFolderSurvey::Verdict::Usable : DataFolderSurvey::Verdict::NotWritable;
@@ -201,7 +196,8 @@ QStringList firstPasswordFileCandidates(const QString &executableFolder)
 bool placeFirstPasswordFile(const QString &folder, const QStringList &candidates)
 {
     const QString target = programFolderPath(folder) + kPasswordFile.toString();
-    if (QFileInfo(target).exists() || QFileInfo(target).isSymLink())
+    const QFileInfo existing(target);
+    if (existing.exists() || existing.isSymLink())
         return true;
     for (const QString &candidate : candidates) {
         // The installation's files, not data: read plainly (a resource path included).

@@ -28,7 +28,9 @@ constexpr QStringView kTempPrefix = u".brisella-";
 constexpr QStringView kTempSuffix = u".tmp";
 constexpr qsizetype kTempRandomLength = 10;
 
-QString newTempName()
+} // namespace
+
+QString newDataTempFileName()
 {
     static constexpr char16_t alphabet[] = u"abcdefghijklmnopqrstuvwxyz0123456789";
     QString name = kTempPrefix.toString();
@@ -36,8 +38,6 @@ QString newTempName()
         name.append(QChar(alphabet[QRandomGenerator::system()->bounded(36)]));
     return name + kTempSuffix.toString();
 }
-
-} // namespace
 
 QString fileTooBigMessage(QStringView fileName)
 {
@@ -308,7 +308,7 @@ FileWriteResult writeDataFile(const QString &path, QByteArrayView bytes, FileWri
     QByteArray temp;
     Fd fd;
     for (int attempt = 0; attempt < 16 && !fd.valid(); ++attempt) {
-        temp = QFile::encodeName(newTempName());
+        temp = QFile::encodeName(newDataTempFileName());
         // The usual mode (0666 less the umask); a replacement then takes the mode of the
         // file it replaces, below.
         fd.reset(::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -440,7 +440,7 @@ FileWriteResult writeDataFile(const QString &path, QByteArrayView bytes, FileWri
     }
     // A new file: written whole under a temporary name, then renamed, which never replaces
     // an existing file here, atomically.
-    const QString temp = info.absoluteDir().filePath(newTempName());
+    const QString temp = info.absoluteDir().filePath(newDataTempFileName());
     {
         QFile file(temp);
         if (!file.open(QIODevice::NewOnly))

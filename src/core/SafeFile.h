@@ -88,6 +88,10 @@ FileWriteResult saveFileAtomically(const QString &path, const std::function<bool
 // True for the names of the temporary files the writer makes (".brisella-<random>.tmp").
 bool isDataTempFileName(QStringView fileName);
 
+// A fresh name of that pattern, for a file that must be swept away at the next start should
+// the program die before removing it.
+QString newDataTempFileName();
+
 // Another till may be in the middle of a save: a temporary file younger than this is
 // never touched. A save takes well under a second, even of a 16 MB file over a network.
 inline constexpr std::chrono::seconds kStaleTempAge{10 * 60};

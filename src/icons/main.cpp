@@ -1,6 +1,5 @@
 #include "screens/art/Artwork.h"
 
-#include <QColor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -25,9 +24,8 @@ QImage paintMaster()
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     // A narrow transparent margin, as the icons of a desktop theme keep around their shape.
     const qreal margin = kMasterSize / 32.0;
-    brisella::art::paintPhoto(painter, QRectF(margin, margin, kMasterSize - 2 * margin, kMasterSize - 2 * margin),
-                              QStringLiteral("\U0001F35D"), QColor(0xFF, 0xE3, 0xB0), QColor(0xF2, 0x9E, 0x5C),
-                              QStringLiteral("\U0001F377"));
+    brisella::art::paintPriceListsPhoto(painter,
+                                        QRectF(margin, margin, kMasterSize - 2 * margin, kMasterSize - 2 * margin));
     return image;
 }
 

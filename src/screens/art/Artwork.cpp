@@ -154,6 +154,18 @@ void paintPhoto(QPainter &painter, const QRectF &area, const QString &emoji, QCo
     painter.drawPath(frame);
 }
 
+void paintPriceListsPhoto(QPainter &painter, const QRectF &area)
+{
+    paintPhoto(painter, area, QStringLiteral("\U0001F35D"), QColor(0xFF, 0xE3, 0xB0), QColor(0xF2, 0x9E, 0x5C),
+               QStringLiteral("\U0001F377"));
+}
+
+void paintOrdersPhoto(QPainter &painter, const QRectF &area)
+{
+    paintPhoto(painter, area, QStringLiteral("\U0001F9D0"), QColor(0xD6, 0xEC, 0xFF), QColor(0x7F, 0xB2, 0xE0),
+               QStringLiteral("\U0001F4DC"));
+}
+
 void paintBanner(QPainter &painter, const QRectF &area, const QString &words, QColor fill, int pixelSize)
 {
     QLinearGradient gradient(area.topLeft(), area.bottomLeft());

@@ -57,6 +57,10 @@ void paintWordButton(QPainter &painter, const QRectF &area, const QString &emoji
 // A rounded "photograph": one or two emoji on a gradient.
 void paintPhoto(QPainter &painter, const QRectF &area, const QString &emoji, QColor top, QColor bottom,
                 const QString &secondEmoji = QString());
+// The launcher's two pictures: the price lists (pasta and a glass of wine on a warm tile, also
+// the program's icon) and the orders at the till.
+void paintPriceListsPhoto(QPainter &painter, const QRectF &area);
+void paintOrdersPhoto(QPainter &painter, const QRectF &area);
 // A strip with words in white capitals.
 void paintBanner(QPainter &painter, const QRectF &area, const QString &words, QColor fill, int pixelSize);
 // Words as a title, with a soft shadow.

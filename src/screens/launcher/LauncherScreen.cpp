@@ -50,31 +50,20 @@ LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
     struct Tile
     {
         int x;
-        QString shape, photo, banner, words, emoji, secondEmoji;
-        QColor top, bottom;
+        QString shape, photo, banner, words;
+        void (*paint)(QPainter &, const QRectF &);
     };
     const Tile tiles[] = {
         {60, QStringLiteral("shpApp01"), QStringLiteral("imgApp01"), QStringLiteral("btnApp01"),
-         QStringLiteral("MENU PORTATE"), QStringLiteral("\U0001F35D"), QStringLiteral("\U0001F377"),
-         QColor(0xFF, 0xE3, 0xB0), QColor(0xF2, 0x9E, 0x5C)},
+         QStringLiteral("MENU PORTATE"), &art::paintPriceListsPhoto},
         {536, QStringLiteral("shpApp02"), QStringLiteral("imgApp02"), QStringLiteral("btnApp02"),
-         QStringLiteral("ORDINAZIONI ALLA CASSA"), QStringLiteral("\U0001F9D0"), QStringLiteral("\U0001F4DC"),
-         QColor(0xD6, 0xEC, 0xFF), QColor(0x7F, 0xB2, 0xE0)},
+         QStringLiteral("ORDINAZIONI ALLA CASSA"), &art::paintOrdersPhoto},
     };
     for (const Tile &tile : tiles) {
         auto *shape = new GradientPanel(tile.shape, Qt::white, Qt::white, panel);
         shape->setGeometry(tile.x, 188, 420, 424);
         shape->setRadius(14);
-        const QString emoji = tile.emoji;
-        const QString second = tile.secondEmoji;
-        const QColor top = tile.top;
-        const QColor bottom = tile.bottom;
-        auto *photo = new PictureButton(
-            tile.photo, tile.words,
-            [emoji, second, top, bottom](QPainter &p, const QRectF &r) {
-                art::paintPhoto(p, r, emoji, top, bottom, second);
-            },
-            panel);
+        auto *photo = new PictureButton(tile.photo, tile.words, tile.paint, panel);
         photo->setGeometry(tile.x + 14, 202, 392, 322);
         const QString words = tile.words;
         auto *banner = new PictureButton(
