@@ -1,0 +1,315 @@
+#pragma once
+
+#include "core/SafeFile.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QTime>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+// The takings of a period, read from the archive alone: every saved order carries its
+// table, date and time in its file name and its amounts in its lines, so the summary needs
+// no file of its own and changes no file format. Nothing here touches a widget; reading
+// runs on any thread.
+namespace brisella {
+
+// An amount of the takings in ten-thousandths of a euro. Stored amounts have at most four
+// decimals, so every sum of them is exact in an integer; binary fractions would drift over
+// a year of lines.
+using TakingsAmount = qint64;
+inline constexpr TakingsAmount kTakingsUnitsPerEuro = 10'000;
+// The largest line amount read: far beyond any real order line, and small enough that the
+// sum of the magnitudes of every line of a period stays far from the integer's limit.
+inline constexpr TakingsAmount kMaxTakingsLineAmount = 1'000'000'000 * kTakingsUnitsPerEuro;
+
+// The course category of a dish that no current price list holds.
+inline constexpr QStringView kOtherCourseCategory = QStringView(u"Altro");
+
+inline constexpr QStringView kTakingsFiscalNote =
+    QStringView(u"Riepilogo gestionale: non sostituisce la chiusura fiscale giornaliera del registratore di cassa.");
+inline constexpr QStringView kTakingsCategoriesNote = QStringView(u"Le portate seguono i listini prezzi attuali.");
+
+// ---- Amounts ----------------------------------------------------------------------------
+
+enum class AmountRead {
+    Read,
+    NotMoney,        // not [sign][digits][,digits], or empty
+    TooManyDecimals, // a digit other than 0 after the fourth decimal
+    TooLarge,        // beyond kMaxTakingsLineAmount either way
+};
+
+struct TakingsAmountRead
+{
+    AmountRead status = AmountRead::NotMoney;
+    TakingsAmount amount = 0;
+};
+
+// Reads a stored amount: [blanks][sign][digits][,digits][blanks] with a decimal comma, at
+// least a digit or the comma (a lone comma is 0), as the order total reads it.
+TakingsAmountRead readTakingsAmount(QStringView text);
+
+// Money text as everywhere in the program: decimal comma, no thousands separator, two to
+// four decimals, a minus sign for a negative amount.
+QString takingsMoneyText(TakingsAmount amount);
+
+// takings / orders rounded to the cent, half away from zero: the exact quotient is compared
+// with the half cent in integers, so 10,005 gives 10,01 and -10,005 gives -10,01. 0 when
+// there are no orders.
+TakingsAmount averageTicket(TakingsAmount takings, qint64 orders);
+
+// The part's share of the whole as a percentage with one decimal ("12,5"), rounded half
+// away from zero; empty when the whole is not positive, where a share means nothing.
+QString takingsShareText(TakingsAmount part, TakingsAmount whole);
+
+// ---- Order lines ------------------------------------------------------------------------
+
+// One stored order line taken apart. Readers get the lines trimmed, so a line whose
+// quantity field is empty has lost its four leading blanks; the fields are found from the
+// separator "  € " wherever it stands at or before its own place.
+struct ArchivedOrderLine
+{
+    QString quantityText;           // trimmed
+    std::optional<qint64> quantity; // the quantity field read as a decimal integer
+    QString name;                   // trimmed
+    QString amountText;             // trimmed
+    TakingsAmountRead amount;
+
+    // A note: no quantity and an amount of 0. Neither a dish nor a fault.
+    bool isNote() const { return quantityText.isEmpty() && amount.status == AmountRead::Read && amount.amount == 0; }
+};
+
+ArchivedOrderLine parseArchivedOrderLine(QStringView line);
+
+// ---- Period and names -------------------------------------------------------------------
+
+// Both days included. A period whose start lies after its end holds no day.
+struct TakingsPeriod
+{
+    QDate from;
+    QDate to;
+
+    bool isValid() const { return from.isValid() && to.isValid() && from <= to; }
+    bool isOneDay() const { return isValid() && from == to; }
+    bool contains(QDate day) const { return isValid() && day >= from && day <= to; }
+};
+
+// What an archive name carries, read by position ("Comanda al tavolo <table> del giorno
+// dd.mm.yyyy alle ore hh.mm.ss.eur", without regard to case as on Windows): the same names
+// parseArchiveFileName accepts, but without a regular expression, as it runs on every name
+// of the folder. Empty for any other name and for a date or time that does not exist.
+struct ArchiveNameParts
+{
+    QString fileName;
+    QString table; // as in the name
+    QDate date;
+    QTime time;
+};
+std::optional<ArchiveNameParts> readArchiveName(QStringView fileName);
+
+// The ".eur" names of the folder (extension without regard to case), unsorted: the folder
+// is only listed, nothing is opened.
+QStringList listEurFileNames(const QString &programFolder);
+
+struct PeriodFiles
+{
+    // The orders whose name carries a day of the period, oldest first (date, time, name).
+    QList<ArchiveNameParts> orders;
+    // ".eur" names that carry no order date: they belong to no period, and are named in
+    // every summary so that no file of the archive is left out unseen.
+    QStringList otherNames;
+};
+
+PeriodFiles selectPeriodFiles(const QStringList &eurNames, const TakingsPeriod &period);
+PeriodFiles listPeriodFiles(const QString &programFolder, const TakingsPeriod &period);
+
+// The latest day carried by an archive name, not after notAfter (any day when notAfter is
+// not valid); an invalid date when there is none. For "Oggi" on a day without orders.
+QDate latestOrderDay(const QStringList &eurNames, QDate notAfter = {});
+
+// "Nessuna comanda oggi — vedi l'ultima giornata con comande: dd/mm/yyyy"
+QString noOrdersTodayText(QDate latestDay);
+
+// ---- Course categories ------------------------------------------------------------------
+
+// The category of each dish by the folder's current price lists: the first category, in
+// the fixed order of the twelve, whose list holds a course of exactly that name; Altro when
+// none does. Each list is read once, when the lookup is made.
+class CourseCategoryLookup
+{
+public:
+    static CourseCategoryLookup fromFolder(const QString &programFolder);
+
+    // The category's name as shown ("Secondi Carne"), or kOtherCourseCategory.
+    QString categoryOf(const QString &dish) const;
+    // The shown names of the twelve categories in their fixed order, then Altro.
+    static QStringList categoryNames();
+    // Price lists that are there but could not be read whole: their dishes count as Altro.
+    const QStringList &unreadableLists() const { return m_unreadableLists; }
+
+private:
+    QHash<QString, int> m_categoryOfDish;
+    QStringList m_unreadableLists;
+};
+
+// ---- The summary ------------------------------------------------------------------------
+
+enum class TakingsProblemKind {
+    NotArchiveName,   // a ".eur" file whose name carries no order date: not opened
+    UnreadableFile,   // permissions, an I/O error, a link out of the folder, not a plain file
+    FileTooBig,       // beyond the data files' size limit: not read
+    CutAtNul,         // a NUL ended the text: the lines after it were not read
+    EmptyFile,        // no line at all: no order was saved in it
+    UnreadableAmount, // a line whose amount cannot be read: not counted, neither as 0
+};
+
+// What the summary could not count. lineNumber is 1-based, 0 for the whole file.
+struct TakingsProblem
+{
+    TakingsProblemKind kind = TakingsProblemKind::UnreadableFile;
+    QString fileName;
+    qsizetype lineNumber = 0;
+    QString lineText;
+    QString reason; // Italian, for the list the warning strip opens
+};
+
+// A line whose amount counts but whose quantity field is not a number: its dish gets the
+// amount and no quantity.
+struct QuantityNotice
+{
+    QString fileName;
+    qsizetype lineNumber = 0; // 1-based
+    QString lineText;
+};
+
+// A counted order line; its order knows the file, the table and the moment.
+struct TakingsLine
+{
+    qsizetype order = 0; // index in TakingsSummary::orders
+    qsizetype dish = 0;  // index in TakingsSummary::dishes
+    qint64 quantity = 0; // when hasQuantity
+    bool hasQuantity = false;
+    QString quantityText; // the field as stored, kept only when it is not a number
+    TakingsAmount amount = 0;
+};
+
+struct TakingsOrder
+{
+    QString fileName;
+    QString table; // trimmed
+    QDate date;
+    QTime time;
+    TakingsAmount amount = 0;
+    qsizetype lineCount = 0; // counted lines
+};
+
+struct DishTakings
+{
+    QString name;
+    QString category;
+    qint64 quantity = 0;
+    TakingsAmount amount = 0;
+};
+
+struct CategoryTakings
+{
+    QString category;
+    qint64 quantity = 0;
+    TakingsAmount amount = 0;
+};
+
+struct TableTakings
+{
+    QString table;         // as first met in the period
+    QStringList fileNames; // its orders, oldest first
+    TakingsAmount amount = 0;
+};
+
+// One bar of the chart: an hour of the day (0-23) when the period is one day, otherwise a
+// day of the period.
+struct TakingsBar
+{
+    int hour = -1; // -1 for a day's bar
+    QDate date;    // the day of the bar (the period's day for an hour's bar)
+    TakingsAmount amount = 0;
+    qint64 orders = 0;
+};
+
+struct TakingsSummary
+{
+    TakingsPeriod period;
+    bool cancelled = false; // then nothing else holds anything
+    qsizetype filesRead = 0;
+
+    TakingsAmount takings = 0;
+    qint64 orderCount() const { return orders.size(); }
+    qint64 tableCount() const { return tables.size(); }
+    TakingsAmount average() const { return averageTicket(takings, orderCount()); }
+
+    QList<TakingsOrder> orders;        // oldest first
+    QList<TakingsLine> lines;          // in the orders' order, then the lines' own
+    QList<DishTakings> dishes;         // best sold first: quantity, then amount, then name
+    QList<CategoryTakings> categories; // the categories met, in the fixed order, Altro last
+    QList<TableTakings> tables;        // by name, in the list ordering
+    QList<TakingsBar> bars;            // every hour 0-23, or every day of the period
+
+    QList<TakingsProblem> problems;
+    QList<QuantityNotice> quantityNotices;
+    QStringList unreadablePriceLists;
+
+    // How many files the problems name (each once), for the warning strip.
+    qsizetype problemFileCount() const;
+};
+
+// How the screen follows and stops a reading in a worker thread. The reading checks cancel
+// before each file and calls progress(filesDone, filesTotal) after each file, from the
+// reading thread; either may be empty.
+struct TakingsReadControl
+{
+    const std::atomic<bool> *cancel = nullptr;
+    std::function<void(qsizetype done, qsizetype total)> progress;
+};
+
+// Reads the period's orders with the safe reader and sums them. Only the files in files are
+// opened; the cost grows with the number of orders read.
+TakingsSummary summariseTakings(const QString &programFolder, const TakingsPeriod &period, const PeriodFiles &files,
+                                const TakingsReadControl &control = {});
+// The same, the folder listed first.
+TakingsSummary summariseTakings(const QString &programFolder, const TakingsPeriod &period,
+                                const TakingsReadControl &control = {});
+
+// "N comande con righe non leggibili" ("1 comanda ..."), for the warning strip.
+QString unreadableOrdersText(qsizetype files);
+// "N righe con quantità non numerica: contano nell'incasso ma non nelle quantità".
+QString quantityNoticesText(qsizetype lines);
+
+// ---- Export and print -------------------------------------------------------------------
+
+// One row per counted order line, after a header row:
+// data;ora;tavolo;quantità;piatto;importo;portata;file. Dates dd/mm/yyyy, times hh:mm:ss,
+// amounts in money text; see CsvText.h for the bytes.
+QByteArray takingsLinesCsv(const TakingsSummary &summary);
+// The per-dish table: piatto;portata;quantità;importo;quota %.
+QByteArray takingsDishesCsv(const TakingsSummary &summary);
+
+// "Incassi_<from>_<to>.csv" and "Incassi_piatti_<from>_<to>.csv", dates yyyy-mm-dd: no
+// character a file name may not hold, and the files sort by period.
+QString takingsCsvFileName(const TakingsPeriod &period);
+QString dishesCsvFileName(const TakingsPeriod &period);
+
+// "Riepilogo incassi dal dd/mm/yyyy al dd/mm/yyyy"
+QString takingsPrintTitle(const TakingsPeriod &period);
+// The body of the printout as fixed-width lines: the note, the figures, the warnings (each
+// file and reason), and the tables per course, per dish and per table. No line is longer
+// than kTakingsPrintWidth characters, what the report's fixed-pitch body holds on A4.
+inline constexpr qsizetype kTakingsPrintWidth = 160;
+QStringList takingsPrintLines(const TakingsSummary &summary);
+
+} // namespace brisella
