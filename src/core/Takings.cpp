@@ -10,12 +10,19 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <numeric>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace brisella {
 
@@ -240,11 +247,31 @@ std::optional<ArchiveNameParts> readArchiveName(QStringView fileName)
 
 QStringList listEurFileNames(const QString &programFolder)
 {
-    // No name filter: matching the extension here costs less than the wildcard's pattern.
-    // System brings the links that lead nowhere (and anything else that is not a plain
-    // file): the safe reader refuses them, and the summary names them instead of leaving
-    // an order out unseen.
+    // Every entry that is not a folder: the links that lead nowhere and anything else that
+    // is not a plain file come too, as the safe reader refuses them and the summary then
+    // names them instead of leaving an order out unseen.
     QStringList names;
+#ifdef Q_OS_UNIX
+    // The folder may hold 40,000 orders and "Oggi" must stay instant: reading the entries
+    // directly, and decoding only the names that end in ".eur", takes a fraction of the
+    // time of an iterator that makes a file information object for every entry.
+    DIR *dir = opendir(QFile::encodeName(programFolder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.size() < 4 || QLatin1StringView(name.last(4)).compare(kArchiveExtension, Qt::CaseInsensitive) != 0)
+            continue;
+        bool folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat status;
+            folder = fstatat(dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+        }
+        if (!folder)
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    closedir(dir);
+#else
     QDirIterator it(programFolder, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
@@ -252,6 +279,7 @@ QStringList listEurFileNames(const QString &programFolder)
         if (name.endsWith(kArchiveExtension, Qt::CaseInsensitive))
             names.append(name);
     }
+#endif
     return names;
 }
 
@@ -305,9 +333,12 @@ QString noOrdersTodayText(QDate latestDay)
 
 namespace {
 
+// The name of the category's price list without "Listino_" and ".lst": "Secondi Carne"
+// says more in a table than the key "Carne".
 QString categoryName(const CourseCategory &category)
 {
-    QString name = category.key;
+    QString name = category.priceListFile;
+    name.remove(QStringLiteral("Listino_")).chop(4);
     return name.replace(u'_', u' ');
 }
 
