@@ -389,8 +389,10 @@ void TestOrderArchive::exampleOrdersAreArchiveFiles()
     // order screen builds it.
     const QString folder = QStringLiteral(BRISELLA_SOURCE_DIR "/examples/archivio");
     const QStringList names = ListArchiveFiles(folder);
-    QCOMPARE(names.size(), 5);
-    QCOMPARE(names.first(), u"Comanda al tavolo Terrazza 1 del giorno 07.11.2023 alle ore 13.05.12.eur"_qs);
+    // The five orders of November 2023 and a fortnight of December 2026 for the takings.
+    QCOMPARE(names.size(), 62);
+    QCOMPARE(names.first(), u"Comanda al tavolo 8 del giorno 13.12.2026 alle ore 21.04.45.eur"_qs);
+    QCOMPARE(names.last(), u"Comanda al tavolo 12 del giorno 05.11.2023 alle ore 19.48.20.eur"_qs);
     for (const QString &name : names) {
         QVERIFY2(parseArchiveFileName(name).has_value(), qPrintable(name));
         const QByteArray bytes = readBytes(folder + u'/' + name);

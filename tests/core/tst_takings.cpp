@@ -33,11 +33,15 @@ TakingsSummary fixtureSummary(QDate from, QDate to)
     return summariseTakings(kFixture, TakingsPeriod{from, to});
 }
 
-// An archive file written as the order screen writes it.
-bool saveLines(const QString &folder, const QString &table, const QString &date, const QString &time,
-               const QStringList &lines)
+// An archive file with the bytes the order screen writes: Windows-1252, CR LF after each line.
+bool writeOrder(const QString &folder, const QString &table, QDate date, QTime time, const QStringList &lines)
 {
-    return saveOrder(folder, OrderHeader{table, date, time}, lines).result == SaveOrderResult::Saved;
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += encodeWindows1252(line) + "\r\n";
+    return writeBytes(
+        QDir(folder).filePath(archiveFileName(OrderHeader{table, formatOrderDate(date), formatOrderTime(time)})),
+        bytes);
 }
 
 } // namespace
@@ -73,6 +77,7 @@ private Q_SLOTS:
     void csvIsWrittenAtomically();
     void printout();
     void cancellingStopsTheReading();
+    void exampleFortnight();
 };
 
 void TestTakings::amounts_data()
@@ -376,8 +381,7 @@ void TestTakings::sumsStayExact()
     for (const QString &amount : amounts)
         lines.append(buildOrderLine(u"1", u"Coperto", amount));
     for (int i = 0; i < orders; ++i)
-        QVERIFY(saveLines(dir.path(), QString::number(i % 7), u"03/12/2026"_s, formatOrderTime(QTime(0, 0).addSecs(i)),
-                          lines));
+        QVERIFY(writeOrder(dir.path(), QString::number(i % 7), day(3, 12, 2026), QTime(0, 0).addSecs(i), lines));
     const TakingsSummary summary = summariseTakings(dir.path(), TakingsPeriod{day(3, 12, 2026), day(3, 12, 2026)});
     QCOMPARE(summary.orderCount(), qint64(orders));
     QCOMPARE(takingsMoneyText(summary.takings), takings);
@@ -672,6 +676,20 @@ void TestTakings::cancellingStopsTheReading()
     QVERIFY(!whole.cancelled);
     QCOMPARE(seen.last(), files.orders.size());
     QCOMPARE(takingsMoneyText(whole.takings), u"65,0001"_s);
+}
+
+void TestTakings::exampleFortnight()
+{
+    // The example archive that scripts/run seeds: every order readable, with the one
+    // discount among them; the sum is the one a separate script makes of the files.
+    const TakingsSummary summary = summariseTakings(QStringLiteral(BRISELLA_SOURCE_DIR "/examples/archivio"),
+                                                    TakingsPeriod{day(1, 12, 2026), day(14, 12, 2026)});
+    QVERIFY(summary.problems.isEmpty());
+    QVERIFY(summary.quantityNotices.isEmpty());
+    QCOMPARE(summary.orderCount(), 57);
+    QCOMPARE(takingsMoneyText(summary.takings), u"5377,00"_s);
+    QCOMPARE(takingsMoneyText(summary.dishes.last().amount), u"-5,00"_s);
+    QCOMPARE(summary.dishes.last().name, u"Sconto"_s);
 }
 
 QTEST_GUILESS_MAIN(TestTakings)
