@@ -1,3 +1,4 @@
+#include "look/Scale.h"
 #include "support/ProgramDriver.h"
 
 #include "core/CourseCategory.h"
@@ -261,10 +262,10 @@ private Q_SLOTS:
         for (const QString &name : {u"txtQuant"_s, u"txtNome"_s, u"txtPrezzoUni"_s, u"txtPrezzoTot"_s}) {
             QVERIFY(field(screen.get(), name)->isReadOnly());
             QVERIFY(field(screen.get(), name)->font().bold());
-            QCOMPARE(field(screen.get(), name)->font().pointSize(), 12);
+            QCOMPARE(look::designFont(field(screen.get(), name)).pointSize(), 12);
             QVERIFY(text(screen.get(), name).isEmpty());
         }
-        QCOMPARE(list(screen.get())->font().pointSize(), 16);
+        QCOMPARE(look::designFont(list(screen.get())).pointSize(), 16);
         QCOMPARE(list(screen.get())->currentRow(), -1);
     }
 

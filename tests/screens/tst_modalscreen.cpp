@@ -57,7 +57,9 @@ private Q_SLOTS:
                     return;
                 seen[opening] = screen;
                 QCOMPARE(screen->parentWidget(), &owner);
-                QCOMPARE(screen->size(), QSize(300, 200));
+                // Its size in design pixels, scaled to the display it opened on.
+                const qreal scale = fixedWindowScale(screen, QSize(300, 200));
+                QCOMPARE(screen->size(), QSize(qRound(300 * scale), qRound(200 * scale)));
                 QVERIFY(!(screen->windowFlags() & Qt::WindowCloseButtonHint));
                 auto *field = screen->findChild<QLineEdit *>(u"txtSample"_s);
                 QCOMPARE(field->text(), QString());

@@ -1,3 +1,4 @@
+#include "look/Scale.h"
 #include "support/ProgramDriver.h"
 
 #include "core/OrderArchive.h"
@@ -165,7 +166,7 @@ private Q_SLOTS:
             QVERIFY(line.size() < kOrderLineLength);
         }
         // In a fixed-pitch font equal columns stand one under the other.
-        const QFont font = list(viewer.get())->font();
+        const QFont font = look::designFont(list(viewer.get()));
         QCOMPARE(font.family(), u"Courier New"_s);
         QCOMPARE(font.pointSize(), 12);
         QVERIFY(QFontInfo(font).fixedPitch());

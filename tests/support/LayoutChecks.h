@@ -1,15 +1,27 @@
 #pragma once
 
 // What a user would see wrong in a window's layout, whatever its exact pixel sizes: a
-// control cut off by the panel or window it sits in, two controls under one click, or a
-// window that needs more room than a small till screen has.
+// control cut off by the panel or window it sits in, a window reaching past the display, two
+// controls under one click, words cut off or shortened, a command too small for a finger,
+// list rows too low to hit, or a window that needs more room than a small till screen has.
+
+#include "look/Scale.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
+#include <QListWidget>
 #include <QRect>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QString>
 #include <QStringList>
+#include <QTextDocument>
 #include <QWidget>
 
 // The smallest screen a till may have.
@@ -26,13 +38,20 @@ inline QString describeWidget(const QWidget *widget)
         .arg(r.height());
 }
 
-// The parts of a scroll area (viewport, scroll bars, the content it scrolls) are placed by the
-// area itself and may reach beyond it on purpose.
+// The parts of a scroll area (viewport, scroll bars) are placed by the area itself and may
+// reach beyond it on purpose; so may what a list or text view scrolls. The content of a
+// screen's scrolling panel is laid out like any other and is checked.
 inline bool insideScrollArea(const QWidget *widget, const QWidget *window)
 {
     for (const QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
-        if (qobject_cast<const QAbstractScrollArea *>(up))
-            return true;
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(up);
+        if (!area)
+            continue;
+        const auto *panelArea = qobject_cast<const QScrollArea *>(up);
+        if (panelArea && panelArea->widget() && panelArea->widget() != widget
+            && panelArea->widget()->isAncestorOf(widget))
+            continue;
+        return true;
     }
     return false;
 }
@@ -42,6 +61,44 @@ inline bool insideScrollArea(const QWidget *widget, const QWidget *window)
 inline bool takesClicks(const QWidget *widget)
 {
     return qobject_cast<const QAbstractButton *>(widget) || (widget->focusPolicy() & Qt::ClickFocus);
+}
+
+// A command a finger presses: a button, or a label that acts as a link.
+inline bool isCommand(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) || widget->inherits("brisella::TextLink");
+}
+
+// Labels that shorten what does not fit on purpose (a long file path, a status hint), saying
+// so in their tooltip or with an ellipsis, are left to their own rule.
+inline bool mayShorten(const QWidget *widget)
+{
+    return widget->inherits("brisella::ElidedLabel") || widget->objectName() == QLatin1String("panInfo");
+}
+
+// Whether the label's words fit in it whole.
+inline bool labelTextFits(const QLabel *label)
+{
+    const QString text = label->text();
+    if (text.isEmpty() || label->pixmap().isNull() == false)
+        return true;
+    const QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    if (label->wordWrap() || Qt::mightBeRichText(text)) {
+        // Let the label say how tall it must be at its width.
+        return label->heightForWidth(label->width()) <= label->height() + 1;
+    }
+    const QFontMetrics metrics(label->font());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
+    return needed.width() <= room.width() + 1 && needed.height() <= room.height() + 1;
+}
+
+// The height of the list's rows, or 0 when it shows none.
+inline int rowHeight(const QAbstractItemView *view)
+{
+    if (!view->model() || view->model()->rowCount() == 0)
+        return 0;
+    return view->visualRect(view->model()->index(0, 0)).height();
 }
 
 // Every problem of the window's layout as shown now, one line each; empty when there is none.
@@ -56,16 +113,69 @@ inline QStringList layoutProblems(QWidget *window, QSize smallScreen = kSmallTil
                             .arg(least.height())
                             .arg(smallScreen.width())
                             .arg(smallScreen.height()));
+    if (const QScreen *screen = window->screen()) {
+        if (!screen->geometry().contains(window->geometry()))
+            problems.append(describeWidget(window) + QStringLiteral(" reaches past the display ")
+                            + QStringLiteral("%1x%2").arg(screen->size().width()).arg(screen->size().height()));
+    }
 
+    const int touch = brisella::look::touchTarget(window);
+    const int row = brisella::look::touchRow(window);
     QList<QWidget *> clickable;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (widget->isWindow() || !widget->isVisibleTo(window) || insideScrollArea(widget, window))
+        if (widget->isWindow() || !widget->isVisibleTo(window))
+            continue;
+        // A screen's scrolling panel must not need to scroll on a display the screens are
+        // made for.
+        if (const auto *panelArea = qobject_cast<const QScrollArea *>(widget); panelArea && panelArea->widget()) {
+            if (panelArea->verticalScrollBar()->isVisible() || panelArea->horizontalScrollBar()->isVisible())
+                problems.append(describeWidget(widget) + QStringLiteral(" scrolls: its content needs ")
+                                + QStringLiteral("%1x%2")
+                                      .arg(panelArea->widget()->minimumSizeHint().width())
+                                      .arg(panelArea->widget()->minimumSizeHint().height()));
+        }
+        if (insideScrollArea(widget, window))
             continue;
         const QWidget *parent = widget->parentWidget();
-        if (!parent->rect().contains(widget->geometry()))
+        const bool placedByArea =
+            qobject_cast<const QAbstractScrollArea *>(parent->parentWidget())
+            && parent == qobject_cast<const QAbstractScrollArea *>(parent->parentWidget())->viewport();
+        if (!placedByArea && !parent->rect().contains(widget->geometry()))
             problems.append(describeWidget(widget) + QStringLiteral(" is cut off by ") + describeWidget(parent));
         if (takesClicks(widget))
             clickable.append(widget);
+
+        if (const auto *label = qobject_cast<const QLabel *>(widget); label && !mayShorten(widget)) {
+            if (!labelTextFits(label))
+                problems.append(describeWidget(widget)
+                                + QStringLiteral(" cuts its words off: \"%1\"").arg(label->text()));
+        }
+        if (qobject_cast<const QAbstractButton *>(widget) || widget->inherits("brisella::PaintedPicture")) {
+            const QSize needs = widget->minimumSizeHint();
+            if (widget->width() + 1 < needs.width() || widget->height() + 1 < needs.height())
+                problems.append(describeWidget(widget)
+                                + QStringLiteral(" is smaller than its words and picture need (%1x%2)")
+                                      .arg(needs.width())
+                                      .arg(needs.height()));
+        }
+        if (const auto *field = qobject_cast<const QLineEdit *>(widget)) {
+            if (field->height() + 1 < field->minimumSizeHint().height())
+                problems.append(describeWidget(widget) + QStringLiteral(" is too low for its text"));
+        }
+        if (brisella::look::isTouchTarget(widget)) {
+            if (widget->width() + 1 < touch || widget->height() + 1 < touch)
+                problems.append(describeWidget(widget)
+                                + QStringLiteral(" is smaller than a finger (%1 px)").arg(touch));
+        } else if (isCommand(widget) && !brisella::look::isTouchPart(widget)) {
+            problems.append(describeWidget(widget) + QStringLiteral(" is a command not sized for a finger"));
+        }
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
+            const int height = rowHeight(view);
+            if (height > 0 && height + 1 < row && qobject_cast<const QListWidget *>(view))
+                problems.append(
+                    describeWidget(widget)
+                    + QStringLiteral(" has rows %1 px high, less than a finger needs (%2 px)").arg(height).arg(row));
+        }
     }
 
     const auto onWindow = [window](const QWidget *widget) {

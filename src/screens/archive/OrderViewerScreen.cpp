@@ -78,6 +78,7 @@ OrderViewerScreen::OrderViewerScreen(AppContext &context, const QString &filePat
 {
     // Status bar first, so every control built after it can register its hint.
     const StatusBar status = addStatusBar(m_frame.container(), kReadyText);
+    status.strip->setGeometry(0, 681, 1016, 32);
     m_hints = new StatusHints(this, status.label, status.strip);
     m_hints->add(this, QString());
     m_hints->add(m_frame.container(), QString());
@@ -114,7 +115,7 @@ void OrderViewerScreen::buildHeading(const QString &heading)
 void OrderViewerScreen::buildOrderPanel()
 {
     QWidget *container = m_frame.container();
-    m_hints->add(addWorkPanel(container, QStringLiteral("sfoComanda"), QRect(12, 68, 708, 604)), QString());
+    m_hints->add(placed(addWorkPanel(container, QStringLiteral("sfoComanda")), QRect(12, 68, 708, 604)), QString());
 
     m_lstRecords = new QListWidget(container);
     m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
@@ -132,10 +133,10 @@ void OrderViewerScreen::buildOrderPanel()
     m_hints->add(m_lstRecords, QString());
     m_hints->add(m_lstRecords->viewport(), QString());
 
-    PictureButton *btnTotale = addTotalButton(container, QRect(340, 616, 196, 44));
+    PictureButton *btnTotale = placed(addTotalButton(container), QRect(340, 616, 196, 44));
     m_hints->add(btnTotale, QStringLiteral("Calcola il totale complessivo della comanda."));
     connect(btnTotale, &PictureButton::clicked, this, &OrderViewerScreen::btnTotaleClick);
-    m_txtTotale = addTotalField(container, QRect(548, 618, 160, 40));
+    m_txtTotale = placed(addTotalField(container), QRect(548, 618, 160, 40));
 
     setTabOrder(m_lstRecords, btnTotale);
 }
@@ -143,7 +144,7 @@ void OrderViewerScreen::buildOrderPanel()
 void OrderViewerScreen::buildCommands()
 {
     QWidget *container = m_frame.container();
-    m_hints->add(addWorkPanel(container, QStringLiteral("shpComandi"), QRect(732, 68, 272, 604)), QString());
+    m_hints->add(placed(addWorkPanel(container, QStringLiteral("shpComandi")), QRect(732, 68, 272, 604)), QString());
 
     // Pictures only: the pointer passes through them to the panel, which clears the line.
     addIllustration(container, QStringLiteral("icoPosate"), QStringLiteral("Posate"),
@@ -169,8 +170,9 @@ void OrderViewerScreen::buildCommands()
     };
     QWidget *previous = container->findChild<QWidget *>(QStringLiteral("btnTotale"));
     for (const Command &command : commands) {
-        const FramedCommand framed = addFramedCommand(container, QString::fromLatin1(command.name), command.word,
-                                                      command.emoji, QPoint(command.x, 576));
+        const FramedCommand framed =
+            addFramedCommand(container, QString::fromLatin1(command.name), command.word, command.emoji);
+        framed.frame->setGeometry(command.x - 4, 576 - 4, 92, 88);
         m_hints->add(framed.frame, QString());
         m_hints->add(framed.button, command.hint);
         connect(framed.button, &PictureButton::clicked, this, command.handler);
@@ -265,7 +267,7 @@ void OrderViewerScreen::keyPressEvent(QKeyEvent *event)
 
 void OrderViewerScreen::resizeEvent(QResizeEvent *event)
 {
-    m_frame.placeContainer();
+    m_frame.fit();
     ModalScreen::resizeEvent(event);
 }
 

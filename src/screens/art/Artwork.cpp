@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QtMath>
+
+#include <cmath>
 
 namespace brisella::art {
 
@@ -177,6 +180,34 @@ void paintBanner(QPainter &painter, const QRectF &area, const QString &words, QC
     // Long words shrink until they fit the strip instead of being cut at its ends.
     painter.setFont(shrinkToFit(look::pixelFont(pixelSize, true), words, area.width() - 16, 8));
     paintShadowedText(painter, area, Qt::AlignCenter, words, Qt::white, 1, 70);
+}
+
+QSizeF wordButtonSize(const QString &emoji, const QString &words, int pixelSize, qreal height)
+{
+    const qreal text = QFontMetricsF(look::pixelFont(pixelSize, true)).horizontalAdvance(words);
+    // The paddings of paintWordButton: 10 at each side, or the emoji's square and 14 before the words.
+    const qreal before = emoji.isEmpty() ? 10 : 14 + height * 0.7;
+    return {std::ceil(before + text + 10 + 2), height};
+}
+
+QSizeF captionedSize(const QString &word, qreal height)
+{
+    // The caption's words take 60% of the lowest 30% of the card.
+    const qreal text = QFontMetricsF(look::pixelFont(height * 0.3 * 0.6, true)).horizontalAdvance(word);
+    return {qMax(height * 1.05, std::ceil(text + 12.0)), height};
+}
+
+QSizeF bannerSize(const QString &words, int pixelSize, qreal height)
+{
+    const qreal text = QFontMetricsF(look::pixelFont(pixelSize, true)).horizontalAdvance(words);
+    return {std::ceil(text + 16 + 2), height};
+}
+
+QSizeF titleSize(const QString &words, int pixelSize)
+{
+    const QFontMetricsF metrics(look::pixelFont(pixelSize, true));
+    // Room for the shadow two pixels down and right.
+    return {std::ceil(metrics.horizontalAdvance(words) + 4), std::ceil(metrics.height() + 4)};
 }
 
 void paintTitle(QPainter &painter, const QRectF &area, const QString &words, int pixelSize, QColor colour,

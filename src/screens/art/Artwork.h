@@ -84,6 +84,13 @@ void paintInformationPicture(QPainter &painter, const QRectF &area, const QStrin
 // desktop systems the program runs on.
 void paintCreditsPicture(QPainter &painter, const QRectF &area, const QString &maker, const QString &webAddress);
 
+// What the pictures above need to show their words whole, in design pixels: the design sizes
+// that picture buttons and painted pictures ask their layouts for.
+QSizeF wordButtonSize(const QString &emoji, const QString &words, int pixelSize, qreal height);
+QSizeF captionedSize(const QString &word, qreal height);
+QSizeF bannerSize(const QString &words, int pixelSize, qreal height);
+QSizeF titleSize(const QString &words, int pixelSize);
+
 // The emoji and the two gradient colours of a category's photo, by category key.
 QString categoryEmoji(const QString &key);
 QColor categoryTint(const QString &key);

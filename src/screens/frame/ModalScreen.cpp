@@ -1,5 +1,6 @@
 #include "screens/frame/ModalScreen.h"
 
+#include "look/Look.h"
 #include "screens/frame/ScreenWindows.h"
 #include "screens/frame/StrayClickGuard.h"
 
@@ -10,10 +11,12 @@ namespace brisella {
 
 ModalScreen::ModalScreen(const QString &objectName, const QString &caption, QSize clientSize, QWidget *owner,
                          Placement placement)
-    : BackgroundWindow<QDialog>(owner), m_placement(placement)
+    : BackgroundWindow<QDialog>(owner), m_placement(placement), m_designSize(clientSize)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
+    // The font of every control that has none of its own, scaled with the window.
+    setFont(look::verdana(10));
     setModal(true);
     StrayClickGuard::install();
     if (placement == Placement::Maximised) {
@@ -32,6 +35,10 @@ void ModalScreen::showEvent(QShowEvent *event)
     for (QPushButton *button : findChildren<QPushButton *>()) {
         button->setAutoDefault(false);
         button->setDefault(false);
+    }
+    if (!m_scaled && m_placement != Placement::Maximised) {
+        m_scaled = true;
+        scaleFixedWindow(this, m_designSize);
     }
     switch (m_placement) {
     case Placement::CentredOnScreen:

@@ -15,7 +15,8 @@ namespace brisella {
 // title-bar buttons and are left only through their own buttons; a maximised one keeps
 // the usual buttons. No dialog-style default button fires behind the screen's back: Enter
 // presses the focused button only, and Escape does what escapePressed() says, nothing
-// unless the screen's close loses nothing.
+// unless the screen's close loses nothing. A fixed screen's size is given in design pixels
+// and scaled to its display when it is first shown.
 class ModalScreen : public BackgroundWindow<QDialog>
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ protected:
 
 private:
     Placement m_placement;
+    QSize m_designSize;
+    bool m_scaled = false;
 };
 
 // Creates the screen with its owner as the last argument, runs it modally and destroys it.

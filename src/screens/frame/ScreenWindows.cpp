@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
 
 namespace brisella {
 
@@ -58,19 +59,53 @@ void centreOnScreen(QWidget *window)
     window->move(frame.topLeft());
 }
 
-DesktopFrame::DesktopFrame(QWidget *window) : m_window(window), m_container(new QWidget(window))
+qreal fixedWindowScale(const QWidget *window, QSize designSize)
 {
-    m_container->setObjectName(QStringLiteral("panContainer"));
-    m_container->resize(kContentSize);
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1.0;
+    const QSize available = screen->availableGeometry().size();
+    // Room for the title bar and borders the window manager adds around the window.
+    const QSize room = available - QSize(16, 48);
+    const qreal display = look::fitScale(available, look::kDesignDesktop);
+    const qreal fit = qMin(qreal(room.width()) / designSize.width(), qreal(room.height()) / designSize.height());
+    return qMin(display, fit);
 }
 
-void DesktopFrame::placeContainer()
+void scaleFixedWindow(QWidget *window, QSize designSize)
 {
-    // Centred when the desktop is larger; pinned to the top left when it is smaller, so the
-    // commands at the top never slide out of reach.
-    const int x = qMax(0, (m_window->width() - kContentSize.width()) / 2);
-    const int y = qMax(0, (m_window->height() - kContentSize.height()) / 2);
-    m_container->move(x, y);
+    const qreal scale = fixedWindowScale(window, designSize);
+    look::applyScale(window, scale);
+    window->setFixedSize(qRound(designSize.width() * scale), qRound(designSize.height() * scale));
+}
+
+DesktopFrame::DesktopFrame(QWidget *window)
+    : m_window(window), m_scrollArea(new QScrollArea(window)), m_container(new QWidget)
+{
+    m_container->setObjectName(QStringLiteral("panContainer"));
+    m_scrollArea->setObjectName(QStringLiteral("scrContainer"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    // The window's gradient shows through: neither the area nor its panel paints a background.
+    m_scrollArea->setAutoFillBackground(false);
+    m_scrollArea->viewport()->setAutoFillBackground(false);
+    m_scrollArea->setWidget(m_container);
+    // setWidget() asks the panel to fill its background; it must stay see-through.
+    m_container->setAutoFillBackground(false);
+    m_scrollArea->resize(window->size());
+}
+
+void DesktopFrame::fit()
+{
+    m_scrollArea->setGeometry(m_window->rect());
+    // The scale follows the whole window, not the room the scroll bars leave, so that a scroll
+    // bar coming or going never changes the scale back and forth.
+    const qreal scale = look::fitScale(m_window->size(), kContentSize);
+    if (!m_scaled || qAbs(scale - look::scaleOf(m_window)) > 0.005) {
+        m_scaled = true;
+        look::applyScale(m_window, scale);
+    }
 }
 
 MaximisedScreen::MaximisedScreen(const QString &objectName, const QString &caption, QWidget *parent)
@@ -78,6 +113,8 @@ MaximisedScreen::MaximisedScreen(const QString &objectName, const QString &capti
 {
     setObjectName(objectName);
     setWindowTitle(caption);
+    // The font of every control that has none of its own, scaled with the window.
+    setFont(look::verdana(10));
     setMinimumSize(640, 480);
     resize(kContentSize);
     StrayClickGuard::install();
@@ -85,7 +122,7 @@ MaximisedScreen::MaximisedScreen(const QString &objectName, const QString &capti
 
 void MaximisedScreen::resizeEvent(QResizeEvent *event)
 {
-    m_frame.placeContainer();
+    m_frame.fit();
     QWidget::resizeEvent(event);
 }
 
@@ -96,16 +133,22 @@ void MaximisedScreen::keyPressEvent(QKeyEvent *event)
 }
 
 FixedWindow::FixedWindow(const QString &objectName, const QString &caption, QSize clientSize, QWidget *parent)
-    : BackgroundWindow<QWidget>(parent, fixedWindowFlags())
+    : BackgroundWindow<QWidget>(parent, fixedWindowFlags()), m_designSize(clientSize)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
+    // The font of every control that has none of its own, scaled with the window.
+    setFont(look::verdana(10));
     setFixedSize(clientSize);
     StrayClickGuard::install();
 }
 
 void FixedWindow::showEvent(QShowEvent *event)
 {
+    if (!m_scaled) {
+        m_scaled = true;
+        scaleFixedWindow(this, m_designSize);
+    }
     centreOnScreen(this);
     QWidget::showEvent(event);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "look/Look.h"
+#include "look/Scale.h"
 
 #include <QColor>
 #include <QGuiApplication>
 #include <QWidget>
+
+class QScrollArea;
 
 namespace brisella {
 
@@ -44,25 +47,31 @@ private:
 };
 
 // What every screen that fills the desktop looks like, persistent or opened modally: one
-// panel `panContainer` laid out for 1016 x 713 and kept centred over the window's
-// background. The window calls placeContainer() from its resizeEvent.
+// panel `panContainer` that the screen lays out and that fills the window. The window takes
+// the scale at which the design desktop fills it, so its words, pictures and touch targets
+// grow with the display; below the smallest scale the panel keeps the size at which
+// everything fits and scrolls inside the window instead of cutting anything off. The window
+// calls fit() from its resizeEvent.
 class DesktopFrame
 {
 public:
-    static constexpr QSize kContentSize{1016, 713};
+    static constexpr QSize kContentSize = look::kDesignDesktop;
 
     explicit DesktopFrame(QWidget *window);
 
     QWidget *container() const { return m_container; }
-    void placeContainer();
+    QScrollArea *scrollArea() const { return m_scrollArea; }
+    void fit();
 
 private:
     QWidget *m_window;
+    QScrollArea *m_scrollArea;
     QWidget *m_container;
+    bool m_scaled = false;
 };
 
 // A screen that fills the desktop: the window is maximised with the usual title-bar
-// buttons and its content sits on the centred panel of a DesktopFrame.
+// buttons and its content sits on the panel of a DesktopFrame.
 class MaximisedScreen : public BackgroundWindow<QWidget>
 {
     Q_OBJECT
@@ -82,6 +91,8 @@ private:
 };
 
 // A small window of fixed size: centred on the screen, not resizable, no title-bar buttons.
+// Its size, given in design pixels, is scaled once to the display it opens on when it is
+// first shown: with the display's scale, but never larger than the display.
 class FixedWindow : public BackgroundWindow<QWidget>
 {
     Q_OBJECT
@@ -91,7 +102,17 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QSize m_designSize;
+    bool m_scaled = false;
 };
+
+// The scale of a fixed window of the design size on the display the window is on: the scale
+// of a maximised screen there, made smaller where the window would not fit the display.
+qreal fixedWindowScale(const QWidget *window, QSize designSize);
+// Scales a fixed window to its display and fixes its size.
+void scaleFixedWindow(QWidget *window, QSize designSize);
 
 // Window flags of a fixed window without title-bar buttons, of the given type (a window, or
 // a dialog for modal screens), as the windowing platform honours them: Windows draws a

@@ -1,19 +1,28 @@
 #include "screens/frame/WorkScreenParts.h"
 
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PictureButton.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace brisella {
 
-GradientPanel *addWorkPanel(QWidget *parent, const QString &objectName, QRect geometry)
+namespace {
+
+// The command pictures' card and the frame around it, in design pixels.
+constexpr qreal kCommandHeight = 80;
+constexpr int kCommandFrame = 4;
+
+} // namespace
+
+GradientPanel *addWorkPanel(QWidget *parent, const QString &objectName)
 {
     auto *panel = new GradientPanel(objectName, look::veilWhite(), look::veilWhite(), parent);
-    panel->setGeometry(geometry);
     panel->setRadius(12);
     panel->setBorder(look::panelBorder());
     return panel;
@@ -22,46 +31,55 @@ GradientPanel *addWorkPanel(QWidget *parent, const QString &objectName, QRect ge
 StatusBar addStatusBar(QWidget *parent, const QString &firstText)
 {
     auto *strip = new GradientPanel(QStringLiteral("shpInfo"), Qt::black, Qt::black, parent);
-    strip->setGeometry(0, 681, 1016, 32);
     auto *label = new QLabel(firstText, strip);
     label->setObjectName(QStringLiteral("panInfo"));
     label->setTextFormat(Qt::PlainText);
     label->setFont(look::tahoma(12));
     look::setRole(label, look::Role::OnStrip);
-    label->setGeometry(12, 0, 992, 32);
+    // A hint longer than the strip must not widen the screen: the label may be narrower than
+    // its words, which the status hints shorten to fit.
+    label->setMinimumWidth(1);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    look::setDesignMinimumSize(strip, QSize(-1, 32));
+    strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *layout = new QHBoxLayout(strip);
+    look::setDesignSpacing(layout, 0, QMargins(12, 0, 12, 0));
+    layout->addWidget(label);
     return {strip, label};
 }
 
-FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QString &word, const QString &emoji,
-                               QPoint at)
+FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QString &word, const QString &emoji)
 {
     auto *frame = new GradientPanel(QStringLiteral("shp") + key, look::paleBlue(), look::lightBlue(), parent);
-    frame->setGeometry(at.x() - 4, at.y() - 4, 92, 88);
     frame->setRadius(10);
     PictureButton::Painter painter;
     if (emoji.isEmpty())
         painter = [word](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Back, word); };
     else
         painter = [emoji, word](QPainter &p, const QRectF &r) { art::paintCaptionedEmoji(p, r, emoji, word); };
-    auto *button = new PictureButton(QStringLiteral("cmd") + key, word, painter, parent);
-    button->setGeometry(at.x(), at.y(), 84, 80);
+    auto *button = new PictureButton(QStringLiteral("cmd") + key, word, painter, frame);
+    button->setDesignSize(art::captionedSize(word, kCommandHeight));
+    auto *layout = new QHBoxLayout(frame);
+    look::setDesignSpacing(layout, 0, QMargins(kCommandFrame, kCommandFrame, kCommandFrame, kCommandFrame));
+    layout->addWidget(button);
+    frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return {frame, button};
 }
 
-PictureButton *addTotalButton(QWidget *parent, QRect geometry)
+PictureButton *addTotalButton(QWidget *parent)
 {
+    const QString words = QStringLiteral("Calcola totale >>");
     auto *button = new PictureButton(
-        QStringLiteral("btnTotale"), QStringLiteral("Calcola totale >>"),
-        [](QPainter &p, const QRectF &r) {
-            art::paintWordButton(p, r, QString(), QStringLiteral("Calcola totale >>"), look::steelBlue(), Qt::white,
-                                 16);
+        QStringLiteral("btnTotale"), words,
+        [words](QPainter &p, const QRectF &r) {
+            art::paintWordButton(p, r, QString(), words, look::steelBlue(), Qt::white, 16);
         },
         parent);
-    button->setGeometry(geometry);
+    button->setDesignSize(art::wordButtonSize(QString(), words, 16, 40));
     return button;
 }
 
-QLineEdit *addTotalField(QWidget *parent, QRect geometry)
+QLineEdit *addTotalField(QWidget *parent)
 {
     auto *total = new QLineEdit(kStaleTotal, parent);
     total->setObjectName(QStringLiteral("txtTotale"));
@@ -69,7 +87,6 @@ QLineEdit *addTotalField(QWidget *parent, QRect geometry)
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     total->setReadOnly(true);
     total->setFocusPolicy(Qt::ClickFocus);
-    total->setGeometry(geometry);
     // A role of the program's style sheet, which would override a palette colour.
     look::setRole(total, look::Role::Total);
     return total;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -16,11 +15,12 @@ class PictureButton;
 // The pieces the order screen and the order viewer are both made of, so the two read as
 // one family: white panels, framed command pictures, the total and the status line.
 
-// A white, slightly translucent panel with rounded corners and the program's border.
-GradientPanel *addWorkPanel(QWidget *parent, const QString &objectName, QRect geometry);
+// A white, slightly translucent panel with rounded corners and the program's border; the
+// caller places it in its layout and gives it a layout of its own.
+GradientPanel *addWorkPanel(QWidget *parent, const QString &objectName);
 
-// The black status strip `shpInfo` across the bottom of a 1016 x 713 panel, with its white
-// label `panInfo` showing `firstText`.
+// The black status strip `shpInfo`, with its white label `panInfo` showing `firstText`: the
+// caller lays it across the bottom of the screen.
 struct StatusBar
 {
     GradientPanel *strip;
@@ -29,19 +29,26 @@ struct StatusBar
 StatusBar addStatusBar(QWidget *parent, const QString &firstText);
 
 // A command picture "cmd<key>": the emoji above the word (the back arrow when there is no
-// emoji) on a light frame "shp<key>"; `at` is the picture's top left corner.
+// emoji) on a light frame "shp<key>", which holds it; the caller places the frame.
 struct FramedCommand
 {
     GradientPanel *frame;
     PictureButton *button;
 };
-FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QString &word, const QString &emoji,
-                               QPoint at);
+FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QString &word, const QString &emoji);
 
 // "Calcola totale >>" (`btnTotale`) and the read-only, right-aligned, brown total field
 // `txtTotale`, which reads "---" until a total is computed.
-PictureButton *addTotalButton(QWidget *parent, QRect geometry);
-QLineEdit *addTotalField(QWidget *parent, QRect geometry);
+PictureButton *addTotalButton(QWidget *parent);
+QLineEdit *addTotalField(QWidget *parent);
+
+// Places a part at a fixed spot, for the screens not yet laid out.
+template <typename Widget>
+Widget *placed(Widget *widget, QRect geometry)
+{
+    widget->setGeometry(geometry);
+    return widget;
+}
 
 // What the total field shows while no total has been computed.
 inline const QString kStaleTotal = QStringLiteral("---");

@@ -78,6 +78,7 @@ OrderScreen::OrderScreen(AppContext &context, ScreenRegistry &registry)
 {
     // Status bar first, so every control built after it can register its hint.
     const StatusBar status = addStatusBar(container(), kReadyText);
+    status.strip->setGeometry(0, 681, 1016, 32);
     m_hints = new StatusHints(this, status.label, status.strip);
 
     setHint(this, QString());
@@ -89,7 +90,8 @@ OrderScreen::OrderScreen(AppContext &context, ScreenRegistry &registry)
 
 void OrderScreen::buildCategories()
 {
-    GradientPanel *sfoPortate = addWorkPanel(container(), QStringLiteral("sfoPortate"), QRect(12, 10, 330, 662));
+    GradientPanel *sfoPortate =
+        placed(addWorkPanel(container(), QStringLiteral("sfoPortate")), QRect(12, 10, 330, 662));
     setHint(sfoPortate, QString());
     auto *icoIstruzioni01 = new PaintedPicture(
         QStringLiteral("icoIstruzioni01"), QStringLiteral("Usare le icone per aggiungere le portate"),
@@ -115,7 +117,8 @@ void OrderScreen::buildCategories()
 
 void OrderScreen::buildCommands()
 {
-    GradientPanel *shpContainer = addWorkPanel(container(), QStringLiteral("shpContainer"), QRect(352, 10, 652, 100));
+    GradientPanel *shpContainer =
+        placed(addWorkPanel(container(), QStringLiteral("shpContainer")), QRect(352, 10, 652, 100));
     setHint(shpContainer, QString());
 
     struct Command
@@ -138,8 +141,9 @@ void OrderScreen::buildCommands()
          &OrderScreen::cmdChiudiClick, 910},
     };
     for (const Command &command : commands) {
-        const FramedCommand framed = addFramedCommand(container(), QString::fromLatin1(command.name), command.word,
-                                                      command.emoji, QPoint(command.x, 20));
+        const FramedCommand framed =
+            addFramedCommand(container(), QString::fromLatin1(command.name), command.word, command.emoji);
+        framed.frame->setGeometry(command.x - 4, 20 - 4, 92, 88);
         setHint(framed.frame, QString());
         setHint(framed.button, command.hint);
         connect(framed.button, &PictureButton::clicked, this, command.handler);
@@ -157,7 +161,8 @@ void OrderScreen::buildCommands()
 
 void OrderScreen::buildOrderPanel()
 {
-    GradientPanel *sfoComanda = addWorkPanel(container(), QStringLiteral("sfoComanda"), QRect(352, 118, 652, 554));
+    GradientPanel *sfoComanda =
+        placed(addWorkPanel(container(), QStringLiteral("sfoComanda")), QRect(352, 118, 652, 554));
     setHint(sfoComanda, QString());
 
     setHint(addFieldTitle(container(), QStringLiteral("titTavolo"), QStringLiteral("Tavolo"), QRect(364, 128, 84, 36)),
@@ -204,10 +209,10 @@ void OrderScreen::buildOrderPanel()
     setHint(btnElimina, QStringLiteral("Elimina dall'elenco la voce selezionata."));
     connect(btnElimina, &PictureButton::clicked, this, &OrderScreen::btnEliminaClick);
 
-    PictureButton *btnTotale = addTotalButton(container(), QRect(628, 616, 196, 44));
+    PictureButton *btnTotale = placed(addTotalButton(container()), QRect(628, 616, 196, 44));
     setHint(btnTotale, QStringLiteral("Calcola il totale complessivo della comanda."));
     connect(btnTotale, &PictureButton::clicked, this, &OrderScreen::btnTotaleClick);
-    m_txtTotale = addTotalField(container(), QRect(832, 618, 160, 40));
+    m_txtTotale = placed(addTotalField(container()), QRect(832, 618, 160, 40));
 
     m_lstRecords->installEventFilter(this);
 

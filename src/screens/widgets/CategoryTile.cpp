@@ -2,17 +2,19 @@
 
 #include "core/CourseCategory.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/widgets/PictureButton.h"
 
+#include <QVBoxLayout>
+
 namespace brisella {
 
-CategoryTile::CategoryTile(const CourseCategory &category, QSize size, QWidget *parent)
+CategoryTile::CategoryTile(const CourseCategory &category, QSize designSize, QWidget *parent)
     : QWidget(parent), m_category(category)
 {
     setObjectName(QStringLiteral("tile") + category.key);
-    resize(size);
-    const int stripHeight = qMax(22, size.height() / 5);
+    const int stripHeight = qMax(22, designSize.height() / 5);
     const QColor tint = art::categoryTint(category.key);
     const QString emoji = art::categoryEmoji(category.key);
 
@@ -22,7 +24,8 @@ CategoryTile::CategoryTile(const CourseCategory &category, QSize size, QWidget *
             art::paintPhoto(p, r, emoji, tint.lighter(112), tint.darker(112));
         },
         this);
-    m_photo->setGeometry(0, 0, size.width(), size.height() - stripHeight - 2);
+    m_photo->setDesignSize(QSizeF(designSize.width(), designSize.height() - stripHeight - 2));
+    m_photo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     const QString words = category.buttonLabel;
     const int pixelSize = qMin(15, stripHeight / 2 + 2);
@@ -32,10 +35,22 @@ CategoryTile::CategoryTile(const CourseCategory &category, QSize size, QWidget *
             art::paintBanner(p, r, words, look::stripBlue(), pixelSize);
         },
         this);
-    m_label->setGeometry(0, size.height() - stripHeight, size.width(), stripHeight);
+    m_label->setDesignSize(art::bannerSize(words, pixelSize, stripHeight));
+    m_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // One tile, one Tab stop: the keyboard reaches the tile through its photo, while the
     // strip stays a second place to click.
     m_label->setFocusPolicy(Qt::NoFocus);
+
+    // The tile as a whole is what a finger hits; its photo and strip are its parts.
+    look::setTouchPart(m_photo);
+    look::setTouchPart(m_label);
+    look::setTouchTarget(this);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto *layout = new QVBoxLayout(this);
+    look::setDesignSpacing(layout, 2);
+    layout->addWidget(m_photo, 1);
+    layout->addWidget(m_label);
 
     connect(m_photo, &PictureButton::clicked, this, &CategoryTile::activated);
     connect(m_label, &PictureButton::clicked, this, &CategoryTile::activated);

@@ -13,7 +13,8 @@ class CategoryTile : public QWidget
 {
     Q_OBJECT
 public:
-    CategoryTile(const CourseCategory &category, QSize size, QWidget *parent);
+    // designSize: the least size of the tile, in design pixels; it grows with its layout.
+    CategoryTile(const CourseCategory &category, QSize designSize, QWidget *parent);
 
     PictureButton *photo() const { return m_photo; }
     PictureButton *label() const { return m_label; }

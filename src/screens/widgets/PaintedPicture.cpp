@@ -1,5 +1,7 @@
 #include "screens/widgets/PaintedPicture.h"
 
+#include "look/Scale.h"
+
 #include <QPainter>
 
 namespace brisella {
@@ -18,8 +20,28 @@ void PaintedPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    if (m_painter)
-        m_painter(painter, QRectF(rect()));
+    if (m_painter) {
+        const qreal scale = look::scaleOf(this);
+        painter.scale(scale, scale);
+        m_painter(painter, QRectF(0, 0, width() / scale, height() / scale));
+    }
+}
+
+void PaintedPicture::setDesignSize(QSizeF designSize)
+{
+    m_designSize = designSize;
+    updateGeometry();
+}
+
+QSize PaintedPicture::sizeHint() const
+{
+    const qreal scale = look::scaleOf(this);
+    return {qCeil(m_designSize.width() * scale), qCeil(m_designSize.height() * scale)};
+}
+
+QSize PaintedPicture::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 } // namespace brisella

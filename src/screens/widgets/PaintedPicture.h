@@ -7,7 +7,9 @@
 namespace brisella {
 
 // A picture that is only looked at: titles, logos, illustrations. Drawn by a painting
-// function, it takes no clicks and no focus; its words are its accessible name.
+// function, it takes no clicks and no focus; its words are its accessible name. Like a
+// picture button it paints in design pixels and asks for its design size at the window's
+// scale.
 class PaintedPicture : public QWidget
 {
     Q_OBJECT
@@ -16,11 +18,19 @@ public:
 
     PaintedPicture(const QString &objectName, const QString &accessibleName, Painter painter, QWidget *parent);
 
+    // What the picture needs to show its words whole, in design pixels.
+    void setDesignSize(QSizeF designSize);
+    QSizeF designSize() const { return m_designSize; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Painter m_painter;
+    QSizeF m_designSize{0, 0};
 };
 
 } // namespace brisella

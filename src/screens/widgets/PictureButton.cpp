@@ -1,6 +1,7 @@
 #include "screens/widgets/PictureButton.h"
 
 #include "look/Look.h"
+#include "look/Scale.h"
 
 #include <QFocusEvent>
 #include <QPainter>
@@ -17,11 +18,29 @@ PictureButton::PictureButton(const QString &objectName, const QString &accessibl
     setCursor(Qt::PointingHandCursor);
     // Reachable with Tab for keyboard users, but a click never steals the focus from a field.
     setFocusPolicy(Qt::TabFocus);
+    look::setTouchTarget(this, look::TouchRule::ByHint);
+}
+
+void PictureButton::setDesignSize(QSizeF designSize)
+{
+    m_designSize = designSize;
+    updateGeometry();
 }
 
 QSize PictureButton::sizeHint() const
 {
-    return {64, 64};
+    const qreal scale = look::scaleOf(this);
+    QSize hint(qCeil(m_designSize.width() * scale), qCeil(m_designSize.height() * scale));
+    if (look::isTouchTarget(this)) {
+        const int touch = look::touchTarget(this);
+        hint = hint.expandedTo(QSize(touch, touch));
+    }
+    return hint;
+}
+
+QSize PictureButton::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void PictureButton::enterEvent(QEnterEvent *event)
@@ -57,7 +76,9 @@ void PictureButton::paintEvent(QPaintEvent *)
     const QRectF area = QRectF(rect());
     if (m_painter) {
         painter.save();
-        m_painter(painter, area);
+        const qreal scale = look::scaleOf(this);
+        painter.scale(scale, scale);
+        m_painter(painter, QRectF(0, 0, width() / scale, height() / scale));
         painter.restore();
     }
     if (isDown() || m_hovered) {

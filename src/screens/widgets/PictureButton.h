@@ -9,6 +9,11 @@ namespace brisella {
 // A picture used as a button: drawn by a painting function, with the hand cursor, a light
 // hover and press effect, and the picture's words as its accessible name so that screen
 // readers and automation find every command by what it says.
+//
+// The painting function draws in design pixels: the button hands it its area divided by the
+// window's scale and scales the painter, so words and pictures grow with the window. The
+// size the picture needs to show its words whole, in design pixels, is its design size; the
+// button never asks for less, nor for less than a finger needs.
 class PictureButton : public QAbstractButton
 {
     Q_OBJECT
@@ -17,7 +22,12 @@ public:
 
     PictureButton(const QString &objectName, const QString &accessibleName, Painter painter, QWidget *parent);
 
+    // What the picture needs, in design pixels (art's measuring functions tell it).
+    void setDesignSize(QSizeF designSize);
+    QSizeF designSize() const { return m_designSize; }
+
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -28,6 +38,7 @@ protected:
 
 private:
     Painter m_painter;
+    QSizeF m_designSize{64, 64};
     bool m_hovered = false;
     // The focus mark shows only when the keyboard brought the focus here, not when a
     // window hands its first focus to the picture.

@@ -1,0 +1,246 @@
+#include "look/Scale.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+namespace brisella::look {
+
+namespace {
+
+// The values a widget or layout was given in design pixels, kept beside it.
+constexpr const char *kScaleProperty = "brisellaScale";
+constexpr const char *kDesignFont = "brisellaDesignFont";
+constexpr const char *kDesignSpacing = "brisellaDesignSpacing";
+constexpr const char *kDesignMargins = "brisellaDesignMargins";
+constexpr const char *kDesignMinimum = "brisellaDesignMinimum";
+constexpr const char *kDesignMaximum = "brisellaDesignMaximum";
+constexpr const char *kTouchTarget = "brisellaTouchTarget";
+constexpr const char *kTouchPart = "brisellaTouchPart";
+constexpr const char *kTouchByMinimum = "brisellaTouchByMinimum";
+
+// What a display may sensibly report; anything outside is a display that does not know.
+constexpr qreal kLeastBelievableDpi = 60.0;
+constexpr qreal kMostBelievableDpi = 400.0;
+constexpr qreal kFallbackDpi = 96.0;
+
+int scaleValue(qreal scale, int designPixels)
+{
+    return designPixels < 0 ? designPixels : qRound(designPixels * scale);
+}
+
+QSize scaleSize(qreal scale, QSize design)
+{
+    return {scaleValue(scale, design.width()), scaleValue(scale, design.height())};
+}
+
+QFont scaleFont(QFont font, qreal scale)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pixelSize() * scale)));
+    else if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
+void scaleLayout(QLayout *layout, qreal scale)
+{
+    // Spacing and margins written in design pixels are kept the first time the layout is met.
+    if (!layout->property(kDesignSpacing).isValid())
+        layout->setProperty(kDesignSpacing, layout->spacing());
+    if (!layout->property(kDesignMargins).isValid()) {
+        const QMargins m = layout->contentsMargins();
+        layout->setProperty(kDesignMargins, QVariant::fromValue(QList<int>{m.left(), m.top(), m.right(), m.bottom()}));
+    }
+    const int spacing = layout->property(kDesignSpacing).toInt();
+    if (spacing >= 0)
+        layout->setSpacing(scaleValue(scale, spacing));
+    const QList<int> m = layout->property(kDesignMargins).value<QList<int>>();
+    if (m.size() == 4)
+        layout->setContentsMargins(scaleValue(scale, m[0]), scaleValue(scale, m[1]), scaleValue(scale, m[2]),
+                                   scaleValue(scale, m[3]));
+}
+
+void scaleWidget(QWidget *widget, qreal scale)
+{
+    if (widget->testAttribute(Qt::WA_SetFont) || widget->isWindow()) {
+        if (!widget->property(kDesignFont).isValid())
+            widget->setProperty(kDesignFont, widget->font());
+        widget->setFont(scaleFont(widget->property(kDesignFont).value<QFont>(), scale));
+    }
+    const QVariant minimum = widget->property(kDesignMinimum);
+    QSize least = minimum.isValid() ? scaleSize(scale, minimum.toSize()) : widget->minimumSize();
+    const bool touchByMinimum = isTouchTarget(widget) && widget->property(kTouchByMinimum).toBool();
+    if (touchByMinimum) {
+        const int touch = touchTarget(widget);
+        least = least.expandedTo(QSize(touch, touch));
+    }
+    if (minimum.isValid() || touchByMinimum)
+        widget->setMinimumSize(least.expandedTo(QSize(0, 0)));
+    const QVariant maximum = widget->property(kDesignMaximum);
+    if (maximum.isValid()) {
+        QSize most = scaleSize(scale, maximum.toSize());
+        if (most.width() < 0)
+            most.setWidth(QWIDGETSIZE_MAX);
+        if (most.height() < 0)
+            most.setHeight(QWIDGETSIZE_MAX);
+        widget->setMaximumSize(most.expandedTo(widget->minimumSize()));
+    }
+    if (QLayout *layout = widget->layout())
+        scaleLayout(layout, scale);
+    widget->updateGeometry();
+}
+
+void scaleLayouts(QLayout *layout, qreal scale)
+{
+    scaleLayout(layout, scale);
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout *inner = layout->itemAt(i)->layout())
+            scaleLayouts(inner, scale);
+    }
+}
+
+} // namespace
+
+qreal fitScale(QSize room, QSize design)
+{
+    if (design.isEmpty() || room.isEmpty())
+        return 1.0;
+    const qreal fit = qMin(qreal(room.width()) / design.width(), qreal(room.height()) / design.height());
+    return qBound(kSmallestScale, fit, kLargestScale);
+}
+
+qreal scaleOf(const QWidget *widget)
+{
+    if (!widget)
+        return 1.0;
+    const QVariant scale = widget->window()->property(kScaleProperty);
+    return scale.isValid() ? scale.toReal() : 1.0;
+}
+
+int scaled(const QWidget *widget, qreal designPixels)
+{
+    return qRound(designPixels * scaleOf(widget));
+}
+
+QSize scaled(const QWidget *widget, QSize designSize)
+{
+    return scaleSize(scaleOf(widget), designSize);
+}
+
+void applyScale(QWidget *window, qreal scale)
+{
+    window->setProperty(kScaleProperty, scale);
+    scaleWidget(window, scale);
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        // Another window (a message box, a modal screen) keeps its own scale.
+        if (child->window() == window)
+            scaleWidget(child, scale);
+    }
+    // Layouts nested in layouts have no widget of their own.
+    for (QWidget *widget : children) {
+        if (widget->window() == window && widget->layout())
+            scaleLayouts(widget->layout(), scale);
+    }
+    if (window->layout())
+        scaleLayouts(window->layout(), scale);
+    window->update();
+}
+
+QFont designFont(const QWidget *widget)
+{
+    const QVariant design = widget->property(kDesignFont);
+    return design.isValid() ? design.value<QFont>() : widget->font();
+}
+
+void setDesignSpacing(QLayout *layout, int spacing, QMargins margins)
+{
+    layout->setProperty(kDesignSpacing, spacing);
+    layout->setProperty(kDesignMargins, QVariant::fromValue(QList<int>{margins.left(), margins.top(), margins.right(),
+                                                                       margins.bottom()}));
+    const qreal scale = layout->parentWidget() ? scaleOf(layout->parentWidget()) : 1.0;
+    scaleLayout(layout, scale);
+}
+
+void setDesignMinimumSize(QWidget *widget, QSize designSize)
+{
+    widget->setProperty(kDesignMinimum, designSize);
+    scaleWidget(widget, scaleOf(widget));
+}
+
+void setDesignFixedSize(QWidget *widget, QSize designSize)
+{
+    widget->setProperty(kDesignMinimum, designSize);
+    widget->setProperty(kDesignMaximum, designSize);
+    scaleWidget(widget, scaleOf(widget));
+}
+
+void setDesignMaximumSize(QWidget *widget, QSize designSize)
+{
+    widget->setProperty(kDesignMaximum, designSize);
+    scaleWidget(widget, scaleOf(widget));
+}
+
+qreal physicalDpi(const QWidget *widget)
+{
+    bool given = false;
+    const qreal setting = qEnvironmentVariable("BRISELLA_DISPLAY_DPI").toDouble(&given);
+    if (given && setting >= kLeastBelievableDpi && setting <= kMostBelievableDpi)
+        return setting;
+    const QScreen *screen = widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    const qreal reported = screen ? screen->physicalDotsPerInch() : 0.0;
+    if (std::isfinite(reported) && reported >= kLeastBelievableDpi && reported <= kMostBelievableDpi)
+        return reported;
+    return kFallbackDpi;
+}
+
+int millimetres(const QWidget *widget, qreal mm)
+{
+    return qCeil(mm * physicalDpi(widget) / 25.4);
+}
+
+int touchTarget(const QWidget *widget)
+{
+    return millimetres(widget, kTouchTargetMm);
+}
+
+int touchRow(const QWidget *widget)
+{
+    return millimetres(widget, kTouchRowMm);
+}
+
+void setTouchTarget(QWidget *widget, TouchRule rule)
+{
+    widget->setProperty(kTouchTarget, true);
+    widget->setProperty(kTouchPart, false);
+    widget->setProperty(kTouchByMinimum, rule == TouchRule::ByMinimumSize);
+    if (rule == TouchRule::ByMinimumSize)
+        scaleWidget(widget, scaleOf(widget));
+    else
+        widget->updateGeometry();
+}
+
+void setTouchPart(QWidget *widget)
+{
+    widget->setProperty(kTouchTarget, false);
+    widget->setProperty(kTouchPart, true);
+    widget->updateGeometry();
+}
+
+bool isTouchTarget(const QWidget *widget)
+{
+    return widget->property(kTouchTarget).toBool();
+}
+
+bool isTouchPart(const QWidget *widget)
+{
+    return widget->property(kTouchPart).toBool();
+}
+
+} // namespace brisella::look
