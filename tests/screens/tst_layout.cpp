@@ -118,6 +118,15 @@ private Q_SLOTS:
             screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen));
         placeAsWindowManager(screen);
+        // BRISELLA_SCREENSHOTS=<folder> keeps a picture of every screen as tested, to look at.
+        if (const QString folder = qEnvironmentVariable("BRISELLA_SCREENSHOTS"); !folder.isEmpty()) {
+            const QSize display = screen->screen()->size();
+            screen->grab().save(QStringLiteral("%1/%2x%3 %4.png")
+                                    .arg(folder)
+                                    .arg(display.width())
+                                    .arg(display.height())
+                                    .arg(QString::fromLatin1(QTest::currentDataTag())));
+        }
         const QStringList problems = layoutProblems(screen);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         QCOMPARE(program.messages.problems(), QString());
