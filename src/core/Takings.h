@@ -101,6 +101,18 @@ struct TakingsPeriod
     bool contains(QDate day) const { return isValid() && day >= from && day <= to; }
 };
 
+// The quick choices of the period, each from today's date.
+enum class QuickPeriod {
+    Today,
+    Yesterday,
+    LastSevenDays, // today and the six days before it
+    ThisMonth,     // from the first of the month to today
+    LastMonth,     // the whole previous month
+};
+TakingsPeriod quickPeriod(QuickPeriod choice, QDate today);
+// "Oggi", "Ieri", "Ultimi 7 giorni", "Questo mese", "Mese scorso".
+QString quickPeriodLabel(QuickPeriod choice);
+
 // What an archive name carries, read by position ("Comanda al tavolo <table> del giorno
 // dd.mm.yyyy alle ore hh.mm.ss.eur", without regard to case as on Windows): the same names
 // parseArchiveFileName accepts, but without a regular expression, as it runs on every name

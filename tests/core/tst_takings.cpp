@@ -57,6 +57,8 @@ private Q_SLOTS:
     void averageAndShare();
     void orderLines_data();
     void orderLines();
+    void quickPeriods_data();
+    void quickPeriods();
     void archiveNames_data();
     void archiveNames();
     void periodSelection_data();
@@ -215,6 +217,45 @@ void TestTakings::orderLines()
     QCOMPARE(parsed.amount.status == AmountRead::Read, amountRead);
     QCOMPARE(parsed.amount.amount, amount);
     QCOMPARE(parsed.isNote(), note);
+}
+
+void TestTakings::quickPeriods_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("label");
+
+    const auto row = [](const char *name, QuickPeriod choice, QDate today, QDate from, QDate to, const QString &label) {
+        QTest::newRow(name) << static_cast<int>(choice) << today << from << to << label;
+    };
+    row("today", QuickPeriod::Today, day(15, 12, 2026), day(15, 12, 2026), day(15, 12, 2026), u"Oggi"_s);
+    row("yesterday over the year's start", QuickPeriod::Yesterday, day(1, 1, 2027), day(31, 12, 2026),
+        day(31, 12, 2026), u"Ieri"_s);
+    row("seven days over the month's start", QuickPeriod::LastSevenDays, day(3, 3, 2028), day(26, 2, 2028),
+        day(3, 3, 2028), u"Ultimi 7 giorni"_s);
+    row("this month on its first day", QuickPeriod::ThisMonth, day(1, 12, 2026), day(1, 12, 2026), day(1, 12, 2026),
+        u"Questo mese"_s);
+    row("this month", QuickPeriod::ThisMonth, day(15, 12, 2026), day(1, 12, 2026), day(15, 12, 2026), u"Questo mese"_s);
+    row("last month, leap February", QuickPeriod::LastMonth, day(31, 3, 2028), day(1, 2, 2028), day(29, 2, 2028),
+        u"Mese scorso"_s);
+    row("last month over the year's start", QuickPeriod::LastMonth, day(10, 1, 2027), day(1, 12, 2026),
+        day(31, 12, 2026), u"Mese scorso"_s);
+}
+
+void TestTakings::quickPeriods()
+{
+    QFETCH(int, choice);
+    QFETCH(QDate, today);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, label);
+
+    const TakingsPeriod period = quickPeriod(static_cast<QuickPeriod>(choice), today);
+    QCOMPARE(period.from, from);
+    QCOMPARE(period.to, to);
+    QCOMPARE(quickPeriodLabel(static_cast<QuickPeriod>(choice)), label);
 }
 
 void TestTakings::archiveNames_data()
