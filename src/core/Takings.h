@@ -73,7 +73,8 @@ QString takingsShareText(TakingsAmount part, TakingsAmount whole);
 
 // One stored order line taken apart. Readers get the lines trimmed, so a line whose
 // quantity field is empty has lost its four leading blanks; the fields are found from the
-// separator "  € " wherever it stands at or before its own place.
+// separator "  € " wherever it stands at or before its own place. A line without it is read
+// by position, where the order viewer reads it.
 struct ArchivedOrderLine
 {
     QString quantityText;           // trimmed
@@ -304,7 +305,8 @@ QString quantityNoticesText(qsizetype lines);
 
 // ---- Export and print -------------------------------------------------------------------
 
-// One row per counted order line, after a header row:
+// One row per counted order line (not the notes; the lines whose amount cannot be read are
+// in the summary's problems, not here), after a header row:
 // data;ora;tavolo;quantità;piatto;importo;portata;file. Dates dd/mm/yyyy, times hh:mm:ss,
 // amounts in money text; see CsvText.h for the bytes.
 QByteArray takingsLinesCsv(const TakingsSummary &summary);
