@@ -27,6 +27,16 @@ QString csvField(QStringView field)
     return quoted;
 }
 
+QString csvTextField(QStringView field)
+{
+    if (field.isEmpty())
+        return QString();
+    static constexpr QStringView kFormulaStarts = u"=+-@\t\r";
+    if (kFormulaStarts.contains(field.front()))
+        return u'\'' + field.toString();
+    return field.toString();
+}
+
 QByteArray csvDocument(const QList<QStringList> &rows)
 {
     QString text;

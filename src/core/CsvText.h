@@ -21,6 +21,12 @@ inline constexpr char16_t kCsvSeparator = u';';
 // is written CR LF like the ends of the rows, so the file holds one kind of line end only.
 QString csvField(QStringView field);
 
+// A text field (a table, a dish) as a spreadsheet program must take it: one that begins with
+// = + - @, a tab or a CR is read as a formula when the file is opened, and a name typed at
+// the till must never run as one, so it gets an apostrophe in front. Amounts and quantities
+// are numbers and never pass through here: "-2,00" stays a discount.
+QString csvTextField(QStringView field);
+
 // The rows as a whole file: the byte-order mark, then each row's fields joined by the
 // separator, CR LF after every row, the last one included, in UTF-8.
 QByteArray csvDocument(const QList<QStringList> &rows);

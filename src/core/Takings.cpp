@@ -693,9 +693,10 @@ QByteArray takingsLinesCsv(const TakingsSummary &summary)
     for (const TakingsLine &line : summary.lines) {
         const TakingsOrder &order = summary.orders[line.order];
         const DishTakings &dish = summary.dishes[line.dish];
-        rows.append({formatOrderDate(order.date), formatOrderTime(order.time), order.table,
-                     line.hasQuantity ? QString::number(line.quantity) : line.quantityText, dish.name,
-                     takingsMoneyText(line.amount), dish.category, order.fileName});
+        rows.append({formatOrderDate(order.date), formatOrderTime(order.time), csvTextField(order.table),
+                     line.hasQuantity ? QString::number(line.quantity) : csvTextField(line.quantityText),
+                     csvTextField(dish.name), takingsMoneyText(line.amount), csvTextField(dish.category),
+                     order.fileName});
     }
     return csvDocument(rows);
 }
@@ -707,8 +708,8 @@ QByteArray takingsDishesCsv(const TakingsSummary &summary)
     rows.append({QStringLiteral("piatto"), QStringLiteral("portata"), QStringLiteral("quantità"),
                  QStringLiteral("importo"), QStringLiteral("quota %")});
     for (const DishTakings &dish : summary.dishes)
-        rows.append({dish.name, dish.category, QString::number(dish.quantity), takingsMoneyText(dish.amount),
-                     takingsShareText(dish.amount, summary.takings)});
+        rows.append({csvTextField(dish.name), csvTextField(dish.category), QString::number(dish.quantity),
+                     takingsMoneyText(dish.amount), takingsShareText(dish.amount, summary.takings)});
     return csvDocument(rows);
 }
 

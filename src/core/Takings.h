@@ -308,7 +308,8 @@ QString quantityNoticesText(qsizetype lines);
 // One row per counted order line (not the notes; the lines whose amount cannot be read are
 // in the summary's problems, not here), after a header row:
 // data;ora;tavolo;quantità;piatto;importo;portata;file. Dates dd/mm/yyyy, times hh:mm:ss,
-// amounts in money text; see CsvText.h for the bytes.
+// amounts in money text; the text fields (table, dish, category, a quantity that is not a
+// number) through csvTextField, so that no name runs as a formula; see CsvText.h for the bytes.
 QByteArray takingsLinesCsv(const TakingsSummary &summary);
 // The per-dish table: piatto;portata;quantità;importo;quota %.
 QByteArray takingsDishesCsv(const TakingsSummary &summary);

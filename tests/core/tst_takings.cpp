@@ -76,6 +76,8 @@ private Q_SLOTS:
     void csvFields_data();
     void csvFields();
     void csvBytes();
+    void csvFormulasStayText_data();
+    void csvFormulasStayText();
     void csvIsWrittenAtomically();
     void printout();
     void cancellingStopsTheReading();
@@ -637,10 +639,47 @@ void TestTakings::csvBytes()
     QCOMPARE(dec1.count("\r\n"), dec1.count('\n'));
     QVERIFY(dec1.endsWith("\r\n"));
 
+    // Names typed at the till that a spreadsheet would run as formulas stay text; the
+    // amounts stay numbers, a discount's minus sign included.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeOrder(dir.path(), u"@Sala"_s, day(3, 12, 2026), QTime(12, 0),
+                       {buildOrderLine(u"1", u"=1+1", u"3,00"), buildOrderLine(u"1", u"-Sconto", u"-1,00")}));
+    const TakingsSummary formulas = summariseTakings(dir.path(), TakingsPeriod{day(3, 12, 2026), day(3, 12, 2026)});
+    const QByteArray lines = takingsLinesCsv(formulas);
+    QVERIFY2(lines.contains(";'@Sala;1;'=1+1;3,00;Altro;"), lines.constData());
+    QVERIFY2(lines.contains(";'@Sala;1;'-Sconto;-1,00;Altro;"), lines.constData());
+    const QByteArray dishes = takingsDishesCsv(formulas);
+    QVERIFY2(dishes.contains("\r\n'=1+1;Altro;1;3,00;"), dishes.constData());
+    QVERIFY2(dishes.contains("\r\n'-Sconto;Altro;1;-1,00;"), dishes.constData());
+
     QCOMPARE(takingsCsvFileName(TakingsPeriod{day(1, 12, 2026), day(14, 12, 2026)}),
              u"Incassi_2026-12-01_2026-12-14.csv"_s);
     QCOMPARE(dishesCsvFileName(TakingsPeriod{day(1, 12, 2026), day(14, 12, 2026)}),
              u"Incassi_piatti_2026-12-01_2026-12-14.csv"_s);
+}
+
+void TestTakings::csvFormulasStayText_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("plain") << u"Sala 2"_s << u"Sala 2"_s;
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("equals") << u"=1+1"_s << u"'=1+1"_s;
+    QTest::newRow("plus") << u"+39 333"_s << u"'+39 333"_s;
+    QTest::newRow("minus") << u"-10% sconto"_s << u"'-10% sconto"_s;
+    QTest::newRow("at") << u"@SUM(A1)"_s << u"'@SUM(A1)"_s;
+    QTest::newRow("tab") << u"\t=1"_s << u"'\t=1"_s;
+    QTest::newRow("carriage return") << u"\r=1"_s << u"'\r=1"_s;
+    QTest::newRow("sign inside the text") << u"Sala =2"_s << u"Sala =2"_s;
+}
+
+void TestTakings::csvFormulasStayText()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, written);
+    QCOMPARE(csvTextField(field), written);
 }
 
 void TestTakings::csvIsWrittenAtomically()
