@@ -1,11 +1,14 @@
 #include "core/Dispatch.h"
 
 #include "core/IniFile.h"
+#include "core/KitchenNotes.h"
 #include "core/OrderLine.h"
 #include "core/TextHelpers.h"
 
 #include <QDir>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace brisella {
 
@@ -21,6 +24,49 @@ QString BuildDispatchMessage(const QStringList &orderLines)
     for (const QString &line : orderLines)
         accumulator = trimBlanks(accumulator) + QStringLiteral(" --- ") + orderLineQuantityAndName(line);
     return QStringLiteral("ELENCO PORTATE: ") + trimBlanks(accumulator);
+}
+
+namespace {
+
+// How a dish and a note stand in the kitchen's messages that keep one item a line.
+const QString kDishItemPrefix = QStringLiteral("\n--- ");
+const QString kNoteItemPrefix = QStringLiteral("\n    > ");
+
+} // namespace
+
+QString BuildKitchenOrderMessage(const QStringList &orderLines)
+{
+    if (std::none_of(orderLines.begin(), orderLines.end(), [](const QString &line) { return isKitchenNoteLine(line); }))
+        return BuildDispatchMessage(orderLines);
+    QString message = QStringLiteral("ELENCO PORTATE:");
+    for (const QString &line : orderLines) {
+        const std::optional<QString> note = kitchenNoteText(line);
+        message += note ? kNoteItemPrefix + *note : kDishItemPrefix + orderLineQuantityAndName(line);
+    }
+    return message;
+}
+
+QString BuildKitchenChangesMessage(QStringView table, QStringView time, const KitchenChanges &changes)
+{
+    const QString hoursAndMinutes = Left(trimBlanksView(time), 5).replace(u':', u'.');
+    QString message = (changes.additions.isEmpty() ? QStringLiteral("VARIAZIONE") : QStringLiteral("AGGIUNTA"))
+                      + QStringLiteral(" alla comanda del tavolo ") + trimBlanks(table) + QStringLiteral(" delle ")
+                      + hoursAndMinutes;
+    for (const KitchenAddition &addition : changes.additions) {
+        if (!addition.dish.isEmpty())
+            message += (addition.dishSent ? QStringLiteral("\nNOTA PER: ") : kDishItemPrefix) + addition.dish;
+        for (const QString &note : addition.notes)
+            message += kNoteItemPrefix + note;
+    }
+    for (const KitchenCancellation &cancelled : changes.cancellations) {
+        message += QStringLiteral("\nANNULLATO: ");
+        if (!cancelled.isNote)
+            message += cancelled.item;
+        else
+            message += QStringLiteral("nota \"") + cancelled.item + u'"'
+                       + (cancelled.noteDish.isEmpty() ? QString() : QStringLiteral(" di ") + cancelled.noteDish);
+    }
+    return message;
 }
 
 QString percentEncode(QStringView text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppSettings.h"
+#include "core/KitchenSend.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,24 @@ QString BuildDispatchSubject(QStringView table, QStringView date, QStringView ti
 
 // "ELENCO PORTATE: --- <quantity and name> --- ..." on one line; amounts never enter it.
 QString BuildDispatchMessage(const QStringList &orderLines);
+
+// The message of a whole order for the kitchen. An order without notes gets exactly the
+// BuildDispatchMessage text; with notes, each dish stands on a line of its own ("--- " and
+// its quantity and name) with its notes under it ("    > " and the text), so that the cook
+// reads every note under its dish:
+//     ELENCO PORTATE:
+//     --- 2   Bruschetta al pomodoro
+//         > senza cipolla
+//     --- 1   Tagliata di manzo
+QString BuildKitchenOrderMessage(const QStringList &orderLines);
+
+// The message of a send of only the changes, one item a line: first "AGGIUNTA alla comanda
+// del tavolo <table> delle <hh.mm>" (or "VARIAZIONE …" when nothing was added, only
+// cancelled), then each new dish ("--- " quantity and name) with its new notes under it, the
+// new notes of a dish already sent under "NOTA PER: " and that dish, and each sent line deleted
+// as "ANNULLATO: " and its quantity and name (a note: ANNULLATO: nota "<text>" di <dish>).
+// table and time are the order's, the time as hh:mm:ss.
+QString BuildKitchenChangesMessage(QStringView table, QStringView time, const KitchenChanges &changes);
 
 // <base>/send?phone=<number>&text=<subject - message>, both percent-encoded as UTF-8
 // with only the unreserved characters kept and upper-case hex digits; the text's line

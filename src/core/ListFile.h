@@ -16,6 +16,8 @@ inline constexpr qsizetype kPriceListPriceWidth = 12;
 inline constexpr qsizetype kTableNameMaxLength = 50;
 inline constexpr QStringView kPriceSeparator = QStringView(u"  \u20AC ");
 inline constexpr QStringView kTableListFile = QStringView(u"Elenco_Tavoli.lst");
+// The quick notes for the kitchen, kept with the table list's format and rules.
+inline constexpr QStringView kKitchenNotesListFile = QStringView(u"Elenco_Varianti.lst");
 
 // Reading: every line trimmed, blank lines kept; an unreadable file is an empty list.
 QStringList readListFile(QIODevice &device);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KitchenNotes.h"
 #include "core/SafeFile.h"
 
 #include <QByteArray>
@@ -83,8 +84,13 @@ struct ArchivedOrderLine
     QString amountText;             // trimmed
     TakingsAmountRead amount;
 
-    // A note: no quantity and an amount of 0. Neither a dish nor a fault.
-    bool isNote() const { return quantityText.isEmpty() && amount.status == AmountRead::Read && amount.amount == 0; }
+    // A note for the kitchen (the note mark, or nothing, for quantity and an amount of 0).
+    // Neither a dish nor a fault.
+    bool isNote() const
+    {
+        return (quantityText.isEmpty() || quantityText == kKitchenNoteMark) && amount.status == AmountRead::Read
+               && amount.amount == 0;
+    }
 };
 
 ArchivedOrderLine parseArchivedOrderLine(QStringView line);

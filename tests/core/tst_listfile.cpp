@@ -246,7 +246,7 @@ void TestListFile::ordering()
 void TestListFile::exampleTrattoriaIsInFileFormat()
 {
     const QDir examples(QStringLiteral(BRISELLA_SOURCE_DIR "/examples"));
-    QStringList files{kTableListFile.toString()};
+    QStringList files{kTableListFile.toString(), kKitchenNotesListFile.toString()};
     for (const CourseCategory &category : courseCategories())
         files.append(category.priceListFile);
     QCOMPARE(examples.entryList(QDir::Files, QDir::Name), [&] {
@@ -273,7 +273,7 @@ void TestListFile::exampleTrattoriaIsInFileFormat()
             QVERIFY2(!line.isEmpty() && line == trimBlanks(line) + QString(line.size() - trimBlanks(line).size(), u' '),
                      qPrintable(name + u": "_qs + line));
             QCOMPARE(trimBlanks(line), lines[i]);
-            if (name == kTableListFile) {
+            if (name == kTableListFile || name == kKitchenNotesListFile) {
                 QCOMPARE(line, lines[i]);
                 continue;
             }

@@ -1,0 +1,207 @@
+#include "core/KitchenSend.h"
+
+#include "core/KitchenNotes.h"
+#include "core/OrderLine.h"
+
+namespace brisella {
+
+KitchenSendTracker::LineId KitchenSendTracker::insertLine(qsizetype row, const QString &line)
+{
+    if (row < 0 || row > m_lines.size())
+        row = m_lines.size();
+    Line added;
+    added.text = line;
+    added.note = isKitchenNoteLine(line);
+    if (added.note) {
+        for (qsizetype above = row - 1; above >= 0; --above) {
+            if (!m_lines[above].note) {
+                added.dish = m_lines[above].id;
+                break;
+            }
+        }
+    }
+    // Deleted by mistake and added again: the kitchen still has it, so it is neither new nor
+    // cancelled.
+    for (qsizetype i = 0; i < m_deleted.size(); ++i) {
+        const Line &deleted = m_deleted[i].line;
+        if (deleted.text == added.text && (!added.note || deleted.dish == added.dish)) {
+            added.id = deleted.id;
+            added.sent = true;
+            m_deleted.removeAt(i);
+            break;
+        }
+    }
+    if (added.id == 0)
+        added.id = m_nextId++;
+    m_lines.insert(row, added);
+    return added.id;
+}
+
+void KitchenSendTracker::removeLine(qsizetype row)
+{
+    if (row < 0 || row >= m_lines.size())
+        return;
+    const Line line = m_lines.takeAt(row);
+    if (!line.sent)
+        return;
+    // Of two identical lines the kitchen has one: whichever of them goes, the one left is it.
+    for (Line &heir : m_lines) {
+        if (!heir.sent && heir.text == line.text && heir.dish == line.dish) {
+            heir.sent = true;
+            for (Line &other : m_lines) {
+                if (other.dish == line.id)
+                    other.dish = heir.id;
+            }
+            for (Deleted &deleted : m_deleted) {
+                if (deleted.line.dish == line.id)
+                    deleted.line.dish = heir.id;
+            }
+            return;
+        }
+    }
+    m_deleted.append(Deleted{line, line.note ? dishItemOf(line.dish) : QString()});
+}
+
+void KitchenSendTracker::reset()
+{
+    m_lines.clear();
+    m_deleted.clear();
+    m_hasBeenSent = false;
+}
+
+QStringList KitchenSendTracker::lines() const
+{
+    QStringList texts;
+    texts.reserve(m_lines.size());
+    for (const Line &line : m_lines)
+        texts.append(line.text);
+    return texts;
+}
+
+KitchenSendTracker::LineId KitchenSendTracker::lineId(qsizetype row) const
+{
+    return row >= 0 && row < m_lines.size() ? m_lines[row].id : 0;
+}
+
+qsizetype KitchenSendTracker::rowOf(LineId id) const
+{
+    for (qsizetype row = 0; row < m_lines.size(); ++row) {
+        if (m_lines[row].id == id)
+            return row;
+    }
+    return -1;
+}
+
+bool KitchenSendTracker::isSent(qsizetype row) const
+{
+    return row >= 0 && row < m_lines.size() && m_lines[row].sent;
+}
+
+bool KitchenSendTracker::hasChangesSinceSend() const
+{
+    return !m_deleted.isEmpty() || !unsentRows().isEmpty();
+}
+
+QList<qsizetype> KitchenSendTracker::unsentRows() const
+{
+    QList<qsizetype> rows;
+    for (qsizetype row = 0; row < m_lines.size(); ++row) {
+        if (!m_lines[row].sent)
+            rows.append(row);
+    }
+    return rows;
+}
+
+QStringList KitchenSendTracker::deletedSentLines() const
+{
+    QStringList texts;
+    for (const Deleted &deleted : m_deleted)
+        texts.append(deleted.line.text);
+    return texts;
+}
+
+KitchenChanges KitchenSendTracker::changes() const
+{
+    // The notes go with the dish they stand under on the screen, which is what the cashier
+    // sees and the kitchen will be told.
+    KitchenChanges changes;
+    QList<KitchenAddition> groups;
+    for (const Line &line : m_lines) {
+        if (!line.note) {
+            groups.append(KitchenAddition{orderLineQuantityAndName(line.text), line.sent, {}});
+            continue;
+        }
+        if (line.sent)
+            continue;
+        if (groups.isEmpty())
+            groups.append(KitchenAddition{QString(), true, {}});
+        groups.last().notes.append(kitchenNoteText(line.text).value_or(QString()));
+    }
+    for (KitchenAddition &group : groups) {
+        if (!group.dishSent || !group.notes.isEmpty())
+            changes.additions.append(std::move(group));
+    }
+    for (const Deleted &deleted : m_deleted) {
+        const Line &line = deleted.line;
+        if (!line.note) {
+            changes.cancellations.append(KitchenCancellation{orderLineQuantityAndName(line.text), false, {}});
+        } else if (line.dish == 0 || !isDeleted(line.dish)) {
+            // A note deleted with its dish goes with the dish's cancellation.
+            changes.cancellations.append(
+                KitchenCancellation{kitchenNoteText(line.text).value_or(QString()), true, deleted.dishItem});
+        }
+    }
+    return changes;
+}
+
+void KitchenSendTracker::recordSend()
+{
+    for (Line &line : m_lines)
+        line.sent = true;
+    m_deleted.clear();
+    m_hasBeenSent = true;
+}
+
+QString KitchenSendTracker::dishItemOf(LineId dish) const
+{
+    if (dish == 0)
+        return {};
+    for (const Line &line : m_lines) {
+        if (line.id == dish)
+            return orderLineQuantityAndName(line.text);
+    }
+    for (const Deleted &deleted : m_deleted) {
+        if (deleted.line.id == dish)
+            return orderLineQuantityAndName(deleted.line.text);
+    }
+    return {};
+}
+
+bool KitchenSendTracker::isDeleted(LineId id) const
+{
+    for (const Deleted &deleted : m_deleted) {
+        if (deleted.line.id == id)
+            return true;
+    }
+    return false;
+}
+
+QString kitchenSendQuestion(const KitchenChanges &changes)
+{
+    const qsizetype added = changes.additions.size();
+    const qsizetype cancelled = changes.cancellations.size();
+    if (added == 0 && cancelled == 0)
+        return {};
+    QString items;
+    if (added > 0)
+        items = added == 1 ? QStringLiteral("la voce aggiunta") : QStringLiteral("le %1 voci aggiunte").arg(added);
+    if (added > 0 && cancelled > 0)
+        items += cancelled == 1 ? QStringLiteral(" e quella annullata")
+                                : QStringLiteral(" e le %1 annullate").arg(cancelled);
+    else if (cancelled > 0)
+        items = cancelled == 1 ? QStringLiteral("la voce annullata")
+                               : QStringLiteral("le %1 voci annullate").arg(cancelled);
+    return QStringLiteral("Inviare solo ") + items + QStringLiteral(" o tutta la comanda?");
+}
+
+} // namespace brisella

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// What the kitchen already has of the order on the screen, so that a second "Invia" can send
+// only what changed since the last one: the dishes and notes added, and the sent lines that
+// were deleted.
+namespace brisella {
+
+// A dish (or a group of notes) to send as an addition.
+struct KitchenAddition
+{
+    QString dish;          // the dish's quantity and name; empty for notes that stand above every dish
+    bool dishSent = false; // the kitchen has the dish already: only its notes are new
+    QStringList notes;     // the texts of its new notes, in list order
+};
+
+// A sent line deleted since the last send.
+struct KitchenCancellation
+{
+    QString item; // the dish's quantity and name, or the note's text
+    bool isNote = false;
+    QString noteDish; // for a note: its dish's quantity and name, when known
+};
+
+struct KitchenChanges
+{
+    QList<KitchenAddition> additions;         // in list order
+    QList<KitchenCancellation> cancellations; // in the order they were deleted
+
+    bool isEmpty() const { return additions.isEmpty() && cancellations.isEmpty(); }
+};
+
+// The order screen tells the tracker every change of its list of lines, row by row as the
+// list shows them, and every send that went out; the tracker gives each line an id that stays
+// with it while rows above it come and go, and tells which lines the kitchen has.
+//
+// A sent line deleted and then added again, identical, before the next send is the line the
+// kitchen already has: it comes back as sent, with its id, and is not cancelled. A note
+// belongs to the dish above it when it is added; deleting a dish together with its notes
+// cancels the dish alone.
+class KitchenSendTracker
+{
+public:
+    using LineId = quint64;
+
+    // A line put at row (0 to lineCount(); a row out of range appends). Returns its id.
+    LineId insertLine(qsizetype row, const QString &line);
+    LineId appendLine(const QString &line) { return insertLine(m_lines.size(), line); }
+    // The line at row deleted; a row out of range changes nothing.
+    void removeLine(qsizetype row);
+    // A new order on the screen: no lines, nothing sent.
+    void reset();
+
+    qsizetype lineCount() const { return m_lines.size(); }
+    QStringList lines() const;
+    LineId lineId(qsizetype row) const;
+    qsizetype rowOf(LineId id) const; // -1 when the line is gone
+    // Whether the kitchen has the line at row.
+    bool isSent(qsizetype row) const;
+
+    // Whether this order was sent at least once.
+    bool hasBeenSent() const { return m_hasBeenSent; }
+    // Whether lines were added, or sent lines deleted, since the last send; before the first
+    // send, whether the order has lines.
+    bool hasChangesSinceSend() const;
+    QList<qsizetype> unsentRows() const;
+    // The sent lines deleted since the last send, as they stood, in the order they were deleted.
+    QStringList deletedSentLines() const;
+    // What a send of only the changes carries.
+    KitchenChanges changes() const;
+
+    // The kitchen got the order, whole or only its changes: from now on it has every line on
+    // the screen, and the deletions have been told.
+    void recordSend();
+
+private:
+    struct Line
+    {
+        LineId id = 0;
+        QString text;
+        bool sent = false;
+        bool note = false;
+        LineId dish = 0; // for a note: the dish above it when it was added; 0 when none
+    };
+    struct Deleted
+    {
+        Line line;
+        QString dishItem; // for a note: its dish's quantity and name when it was deleted
+    };
+
+    QString dishItemOf(LineId dish) const;
+    bool isDeleted(LineId id) const;
+
+    QList<Line> m_lines;
+    QList<Deleted> m_deleted; // sent lines deleted since the last send
+    LineId m_nextId = 1;
+    bool m_hasBeenSent = false;
+};
+
+// The question of a send that could carry only the changes: "Inviare solo le 3 voci aggiunte
+// o tutta la comanda?", "Inviare solo la voce aggiunta o tutta la comanda?", naming the
+// cancelled ones as well when there are any. Each addition counts as one item: a new dish
+// with its notes, or the new notes of a dish already sent.
+QString kitchenSendQuestion(const KitchenChanges &changes);
+
+} // namespace brisella
