@@ -34,7 +34,7 @@ const QString kNoteItemPrefix = QStringLiteral("\n    > ");
 
 } // namespace
 
-QString BuildKitchenOrderMessage(const QStringList &orderLines)
+QString buildKitchenOrderMessage(const QStringList &orderLines)
 {
     if (std::none_of(orderLines.begin(), orderLines.end(), [](const QString &line) { return isKitchenNoteLine(line); }))
         return BuildDispatchMessage(orderLines);
@@ -46,7 +46,7 @@ QString BuildKitchenOrderMessage(const QStringList &orderLines)
     return message;
 }
 
-QString BuildKitchenChangesMessage(QStringView table, QStringView time, const KitchenChanges &changes)
+QString buildKitchenChangesMessage(QStringView table, QStringView time, const KitchenChanges &changes)
 {
     const QString hoursAndMinutes = Left(trimBlanksView(time), 5).replace(u':', u'.');
     QString message = (changes.additions.isEmpty() ? QStringLiteral("VARIAZIONE") : QStringLiteral("AGGIUNTA"))

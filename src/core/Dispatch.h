@@ -29,7 +29,7 @@ QString BuildDispatchMessage(const QStringList &orderLines);
 //     --- 2   Bruschetta al pomodoro
 //         > senza cipolla
 //     --- 1   Tagliata di manzo
-QString BuildKitchenOrderMessage(const QStringList &orderLines);
+QString buildKitchenOrderMessage(const QStringList &orderLines);
 
 // The message of a send of only the changes, one item a line: first "AGGIUNTA alla comanda
 // del tavolo <table> delle <hh.mm>" (or "VARIAZIONE …" when nothing was added, only
@@ -37,7 +37,7 @@ QString BuildKitchenOrderMessage(const QStringList &orderLines);
 // new notes of a dish already sent under "NOTA PER: " and that dish, and each sent line deleted
 // as "ANNULLATO: " and its quantity and name (a note: ANNULLATO: nota "<text>" di <dish>).
 // table and time are the order's, the time as hh:mm:ss.
-QString BuildKitchenChangesMessage(QStringView table, QStringView time, const KitchenChanges &changes);
+QString buildKitchenChangesMessage(QStringView table, QStringView time, const KitchenChanges &changes);
 
 // <base>/send?phone=<number>&text=<subject - message>, both percent-encoded as UTF-8
 // with only the unreserved characters kept and upper-case hex digits; the text's line

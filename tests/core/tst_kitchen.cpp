@@ -251,8 +251,8 @@ void TestKitchen::orderWithNotesReadsOnEveryReader()
                             "    > senza lattosio, più cotto\n"
                             "--- 2   Acqua naturale 1 l\n"
                             "--- 2   Caffè"_s;
-    QCOMPARE(BuildKitchenOrderMessage(read), message);
-    QCOMPARE(BuildKitchenOrderMessage(order), message);
+    QCOMPARE(buildKitchenOrderMessage(read), message);
+    QCOMPARE(buildKitchenOrderMessage(order), message);
 }
 
 void TestKitchen::notePlace_data()
@@ -427,7 +427,7 @@ void TestKitchen::tracksWhatTheKitchenHas()
     const KitchenChanges changes = tracker.changes();
     QCOMPARE(changes.isEmpty(), message.isEmpty());
     if (!message.isEmpty())
-        QCOMPARE(BuildKitchenChangesMessage(u" 5 "_s, u"20:15:42"_s, changes), message);
+        QCOMPARE(buildKitchenChangesMessage(u" 5 "_s, u"20:15:42"_s, changes), message);
 
     // Whatever was sent, the whole order can go again, and then the kitchen has it all.
     tracker.recordSend();
@@ -514,7 +514,7 @@ void TestKitchen::waiterEvening()
     tracker.appendLine(dish(u"1"_s, u"Risotto ai funghi"_s));
     tracker.appendLine(dish(u"1"_s, u"Spaghetti alle vongole"_s));
     QVERIFY(!tracker.hasBeenSent());
-    QCOMPARE(send(BuildKitchenOrderMessage(tracker.lines())),
+    QCOMPARE(send(buildKitchenOrderMessage(tracker.lines())),
              (QStringList{u"Ordinazione tavolo 4 del giorno 15/12/2026 alle ore 20:15 - ELENCO PORTATE:"_s,
                           u"--- 2   Bruschetta al pomodoro"_s, u"    > senza cipolla"_s, u"--- 1   Tagliata di manzo"_s,
                           u"    > al sangue"_s, u"--- 1   Risotto ai funghi"_s, u"--- 1   Spaghetti alle vongole"_s}));
@@ -522,7 +522,7 @@ void TestKitchen::waiterEvening()
     tracker.appendLine(dish(u"2"_s, u"Acqua naturale"_s));
     tracker.appendLine(dish(u"1"_s, u"Vino rosso della casa"_s));
     QCOMPARE(kitchenSendQuestion(tracker.changes()), u"Inviare solo le 2 voci aggiunte o tutta la comanda?"_s);
-    QCOMPARE(send(BuildKitchenChangesMessage(table, u"20:15:42"_s, tracker.changes())),
+    QCOMPARE(send(buildKitchenChangesMessage(table, u"20:15:42"_s, tracker.changes())),
              (QStringList{u"Ordinazione tavolo 4 del giorno 15/12/2026 alle ore 20:15 - AGGIUNTA alla comanda del "
                           "tavolo 4 delle 20.15"_s,
                           u"--- 2   Acqua naturale"_s, u"--- 1   Vino rosso della casa"_s}));
@@ -531,7 +531,7 @@ void TestKitchen::waiterEvening()
     QCOMPARE(kitchenNoteRowsUnder(tracker.lines(), 4), QList<qsizetype>{});
     tracker.removeLine(4);
     QCOMPARE(kitchenSendQuestion(tracker.changes()), u"Inviare solo la voce annullata o tutta la comanda?"_s);
-    QCOMPARE(send(BuildKitchenChangesMessage(table, u"20:15:42"_s, tracker.changes())),
+    QCOMPARE(send(buildKitchenChangesMessage(table, u"20:15:42"_s, tracker.changes())),
              (QStringList{u"Ordinazione tavolo 4 del giorno 15/12/2026 alle ore 20:15 - VARIAZIONE alla comanda del "
                           "tavolo 4 delle 20.15"_s,
                           u"ANNULLATO: 1   Risotto ai funghi"_s}));
@@ -539,7 +539,7 @@ void TestKitchen::waiterEvening()
 
     // An order without notes keeps the one-line message of every till.
     const QStringList plain{dish(u"2"_s, u"Acqua naturale"_s), dish(u"1"_s, u"Caffè"_s)};
-    QCOMPARE(BuildKitchenOrderMessage(plain), BuildDispatchMessage(plain));
+    QCOMPARE(buildKitchenOrderMessage(plain), BuildDispatchMessage(plain));
 }
 
 void TestKitchen::unsavedChanges_data()
