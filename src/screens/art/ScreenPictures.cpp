@@ -6,8 +6,7 @@
 
 namespace brisella {
 
-PaintedPicture *addTitlePicture(QWidget *parent, const QString &objectName, const QString &words, QRect geometry,
-                                int pixelSize)
+PaintedPicture *addTitlePicture(QWidget *parent, const QString &objectName, const QString &words, int pixelSize)
 {
     auto *picture = new PaintedPicture(
         objectName, words,
@@ -15,12 +14,13 @@ PaintedPicture *addTitlePicture(QWidget *parent, const QString &objectName, cons
             art::paintTitle(painter, area, words, pixelSize, look::deepBlue());
         },
         parent);
-    picture->setGeometry(geometry);
+    picture->setDesignSize(art::titleSize(words, pixelSize));
+    picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return picture;
 }
 
 PaintedPicture *addIllustration(QWidget *parent, const QString &objectName, const QString &words, const QString &emoji,
-                                QRect geometry, QColor top, QColor bottom)
+                                QSizeF designSize, QColor top, QColor bottom)
 {
     auto *picture = new PaintedPicture(
         objectName, words,
@@ -28,6 +28,25 @@ PaintedPicture *addIllustration(QWidget *parent, const QString &objectName, cons
             art::paintPhoto(painter, area, emoji, top, bottom);
         },
         parent);
+    // A picture without words: its design size is all it needs, and stretching it would
+    // only distort the tile.
+    picture->setDesignSize(designSize);
+    picture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return picture;
+}
+
+PaintedPicture *addTitlePicture(QWidget *parent, const QString &objectName, const QString &words, QRect geometry,
+                                int pixelSize)
+{
+    PaintedPicture *picture = addTitlePicture(parent, objectName, words, pixelSize);
+    picture->setGeometry(geometry);
+    return picture;
+}
+
+PaintedPicture *addIllustration(QWidget *parent, const QString &objectName, const QString &words, const QString &emoji,
+                                QRect geometry, QColor top, QColor bottom)
+{
+    PaintedPicture *picture = addIllustration(parent, objectName, words, emoji, QSizeF(geometry.size()), top, bottom);
     picture->setGeometry(geometry);
     return picture;
 }

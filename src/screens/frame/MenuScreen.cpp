@@ -1,18 +1,25 @@
 #include "screens/frame/MenuScreen.h"
 
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/art/ScreenPictures.h"
 #include "screens/frame/ScreenRegistry.h"
 #include "screens/widgets/GradientPanel.h"
+#include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PictureButton.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
 
 namespace brisella {
 
 namespace {
+
+// Design sizes: the illustrations of the header band and the two corner pictures.
+constexpr qreal kHeaderTile = 96;
+constexpr qreal kCornerPicture = 88;
 
 QString destinationWord(MenuScreen::Destination destination)
 {
@@ -32,35 +39,71 @@ QString destinationWord(MenuScreen::Destination destination)
 MenuScreen::MenuScreen(const QString &objectName, const QString &caption, ScreenRegistry &registry)
     : MaximisedScreen(objectName, caption), m_registry(registry)
 {
-    m_lblMemory = new QLabel(destinationWord(m_destination), container());
+    QWidget *panel = container();
+    m_lblMemory = new QLabel(destinationWord(m_destination), panel);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
     m_lblMemory->setTextFormat(Qt::PlainText);
     m_lblMemory->hide();
 
+    m_column = new QVBoxLayout(panel);
+    look::setDesignSpacing(m_column, look::kGap, QMargins(20, 14, 20, 13));
+    m_body = new QVBoxLayout;
+    look::setDesignSpacing(m_body, look::kGap);
+    m_column->addLayout(m_body, 1);
+
     m_imgGuida = new PictureButton(
         QStringLiteral("imgGuida"), QStringLiteral("Guida"),
         [](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Help, QStringLiteral("Guida")); },
-        container());
-    m_imgGuida->setGeometry(24, 612, 88, 88);
+        panel);
     auto *imgEsci = new PictureButton(
         QStringLiteral("imgEsci"), QStringLiteral("Esci"),
         [](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Exit, QStringLiteral("Esci")); },
-        container());
-    imgEsci->setGeometry(904, 612, 88, 88);
+        panel);
+    for (PictureButton *corner : {m_imgGuida, imgEsci}) {
+        corner->setDesignSize(art::captionedSize(corner->accessibleName(), kCornerPicture));
+        corner->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
     connect(imgEsci, &PictureButton::clicked, this, &MenuScreen::imgEsciClick);
+
+    m_bottomMiddle = new QHBoxLayout;
+    look::setDesignSpacing(m_bottomMiddle, look::kGap);
+    auto *bottom = new QHBoxLayout;
+    look::setDesignSpacing(bottom, look::kGap, QMargins(4, 0, 4, 0));
+    bottom->addWidget(m_imgGuida, 0, Qt::AlignBottom);
+    bottom->addStretch(1);
+    bottom->addLayout(m_bottomMiddle);
+    bottom->addStretch(1);
+    bottom->addWidget(imgEsci, 0, Qt::AlignBottom);
+    m_column->addLayout(bottom);
 }
 
 QWidget *MenuScreen::addHeader(const Header &header)
 {
     QWidget *panel = container();
     auto *shpTitle = new GradientPanel(QStringLiteral("shpTitle"), Qt::white, Qt::white, panel);
-    shpTitle->setGeometry(20, 14, 976, 112);
     shpTitle->setRadius(12);
-    addIllustration(panel, QStringLiteral("icoIcona01"), header.left.words, header.left.emoji, QRect(32, 22, 96, 96),
-                    header.tileTop, header.tileBottom);
-    addIllustration(panel, QStringLiteral("icoIcona02"), header.right.words, header.right.emoji, QRect(888, 22, 96, 96),
-                    header.tileTop, header.tileBottom);
-    addTitlePicture(panel, QStringLiteral("icoTitolo"), header.title, QRect(148, 22, 720, 96), header.titlePixelSize);
+    // The band keeps the height of its pictures; the body takes what the window has to spare.
+    shpTitle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *band = new QHBoxLayout(shpTitle);
+    look::setDesignSpacing(band, look::kWideGap, QMargins(12, 8, 12, 8));
+
+    const QSizeF tile(kHeaderTile, kHeaderTile);
+    band->addWidget(addIllustration(shpTitle, QStringLiteral("icoIcona01"), header.left.words, header.left.emoji, tile,
+                                    header.tileTop, header.tileBottom));
+    if (header.titleBacking) {
+        auto *bkgTitle = new GradientPanel(QStringLiteral("bkgTitle"), header.titleBacking->top,
+                                           header.titleBacking->bottom, shpTitle);
+        bkgTitle->setRadius(10);
+        bkgTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        auto *backing = new QHBoxLayout(bkgTitle);
+        look::setDesignSpacing(backing, 0, QMargins(look::kWideGap, 0, look::kWideGap, 0));
+        backing->addWidget(addTitlePicture(bkgTitle, QStringLiteral("icoTitolo"), header.title, header.titlePixelSize));
+        band->addWidget(bkgTitle, 1);
+    } else {
+        band->addWidget(addTitlePicture(shpTitle, QStringLiteral("icoTitolo"), header.title, header.titlePixelSize), 1);
+    }
+    band->addWidget(addIllustration(shpTitle, QStringLiteral("icoIcona02"), header.right.words, header.right.emoji,
+                                    tile, header.tileTop, header.tileBottom));
 
     auto *lblIstruzioni = new QLabel(header.instructions, panel);
     lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
@@ -68,7 +111,11 @@ QWidget *MenuScreen::addHeader(const Header &header)
     lblIstruzioni->setFont(look::verdana(12, header.boldInstructions));
     look::setRole(lblIstruzioni, look::Role::OnStrip);
     lblIstruzioni->setAlignment(Qt::AlignCenter);
-    lblIstruzioni->setGeometry(20, 134, 976, 30);
+    look::setDesignMinimumSize(lblIstruzioni, QSize(-1, 30));
+    lblIstruzioni->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    m_column->insertWidget(0, shpTitle);
+    m_column->insertWidget(1, lblIstruzioni);
     return shpTitle;
 }
 

@@ -4,7 +4,11 @@
 
 #include <QColor>
 
+#include <optional>
+
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 
 namespace brisella {
 
@@ -17,6 +21,10 @@ class ScreenRegistry;
 // button both close with the destination untouched, so both lead back to the launcher.
 // The hidden label `lblMemory` mirrors the destination by its word: "avvio", "crea" or
 // "apri".
+//
+// The panel is one column: the header band and its instructions at the top, the menu's own
+// body in the middle, taking all the height the window has to spare, and the bottom row with
+// "Guida" at the left and "Esci" at the right.
 class MenuScreen : public MaximisedScreen
 {
     Q_OBJECT
@@ -40,6 +48,11 @@ protected:
         QString words;
         QString emoji;
     };
+    struct Backing
+    {
+        QColor top;
+        QColor bottom;
+    };
     struct Header
     {
         QString title;
@@ -50,10 +63,19 @@ protected:
         QColor tileBottom;
         QString instructions; // lblIstruzioni, white under the band
         bool boldInstructions;
+        std::optional<Backing> titleBacking = {}; // bkgTitle, a rounded panel behind the title
     };
     // The band both menus open with: a white panel `shpTitle` with the title picture
-    // `icoTitolo` between two illustrations, and the instructions under it.
+    // `icoTitolo` between two illustrations, and the instructions under it. Call it once,
+    // first; it fills the top of the column.
     QWidget *addHeader(const Header &header);
+
+    // The menu's own content between the instructions and the bottom row: add the panels
+    // (with the container() as their parent) to this layout. It takes the height to spare.
+    QVBoxLayout *body() const { return m_body; }
+    // The middle of the bottom row, between "Guida" and "Esci": empty unless the menu puts
+    // something there, kept centred.
+    QHBoxLayout *bottomMiddle() const { return m_bottomMiddle; }
 
     PictureButton *guida() const { return m_imgGuida; }
 
@@ -64,6 +86,9 @@ private:
     Destination m_destination = Destination::Launcher;
     QLabel *m_lblMemory;
     PictureButton *m_imgGuida;
+    QVBoxLayout *m_column;
+    QVBoxLayout *m_body;
+    QHBoxLayout *m_bottomMiddle;
 };
 
 } // namespace brisella

@@ -1,6 +1,7 @@
 #include "screens/widgets/HighlightFrame.h"
 
 #include "look/Look.h"
+#include "look/Scale.h"
 
 #include <QEvent>
 #include <QLinearGradient>
@@ -8,10 +9,11 @@
 
 namespace brisella {
 
-HighlightFrame::HighlightFrame(const QString &objectName, QWidget *field, int margin) : QWidget(field->parentWidget())
+HighlightFrame::HighlightFrame(const QString &objectName, QWidget *field, int margin)
+    : QWidget(field->parentWidget()), m_field(field), m_margin(margin)
 {
     setObjectName(objectName);
-    setGeometry(field->geometry().adjusted(-margin, -margin, margin, margin));
+    follow();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     stackUnder(field);
     hide();
@@ -31,12 +33,28 @@ void HighlightFrame::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(area, 5, 5);
 }
 
+void HighlightFrame::follow()
+{
+    const int margin = look::scaled(this, m_margin);
+    setGeometry(m_field->geometry().adjusted(-margin, -margin, margin, margin));
+}
+
 bool HighlightFrame::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn)
+    switch (event->type()) {
+    case QEvent::FocusIn:
         show();
-    else if (event->type() == QEvent::FocusOut)
+        break;
+    case QEvent::FocusOut:
         hide();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        follow();
+        break;
+    default:
+        break;
+    }
     return false;
 }
 
