@@ -105,8 +105,11 @@ inline int rowHeight(const QAbstractItemView *view)
 inline QStringList layoutProblems(QWidget *window, QSize smallScreen = kSmallTillScreen)
 {
     QStringList problems;
+    // A resizable window must fit the small screen at its least size. A fixed window is
+    // scaled to the display it is on, so it need only fit that display (checked below).
     const QSize least = window->minimumSize();
-    if (least.width() > smallScreen.width() || least.height() > smallScreen.height())
+    const bool fixedSize = least == window->maximumSize();
+    if (!fixedSize && (least.width() > smallScreen.width() || least.height() > smallScreen.height()))
         problems.append(QStringLiteral("%1 needs at least %2x%3, more than a %4x%5 screen")
                             .arg(window->objectName())
                             .arg(least.width())
