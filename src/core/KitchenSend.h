@@ -38,10 +38,13 @@ struct KitchenChanges
 // list shows them, and every send that went out; the tracker gives each line an id that stays
 // with it while rows above it come and go, and tells which lines the kitchen has.
 //
-// A sent line deleted and then added again, identical, before the next send is the line the
-// kitchen already has: it comes back as sent, with its id, and is not cancelled. A note
-// belongs to the dish above it when it is added; deleting a dish together with its notes
-// cancels the dish alone.
+// The kitchen counts lines, not rows: a sent line deleted and then added again, identical,
+// before the next send is the line it already has, which comes back as sent, with its id,
+// and is not cancelled; of two identical lines, one sent and one not, deleting either leaves
+// the one the kitchen has. A note belongs to the dish above it when it is added; deleting a
+// dish together with its notes cancels the dish alone.
+//
+// Record a send only once it went out: the dispatch screen may be closed without sending.
 class KitchenSendTracker
 {
 public:

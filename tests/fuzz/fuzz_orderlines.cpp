@@ -1,7 +1,10 @@
 // Order lines and totals: a built line keeps its columns, and the total the order screen
-// shows equals the total the order viewer computes from the saved file.
+// shows equals the total the order viewer computes from the saved file. Notes for the
+// kitchen among the dishes are recognised on the screen and read back, never a dish, and
+// add nothing.
 #include "FuzzInput.h"
 
+#include "core/KitchenNotes.h"
 #include "core/ListFile.h"
 #include "core/Money.h"
 #include "core/OrderArchive.h"
@@ -21,9 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::Input input(data, size);
 
     QStringList lines;
+    QStringList notes;
     Money expectedSum;
     while (!input.atEnd() && lines.size() < 40) {
-        const qint64 quantity = 1 + (input.byte() << 8 | input.byte()) % 12000;
+        const std::uint8_t high = input.byte();
+        const qint64 quantity = 1 + (high << 8 | input.byte()) % 12000;
         // A course as its price list gives it: one trimmed line, the price from its column.
         QString name = input.text();
         name.remove(u'\r');
@@ -47,7 +52,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!sum)
             break;
         expectedSum = *sum;
+        check(!isKitchenNoteLine(line) && !isKitchenNoteLine(trimBlanks(line)), "a dish is never a note",
+              fuzz::shown(line));
         lines.append(line);
+        if (high & 0x80) {
+            const QString text = input.text();
+            const std::optional<QString> noteLine = buildKitchenNoteLine(text);
+            check(noteLine.has_value() == kitchenNoteProblem(text).isEmpty(), "a note is written unless refused");
+            if (!noteLine)
+                continue;
+            check(encodeWindows1252(*noteLine).size() == kOrderLineLength
+                      && decodeWindows1252(encodeWindows1252(*noteLine)) == *noteLine,
+                  "a note line is 73 Windows-1252 characters in the file", fuzz::shown(*noteLine));
+            check(kitchenNoteText(*noteLine) == trimBlanks(text)
+                      && kitchenNoteText(trimBlanks(*noteLine)) == trimBlanks(text),
+                  "the note's text comes back from the screen's line and the stored one", fuzz::shown(*noteLine));
+            notes.append(trimBlanks(text));
+            lines.append(*noteLine);
+        }
     }
     if (lines.isEmpty())
         return 0;
@@ -62,6 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QStringList read = readArchiveFile(path);
     QFile::remove(path);
     check(read.size() == lines.size(), "the file holds every line");
+    QStringList readNotes;
+    for (const QString &line : read) {
+        if (const std::optional<QString> text = kitchenNoteText(line))
+            readNotes.append(*text);
+    }
+    check(readNotes == notes, "the file gives back every note, in order", fuzz::shown(readNotes));
     const QString inViewer = orderTotalText(read, AmountColumn::FromPosition59);
     check(onScreen == inViewer, "the viewer's total equals the order screen's total",
           fuzz::shown(onScreen) + QStringLiteral(" vs ") + fuzz::shown(inViewer) + QStringLiteral(" of ")
