@@ -210,6 +210,82 @@ QSizeF titleSize(const QString &words, int pixelSize)
     return {std::ceil(metrics.horizontalAdvance(words) + 4), std::ceil(metrics.height() + 4)};
 }
 
+namespace {
+
+const QString kInformationLines =
+    QStringLiteral("Il software per prendere le comande dei clienti alla cassa e inviarle in cucina con WhatsApp.\n\n"
+                   "Per ricevere informazioni sul programma, sulle licenze o sull'assistenza, scrivici: "
+                   "basta un clic sull'indirizzo di posta elettronica qui sotto.");
+// From the top of the information picture to its closing words: the badge, the heading, the
+// name, the version and the rule.
+constexpr qreal kInformationHeadHeight = 30 + 100 + 18 + 52 + 44 + 40 + 22;
+
+const QString kCreditsLines =
+    QStringLiteral("Le comande dalla cassa alla cucina con WhatsApp, per ristoranti, trattorie e pizzerie.");
+
+} // namespace
+
+QSizeF padlockLogoSize(const QString &heading, const QStringList &lines, qreal width)
+{
+    // The padlock at its largest (64 high, 0.8 as wide) 8 from the left, the words 14 after
+    // it and 6 before the right edge, 4 above and below them.
+    constexpr qreal lockHeight = 64;
+    const qreal textWidth = width - 8 - lockHeight * 0.8 - 20;
+    const QFontMetricsF headingMetrics(look::pixelFont(22, true));
+    const QFontMetricsF lineMetrics(look::pixelFont(11.5, false));
+    const QRectF wrapped = lineMetrics.boundingRect(QRectF(0, 0, textWidth, 100000),
+                                                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines.join(u'\n'));
+    const qreal neededWidth = 8 + lockHeight * 0.8 + 20 + headingMetrics.horizontalAdvance(heading);
+    const qreal textHeight = 4 + headingMetrics.height() + 4 + wrapped.height() + 4;
+    return {std::ceil(qMax(width, neededWidth)), std::ceil(qMax(textHeight, lockHeight / 0.8))};
+}
+
+QSizeF iconHeadingSize(const QString &heading, qreal height)
+{
+    const qreal side = qMin(height - 8, 64.0);
+    const qreal text = QFontMetricsF(look::pixelFont(22, true)).horizontalAdvance(heading);
+    return {std::ceil(10 + side + 14 + text + 6 + 2), height};
+}
+
+QSizeF informationPictureSize(const QString &version, qreal width)
+{
+    const QRectF wrapped = QFontMetricsF(look::pixelFont(14, false))
+                               .boundingRect(QRectF(0, 0, width - 48, 100000),
+                                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, kInformationLines);
+    const qreal widest =
+        qMax(QFontMetricsF(look::pixelFont(22, true)).horizontalAdvance(QStringLiteral("Informazioni sul programma")),
+             QFontMetricsF(look::pixelFont(13, false)).horizontalAdvance(QStringLiteral("Versione ") + version));
+    return {std::ceil(qMax(width, widest + 8)), std::ceil(kInformationHeadHeight + wrapped.height() + 8)};
+}
+
+QSizeF creditsPictureSize(const QString &maker, const QString &webAddress, qreal height)
+{
+    // The words' column: beside the portrait (at most 200 wide, 30 from the edge and 30
+    // from the words), 20 from the right edge. Its lines, then the two logos with their
+    // names (the second 150 from the left, its name up to 100 wide after it).
+    const qreal portrait = qMin(height * 0.62, 200.0);
+    qreal column = 150 + 40 + 12 + 100;
+    const auto widen = [&column](const QFont &font, const QString &words) {
+        column = qMax(column, QFontMetricsF(font).horizontalAdvance(words) + 2);
+    };
+    widen(look::pixelFont(40, true), QStringLiteral("Brisella"));
+    widen(look::pixelFont(16, true), maker);
+    widen(look::pixelFont(13, false), QStringLiteral("Tutti i diritti riservati."));
+    widen(look::pixelFont(14, false), webAddress);
+    // The closing line wraps into the two lines it has room for.
+    const QFontMetricsF lineMetrics(look::pixelFont(12, false));
+    while (
+        lineMetrics
+            .boundingRect(QRectF(0, 0, column, 100000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, kCreditsLines)
+            .height()
+        > 40)
+        column += 10;
+    // The words take 24 + 142 + 40 from the top, then a rule 12 above the logos, which sit
+    // 20 above the bottom margin of 24.
+    constexpr qreal columnHeight = 24 + 142 + 40 + 8 + 12 + 40 + 20 + 24;
+    return {std::ceil(30 + portrait + 30 + column + 20), qMax(height, columnHeight)};
+}
+
 void paintTitle(QPainter &painter, const QRectF &area, const QString &words, int pixelSize, QColor colour,
                 Qt::Alignment alignment)
 {
@@ -376,12 +452,8 @@ void paintInformationPicture(QPainter &painter, const QRectF &area, const QStrin
     y += 22;
     painter.setPen(look::textDark());
     painter.setFont(look::pixelFont(14, false));
-    const QString lines = QStringLiteral(
-        "Il software per prendere le comande dei clienti alla cassa e inviarle in cucina con WhatsApp.\n\n"
-        "Per ricevere informazioni sul programma, sulle licenze o sull'assistenza, scrivici: "
-        "basta un clic sull'indirizzo di posta elettronica qui sotto.");
     painter.drawText(QRectF(area.left() + 24, y, area.width() - 48, area.bottom() - y - 8),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines);
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, kInformationLines);
 }
 
 namespace {
@@ -452,9 +524,8 @@ void paintCreditsPicture(QPainter &painter, const QRectF &area, const QString &m
     y += 30;
     painter.setPen(look::textDark());
     painter.setFont(look::pixelFont(12, false));
-    painter.drawText(
-        QRectF(text.left(), y, text.width(), 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-        QStringLiteral("Le comande dalla cassa alla cucina con WhatsApp, per ristoranti, trattorie e pizzerie."));
+    painter.drawText(QRectF(text.left(), y, text.width(), 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     kCreditsLines);
 
     // The two desktop systems, each with its sign and name.
     const qreal logo = 40;

@@ -90,6 +90,12 @@ QSizeF wordButtonSize(const QString &emoji, const QString &words, int pixelSize,
 QSizeF captionedSize(const QString &word, qreal height);
 QSizeF bannerSize(const QString &words, int pixelSize, qreal height);
 QSizeF titleSize(const QString &words, int pixelSize);
+// The padlock picture and the icon heading at the given width or height; the information and
+// credits pictures at the width or height their window gives them.
+QSizeF padlockLogoSize(const QString &heading, const QStringList &lines, qreal width);
+QSizeF iconHeadingSize(const QString &heading, qreal height);
+QSizeF informationPictureSize(const QString &version, qreal width);
+QSizeF creditsPictureSize(const QString &maker, const QString &webAddress, qreal height);
 
 // The emoji and the two gradient colours of a category's photo, by category key.
 QString categoryEmoji(const QString &key);

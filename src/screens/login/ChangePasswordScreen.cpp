@@ -3,6 +3,7 @@
 #include "core/PasswordStore.h"
 #include "core/TextHelpers.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/frame/ScreenRegistry.h"
 #include "screens/widgets/GradientPanel.h"
@@ -10,6 +11,7 @@
 #include "screens/widgets/PaintedPicture.h"
 #include "services/AppContext.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,43 +21,68 @@
 
 namespace brisella {
 
+namespace {
+
+// The width the padlock picture is drawn for: the panel less the band's insets.
+constexpr qreal kLogoWidth = 361;
+
+} // namespace
+
 ChangePasswordScreen::ChangePasswordScreen(AppContext &context, ScreenRegistry &registry)
     : FixedWindow(QStringLiteral("frmCambiaPassword"), QStringLiteral(" Cambia password"), QSize(411, 418)),
       m_context(context), m_registry(registry)
 {
+    auto *window = new QVBoxLayout(this);
+    look::setDesignSpacing(window, 0, QMargins(18, 18, 18, 18));
     auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
-    panel->setGeometry(18, 18, 375, 382);
     panel->setRadius(10);
     panel->setBorder(look::panelBorder());
+    window->addWidget(panel);
+    auto *column = new QVBoxLayout(panel);
+    look::setDesignSpacing(column, 10, QMargins(1, 1, 1, 18));
 
     auto *shpSfondo = new GradientPanel(QStringLiteral("shpSfondo"), look::steelBlue().lighter(150), Qt::white, panel);
-    shpSfondo->setGeometry(1, 1, 373, 92);
     shpSfondo->setRadius(9);
+    const QString heading = QStringLiteral("Cambia password");
+    const QStringList lines{QStringLiteral("Compila i campi qui sotto e premi OK.")};
     auto *imgLogo = new PaintedPicture(
-        QStringLiteral("imgLogo"), QStringLiteral("Cambia password"),
-        [](QPainter &painter, const QRectF &area) {
-            art::paintPadlockLogo(painter, area, QStringLiteral("Cambia password"),
-                                  {QStringLiteral("Compila i campi qui sotto e premi OK.")});
+        QStringLiteral("imgLogo"), heading,
+        [heading, lines](QPainter &painter, const QRectF &area) {
+            art::paintPadlockLogo(painter, area, heading, lines);
         },
         shpSfondo);
-    imgLogo->setGeometry(6, 6, 361, 82);
+    imgLogo->setDesignSize(art::padlockLogoSize(heading, lines, kLogoWidth));
+    auto *logo = new QVBoxLayout(shpSfondo);
+    look::setDesignSpacing(logo, 0, QMargins(6, 5, 6, 5));
+    logo->addWidget(imgLogo);
+    column->addWidget(shpSfondo, 1);
 
+    // The three fields, each under its caption, then the two commands.
+    m_fields = new QVBoxLayout;
+    look::setDesignSpacing(m_fields, 8, QMargins(29, 0, 29, 0));
+    column->addLayout(m_fields);
     m_txtPasswordOld = addField(panel, QStringLiteral("txtPasswordOld"), QStringLiteral("Vecchia password:"),
-                                QStringLiteral("lblRigo05"), 102, QStringLiteral("effPasswordOld"));
+                                QStringLiteral("lblRigo05"), QStringLiteral("effPasswordOld"));
     m_txtPasswordNew = addField(panel, QStringLiteral("txtPasswordNew"), QStringLiteral("Nuova password:"),
-                                QStringLiteral("lblRigo06"), 170, QStringLiteral("effPasswordNew"));
+                                QStringLiteral("lblRigo06"), QStringLiteral("effPasswordNew"));
     m_txtConferma = addField(panel, QStringLiteral("txtConferma"), QStringLiteral("Conferma nuova password:"),
-                             QStringLiteral("lblRigo07"), 238, QStringLiteral("effConferma"));
+                             QStringLiteral("lblRigo07"), QStringLiteral("effConferma"));
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), panel);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setGeometry(24, 322, 158, 40);
     m_cmdOK->setEnabled(false);
     auto *cmdEsci = new QPushButton(QStringLiteral("Chiudi"), panel);
     cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    cmdEsci->setGeometry(193, 322, 158, 40);
-    for (QPushButton *button : {m_cmdOK, cmdEsci})
+    auto *buttons = new QHBoxLayout;
+    look::setDesignSpacing(buttons, 11, QMargins(23, 4, 23, 0));
+    buttons->addWidget(m_cmdOK, 1);
+    buttons->addWidget(cmdEsci, 1);
+    column->addLayout(buttons);
+    for (QPushButton *button : {m_cmdOK, cmdEsci}) {
         button->setFocusPolicy(Qt::TabFocus);
+        look::setDesignMinimumSize(button, QSize(-1, 40));
+        look::setTouchTarget(button);
+    }
 
     m_lblMemory = new QLabel(panel);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
@@ -71,13 +98,12 @@ ChangePasswordScreen::ChangePasswordScreen(AppContext &context, ScreenRegistry &
 }
 
 QLineEdit *ChangePasswordScreen::addField(QWidget *panel, const QString &name, const QString &label,
-                                          const QString &labelName, int top, const QString &frameName)
+                                          const QString &labelName, const QString &frameName)
 {
     auto *caption = new QLabel(label, panel);
     caption->setObjectName(labelName);
     caption->setTextFormat(Qt::PlainText);
     caption->setFont(look::verdana(10, true));
-    caption->setGeometry(30, top, 320, 22);
 
     auto *field = new QLineEdit(panel);
     field->setObjectName(name);
@@ -85,9 +111,15 @@ QLineEdit *ChangePasswordScreen::addField(QWidget *panel, const QString &name, c
     field->setEchoMode(QLineEdit::Password);
     field->setFont(look::verdana(14, true));
     field->setMaxLength(static_cast<int>(kMaxPasswordLength) + 1);
-    field->setGeometry(30, top + 24, 315, 36);
+    look::setDesignMinimumSize(field, QSize(-1, 36));
     new HighlightFrame(frameName, field, 4);
     connect(field, &QLineEdit::textChanged, this, [this] { fieldsChange(); });
+
+    auto *pair = new QVBoxLayout;
+    look::setDesignSpacing(pair, 2);
+    pair->addWidget(caption);
+    pair->addWidget(field);
+    m_fields->addLayout(pair);
     return field;
 }
 

@@ -5,6 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace brisella {
 
@@ -45,7 +46,8 @@ protected:
 
 private:
     void fieldsChange();
-    QLineEdit *addField(QWidget *panel, const QString &name, const QString &label, const QString &labelName, int top,
+    // A caption and its masked field, added under the fields before it.
+    QLineEdit *addField(QWidget *panel, const QString &name, const QString &label, const QString &labelName,
                         const QString &frameName);
 
     AppContext &m_context;
@@ -55,6 +57,7 @@ private:
     QLineEdit *m_txtConferma = nullptr;
     QPushButton *m_cmdOK = nullptr;
     QLabel *m_lblMemory = nullptr;
+    QVBoxLayout *m_fields = nullptr;
 };
 
 } // namespace brisella

@@ -3,6 +3,7 @@
 #include "core/PasswordStore.h"
 #include "core/TextHelpers.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/frame/ScreenRegistry.h"
 #include "screens/widgets/GradientPanel.h"
@@ -10,6 +11,7 @@
 #include "screens/widgets/PaintedPicture.h"
 #include "services/AppContext.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,38 +20,59 @@
 
 namespace brisella {
 
+namespace {
+
+// The width the padlock picture is drawn for: the panel less the band's insets.
+constexpr qreal kLogoWidth = 338;
+
+} // namespace
+
 LoginScreen::LoginScreen(AppContext &context, ScreenRegistry &registry)
     : FixedWindow(QStringLiteral("frmPassword"), QStringLiteral(" Brisella - Accesso"), QSize(388, 405)),
       m_context(context), m_registry(registry)
 {
+    auto *window = new QVBoxLayout(this);
+    look::setDesignSpacing(window, 0, QMargins(18, 18, 18, 18));
     auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
-    panel->setGeometry(18, 18, 352, 369);
     panel->setRadius(10);
     panel->setBorder(look::panelBorder());
+    window->addWidget(panel);
+    auto *column = new QVBoxLayout(panel);
+    look::setDesignSpacing(column, 12, QMargins(1, 1, 1, 16));
 
     auto *shpSfondo = new GradientPanel(QStringLiteral("shpSfondo"), look::steelBlue().lighter(150), Qt::white, panel);
-    shpSfondo->setGeometry(1, 1, 350, 124);
     shpSfondo->setRadius(9);
+    const QString heading = QStringLiteral("Password");
+    const QStringList lines{QStringLiteral("Proteggi l'accesso all'app con una password scelta da te."),
+                            QStringLiteral("Al primo accesso usa la password benvenutocassa, senza virgolette.")};
     auto *imgLogo = new PaintedPicture(
-        QStringLiteral("imgLogo"), QStringLiteral("Password"),
-        [](QPainter &painter, const QRectF &area) {
-            art::paintPadlockLogo(painter, area, QStringLiteral("Password"),
-                                  {QStringLiteral("Proteggi l'accesso all'app con una password scelta da te."),
-                                   QStringLiteral("Al primo accesso usa la password "
-                                                  "benvenutocassa, senza virgolette.")});
+        QStringLiteral("imgLogo"), heading,
+        [heading, lines](QPainter &painter, const QRectF &area) {
+            art::paintPadlockLogo(painter, area, heading, lines);
         },
         shpSfondo);
-    imgLogo->setGeometry(6, 8, 338, 110);
+    imgLogo->setDesignSize(art::padlockLogoSize(heading, lines, kLogoWidth));
+    auto *logo = new QVBoxLayout(shpSfondo);
+    look::setDesignSpacing(logo, 0, QMargins(6, 8, 6, 6));
+    logo->addWidget(imgLogo);
+    column->addWidget(shpSfondo, 1);
+
+    // The prompt and the field, then the three commands, inset from the panel's edges.
+    auto *commands = new QVBoxLayout;
+    look::setDesignSpacing(commands, 12, QMargins(13, 0, 13, 0));
+    column->addLayout(commands);
 
     auto *shpTitolo = new GradientPanel(QStringLiteral("shpTitolo"), look::lightBlue(), Qt::white, panel);
-    shpTitolo->setGeometry(14, 134, 324, 114);
     shpTitolo->setRadius(8);
+    auto *prompt = new QVBoxLayout(shpTitolo);
+    look::setDesignSpacing(prompt, 12, QMargins(16, 10, 16, 14));
+    commands->addWidget(shpTitolo);
 
     auto *lblRigo05 = new QLabel(QStringLiteral("Immetti la password e premi OK."), shpTitolo);
     lblRigo05->setObjectName(QStringLiteral("lblRigo05"));
     lblRigo05->setTextFormat(Qt::PlainText);
     lblRigo05->setFont(look::verdana(10, true));
-    lblRigo05->setGeometry(16, 10, 292, 24);
+    prompt->addWidget(lblRigo05);
 
     m_txtPassword = new QLineEdit(shpTitolo);
     m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
@@ -57,21 +80,33 @@ LoginScreen::LoginScreen(AppContext &context, ScreenRegistry &registry)
     m_txtPassword->setEchoMode(QLineEdit::Password);
     m_txtPassword->setFont(look::verdana(16, true));
     m_txtPassword->setMaxLength(static_cast<int>(kMaxPasswordLength));
-    m_txtPassword->setGeometry(22, 50, 280, 42);
+    look::setDesignMinimumSize(m_txtPassword, QSize(-1, 42));
+    // Room on either side for the highlight frame around the field.
+    auto *fieldRow = new QHBoxLayout;
+    look::setDesignSpacing(fieldRow, 0, QMargins(6, 0, 6, 0));
+    fieldRow->addWidget(m_txtPassword);
+    prompt->addLayout(fieldRow);
     new HighlightFrame(QStringLiteral("effPassword"), m_txtPassword);
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), panel);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setGeometry(24, 262, 304, 40);
     m_cmdOK->setEnabled(false);
+    commands->addWidget(m_cmdOK);
 
     auto *btnCambiaPassword = new QPushButton(QStringLiteral("Cambia password"), panel);
     btnCambiaPassword->setObjectName(QStringLiteral("btnCambiaPassword"));
-    btnCambiaPassword->setGeometry(24, 314, 148, 38);
-
     auto *cmdEsci = new QPushButton(QStringLiteral("Esci"), panel);
     cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    cmdEsci->setGeometry(180, 314, 148, 38);
+    auto *lastRow = new QHBoxLayout;
+    look::setDesignSpacing(lastRow, look::kGap);
+    lastRow->addWidget(btnCambiaPassword, 1);
+    lastRow->addWidget(cmdEsci, 1);
+    commands->addLayout(lastRow);
+
+    for (QPushButton *button : {m_cmdOK, btnCambiaPassword, cmdEsci}) {
+        look::setDesignMinimumSize(button, QSize(-1, 40));
+        look::setTouchTarget(button);
+    }
 
     m_lblMemory = new QLabel(panel);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
