@@ -2,12 +2,22 @@
 
 #include "core/ExternalLinks.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "services/AppContext.h"
 
+#include <QBoxLayout>
+
 namespace brisella {
+
+namespace {
+
+// The least height of the credits picture, in design pixels: its words and logos fit it.
+constexpr qreal kLeastPictureHeight = 310;
+
+} // namespace
 
 QString CreditsScreen::makerNotice(int year)
 {
@@ -21,10 +31,14 @@ CreditsScreen::CreditsScreen(AppContext &context, QWidget *owner)
                  kClientSize, context, owner, Placement::CentredOnOwner)
 {
     setBackground(Qt::white, look::creditsInk());
+    auto *window = new QVBoxLayout(this);
+    look::setDesignSpacing(window, 0, QMargins(16, 14, 16, 14));
     auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
-    panel->setGeometry(16, 14, 629, 439);
     panel->setRadius(12);
     panel->setBorder(look::creditsBorder());
+    window->addWidget(panel);
+    auto *column = new QVBoxLayout(panel);
+    look::setDesignSpacing(column, 14, QMargins(12, 12, 12, 12));
 
     const QString notice = makerNotice(context.clock.now().date().year());
     const QString site = shortWebAddress(context.settings.webSiteAddress);
@@ -34,12 +48,13 @@ CreditsScreen::CreditsScreen(AppContext &context, QWidget *owner)
             art::paintCreditsPicture(painter, area, notice, site);
         },
         panel);
-    imgLogo->setGeometry(12, 12, 605, 350);
+    imgLogo->setDesignSize(art::creditsPictureSize(notice, site, kLeastPictureHeight));
+    column->addWidget(imgLogo, 1);
 
-    addLinkRow(
+    column->addLayout(addLinkRow(
         panel, QStringLiteral("imgWeb"), QStringLiteral("Sito web"),
         [](QPainter &painter, const QRectF &area) { art::paintEmoji(painter, area, QStringLiteral("\U0001F310")); },
-        QRect(12, 378, 46, 46), site, QRect(64, 384, 300, 34), QRect(497, 381, 120, 40));
+        QSizeF(46, 46), site));
 }
 
 QString CreditsScreen::linkTarget() const

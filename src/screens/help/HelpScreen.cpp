@@ -3,29 +3,41 @@
 #include "core/ExternalLinks.h"
 #include "core/HelpTopics.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/TextLink.h"
 #include "services/AppContext.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 namespace brisella {
 
+namespace {
+
+// The height of the heading picture, in design pixels.
+constexpr qreal kHeadingHeight = 72;
+
+} // namespace
+
 HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
     : LinkScreen(QStringLiteral("frmGuida"), QStringLiteral(" Guida all'utilizzo del software"), kClientSize, context,
                  owner)
 {
     setBackground(Qt::white, look::lightBlue());
+    auto *window = new QVBoxLayout(this);
+    look::setDesignSpacing(window, 0, QMargins(20, 16, 20, 16));
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panContainer"));
-    panel->setGeometry(20, 16, 630, 540);
+    window->addWidget(panel);
+    auto *column = new QVBoxLayout(panel);
+    look::setDesignSpacing(column, 12, QMargins());
 
     auto *shpSfondo = new GradientPanel(QStringLiteral("shpSfondo"), Qt::white, Qt::white, panel);
-    shpSfondo->setGeometry(0, 0, 630, 84);
     shpSfondo->setRadius(10);
     shpSfondo->setBorder(QColor(0xF5, 0xDE, 0xB3), 2.0);
     const QString heading = QStringLiteral("Guida all'utilizzo del software");
@@ -35,15 +47,24 @@ HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
             art::paintIconHeading(painter, area, art::Icon::Help, heading, look::deepBlue());
         },
         shpSfondo);
-    imgLogo->setGeometry(6, 6, 618, 72);
+    imgLogo->setDesignSize(art::iconHeadingSize(heading, kHeadingHeight));
+    auto *band = new QVBoxLayout(shpSfondo);
+    look::setDesignSpacing(band, 0, QMargins(6, 6, 6, 6));
+    band->addWidget(imgLogo);
+    column->addWidget(shpSfondo);
 
+    // The topic's title keeps the size of its words, whatever the topic.
     m_lblTitolo = new QLabel(kPlaceholderTitle, panel);
     m_lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
     m_lblTitolo->setFont(look::verdana(16, true));
     m_lblTitolo->setTextFormat(Qt::PlainText);
+    m_lblTitolo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     look::setRole(m_lblTitolo, look::Role::Title);
-    m_lblTitolo->move(4, 96);
-    m_lblTitolo->adjustSize();
+    auto *title = new QHBoxLayout;
+    look::setDesignSpacing(title, 0, QMargins(4, 0, 0, 0));
+    title->addWidget(m_lblTitolo);
+    title->addStretch(1);
+    column->addLayout(title);
 
     m_txtGuida = new QPlainTextEdit(panel);
     m_txtGuida->setObjectName(QStringLiteral("txtGuida"));
@@ -53,14 +74,14 @@ HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
     m_txtGuida->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_txtGuida->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtGuida->setFont(look::verdana(10, true));
-    m_txtGuida->setGeometry(0, 136, 630, 340);
     // No caret in a text that cannot be edited; the page keys, Home and End still scroll it.
     m_txtGuida->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(m_txtGuida, 1);
 
-    addLinkRow(
+    column->addLayout(addLinkRow(
         panel, QStringLiteral("imgPDF"), QStringLiteral("Guida in formato PDF"),
-        [](QPainter &painter, const QRectF &area) { art::paintPdfIcon(painter, area); }, QRect(0, 490, 40, 46),
-        QStringLiteral("Visualizza guida in formato PDF"), QRect(48, 496, 330, 34), QRect(510, 494, 120, 40));
+        [](QPainter &painter, const QRectF &area) { art::paintPdfIcon(painter, area); }, QSizeF(40, 46),
+        QStringLiteral("Visualizza guida in formato PDF")));
     setTabOrder(m_txtGuida, link());
     m_txtGuida->setFocus();
 }
@@ -68,7 +89,6 @@ HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
 void HelpScreen::setTopic(const HelpTopic &topic)
 {
     m_lblTitolo->setText(topic.title);
-    m_lblTitolo->adjustSize();
     m_topicText = helpTopicText(topic);
     m_txtGuida->setPlainText(m_topicText);
 }

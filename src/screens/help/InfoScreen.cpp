@@ -2,6 +2,7 @@
 
 #include "core/ExternalLinks.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/datafolder/DataFolderScreen.h"
 #include "screens/widgets/ElidedLabel.h"
@@ -11,20 +12,31 @@
 #include "services/AppContext.h"
 #include "services/ProgramVersion.h"
 
+#include <QBoxLayout>
 #include <QDir>
 
 namespace brisella {
 
+namespace {
+
+// The width the information picture is drawn for: the panel less its insets.
+constexpr qreal kPictureWidth = 409;
+
+} // namespace
+
 InfoScreen::InfoScreen(AppContext &context, QWidget *owner)
     : LinkScreen(QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Brisella"), kClientSize, context, owner)
 {
+    auto *window = new QVBoxLayout(this);
+    look::setDesignSpacing(window, 0, QMargins(14, 12, 14, 12));
     auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
-    panel->setGeometry(16, 14, 441, 562);
     panel->setRadius(12);
     panel->setBorder(look::panelBorder());
+    window->addWidget(panel);
+    auto *column = new QVBoxLayout(panel);
+    look::setDesignSpacing(column, 6, QMargins(10, 10, 10, 10));
 
     auto *shpSfondo = new GradientPanel(QStringLiteral("shpSfondo"), Qt::white, Qt::white, panel);
-    shpSfondo->setGeometry(12, 12, 417, 433);
     shpSfondo->setRadius(10);
     shpSfondo->setBorder(look::panelBorder(), 1.5);
     const QString version = programVersion();
@@ -32,33 +44,40 @@ InfoScreen::InfoScreen(AppContext &context, QWidget *owner)
         QStringLiteral("imgLogo"), QStringLiteral("Informazioni sul programma"),
         [version](QPainter &painter, const QRectF &area) { art::paintInformationPicture(painter, area, version); },
         shpSfondo);
-    imgLogo->setGeometry(6, 6, 405, 421);
+    imgLogo->setDesignSize(art::informationPictureSize(version, kPictureWidth));
+    auto *picture = new QVBoxLayout(shpSfondo);
+    look::setDesignSpacing(picture, 0, QMargins(6, 6, 6, 6));
+    picture->addWidget(imgLogo);
+    column->addWidget(shpSfondo, 1);
 
     // Which folder the data files are in, and the way to choose another one.
     auto *imgCartellaDati = new PictureButton(
         QStringLiteral("imgCartellaDati"), QStringLiteral("Cartella dei dati"),
         [](QPainter &painter, const QRectF &area) { art::paintEmoji(painter, area, QStringLiteral("\U0001F4C2")); },
         panel);
-    imgCartellaDati->setGeometry(12, 452, 32, 32);
+    imgCartellaDati->setDesignSize(QSizeF(32, 32));
+    imgCartellaDati->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *lnkCartellaDati =
         new TextLink(QStringLiteral("lnkCartellaDati"), QStringLiteral("Cartella dei dati:"), look::verdana(9), panel);
-    lnkCartellaDati->setGeometry(50, 452, 110, 32);
-    lnkCartellaDati->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lnkCartellaDati->attachIcon(imgCartellaDati);
     auto *lblCartellaDati = new ElidedLabel(QStringLiteral("lblCartellaDati"),
                                             QDir::toNativeSeparators(QDir::cleanPath(context.programFolder)), panel);
     lblCartellaDati->setFont(look::verdana(9));
-    lblCartellaDati->setGeometry(162, 452, 267, 32);
+    auto *folder = new QHBoxLayout;
+    look::setDesignSpacing(folder, look::kGap);
+    folder->addWidget(imgCartellaDati);
+    folder->addWidget(lnkCartellaDati);
+    folder->addWidget(lblCartellaDati, 1);
+    column->addLayout(folder);
     connect(lnkCartellaDati, &TextLink::clicked, this, [this, lnkCartellaDati] {
         lnkCartellaDati->setPressedLook(false);
         openModal<DataFolderScreen>(this, this->context());
     });
 
-    addLinkRow(
+    column->addLayout(addLinkRow(
         panel, QStringLiteral("imgEmail"), QStringLiteral("Scrivi una e-mail"),
         [](QPainter &painter, const QRectF &area) { art::paintEmoji(painter, area, QStringLiteral("\u2709\uFE0F")); },
-        QRect(12, 495, 46, 46), context.settings.contactEmailAddress, QRect(64, 501, 230, 34),
-        QRect(309, 498, 120, 40));
+        QSizeF(46, 46), context.settings.contactEmailAddress));
 }
 
 QString InfoScreen::linkTarget() const

@@ -3,6 +3,8 @@
 #include "screens/frame/ModalScreen.h"
 #include "screens/widgets/PictureButton.h"
 
+class QHBoxLayout;
+
 namespace brisella {
 
 struct AppContext;
@@ -29,11 +31,11 @@ protected:
     // What the link opens, as the open service takes it.
     virtual QString linkTarget() const = 0;
 
-    // The link with its icon at the left, and the Chiudi button, which takes the focus. The
-    // icon shares the link's press, release and click.
-    void addLinkRow(QWidget *panel, const QString &iconName, const QString &iconWords,
-                    PictureButton::Painter iconPainter, QRect iconGeometry, const QString &text, QRect linkGeometry,
-                    QRect closeGeometry);
+    // The link with its icon at the left, and the Chiudi button at the right, which takes the
+    // focus: one row for the caller's layout. The icon shares the link's press, release and
+    // click.
+    QHBoxLayout *addLinkRow(QWidget *panel, const QString &iconName, const QString &iconWords,
+                            PictureButton::Painter iconPainter, QSizeF iconDesignSize, const QString &text);
 
     AppContext &context() const { return m_context; }
     TextLink *link() const { return m_lnkWeb; }

@@ -17,6 +17,23 @@ void ElidedLabel::setFullText(const QString &text)
     setToolTip(text);
     setAccessibleName(text);
     elide();
+    updateGeometry();
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    // The whole text where there is room for it, whatever part of it shows now.
+    const QMargins m = contentsMargins();
+    return {fontMetrics().horizontalAdvance(m_fullText) + 2 * margin() + m.left() + m.right() + 1,
+            QLabel::sizeHint().height()};
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    // Never less than a few letters around the ellipsis.
+    const QMargins m = contentsMargins();
+    const int least = fontMetrics().horizontalAdvance(QStringLiteral("/\u2026/"));
+    return {qMin(least, sizeHint().width()) + 2 * margin() + m.left() + m.right(), QLabel::minimumSizeHint().height()};
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent *event)

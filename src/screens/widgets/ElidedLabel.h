@@ -16,6 +16,10 @@ public:
     void setFullText(const QString &text);
     QString fullText() const { return m_fullText; }
 
+    // A layout may give it the whole text's width, or as little as a few letters.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;

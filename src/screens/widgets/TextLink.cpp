@@ -1,6 +1,7 @@
 #include "screens/widgets/TextLink.h"
 
 #include "look/Look.h"
+#include "look/Scale.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -21,6 +22,9 @@ TextLink::TextLink(const QString &objectName, const QString &text, const QFont &
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setTextFormat(Qt::PlainText);
+    // A link is a command: a finger must be able to hit it, its words centred in its height.
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    look::setTouchTarget(this);
     applyLook();
 }
 

@@ -7,7 +7,8 @@ class QAbstractButton;
 namespace brisella {
 
 // An underlined text that acts as a link: dark blue at rest, orange while the mouse button
-// is held on it (or on the icon beside it), dark blue again before its action runs.
+// is held on it (or on the icon beside it), dark blue again before its action runs. It is
+// a touch target: at least as large as a finger needs, its words centred in its height.
 class TextLink : public QLabel
 {
     Q_OBJECT
