@@ -6,6 +6,7 @@
 
 #include "core/CourseCategory.h"
 #include "core/Windows1252.h"
+#include "look/Scale.h"
 #include "screens/pricelists/PriceListScreen.h"
 #include "screens/pricelists/TableListScreen.h"
 #include "screens/widgets/SortedListBox.h"
@@ -492,8 +493,20 @@ private Q_SLOTS:
         QCOMPARE(list->entries(), (QStringList{QString(), u"Bruschetta"_s.leftJustified(50) + u"  € 2,50"_s,
                                                u"caprese"_s, u"Olive ascolane"_s.leftJustified(50) + u"  € 6,00"_s}));
         QVERIFY(!list->hasSelection());
-        QVERIFY(QFontInfo(list->item(1)->font()).fixedPitch());
-        QCOMPARE(list->item(1)->font().pointSize(), 12);
+        // The entries are drawn in the list's own font, Courier New 12 as designed, which the
+        // window's scale resizes: an entry with a font of its own would keep its size.
+        const QFont font = look::designFont(list);
+        QCOMPARE(font.family(), u"Courier New"_s);
+        QCOMPARE(font.pointSize(), 12);
+        QVERIFY(QFontInfo(font).fixedPitch());
+        QVERIFY(!list->item(1)->data(Qt::FontRole).isValid());
+        const int rowHeight = list->visualItemRect(list->item(1)).height();
+        look::applyScale(screen.get(), 2.0);
+        QCoreApplication::processEvents();
+        QCOMPARE(list->font().pointSizeF(), 24.0);
+        QVERIFY(list->visualItemRect(list->item(1)).height() >= QFontMetrics(list->font()).height());
+        QVERIFY(list->visualItemRect(list->item(1)).height() > rowHeight);
+        look::applyScale(screen.get(), 1.0);
         click(screen.get(), u"btnChiudi"_s);
         QCOMPARE(readBytes(program.path(u"Listino_Antipasti.lst"_s)), fixtureBytes(u"pricelist-saved.lst"_s));
     }

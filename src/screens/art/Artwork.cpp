@@ -80,6 +80,18 @@ void paintInstructions(QPainter &painter, const QRectF &area, const QString &wor
     painter.drawText(textArea, flags, words);
 }
 
+QSizeF instructionsSize(const QString &words, const InstructionStyle &style)
+{
+    const QSizeF text = QFontMetricsF(style.font)
+                            .boundingRect(QRectF(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, words)
+                            .size();
+    qreal height = text.height() + 2 * style.textMargin;
+    if (style.largestBadge > 0)
+        height = qMax(height, style.largestBadge + 2 * style.badgeMargin);
+    const qreal side = style.largestBadge > 0 ? style.largestBadge : height - 2 * style.badgeMargin;
+    return {std::ceil(style.inset + side + style.gap + text.width() + style.rightInset + 1), std::ceil(height)};
+}
+
 void paintCaptionedIcon(QPainter &painter, const QRectF &area, Icon icon, const QString &word)
 {
     painter.setPen(QPen(look::panelBorder(), 1.0));
@@ -330,6 +342,19 @@ void paintPickHeading(QPainter &painter, const QRectF &area, const QString &word
                Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+namespace {
+
+// The font the list header's words start from, and the smallest it shrinks them to.
+QFont listHeaderFont()
+{
+    QFont font = look::verdana(10, true);
+    font.setPixelSize(34);
+    return font;
+}
+constexpr int kListHeaderSmallestPixelSize = 12;
+
+} // namespace
+
 void paintListHeader(QPainter &painter, const QRectF &area, const QString &words, const QString &leftEmoji,
                      QColor leftTint, const QString &rightEmoji, QColor rightTint)
 {
@@ -349,10 +374,30 @@ void paintListHeader(QPainter &painter, const QRectF &area, const QString &words
     paintPhoto(painter, right, rightEmoji, rightTint.lighter(112), rightTint.darker(112));
 
     const QRectF room(left.right() + 16, area.top(), right.left() - left.right() - 32, area.height());
-    QFont font = look::verdana(10, true);
-    font.setPixelSize(34);
-    painter.setFont(shrinkToFit(font, words, room.width(), 12));
+    painter.setFont(shrinkToFit(listHeaderFont(), words, room.width(), kListHeaderSmallestPixelSize));
     paintShadowedText(painter, room, Qt::AlignCenter, words, look::deepBlue(), 2, 50);
+}
+
+QSizeF listHeaderSize(const QString &words, qreal width, qreal height)
+{
+    // The two photos (as tall as the card less 12, 8 from its ends) and 16 on each side of the words.
+    const qreal photos = 2 * (8 + height - 12 + 16);
+    QFont smallest = listHeaderFont();
+    smallest.setPixelSize(kListHeaderSmallestPixelSize);
+    return {qMax(width, std::ceil(photos + QFontMetricsF(smallest).horizontalAdvance(words) + 2)), height};
+}
+
+QSizeF headingWithPointsSize(const QString &heading, const QStringList &points)
+{
+    const QFontMetricsF headingMetrics(look::pixelFont(24, true));
+    const QFontMetricsF lineMetrics(look::pixelFont(14, false));
+    // As paintHeadingWithPoints lays them out: the heading 4 from the top and its shadow, then
+    // 8 below it one line per point, each 16 from the left after its dot.
+    qreal width = headingMetrics.horizontalAdvance(heading) + 2;
+    for (const QString &line : points)
+        width = qMax(width, 16 + lineMetrics.horizontalAdvance(line) + 1);
+    const qreal height = 4 + headingMetrics.height() + 8 + points.size() * (lineMetrics.lineSpacing() + 3);
+    return {std::ceil(width), std::ceil(height)};
 }
 
 void paintHeadingWithPoints(QPainter &painter, const QRectF &area, const QString &heading, const QStringList &points)

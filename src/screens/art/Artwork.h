@@ -39,6 +39,9 @@ struct InstructionStyle
 };
 // An information badge and the words beside it: the instructions at the top of the work screens.
 void paintInstructions(QPainter &painter, const QRectF &area, const QString &words, const InstructionStyle &style);
+// What the instructions need to show their lines whole at the style's font, each line on its
+// own (not wrapped).
+QSizeF instructionsSize(const QString &words, const InstructionStyle &style);
 // A badge with a heading beside it: the tops of the help and information screens.
 void paintIconHeading(QPainter &painter, const QRectF &area, Icon icon, const QString &heading, QColor headingColour);
 // A sheet with a turned-down corner and a red band with the letters PDF.
@@ -72,8 +75,12 @@ void paintPickHeading(QPainter &painter, const QRectF &area, const QString &word
 // tops of the list editors.
 void paintListHeader(QPainter &painter, const QRectF &area, const QString &words, const QString &leftEmoji,
                      QColor leftTint, const QString &rightEmoji, QColor rightTint);
+// The list header at the given width and height, wider only where its words would not fit
+// even at their smallest size.
+QSizeF listHeaderSize(const QString &words, qreal width, qreal height);
 // A heading in large words and the points under it, each after an orange dot.
 void paintHeadingWithPoints(QPainter &painter, const QRectF &area, const QString &heading, const QStringList &points);
+QSizeF headingWithPointsSize(const QString &heading, const QStringList &points);
 // Padlock, heading and a few lines: the pictures at the top of the password screens.
 void paintPadlockLogo(QPainter &painter, const QRectF &area, const QString &heading, const QStringList &lines);
 

@@ -5,6 +5,7 @@
 #include "core/TextHelpers.h"
 #include "core/Windows1252.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
@@ -13,19 +14,25 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace brisella {
 
 namespace {
 
 constexpr QSize kScreenSize(862, 560);
+// In design pixels.
+constexpr qreal kHeaderHeight = 80;
+constexpr int kCommandHeight = 36;
+constexpr int kScreenMargin = 12;
 
 // An information badge and the lines beside it, on a pale band.
-void paintInstructionLines(QPainter &painter, const QRectF &area, const QStringList &lines)
+art::InstructionStyle instructionStyle()
 {
     art::InstructionStyle style;
     style.font = look::verdana(9);
@@ -36,7 +43,7 @@ void paintInstructionLines(QPainter &painter, const QRectF &area, const QStringL
     style.gap = 12;
     style.rightInset = 10;
     style.textMargin = 4;
-    art::paintInstructions(painter, area, lines.join(u'\n'), style);
+    return style;
 }
 
 } // namespace
@@ -52,21 +59,24 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
                                  d.headerRight.tint);
         },
         this);
-    header->setGeometry(12, 10, 838, 80);
+    header->setDesignSize(art::listHeaderSize(d.headerWords, kScreenSize.width() - 2 * kScreenMargin, kHeaderHeight));
+    header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto *instructions = new PaintedPicture(
         d.instructionsName, d.instructions.join(u' '),
-        [d](QPainter &p, const QRectF &r) { paintInstructionLines(p, r, d.instructions); }, this);
-    instructions->setGeometry(12, 96, 838, 50);
+        [d](QPainter &p, const QRectF &r) {
+            art::paintInstructions(p, r, d.instructions.join(u'\n'), instructionStyle());
+        },
+        this);
+    instructions->setDesignSize(art::instructionsSize(d.instructions.join(u'\n'), instructionStyle()));
+    instructions->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto *panRecords = new GradientPanel(QStringLiteral("panRecords"), Qt::white, Qt::white, this);
-    panRecords->setGeometry(12, 152, 838, 396);
     panRecords->setRadius(10);
     panRecords->setBorder(look::panelBorder());
     m_panel = panRecords;
 
     m_lstRecords = new SortedListBox(QStringLiteral("lstRecords"), look::courierNew(12), m_panel);
-    m_lstRecords->setGeometry(14, 76, 810, 236);
 
     auto *lblRigo03 = new QLabel(d.removeHint, m_panel);
     lblRigo03->setObjectName(QStringLiteral("lblRigo03"));
@@ -74,24 +84,56 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
     lblRigo03->setFont(look::verdana(9));
     lblRigo03->setWordWrap(true);
     look::setRole(lblRigo03, look::Role::Warning);
-    lblRigo03->setGeometry(14, 314, 810, 32);
 
-    auto *btnElimina =
-        addCommand(QStringLiteral("btnElimina"), QStringLiteral("Elimina voce selezionata"), QRect(14, 350, 210, 36));
-    m_btnStampa = addCommand(QStringLiteral("btnStampa"), d.printCaption, QRect(234, 350, 170, 36));
-    auto *btnAnnulla =
-        addCommand(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi senza salvare"), QRect(464, 350, 175, 36));
-    m_btnChiudi = addCommand(QStringLiteral("btnChiudi"), QStringLiteral("Salva e chiudi"), QRect(649, 350, 175, 36));
+    auto *btnElimina = addCommand(QStringLiteral("btnElimina"), QStringLiteral("Elimina voce selezionata"), 210);
+    m_btnStampa = addCommand(QStringLiteral("btnStampa"), d.printCaption, 170);
+    auto *btnAnnulla = addCommand(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi senza salvare"), 175);
+    m_btnChiudi = addCommand(QStringLiteral("btnChiudi"), QStringLiteral("Salva e chiudi"), 175);
+
+    // The entry row on top, the list taking whatever height is left, the hint and the
+    // commands under it: removing and printing at the left, the two ways out at the right.
+    m_entryRow = new QHBoxLayout;
+    look::setDesignSpacing(m_entryRow, look::kWideGap);
+    auto *commands = new QHBoxLayout;
+    look::setDesignSpacing(commands, look::kGap);
+    commands->addWidget(btnElimina);
+    commands->addWidget(m_btnStampa);
+    commands->addStretch(1);
+    commands->addWidget(btnAnnulla);
+    commands->addWidget(m_btnChiudi);
+
+    auto *inside = new QVBoxLayout(m_panel);
+    look::setDesignSpacing(inside, look::kGap, QMargins(14, 8, 14, 10));
+    inside->addLayout(m_entryRow);
+    inside->addWidget(m_lstRecords, 1);
+    inside->addWidget(lblRigo03);
+    inside->addLayout(commands);
+
+    auto *screen = new QVBoxLayout(this);
+    look::setDesignSpacing(screen, 6, QMargins(kScreenMargin, 10, kScreenMargin, kScreenMargin));
+    screen->addWidget(header);
+    screen->addWidget(instructions);
+    screen->addWidget(panRecords, 1);
 
     connect(btnElimina, &QPushButton::clicked, this, &ListEditorScreen::btnEliminaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &ListEditorScreen::btnAnnullaClick);
 }
 
-QPushButton *ListEditorScreen::addCommand(const QString &objectName, const QString &text, QRect geometry)
+void ListEditorScreen::addEntryField(QLabel *caption, QWidget *field, int stretch)
+{
+    auto *column = new QVBoxLayout;
+    look::setDesignSpacing(column, 2);
+    column->addWidget(caption);
+    column->addWidget(field);
+    m_entryRow->addLayout(column, stretch);
+}
+
+QPushButton *ListEditorScreen::addCommand(const QString &objectName, const QString &text, int designWidth)
 {
     auto *button = new QPushButton(text, m_panel);
     button->setObjectName(objectName);
-    button->setGeometry(geometry);
+    look::setDesignMinimumSize(button, QSize(designWidth, kCommandHeight));
+    look::setTouchTarget(button);
     button->installEventFilter(this);
     return button;
 }

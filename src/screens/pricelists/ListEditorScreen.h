@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -12,7 +13,7 @@ namespace brisella {
 struct AppContext;
 class SortedListBox;
 
-// What the price-list and table-list screens share: a fixed 862 x 560 screen with a header
+// What the price-list and table-list screens share: a fixed 862 x 560 screen (in design pixels) with a header
 // picture and two lines of instructions, an entry row that each screen fills in, the sorted
 // working list, and four commands under it: remove the selected entry, print, close
 // without saving and save and close. The list file is read when the screen is shown and
@@ -62,9 +63,15 @@ public Q_SLOTS:
 protected:
     ListEditorScreen(AppContext &context, const Design &design, QWidget *owner);
 
-    // The white panel that holds the entry row (from y 8 to 70), the list and the commands.
+    // The white panel that holds the entry row, the list and the commands.
     QWidget *panel() const { return m_panel; }
-    QPushButton *addCommand(const QString &objectName, const QString &text, QRect geometry);
+    // The entry row above the list, which each screen fills with its fields and the command
+    // that adds them to the list.
+    QHBoxLayout *entryRow() const { return m_entryRow; }
+    // A field with its caption above it, in the entry row.
+    void addEntryField(QLabel *caption, QWidget *field, int stretch);
+    // A command of the panel, at least the given width in design pixels.
+    QPushButton *addCommand(const QString &objectName, const QString &text, int designWidth);
     QPushButton *stampa() const { return m_btnStampa; }
     QPushButton *chiudi() const { return m_btnChiudi; }
 
@@ -95,6 +102,7 @@ protected:
 
 private:
     QWidget *m_panel;
+    QHBoxLayout *m_entryRow;
     SortedListBox *m_lstRecords;
     QPushButton *m_btnStampa;
     QPushButton *m_btnChiudi;

@@ -5,6 +5,7 @@
 #include "core/Money.h"
 #include "core/TextHelpers.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "report/PrintSummaryReport.h"
 #include "screens/art/Artwork.h"
 #include "screens/widgets/EntryField.h"
@@ -13,12 +14,18 @@
 #include "screens/widgets/SortedListBox.h"
 #include "services/AppContext.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 namespace brisella {
 
 namespace {
+
+// In design pixels.
+constexpr int kFieldHeight = 32;
+constexpr int kPriceWidth = 150;
+constexpr int kAddWidth = 184;
 
 ListEditorScreen::Design designFor(const CourseCategory &category)
 {
@@ -39,13 +46,12 @@ ListEditorScreen::Design designFor(const CourseCategory &category)
     };
 }
 
-QLabel *addFieldLabel(QWidget *panel, const QString &objectName, const QString &text, QRect geometry)
+QLabel *addFieldLabel(QWidget *panel, const QString &objectName, const QString &text)
 {
     auto *label = new QLabel(text, panel);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     label->setFont(look::verdana(10, true));
-    label->setGeometry(geometry);
     return label;
 }
 
@@ -55,7 +61,7 @@ PriceListScreen::PriceListScreen(AppContext &context, const CourseCategory &cate
     : ListEditorScreen(context, designFor(category), owner), m_category(category)
 {
     QWidget *row = panel();
-    addFieldLabel(row, QStringLiteral("lblCampo01"), category.nameLabel, QRect(16, 8, 430, 22));
+    QLabel *lblCampo01 = addFieldLabel(row, QStringLiteral("lblCampo01"), category.nameLabel);
     m_txtProdotto = new EntryField(QStringLiteral("txtProdotto"), static_cast<int>(kPriceListNameWidth), row);
     m_txtProdotto->setAccessibleName(category.nameLabel);
     // The list file is Windows-1252: a name with an emoji or a Greek letter would be saved
@@ -64,17 +70,23 @@ PriceListScreen::PriceListScreen(AppContext &context, const CourseCategory &cate
     connect(m_txtProdotto, &EntryField::insertionRefused, this,
             [this](const QString &message) { m_context.messages.warning(message); });
     m_txtProdotto->setFont(look::verdana(11));
-    m_txtProdotto->setGeometry(16, 32, 436, 32);
+    look::setDesignMinimumSize(m_txtProdotto, QSize(-1, kFieldHeight));
     new HighlightFrame(QStringLiteral("effProdotto"), m_txtProdotto, 4);
 
-    addFieldLabel(row, QStringLiteral("Label2"), QStringLiteral("Prezzo unitario:"), QRect(472, 8, 150, 22));
+    QLabel *label2 = addFieldLabel(row, QStringLiteral("Label2"), QStringLiteral("Prezzo unitario:"));
     m_txtPrezzo = new PriceField(QStringLiteral("txtPrezzo"), row);
     m_txtPrezzo->setAccessibleName(QStringLiteral("Prezzo unitario"));
     m_txtPrezzo->setFont(look::verdana(11));
-    m_txtPrezzo->setGeometry(472, 32, 150, 32);
+    look::setDesignMinimumSize(m_txtPrezzo, QSize(kPriceWidth, kFieldHeight));
+    m_txtPrezzo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     new HighlightFrame(QStringLiteral("effPrezzo"), m_txtPrezzo, 4);
 
-    m_btnTrova = addCommand(QStringLiteral("btnTrova"), QStringLiteral("Aggiungi all'elenco"), QRect(640, 30, 184, 36));
+    m_btnTrova = addCommand(QStringLiteral("btnTrova"), QStringLiteral("Aggiungi all'elenco"), kAddWidth);
+
+    // The name takes the room the price and the command leave.
+    addEntryField(lblCampo01, m_txtProdotto, 1);
+    addEntryField(label2, m_txtPrezzo, 0);
+    entryRow()->addWidget(m_btnTrova, 0, Qt::AlignBottom);
 
     m_txtProdotto->setNextOnEnter(m_txtPrezzo);
     m_txtPrezzo->setNextOnEnter(m_btnTrova);

@@ -4,12 +4,14 @@
 #include "core/OrderArchive.h"
 #include "core/TextHelpers.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "report/PrintSummaryReport.h"
 #include "screens/widgets/EntryField.h"
 #include "screens/widgets/HighlightFrame.h"
 #include "screens/widgets/SortedListBox.h"
 #include "services/AppContext.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace brisella {
@@ -50,10 +52,12 @@ TableListScreen::TableListScreen(AppContext &context, QWidget *owner)
     connect(m_txtTrova, &EntryField::insertionRefused, this,
             [this](const QString &message) { m_context.messages.warning(message); });
     m_txtTrova->setFont(look::verdana(11));
-    m_txtTrova->setGeometry(16, 32, 606, 32);
+    look::setDesignMinimumSize(m_txtTrova, QSize(-1, 32));
     new HighlightFrame(QStringLiteral("effTrova"), m_txtTrova, 4);
 
-    m_btnTrova = addCommand(QStringLiteral("btnTrova"), QStringLiteral("Aggiungi all'elenco"), QRect(640, 30, 184, 36));
+    m_btnTrova = addCommand(QStringLiteral("btnTrova"), QStringLiteral("Aggiungi all'elenco"), 184);
+    entryRow()->addWidget(m_txtTrova, 1, Qt::AlignVCenter);
+    entryRow()->addWidget(m_btnTrova, 0, Qt::AlignVCenter);
     m_txtTrova->setNextOnEnter(m_btnTrova);
     setTabOrder(m_txtTrova, m_btnTrova);
     setTabOrder(m_btnTrova, list());

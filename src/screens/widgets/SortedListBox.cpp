@@ -1,27 +1,28 @@
 #include "screens/widgets/SortedListBox.h"
 
 #include "core/ListFile.h"
+#include "screens/widgets/TouchRows.h"
 
 #include <algorithm>
 
 namespace brisella {
 
-SortedListBox::SortedListBox(const QString &objectName, const QFont &entryFont, QWidget *parent)
-    : PickList(parent), m_entryFont(entryFont)
+SortedListBox::SortedListBox(const QString &objectName, const QFont &entryFont, QWidget *parent) : PickList(parent)
 {
     setObjectName(objectName);
+    // The entries take the list's font, so they grow and shrink with the window's scale.
     setFont(entryFont);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Items all have the same height, which lets the view skip measuring each one.
     setUniformItemSizes(true);
+    makeRowsTouchFriendly(this);
 }
 
 QListWidgetItem *SortedListBox::makeItem(const QString &text) const
 {
     auto *item = new QListWidgetItem(text);
-    item->setFont(m_entryFont);
     item->setForeground(Qt::black);
     return item;
 }

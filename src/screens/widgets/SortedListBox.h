@@ -9,7 +9,8 @@ namespace brisella {
 // A list box that keeps its entries in the one list ordering of the program (letters
 // without regard to case, everything else by code). Loading sorts once and adding finds
 // the place by binary search, so a list of thousands of entries never re-sorts itself
-// entry by entry. Every entry is drawn in the list's entry font.
+// entry by entry. Every entry is drawn in the list's own font, and every row is tall enough
+// for a finger.
 class SortedListBox : public PickList
 {
     Q_OBJECT
@@ -28,7 +29,6 @@ public:
 
 private:
     QListWidgetItem *makeItem(const QString &text) const;
-    QFont m_entryFont;
 };
 
 } // namespace brisella
