@@ -15,6 +15,8 @@ QString reportName(ReportTemplate reportTemplate)
         return QStringLiteral("Elenco Tavoli");
     case ReportTemplate::PriceList:
         return QStringLiteral("Listino Prezzi");
+    case ReportTemplate::Takings:
+        return QStringLiteral("Riepilogo Incassi");
     }
     return {};
 }

@@ -15,9 +15,10 @@ enum class ReportTemplate {
     Order,     // order screen and order viewer
     TableList, // table list
     PriceList, // the twelve price lists
+    Takings,   // the takings summary
 };
 
-// "Comanda Ristorante", "Elenco Tavoli", "Listino Prezzi".
+// "Comanda Ristorante", "Elenco Tavoli", "Listino Prezzi", "Riepilogo Incassi".
 QString reportName(ReportTemplate reportTemplate);
 
 inline constexpr QStringView kTableListPrintTitle = QStringView(u"Elenco tavoli ristorante");
