@@ -4,6 +4,7 @@
 #include "core/OrderLine.h"
 #include "core/TextHelpers.h"
 #include "core/Windows1252.h"
+#include "look/Scale.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -98,6 +99,8 @@ void TestArchiveBrowser::listingAtEveryShowing()
     QCOMPARE(listed(browser), QStringList{kTable7});
     QCOMPARE(counterText(browser), counter(1)); // the same wording for one order
     QCOMPARE(selected(browser), QString());
+    // Rows a finger can pick.
+    QVERIFY(files(browser)->visualItemRect(files(browser)->item(0)).height() >= look::touchRow(files(browser)));
 
     // Orders saved meanwhile by another till show at the next showing, newest first; other
     // files, sub-folders and the files in them never show.

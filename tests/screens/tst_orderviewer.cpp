@@ -115,6 +115,8 @@ class TestOrderViewer : public QObject
         auto viewer = openViewer(program);
         viewer->setWindowState(Qt::WindowNoState);
         viewer->setGeometry(0, 0, 1016, 713);
+        // The screen's layout places its controls for the new size.
+        QCoreApplication::processEvents();
         return viewer;
     }
 
@@ -192,6 +194,27 @@ private Q_SLOTS:
                  qPrintable(u"the line ends at %1, the list shows up to %2"_s
                                 .arg(lines->visualItemRect(lines->item(1)).left() + end)
                                 .arg(lines->viewport()->width())));
+    }
+
+    // The rows follow the list's font as the window grows: each as tall as its words and a
+    // finger need, and as wide as the longest line, so the lines stay whole and in reach.
+    void rowsFollowTheWindowScale()
+    {
+        Program program;
+        const QString longLine = u"Nota per la cucina: "_s + QString(150, u'x');
+        QVERIFY(writeBytes(program.path(kFileName), archiveLineBytes(kCourses.at(0)) + codePage(longLine) + "\r\n"));
+        const auto viewer = openViewer(program);
+        QListWidget *lines = list(viewer.get());
+        QCOMPARE(lines->count(), 2);
+        for (const qreal scale : {1.0, 2.0}) {
+            look::applyScale(viewer.get(), scale);
+            QCoreApplication::processEvents();
+            const QFontMetrics metrics(lines->font());
+            const QRect row = lines->visualItemRect(lines->item(0));
+            QVERIFY2(row.height() >= metrics.height(), qPrintable(QString::number(scale)));
+            QVERIFY(row.height() >= look::touchRow(lines));
+            QVERIFY(row.width() >= metrics.horizontalAdvance(longLine));
+        }
     }
 
     void totals_data()

@@ -4,6 +4,7 @@
 #include "core/OrderArchive.h"
 #include "core/TextHelpers.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/archive/OrderViewerScreen.h"
 #include "screens/art/Artwork.h"
 #include "screens/art/ScreenPictures.h"
@@ -14,14 +15,17 @@
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PickList.h"
 #include "screens/widgets/PictureButton.h"
+#include "screens/widgets/TouchRows.h"
 #include "services/AppContext.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 namespace brisella {
 
@@ -33,6 +37,11 @@ const QStringList kInstructions{
     QStringLiteral("Premere il pulsante Elimina comanda per cancellare il file relativo all'ordinazione."),
     QStringLiteral("Fare clic su Annulla per chiudere questa schermata senza visualizzare alcuna comanda."),
 };
+
+// In design pixels: the corner pictures' side, the commands' height and the size of their words.
+constexpr qreal kCornerPictureSide = 88;
+constexpr qreal kCommandHeight = 60;
+constexpr int kCommandPixelSize = 16;
 
 // The item's own name, as listed: the list shows the same text.
 constexpr int kFileNameRole = Qt::UserRole;
@@ -52,43 +61,53 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
     QWidget *panel = container();
 
     auto *sfoTitolo = new GradientPanel(QStringLiteral("sfoTitolo"), look::veilWhite(), look::paleBlue(), panel);
-    sfoTitolo->setGeometry(12, 10, 992, 132);
     sfoTitolo->setRadius(12);
     sfoTitolo->setBorder(look::panelBorder());
-    addIllustration(panel, QStringLiteral("icoIcona04"), QStringLiteral("Archivio comande"),
-                    QStringLiteral("\U0001F5C2\uFE0F"), QRect(26, 24, 104, 104), QColor(0xFF, 0xF1, 0xD6),
-                    QColor(0xF6, 0xC3, 0x8A));
+    PaintedPicture *icoIcona04 = addIllustration(sfoTitolo, QStringLiteral("icoIcona04"),
+                                                 QStringLiteral("Archivio comande"), QStringLiteral("\U0001F5C2\uFE0F"),
+                                                 QSizeF(104, 104), QColor(0xFF, 0xF1, 0xD6), QColor(0xF6, 0xC3, 0x8A));
     auto *icoIstruzioni = new PaintedPicture(
         QStringLiteral("icoIstruzioni"), kHeading + u' ' + kInstructions.join(u' '),
         [](QPainter &painter, const QRectF &area) {
             art::paintHeadingWithPoints(painter, area, kHeading, kInstructions);
         },
-        panel);
-    icoIstruzioni->setGeometry(148, 20, 844, 116);
+        sfoTitolo);
+    icoIstruzioni->setDesignSize(art::headingWithPointsSize(kHeading, kInstructions));
+    icoIstruzioni->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *title = new QHBoxLayout(sfoTitolo);
+    look::setDesignSpacing(title, 18, QMargins(14, look::kPanelPadding, 12, look::kPanelPadding));
+    title->addWidget(icoIcona04);
+    title->addWidget(icoIstruzioni, 1, Qt::AlignVCenter);
+    sfoTitolo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto *sfoElenco = new GradientPanel(QStringLiteral("sfoElenco"), look::veilWhite(), look::veilWhite(), panel);
-    sfoElenco->setGeometry(12, 152, 992, 452);
     sfoElenco->setRadius(12);
     sfoElenco->setBorder(look::panelBorder());
 
     // The cashier picks one order here: End and PageDown work before anything is picked.
-    m_lstFiles = new PickList(panel);
+    m_lstFiles = new PickList(sfoElenco);
     m_lstFiles->setObjectName(QStringLiteral("lstFiles"));
     m_lstFiles->setFont(look::courierNew(14));
     look::setRole(m_lstFiles, look::Role::Records);
-    m_lstFiles->setGeometry(26, 166, 964, 386);
     m_lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One row measured for all: the folder may hold tens of thousands of orders.
     m_lstFiles->setUniformItemSizes(true);
+    makeRowsTouchFriendly(m_lstFiles);
     m_lstFiles->setSortingEnabled(false);
     m_lstFiles->installEventFilter(this);
     connect(m_lstFiles, &QListWidget::itemDoubleClicked, this, &ArchiveBrowserScreen::btnApriClick);
 
-    m_lblCreati = new QLabel(counterText(0), panel);
+    m_lblCreati = new QLabel(counterText(0), sfoElenco);
     m_lblCreati->setObjectName(QStringLiteral("lblCreati"));
     m_lblCreati->setTextFormat(Qt::PlainText);
     m_lblCreati->setFont(look::verdana(12));
     look::setRole(m_lblCreati, look::Role::Count);
-    m_lblCreati->setGeometry(28, 560, 700, 32);
+
+    // The list takes the panel's height; whatever narrows it down goes above it.
+    auto *listColumn = new QVBoxLayout(sfoElenco);
+    look::setDesignSpacing(listColumn, look::kGap, QMargins(14, 14, 14, look::kGap));
+    listColumn->addWidget(m_lstFiles, 1);
+    listColumn->addWidget(m_lblCreati);
 
     m_lblFile = new QLabel(m_context.programFolder, panel);
     m_lblFile->setObjectName(QStringLiteral("lblFile"));
@@ -103,7 +122,7 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
         QStringLiteral("imgGuida"), QStringLiteral("Guida"),
         [](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Help, QStringLiteral("Guida")); },
         panel);
-    imgGuida->setGeometry(24, 614, 88, 88);
+    imgGuida->setDesignSize(art::captionedSize(QStringLiteral("Guida"), kCornerPictureSide));
     connect(imgGuida, &PictureButton::clicked, this, &ArchiveBrowserScreen::imgGuidaClick);
 
     auto *icoMano = new PaintedPicture(
@@ -112,34 +131,58 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
             art::paintPhoto(p, r, QStringLiteral("\U0001F449"), look::paleBlue(), look::lightBlue());
         },
         panel);
-    icoMano->setGeometry(334, 624, 68, 68);
+    icoMano->setDesignSize(QSizeF(68, 68));
+    icoMano->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
+    const QString openWords = QStringLiteral("Visualizza comanda");
+    const QString openEmoji = QStringLiteral("\U0001F4C2");
     auto *btnApri = new PictureButton(
-        QStringLiteral("btnApri"), QStringLiteral("Visualizza comanda"),
-        [](QPainter &p, const QRectF &r) {
-            art::paintWordButton(p, r, QStringLiteral("\U0001F4C2"), QStringLiteral("Visualizza comanda"),
-                                 look::steelBlue(), Qt::white, 16);
+        QStringLiteral("btnApri"), openWords,
+        [openWords, openEmoji](QPainter &p, const QRectF &r) {
+            art::paintWordButton(p, r, openEmoji, openWords, look::steelBlue(), Qt::white, kCommandPixelSize);
         },
         panel);
-    btnApri->setGeometry(414, 628, 240, 60);
+    btnApri->setDesignSize(art::wordButtonSize(openEmoji, openWords, kCommandPixelSize, kCommandHeight));
     connect(btnApri, &PictureButton::clicked, this, &ArchiveBrowserScreen::btnApriClick);
 
+    const QString deleteWords = QStringLiteral("Elimina comanda");
+    const QString deleteEmoji = QStringLiteral("\U0001F5D1\uFE0F");
     auto *btnElimina = new PictureButton(
-        QStringLiteral("btnElimina"), QStringLiteral("Elimina comanda"),
-        [](QPainter &p, const QRectF &r) {
-            art::paintWordButton(p, r, QStringLiteral("\U0001F5D1\uFE0F"), QStringLiteral("Elimina comanda"),
-                                 look::buttonGrey(), look::textDark(), 16);
+        QStringLiteral("btnElimina"), deleteWords,
+        [deleteWords, deleteEmoji](QPainter &p, const QRectF &r) {
+            art::paintWordButton(p, r, deleteEmoji, deleteWords, look::buttonGrey(), look::textDark(),
+                                 kCommandPixelSize);
         },
         panel);
-    btnElimina->setGeometry(664, 628, 222, 60);
+    btnElimina->setDesignSize(art::wordButtonSize(deleteEmoji, deleteWords, kCommandPixelSize, kCommandHeight));
     connect(btnElimina, &PictureButton::clicked, this, &ArchiveBrowserScreen::btnEliminaClick);
 
     auto *btnAnnulla = new PictureButton(
         QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
         [](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Back, QStringLiteral("Annulla")); },
         panel);
-    btnAnnulla->setGeometry(904, 614, 88, 88);
+    btnAnnulla->setDesignSize(art::captionedSize(QStringLiteral("Annulla"), kCornerPictureSide));
     connect(btnAnnulla, &PictureButton::clicked, this, &ArchiveBrowserScreen::btnAnnullaClick);
+
+    // Guida in the left corner, the way out in the right one, the two commands on the order
+    // beside it after the pointing hand.
+    auto *commands = new QHBoxLayout;
+    look::setDesignSpacing(commands, 12);
+    commands->addWidget(imgGuida);
+    commands->addStretch(1);
+    commands->addWidget(icoMano, 0, Qt::AlignVCenter);
+    commands->addWidget(btnApri);
+    commands->addWidget(btnElimina);
+    commands->addSpacing(6);
+    commands->addWidget(btnAnnulla);
+
+    auto *screen = new QVBoxLayout(panel);
+    look::setDesignSpacing(
+        screen, look::kPanelPadding,
+        QMargins(look::kScreenMargin, look::kPanelPadding, look::kScreenMargin, look::kPanelPadding));
+    screen->addWidget(sfoTitolo);
+    screen->addWidget(sfoElenco, 1);
+    screen->addLayout(commands);
 
     setTabOrder(m_lstFiles, btnApri);
     setTabOrder(btnApri, btnElimina);

@@ -4,6 +4,7 @@
 #include "core/OrderLine.h"
 #include "core/TextHelpers.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "report/OrderPrint.h"
 #include "screens/art/Artwork.h"
 #include "screens/art/ScreenPictures.h"
@@ -15,12 +16,14 @@
 #include "services/AppContext.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -29,35 +32,32 @@ namespace brisella {
 namespace {
 
 const QString kReadyText = QStringLiteral("Pronto per stampare l'ordinazione...");
+// The two pictures of the commands' column, in design pixels.
+constexpr QSizeF kIllustrationSize(240, 210);
 
 } // namespace
 
 // Draws the order lines as the list's own delegate does, but gives every row one size: as
-// tall as a line and as wide as the widest line of the order, so that the whole of every line
-// can be scrolled into view. The view takes uniform sizes from one sample row, which need
-// not be the widest.
+// tall as a line (and as a finger needs) and as wide as the widest line of the order, so that
+// the whole of every line can be scrolled into view. The view takes uniform sizes from one
+// sample row, which need not be the widest. The size follows the list's font, which grows and
+// shrinks with the window.
 class OrderLineDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void fitTo(const QListWidget &list, const QStringList &lines)
+    explicit OrderLineDelegate(QListWidget *list) : QStyledItemDelegate(list), m_list(list)
     {
-        m_rowSize = QSize();
-        if (lines.isEmpty())
-            return;
-        QStyleOptionViewItem option;
-        option.initFrom(&list);
-        option.font = list.font();
-        option.widget = &list;
-        const QModelIndex first = list.model()->index(0, 0);
-        const QSize natural = sizeHint(option, first);
+        m_list->installEventFilter(this);
+    }
+
+    void fitTo(const QStringList &lines)
+    {
         // In the fixed-pitch font the longest line is the widest.
-        const QFontMetrics metrics(list.font());
         const auto longest = std::max_element(lines.cbegin(), lines.cend(),
                                               [](const QString &a, const QString &b) { return a.size() < b.size(); });
-        const int padding = natural.width() - metrics.horizontalAdvance(lines.constFirst());
-        m_rowSize = QSize(std::max(natural.width(), metrics.horizontalAdvance(*longest) + padding), natural.height());
+        m_longest = longest == lines.cend() ? QString() : *longest;
+        m_sample = lines.isEmpty() ? QString() : lines.constFirst();
+        refit();
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -65,7 +65,36 @@ public:
         return m_rowSize.isValid() ? m_rowSize : QStyledItemDelegate::sizeHint(option, index);
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_list && event->type() == QEvent::FontChange && m_rowSize.isValid()) {
+            refit();
+            m_list->doItemsLayout();
+        }
+        return false;
+    }
+
 private:
+    void refit()
+    {
+        m_rowSize = QSize();
+        if (m_list->count() == 0)
+            return;
+        QStyleOptionViewItem option;
+        option.initFrom(m_list);
+        option.font = m_list->font();
+        option.widget = m_list;
+        const QSize natural = QStyledItemDelegate::sizeHint(option, m_list->model()->index(0, 0));
+        const QFontMetrics metrics(m_list->font());
+        const int padding = natural.width() - metrics.horizontalAdvance(m_sample);
+        m_rowSize = QSize(std::max(natural.width(), metrics.horizontalAdvance(m_longest) + padding),
+                          std::max(natural.height(), look::touchRow(m_list)));
+    }
+
+    QListWidget *m_list;
+    QString m_longest;
+    QString m_sample;
     QSize m_rowSize;
 };
 
@@ -78,17 +107,28 @@ OrderViewerScreen::OrderViewerScreen(AppContext &context, const QString &filePat
 {
     // Status bar first, so every control built after it can register its hint.
     const StatusBar status = addStatusBar(m_frame.container(), kReadyText);
-    status.strip->setGeometry(0, 681, 1016, 32);
     m_hints = new StatusHints(this, status.label, status.strip);
     m_hints->add(this, QString());
     m_hints->add(m_frame.container(), QString());
 
-    buildHeading(heading);
-    buildOrderPanel();
-    buildCommands();
+    // The name bar across the top, the order's panel taking the room beside the commands'
+    // column, and the status strip across the bottom, edge to edge.
+    auto *panels = new QHBoxLayout;
+    look::setDesignSpacing(panels, look::kScreenMargin);
+    panels->addWidget(buildOrderPanel(), 1);
+    panels->addWidget(buildCommands());
+    auto *content = new QVBoxLayout;
+    look::setDesignSpacing(content, look::kPanelPadding,
+                           QMargins(look::kScreenMargin, look::kPanelPadding, look::kScreenMargin, 9));
+    content->addWidget(buildHeading(heading));
+    content->addLayout(panels, 1);
+    auto *screen = new QVBoxLayout(m_frame.container());
+    look::setDesignSpacing(screen, 0);
+    screen->addLayout(content, 1);
+    screen->addWidget(status.strip);
 }
 
-void OrderViewerScreen::buildHeading(const QString &heading)
+QWidget *OrderViewerScreen::buildHeading(const QString &heading)
 {
     auto *lblFile = new QLabel(m_filePath, m_frame.container());
     lblFile->setObjectName(QStringLiteral("lblFile"));
@@ -96,8 +136,8 @@ void OrderViewerScreen::buildHeading(const QString &heading)
     lblFile->hide();
 
     auto *sfoNome = new GradientPanel(QStringLiteral("sfoNome"), Qt::black, Qt::black, m_frame.container());
-    sfoNome->setGeometry(12, 10, 992, 48);
     sfoNome->setRadius(8);
+    look::setDesignMinimumSize(sfoNome, QSize(-1, 48));
     m_hints->add(sfoNome, QString());
     m_lblNome = new QLabel(heading, sfoNome);
     m_lblNome->setObjectName(QStringLiteral("lblNome"));
@@ -108,20 +148,22 @@ void OrderViewerScreen::buildHeading(const QString &heading)
     m_lblNome->setAlignment(Qt::AlignCenter);
     // A long table name takes a second line rather than losing the date and time.
     m_lblNome->setWordWrap(true);
-    m_lblNome->setGeometry(12, 0, 968, 48);
     m_hints->add(m_lblNome, QString());
+    auto *layout = new QHBoxLayout(sfoNome);
+    look::setDesignSpacing(layout, 0, QMargins(12, 0, 12, 0));
+    layout->addWidget(m_lblNome);
+    return sfoNome;
 }
 
-void OrderViewerScreen::buildOrderPanel()
+QWidget *OrderViewerScreen::buildOrderPanel()
 {
-    QWidget *container = m_frame.container();
-    m_hints->add(placed(addWorkPanel(container, QStringLiteral("sfoComanda")), QRect(12, 68, 708, 604)), QString());
+    GradientPanel *sfoComanda = addWorkPanel(m_frame.container(), QStringLiteral("sfoComanda"));
+    m_hints->add(sfoComanda, QString());
 
-    m_lstRecords = new QListWidget(container);
+    m_lstRecords = new QListWidget(sfoComanda);
     m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
     m_lstRecords->setFont(look::courierNew(12));
     look::setRole(m_lstRecords, look::Role::Records);
-    m_lstRecords->setGeometry(24, 80, 684, 524);
     m_lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every row is one fixed-pitch line: the view need not measure thousands of rows.
     m_lstRecords->setUniformItemSizes(true);
@@ -133,25 +175,43 @@ void OrderViewerScreen::buildOrderPanel()
     m_hints->add(m_lstRecords, QString());
     m_hints->add(m_lstRecords->viewport(), QString());
 
-    PictureButton *btnTotale = placed(addTotalButton(container), QRect(340, 616, 196, 44));
+    PictureButton *btnTotale = addTotalButton(sfoComanda);
     m_hints->add(btnTotale, QStringLiteral("Calcola il totale complessivo della comanda."));
     connect(btnTotale, &PictureButton::clicked, this, &OrderViewerScreen::btnTotaleClick);
-    m_txtTotale = placed(addTotalField(container), QRect(548, 618, 160, 40));
+    m_txtTotale = addTotalField(sfoComanda);
+    look::setDesignMinimumSize(m_txtTotale, QSize(160, 40));
+    m_txtTotale->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    // The total under the list's right end.
+    auto *total = new QHBoxLayout;
+    look::setDesignSpacing(total, look::kScreenMargin);
+    total->addStretch(1);
+    total->addWidget(btnTotale, 0, Qt::AlignVCenter);
+    total->addWidget(m_txtTotale, 0, Qt::AlignVCenter);
+    auto *layout = new QVBoxLayout(sfoComanda);
+    look::setDesignSpacing(
+        layout, look::kScreenMargin,
+        QMargins(look::kScreenMargin, look::kScreenMargin, look::kScreenMargin, look::kScreenMargin));
+    layout->addWidget(m_lstRecords, 1);
+    layout->addLayout(total);
 
     setTabOrder(m_lstRecords, btnTotale);
+    return sfoComanda;
 }
 
-void OrderViewerScreen::buildCommands()
+QWidget *OrderViewerScreen::buildCommands()
 {
-    QWidget *container = m_frame.container();
-    m_hints->add(placed(addWorkPanel(container, QStringLiteral("shpComandi")), QRect(732, 68, 272, 604)), QString());
+    GradientPanel *shpComandi = addWorkPanel(m_frame.container(), QStringLiteral("shpComandi"));
+    m_hints->add(shpComandi, QString());
+    look::setDesignMinimumSize(shpComandi, QSize(272, -1));
 
     // Pictures only: the pointer passes through them to the panel, which clears the line.
-    addIllustration(container, QStringLiteral("icoPosate"), QStringLiteral("Posate"),
-                    QStringLiteral("\U0001F37D\uFE0F"), QRect(744, 80, 248, 228), QColor(0xFF, 0xF4, 0xE0),
-                    QColor(0xF2, 0xC9, 0x8B));
-    addIllustration(container, QStringLiteral("cmdNuovo"), QStringLiteral("Comanda"), QStringLiteral("\U0001F9FE"),
-                    QRect(744, 320, 248, 228), look::paleBlue(), look::lightBlue());
+    PaintedPicture *icoPosate = addIllustration(shpComandi, QStringLiteral("icoPosate"), QStringLiteral("Posate"),
+                                                QStringLiteral("\U0001F37D\uFE0F"), kIllustrationSize,
+                                                QColor(0xFF, 0xF4, 0xE0), QColor(0xF2, 0xC9, 0x8B));
+    PaintedPicture *cmdNuovo =
+        addIllustration(shpComandi, QStringLiteral("cmdNuovo"), QStringLiteral("Comanda"), QStringLiteral("\U0001F9FE"),
+                        kIllustrationSize, look::paleBlue(), look::lightBlue());
 
     struct Command
     {
@@ -160,25 +220,39 @@ void OrderViewerScreen::buildCommands()
         QString emoji;
         QString hint;
         void (OrderViewerScreen::*handler)();
-        int x;
     };
     const Command commands[] = {
         {"Stampa", QStringLiteral("Stampa"), QStringLiteral("\U0001F5A8\uFE0F"), QStringLiteral("Stampa la comanda."),
-         &OrderViewerScreen::cmdStampaClick, 774},
+         &OrderViewerScreen::cmdStampaClick},
         {"Chiudi", QStringLiteral("Chiudi"), QString(), QStringLiteral("Chiudi questa schermata di lavoro."),
-         &OrderViewerScreen::cmdChiudiClick, 878},
+         &OrderViewerScreen::cmdChiudiClick},
     };
-    QWidget *previous = container->findChild<QWidget *>(QStringLiteral("btnTotale"));
+    auto *row = new QHBoxLayout;
+    look::setDesignSpacing(row, look::kScreenMargin);
+    row->addStretch(1);
+    QWidget *previous = m_frame.container()->findChild<QWidget *>(QStringLiteral("btnTotale"));
     for (const Command &command : commands) {
         const FramedCommand framed =
-            addFramedCommand(container, QString::fromLatin1(command.name), command.word, command.emoji);
-        framed.frame->setGeometry(command.x - 4, 576 - 4, 92, 88);
+            addFramedCommand(shpComandi, QString::fromLatin1(command.name), command.word, command.emoji);
         m_hints->add(framed.frame, QString());
         m_hints->add(framed.button, command.hint);
         connect(framed.button, &PictureButton::clicked, this, command.handler);
         setTabOrder(previous, framed.button);
         previous = framed.button;
+        row->addWidget(framed.frame);
     }
+    row->addStretch(1);
+
+    // The two pictures at the top, the commands at the bottom.
+    auto *layout = new QVBoxLayout(shpComandi);
+    look::setDesignSpacing(
+        layout, look::kScreenMargin,
+        QMargins(look::kScreenMargin, look::kScreenMargin, look::kScreenMargin, look::kScreenMargin));
+    layout->addWidget(icoPosate, 0, Qt::AlignHCenter);
+    layout->addWidget(cmdNuovo, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    layout->addLayout(row);
+    return shpComandi;
 }
 
 void OrderViewerScreen::showEvent(QShowEvent *event)
@@ -210,7 +284,7 @@ void OrderViewerScreen::loadOrder()
     }
     m_lstRecords->clear();
     m_lstRecords->addItems(lines);
-    m_lineDelegate->fitTo(*m_lstRecords, lines);
+    m_lineDelegate->fitTo(lines);
     // No keyboard cursor on the first row: nothing is picked on a screen that only shows.
     m_lstRecords->setCurrentIndex(QModelIndex());
 }

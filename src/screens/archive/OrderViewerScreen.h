@@ -39,9 +39,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void buildHeading(const QString &heading);
-    void buildOrderPanel();
-    void buildCommands();
+    // Each part of the screen, for the screen's layout.
+    QWidget *buildHeading(const QString &heading);
+    QWidget *buildOrderPanel();
+    QWidget *buildCommands();
     void loadOrder();
 
     AppContext &m_context;
