@@ -5,6 +5,7 @@
 #include "core/HelpTopics.h"
 #include "look/Scale.h"
 #include "screens/archive/OrderViewerScreen.h"
+#include "screens/datafolder/DataFolderScreen.h"
 #include "screens/help/CreditsScreen.h"
 #include "screens/help/HelpScreen.h"
 #include "screens/help/InfoScreen.h"
@@ -25,7 +26,19 @@ using namespace brisella;
 
 namespace {
 
-enum class Kind { Persistent, CourseImport, TableImport, PriceList, TableList, Viewer, Dispatch, Help, Info, Credits };
+enum class Kind {
+    Persistent,
+    CourseImport,
+    TableImport,
+    PriceList,
+    TableList,
+    Viewer,
+    Dispatch,
+    Help,
+    Info,
+    Credits,
+    DataFolder
+};
 
 // The screen of the row, made as the program makes it over the screen that opens it; null
 // for a persistent screen, which the program owns.
@@ -59,6 +72,8 @@ std::unique_ptr<QWidget> makeScreen(Program &program, Kind kind, const QString &
         return std::make_unique<InfoScreen>(context, screens.frmAvvio());
     case Kind::Credits:
         return std::make_unique<CreditsScreen>(context, screens.frmAvvio());
+    case Kind::DataFolder:
+        return std::make_unique<DataFolderScreen>(context, screens.frmAvvio());
     }
     return nullptr;
 }
@@ -106,6 +121,7 @@ private Q_SLOTS:
         QTest::newRow("help") << Kind::Help << QString();
         QTest::newRow("information") << Kind::Info << QString();
         QTest::newRow("credits") << Kind::Credits << QString();
+        QTest::newRow("data folder") << Kind::DataFolder << QString();
     }
     void everyScreen()
     {

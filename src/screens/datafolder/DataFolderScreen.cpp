@@ -2,12 +2,14 @@
 
 #include "core/DataFolder.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/widgets/ElidedLabel.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "services/AppContext.h"
 
+#include <QBoxLayout>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -39,22 +41,22 @@ QString shownPath(const QString &folder)
     return QDir::toNativeSeparators(QDir::cleanPath(folder));
 }
 
-QLabel *label(const QString &name, const QString &text, const QFont &font, QRect geometry, QWidget *parent)
+QLabel *label(const QString &name, const QString &text, const QFont &font, QWidget *parent)
 {
     auto *made = new QLabel(text, parent);
     made->setObjectName(name);
     made->setFont(font);
-    made->setGeometry(geometry);
     return made;
 }
 
-QPushButton *button(const QString &name, const QString &text, QRect geometry, QWidget *parent)
+QPushButton *button(const QString &name, const QString &text, QSize designSize, QWidget *parent)
 {
     auto *made = new QPushButton(text, parent);
     made->setObjectName(name);
     made->setFont(look::verdana(10, true));
-    made->setGeometry(geometry);
     made->setCursor(Qt::PointingHandCursor);
+    look::setDesignMinimumSize(made, designSize);
+    look::setTouchTarget(made);
     return made;
 }
 
@@ -66,54 +68,92 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
           return QFileDialog::getExistingDirectory(parent, QStringLiteral("Scegli la cartella dei dati"), start);
       })
 {
+    auto *window = new QVBoxLayout(this);
+    look::setDesignSpacing(window, 0, QMargins(16, 14, 16, 14));
     auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
-    panel->setGeometry(16, 14, 568, 402);
     panel->setRadius(12);
     panel->setBorder(look::panelBorder());
+    window->addWidget(panel);
+    auto *column = new QVBoxLayout(panel);
+    look::setDesignSpacing(column, 10, QMargins(18, 14, 20, 16));
 
+    // The folder picture beside the title and what the folder is for.
     auto *imgCartella = new PaintedPicture(
         QStringLiteral("imgCartella"), QStringLiteral("Cartella dei dati"),
         [](QPainter &painter, const QRectF &area) { art::paintEmoji(painter, area, QStringLiteral("\U0001F4C2")); },
         panel);
-    imgCartella->setGeometry(18, 16, 60, 60);
-    auto *lblTitolo = label(QStringLiteral("lblTitolo"), QStringLiteral("Cartella dei dati"), look::verdana(14, true),
-                            QRect(92, 16, 456, 30), panel);
+    imgCartella->setDesignSize(QSizeF(60, 60));
+    imgCartella->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto *lblTitolo =
+        label(QStringLiteral("lblTitolo"), QStringLiteral("Cartella dei dati"), look::verdana(14, true), panel);
     look::setRole(lblTitolo, look::Role::Title);
     auto *lblSpiegazione = label(QStringLiteral("lblSpiegazione"),
                                  QStringLiteral("Qui Brisella tiene listini, elenco dei tavoli, comande in archivio, "
                                                 "impostazioni e password. Più casse possono usare la stessa "
                                                 "cartella condivisa in rete."),
-                                 look::verdana(9), QRect(92, 46, 456, 48), panel);
+                                 look::verdana(9), panel);
     lblSpiegazione->setWordWrap(true);
+    auto *head = new QHBoxLayout;
+    look::setDesignSpacing(head, 14);
+    head->addWidget(imgCartella, 0, Qt::AlignTop);
+    auto *words = new QVBoxLayout;
+    look::setDesignSpacing(words, 2);
+    words->addWidget(lblTitolo);
+    words->addWidget(lblSpiegazione);
+    head->addLayout(words, 1);
+    column->addLayout(head);
 
-    label(QStringLiteral("lblInUso"), QStringLiteral("Cartella in uso:"), look::verdana(10, true),
-          QRect(18, 104, 530, 22), panel);
+    // The folder in use and why.
+    auto *inUse = new QVBoxLayout;
+    look::setDesignSpacing(inUse, 2);
+    column->addLayout(inUse);
+    inUse->addWidget(
+        label(QStringLiteral("lblInUso"), QStringLiteral("Cartella in uso:"), look::verdana(10, true), panel));
     m_lblCartellaInUso = new ElidedLabel(QStringLiteral("lblCartellaInUso"), shownPath(context.programFolder), panel);
     m_lblCartellaInUso->setFont(look::verdana(10));
-    m_lblCartellaInUso->setGeometry(18, 128, 530, 22);
-    auto *lblOrigine = label(QStringLiteral("lblOrigine"), sourceText(context.programFolderSource), look::verdana(9),
-                             QRect(18, 150, 530, 20), panel);
+    inUse->addWidget(m_lblCartellaInUso);
+    auto *lblOrigine =
+        label(QStringLiteral("lblOrigine"), sourceText(context.programFolderSource), look::verdana(9), panel);
     lblOrigine->setWordWrap(true);
+    inUse->addWidget(lblOrigine);
 
-    label(QStringLiteral("lblNuova"), QStringLiteral("Nuova cartella:"), look::verdana(10, true),
-          QRect(18, 184, 530, 22), panel);
+    // The new folder and what it holds, then the commands.
+    auto *newFolder = new QVBoxLayout;
+    look::setDesignSpacing(newFolder, 4);
+    column->addLayout(newFolder, 1);
+    newFolder->addWidget(
+        label(QStringLiteral("lblNuova"), QStringLiteral("Nuova cartella:"), look::verdana(10, true), panel));
     m_txtCartella = new QLineEdit(panel);
     m_txtCartella->setObjectName(QStringLiteral("txtCartella"));
     m_txtCartella->setAccessibleName(QStringLiteral("Nuova cartella"));
     m_txtCartella->setReadOnly(true);
     m_txtCartella->setFont(look::verdana(10));
-    m_txtCartella->setGeometry(18, 210, 396, 32);
-    auto *cmdSfoglia =
-        button(QStringLiteral("cmdSfoglia"), QStringLiteral("Sfoglia..."), QRect(424, 208, 124, 36), panel);
-    m_lblEsito = label(QStringLiteral("lblEsito"), QString(), look::verdana(9), QRect(18, 250, 530, 72), panel);
+    look::setDesignMinimumSize(m_txtCartella, QSize(-1, 32));
+    auto *cmdSfoglia = button(QStringLiteral("cmdSfoglia"), QStringLiteral("Sfoglia..."), QSize(124, 36), panel);
+    auto *pick = new QHBoxLayout;
+    look::setDesignSpacing(pick, 10);
+    pick->addWidget(m_txtCartella, 1);
+    pick->addWidget(cmdSfoglia);
+    newFolder->addLayout(pick);
+    m_lblEsito = label(QStringLiteral("lblEsito"), QString(), look::verdana(9), panel);
     m_lblEsito->setWordWrap(true);
     m_lblEsito->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the few lines that tell what a picked folder holds.
+    look::setDesignMinimumSize(m_lblEsito, QSize(-1, 46));
+    newFolder->addWidget(m_lblEsito, 1);
 
-    auto *cmdPredefinita = button(QStringLiteral("cmdPredefinita"), QStringLiteral("Cartella predefinita"),
-                                  QRect(18, 340, 200, 42), panel);
-    m_cmdSalva = button(QStringLiteral("cmdSalva"), QStringLiteral("Salva"), QRect(300, 340, 120, 42), panel);
+    auto *cmdPredefinita =
+        button(QStringLiteral("cmdPredefinita"), QStringLiteral("Cartella predefinita"), QSize(200, 42), panel);
+    m_cmdSalva = button(QStringLiteral("cmdSalva"), QStringLiteral("Salva"), QSize(120, 42), panel);
     m_cmdSalva->setEnabled(false);
-    auto *btnChiudi = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(428, 340, 120, 42), panel);
+    auto *btnChiudi = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QSize(120, 42), panel);
+    auto *commands = new QHBoxLayout;
+    look::setDesignSpacing(commands, look::kGap);
+    commands->addWidget(cmdPredefinita);
+    commands->addStretch(1);
+    commands->addWidget(m_cmdSalva);
+    commands->addWidget(btnChiudi);
+    column->addLayout(commands);
 
     connect(cmdSfoglia, &QPushButton::clicked, this, &DataFolderScreen::cmdSfogliaClick);
     connect(m_cmdSalva, &QPushButton::clicked, this, &DataFolderScreen::cmdSalvaClick);
