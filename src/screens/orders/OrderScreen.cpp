@@ -8,6 +8,7 @@
 #include "core/OrderLine.h"
 #include "core/TextHelpers.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "report/OrderPrint.h"
 #include "screens/art/Artwork.h"
 #include "screens/frame/ModalScreen.h"
@@ -22,13 +23,18 @@
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PictureButton.h"
+#include "screens/widgets/TouchRows.h"
 #include "services/AppContext.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QVBoxLayout>
 
 namespace brisella {
 
@@ -44,7 +50,28 @@ const QString kSendNeedsTableMessage = QStringLiteral(
 const QString kSendNeedsLinesMessage = QStringLiteral(
     "Attenzione: per inviare la comanda in cucina tramite WhatsApp è necessario indicare almeno una portata.");
 
-PaintedPicture *addFieldTitle(QWidget *parent, const QString &objectName, const QString &words, QRect geometry,
+// The categories' tiles: their least size, in design pixels, and the rows of three they stand in.
+constexpr QSize kTileSize(96, 110);
+constexpr int kTileColumns = 3;
+constexpr int kTileGap = 6;
+// The sample the date and time fields are sized for, and the room their frame and padding take.
+const QString kDateSample = QStringLiteral("00/00/0000");
+const QString kTimeSample = QStringLiteral("00:00:00");
+constexpr int kFieldFrame = 30;
+// The command pictures stand close together on their panel, as one row of keys, each on its
+// own frame.
+constexpr int kCommandGap = 4;
+constexpr int kCommandPadding = 6;
+// The heights of the fields and of the buttons under the list, and the total's least size.
+constexpr int kFieldHeight = 36;
+constexpr int kBottomHeight = 44;
+constexpr int kTotalWidth = 160;
+constexpr int kTotalHeight = 40;
+// The screen is drawn for the design desktop: it never squeezes its tiles and list below
+// about that room, and scrolls instead on a window smaller than the smallest scale allows.
+constexpr QSize kLeastRoom(960, 690);
+
+PaintedPicture *addFieldTitle(QWidget *parent, const QString &objectName, const QString &words,
                               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto *title = new PaintedPicture(
@@ -53,21 +80,37 @@ PaintedPicture *addFieldTitle(QWidget *parent, const QString &objectName, const 
             art::paintTitle(p, r, words, 17, look::deepBlue(), alignment);
         },
         parent);
-    title->setGeometry(geometry);
+    title->setDesignSize(art::titleSize(words, 17));
     return title;
 }
 
-QLineEdit *addEdit(QWidget *parent, const QString &objectName, QRect geometry, Qt::Alignment alignment, bool readOnly)
+QLineEdit *addEdit(QWidget *parent, const QString &objectName, Qt::Alignment alignment, bool readOnly)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(objectName);
     edit->setFont(look::verdana(12, true));
     edit->setAlignment(alignment);
     edit->setReadOnly(readOnly);
-    edit->setGeometry(geometry);
     if (readOnly)
         edit->setFocusPolicy(Qt::ClickFocus);
     return edit;
+}
+
+// A read-only field as wide as the text it shows, at its design font: it grows with the window.
+void fitFieldTo(QLineEdit *edit, const QString &sample)
+{
+    const int width = QFontMetrics(look::designFont(edit)).horizontalAdvance(sample) + kFieldFrame;
+    look::setDesignMinimumSize(edit, QSize(width, kFieldHeight));
+    edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QVBoxLayout *panelLayout(QWidget *panel)
+{
+    auto *layout = new QVBoxLayout(panel);
+    look::setDesignSpacing(
+        layout, look::kGap,
+        QMargins(look::kPanelPadding, look::kPanelPadding, look::kPanelPadding, look::kPanelPadding));
+    return layout;
 }
 
 } // namespace
@@ -78,48 +121,82 @@ OrderScreen::OrderScreen(AppContext &context, ScreenRegistry &registry)
 {
     // Status bar first, so every control built after it can register its hint.
     const StatusBar status = addStatusBar(container(), kReadyText);
-    status.strip->setGeometry(0, 681, 1016, 32);
     m_hints = new StatusHints(this, status.label, status.strip);
 
+    // The background clears the status text. The panels on it take no hint of their own:
+    // what lies under the pointer decides, so that reaching a field on a panel keeps the
+    // last hint, as every field does.
     setHint(this, QString());
     setHint(container(), QString());
-    buildCategories();
-    buildCommands();
-    buildOrderPanel();
+
+    // The categories at the left, the commands over the order at the right; the room a larger
+    // display brings goes to the tiles and to the order's lines.
+    auto *work = new QHBoxLayout;
+    look::setDesignSpacing(
+        work, look::kPanelPadding,
+        QMargins(look::kScreenMargin, look::kPanelPadding, look::kScreenMargin, look::kPanelPadding));
+    work->addWidget(buildCategories(), 1);
+    auto *orderSide = new QVBoxLayout;
+    look::setDesignSpacing(orderSide, look::kPanelPadding);
+    orderSide->addWidget(buildCommands());
+    orderSide->addWidget(buildOrderPanel(), 1);
+    work->addLayout(orderSide, 2);
+
+    look::setDesignMinimumSize(container(), kLeastRoom);
+    auto *screen = new QVBoxLayout(container());
+    look::setDesignSpacing(screen, 0);
+    screen->addLayout(work, 1);
+    screen->addWidget(status.strip);
 }
 
-void OrderScreen::buildCategories()
+QWidget *OrderScreen::buildCategories()
 {
-    GradientPanel *sfoPortate =
-        placed(addWorkPanel(container(), QStringLiteral("sfoPortate")), QRect(12, 10, 330, 662));
-    setHint(sfoPortate, QString());
-    auto *icoIstruzioni01 = new PaintedPicture(
-        QStringLiteral("icoIstruzioni01"), QStringLiteral("Usare le icone per aggiungere le portate"),
-        [](QPainter &p, const QRectF &r) {
-            art::paintTitle(p, r, QStringLiteral("Usare le icone per aggiungere le portate"), 13, look::deepBlue());
-        },
-        container());
-    icoIstruzioni01->setGeometry(18, 16, 318, 34);
-    setHint(icoIstruzioni01, QString());
+    GradientPanel *sfoPortate = addWorkPanel(container(), QStringLiteral("sfoPortate"));
+    QVBoxLayout *layout = panelLayout(sfoPortate);
 
-    const QSize tileSize(100, 146);
+    const QString instructions = QStringLiteral("Usare le icone per aggiungere le portate");
+    auto *icoIstruzioni01 = new PaintedPicture(
+        QStringLiteral("icoIstruzioni01"), instructions,
+        [instructions](QPainter &p, const QRectF &r) { art::paintTitle(p, r, instructions, 13, look::deepBlue()); },
+        sfoPortate);
+    icoIstruzioni01->setDesignSize(art::titleSize(instructions, 13));
+    setHint(icoIstruzioni01, QString());
+    layout->addWidget(icoIstruzioni01);
+
+    auto *tiles = new QGridLayout;
+    look::setDesignSpacing(tiles, kTileGap);
+    QList<CategoryTile *> made;
+    QSize least = kTileSize;
     int index = 0;
     for (const CourseCategory &category : courseCategories()) {
-        auto *tile = new CategoryTile(category, tileSize, container());
-        tile->move(22 + (index % 3) * (tileSize.width() + 5), 58 + (index / 3) * (tileSize.height() + 8));
+        auto *tile = new CategoryTile(category, kTileSize, sfoPortate);
+        least = least.expandedTo(tile->minimumSizeHint());
+        tiles->addWidget(tile, index / kTileColumns, index % kTileColumns);
         setHint(tile, QString());
         setHint(tile->photo(), category.orderHint);
         setHint(tile->label(), category.orderHint);
         connect(tile, &CategoryTile::activated, this, [this, &category] { openCourseImport(category); });
+        made.append(tile);
         ++index;
     }
+    // One size for every tile, as large as the longest words need: the least size a finger
+    // needs would otherwise hide what a tile's words need, and the grid could squeeze them.
+    for (CategoryTile *tile : made)
+        look::setDesignMinimumSize(tile, least);
+    for (int column = 0; column < kTileColumns; ++column)
+        tiles->setColumnStretch(column, 1);
+    for (int row = 0; row < tiles->rowCount(); ++row)
+        tiles->setRowStretch(row, 1);
+    layout->addLayout(tiles, 1);
+    return sfoPortate;
 }
 
-void OrderScreen::buildCommands()
+QWidget *OrderScreen::buildCommands()
 {
-    GradientPanel *shpContainer =
-        placed(addWorkPanel(container(), QStringLiteral("shpContainer")), QRect(352, 10, 652, 100));
-    setHint(shpContainer, QString());
+    GradientPanel *shpContainer = addWorkPanel(container(), QStringLiteral("shpContainer"));
+    auto *row = new QHBoxLayout(shpContainer);
+    look::setDesignSpacing(row, kCommandGap,
+                           QMargins(kCommandPadding, kCommandPadding, kCommandPadding, kCommandPadding));
 
     struct Command
     {
@@ -128,91 +205,122 @@ void OrderScreen::buildCommands()
         QString emoji;
         QString hint;
         void (OrderScreen::*handler)();
-        int x;
     };
-    const Command commands[] = {
-        {"Salva", QStringLiteral("Salva"), QStringLiteral("\U0001F4BE"), QStringLiteral("Salva la comanda."),
-         &OrderScreen::cmdSalvaClick, 362},
-        {"Stampa", QStringLiteral("Stampa"), QStringLiteral("\U0001F5A8\uFE0F"), QStringLiteral("Stampa la comanda."),
-         &OrderScreen::cmdStampaClick, 456},
-        {"Invia", QStringLiteral("Invia"), QStringLiteral("\U0001F4F2"),
-         QStringLiteral("Invia la comanda in cucina tramite WhatsApp."), &OrderScreen::cmdInviaClick, 550},
-        {"Chiudi", QStringLiteral("Chiudi"), QString(), QStringLiteral("Chiudi questa schermata di lavoro."),
-         &OrderScreen::cmdChiudiClick, 910},
-    };
-    for (const Command &command : commands) {
+    const auto addCommand = [this, shpContainer, row](const Command &command) {
         const FramedCommand framed =
-            addFramedCommand(container(), QString::fromLatin1(command.name), command.word, command.emoji);
-        framed.frame->setGeometry(command.x - 4, 20 - 4, 92, 88);
+            addFramedCommand(shpContainer, QString::fromLatin1(command.name), command.word, command.emoji);
         setHint(framed.frame, QString());
         setHint(framed.button, command.hint);
         connect(framed.button, &PictureButton::clicked, this, command.handler);
-    }
+        row->addWidget(framed.frame);
+    };
+    const Command commands[] = {
+        {"Salva", QStringLiteral("Salva"), QStringLiteral("\U0001F4BE"), QStringLiteral("Salva la comanda."),
+         &OrderScreen::cmdSalvaClick},
+        {"Stampa", QStringLiteral("Stampa"), QStringLiteral("\U0001F5A8\uFE0F"), QStringLiteral("Stampa la comanda."),
+         &OrderScreen::cmdStampaClick},
+        {"Invia", QStringLiteral("Invia"), QStringLiteral("\U0001F4F2"),
+         QStringLiteral("Invia la comanda in cucina tramite WhatsApp."), &OrderScreen::cmdInviaClick},
+    };
+    for (const Command &command : commands)
+        addCommand(command);
+    // Room for the row to take more commands; what is left stays between them and the
+    // moment of the order.
+    row->addStretch(1);
 
-    setHint(addFieldTitle(container(), QStringLiteral("titData"), QStringLiteral("Data"), QRect(648, 18, 124, 24),
-                          Qt::AlignCenter),
-            QString());
-    m_txtData = addEdit(container(), QStringLiteral("txtData"), QRect(648, 46, 124, 36), Qt::AlignCenter, true);
-    setHint(addFieldTitle(container(), QStringLiteral("titOra"), QStringLiteral("Ora"), QRect(780, 18, 116, 24),
-                          Qt::AlignCenter),
-            QString());
-    m_txtOra = addEdit(container(), QStringLiteral("txtOra"), QRect(780, 46, 116, 36), Qt::AlignCenter, true);
+    auto *moment = new QGridLayout;
+    look::setDesignSpacing(moment, look::kGap);
+    PaintedPicture *titData = addFieldTitle(shpContainer, QStringLiteral("titData"), QStringLiteral("Data"));
+    setHint(titData, QString());
+    m_txtData = addEdit(shpContainer, QStringLiteral("txtData"), Qt::AlignCenter, true);
+    fitFieldTo(m_txtData, kDateSample);
+    PaintedPicture *titOra = addFieldTitle(shpContainer, QStringLiteral("titOra"), QStringLiteral("Ora"));
+    setHint(titOra, QString());
+    m_txtOra = addEdit(shpContainer, QStringLiteral("txtOra"), Qt::AlignCenter, true);
+    fitFieldTo(m_txtOra, kTimeSample);
+    moment->addWidget(titData, 0, 0);
+    moment->addWidget(m_txtData, 0, 1);
+    moment->addWidget(titOra, 1, 0);
+    moment->addWidget(m_txtOra, 1, 1);
+    row->addLayout(moment);
+
+    addCommand({"Chiudi", QStringLiteral("Chiudi"), QString(), QStringLiteral("Chiudi questa schermata di lavoro."),
+                &OrderScreen::cmdChiudiClick});
+    return shpContainer;
 }
 
-void OrderScreen::buildOrderPanel()
+QWidget *OrderScreen::buildOrderPanel()
 {
-    GradientPanel *sfoComanda =
-        placed(addWorkPanel(container(), QStringLiteral("sfoComanda")), QRect(352, 118, 652, 554));
-    setHint(sfoComanda, QString());
+    GradientPanel *sfoComanda = addWorkPanel(container(), QStringLiteral("sfoComanda"));
+    QVBoxLayout *layout = panelLayout(sfoComanda);
 
-    setHint(addFieldTitle(container(), QStringLiteral("titTavolo"), QStringLiteral("Tavolo"), QRect(364, 128, 84, 36)),
-            QString());
+    PaintedPicture *titTavolo = addFieldTitle(sfoComanda, QStringLiteral("titTavolo"), QStringLiteral("Tavolo"));
+    setHint(titTavolo, QString());
     // The table becomes part of the archive file name and goes into the table list's
     // Windows-1252 world: the characters a file name may not hold cannot be typed, and a
     // paste bringing them, or characters the files cannot hold, is refused with a word.
-    m_txtTavolo = new EntryField(QStringLiteral("txtTavolo"), static_cast<int>(kTableNameMaxLength), container());
+    m_txtTavolo = new EntryField(QStringLiteral("txtTavolo"), static_cast<int>(kTableNameMaxLength), sfoComanda);
     m_txtTavolo->setFont(look::verdana(12, true));
-    m_txtTavolo->setGeometry(450, 128, 392, 36);
+    look::setDesignMinimumSize(m_txtTavolo, QSize(-1, kFieldHeight));
     m_txtTavolo->setRefusedCharacters(kFileNameForbiddenCharacters.toString());
     m_txtTavolo->setTableNameOnly(true);
     m_txtTavolo->setStorableOnly(true);
     connect(m_txtTavolo, &EntryField::insertionRefused, this,
             [this](const QString &message) { m_context.messages.warning(message); });
+    const QString importWords = QStringLiteral("<< Importa");
     auto *impTavolo = new PictureButton(
-        QStringLiteral("impTavolo"), QStringLiteral("<< Importa"),
-        [](QPainter &p, const QRectF &r) {
-            art::paintWordButton(p, r, QString(), QStringLiteral("<< Importa"), look::warmOrange(), Qt::white, 16);
+        QStringLiteral("impTavolo"), importWords,
+        [importWords](QPainter &p, const QRectF &r) {
+            art::paintWordButton(p, r, QString(), importWords, look::warmOrange(), Qt::white, 16);
         },
-        container());
-    impTavolo->setGeometry(850, 128, 142, 36);
+        sfoComanda);
+    impTavolo->setDesignSize(art::wordButtonSize(QString(), importWords, 16, kFieldHeight));
     setHint(impTavolo, QStringLiteral("Importa i dati dall'elenco dei tavoli."));
     connect(impTavolo, &PictureButton::clicked, this, &OrderScreen::impTavoloClick);
+    auto *tableRow = new QHBoxLayout;
+    look::setDesignSpacing(tableRow, look::kGap);
+    tableRow->addWidget(titTavolo);
+    tableRow->addWidget(m_txtTavolo, 1);
+    tableRow->addWidget(impTavolo);
+    layout->addLayout(tableRow);
 
-    m_lstRecords = new QListWidget(container());
+    // The order's lines take the room the panel has; the items take the list's font, so
+    // that they grow with the window.
+    m_lstRecords = new QListWidget(sfoComanda);
     m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
     m_lstRecords->setFont(look::courierNew(12));
-    m_lstRecords->setGeometry(364, 174, 628, 430);
     m_lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstRecords->setUniformItemSizes(true);
     m_lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    makeRowsTouchFriendly(m_lstRecords);
     setHint(m_lstRecords, QString());
     setHint(m_lstRecords->viewport(), QString());
+    layout->addWidget(m_lstRecords, 1);
 
+    const QString deleteEmoji = QStringLiteral("\U0001F5D1\uFE0F");
+    const QString deleteWords = QStringLiteral("Elimina voce");
     auto *btnElimina = new PictureButton(
-        QStringLiteral("btnElimina"), QStringLiteral("Elimina voce"),
-        [](QPainter &p, const QRectF &r) {
-            art::paintWordButton(p, r, QStringLiteral("\U0001F5D1\uFE0F"), QStringLiteral("Elimina voce"),
-                                 look::buttonGrey(), look::textDark(), 15);
+        QStringLiteral("btnElimina"), deleteWords,
+        [deleteEmoji, deleteWords](QPainter &p, const QRectF &r) {
+            art::paintWordButton(p, r, deleteEmoji, deleteWords, look::buttonGrey(), look::textDark(), 15);
         },
-        container());
-    btnElimina->setGeometry(364, 616, 180, 44);
+        sfoComanda);
+    btnElimina->setDesignSize(art::wordButtonSize(deleteEmoji, deleteWords, 15, kBottomHeight));
     setHint(btnElimina, QStringLiteral("Elimina dall'elenco la voce selezionata."));
     connect(btnElimina, &PictureButton::clicked, this, &OrderScreen::btnEliminaClick);
 
-    PictureButton *btnTotale = placed(addTotalButton(container()), QRect(628, 616, 196, 44));
+    PictureButton *btnTotale = addTotalButton(sfoComanda);
     setHint(btnTotale, QStringLiteral("Calcola il totale complessivo della comanda."));
     connect(btnTotale, &PictureButton::clicked, this, &OrderScreen::btnTotaleClick);
-    m_txtTotale = placed(addTotalField(container()), QRect(832, 618, 160, 40));
+    m_txtTotale = addTotalField(sfoComanda);
+    look::setDesignMinimumSize(m_txtTotale, QSize(kTotalWidth, kTotalHeight));
+    auto *bottomRow = new QHBoxLayout;
+    look::setDesignSpacing(bottomRow, look::kGap);
+    bottomRow->addWidget(btnElimina);
+    bottomRow->addStretch(1);
+    bottomRow->addWidget(btnTotale);
+    bottomRow->addWidget(m_txtTotale);
+    layout->addLayout(bottomRow);
 
     m_lstRecords->installEventFilter(this);
 
@@ -220,6 +328,7 @@ void OrderScreen::buildOrderPanel()
     setTabOrder(impTavolo, m_lstRecords);
     setTabOrder(m_lstRecords, btnElimina);
     setTabOrder(btnElimina, btnTotale);
+    return sfoComanda;
 }
 
 void OrderScreen::setHint(QWidget *control, const QString &hint)
@@ -236,6 +345,14 @@ bool OrderScreen::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return MaximisedScreen::eventFilter(watched, event);
+}
+
+void OrderScreen::resizeEvent(QResizeEvent *event)
+{
+    MaximisedScreen::resizeEvent(event);
+    // A new size may bring a new scale, and with it new sizes for every control: they are
+    // laid out at once, so that a click lands on what the screen shows from the first moment.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void OrderScreen::showEvent(QShowEvent *event)
@@ -257,7 +374,6 @@ void OrderScreen::showEvent(QShowEvent *event)
 void OrderScreen::importOrderLine(const QString &orderLine)
 {
     auto *item = new QListWidgetItem(orderLine);
-    item->setFont(look::courierNew(12));
     item->setForeground(Qt::black);
     m_lstRecords->addItem(item);
     m_lstRecords->scrollToItem(item);

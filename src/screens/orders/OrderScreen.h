@@ -48,13 +48,15 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildCommands();
-    void buildCategories();
-    void buildOrderPanel();
+    // Each builds one panel of the screen and hands it to the screen's layout.
+    QWidget *buildCommands();
+    QWidget *buildCategories();
+    QWidget *buildOrderPanel();
     // The status text shown while the pointer is over the control (empty clears it).
     void setHint(QWidget *control, const QString &hint);
     void openDispatch(const QString &subject, const QString &message);
