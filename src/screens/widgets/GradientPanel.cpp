@@ -1,5 +1,7 @@
 #include "screens/widgets/GradientPanel.h"
 
+#include "look/Scale.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -39,7 +41,9 @@ void GradientPanel::paintEvent(QPaintEvent *)
         painter.setPen(QPen(m_border, m_borderWidth));
     else
         painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(area, m_radius, m_radius);
+    // The corners are rounded in design pixels, so they keep their look at every scale.
+    const qreal radius = m_radius * look::scaleOf(this);
+    painter.drawRoundedRect(area, radius, radius);
 }
 
 } // namespace brisella

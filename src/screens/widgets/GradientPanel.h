@@ -13,6 +13,7 @@ class GradientPanel : public QWidget
 public:
     GradientPanel(const QString &objectName, QColor top, QColor bottom, QWidget *parent);
 
+    // The corners' radius, in design pixels.
     void setRadius(qreal radius);
     void setBorder(QColor colour, qreal width = 1.0);
 
