@@ -273,7 +273,9 @@ private Q_SLOTS:
     void categoryTilesInTwoRowsOfSixInTheFixedOrder()
     {
         Program program;
-        QWidget *menu = program.registry->frmMenuListini();
+        // The tiles are laid out in the shown menu.
+        QWidget *menu = showPersistentScreen(program, u"frmMenuListini"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
         const auto categories = courseCategories();
         for (std::size_t i = 0; i < categories.size(); ++i) {
             const QString key = categories[i].key;

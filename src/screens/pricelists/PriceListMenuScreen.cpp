@@ -14,9 +14,19 @@
 #include "screens/widgets/TextLink.h"
 #include "services/AppContext.h"
 
-#include <QLabel>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace brisella {
+
+namespace {
+
+// A category tile's least size, in design pixels.
+constexpr QSize kTileSize(146, 172);
+constexpr int kTilesPerRow = 6;
+
+} // namespace
 
 PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &registry)
     : MenuScreen(QStringLiteral("frmMenuListini"), QStringLiteral(" Brisella - Menu Portate"), registry),
@@ -34,30 +44,36 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
                true});
 
     auto *tiles = new GradientPanel(QStringLiteral("bkgSelezione"), look::veilWhite(), look::veilWhite(), panel);
-    tiles->setGeometry(16, 168, 984, 388);
     tiles->setRadius(12);
     tiles->setBorder(look::panelBorder());
 
-    const QSize tileSize(150, 172);
-    int index = 0;
-    for (const CourseCategory &category : courseCategories()) {
-        auto *tile = new CategoryTile(category, tileSize, panel);
-        const int column = index % 6;
-        const int row = index / 6;
-        tile->move(23 + column * (tileSize.width() + 14), 180 + row * (tileSize.height() + 16));
+    // Two rows of six tiles, in the categories' order; the tiles share whatever room the
+    // display gives the panel.
+    auto *grid = new QGridLayout(tiles);
+    look::setDesignSpacing(grid, 12, QMargins(8, 12, 8, 12));
+    const auto categories = courseCategories();
+    for (std::size_t index = 0; index < categories.size(); ++index) {
+        auto *tile = new CategoryTile(categories[index], kTileSize, tiles);
+        grid->addWidget(tile, static_cast<int>(index / kTilesPerRow), static_cast<int>(index % kTilesPerRow));
         connect(tile, &CategoryTile::activated, this, [this, tile] { openPriceList(tile); });
-        ++index;
     }
+    for (int column = 0; column < kTilesPerRow; ++column)
+        grid->setColumnStretch(column, 1);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        grid->setRowStretch(row, 1);
+    body()->addWidget(tiles, 1);
 
     auto *imgTavoli = new PictureButton(
         QStringLiteral("imgTavoli"), QStringLiteral("Gestione elenco tavoli"),
         [](QPainter &p, const QRectF &r) { art::paintIcon(p, r, art::Icon::Table); }, panel);
-    imgTavoli->setGeometry(384, 566, 40, 40);
+    imgTavoli->setDesignSize(QSizeF(40, 40));
     m_lnkTavoli =
         new TextLink(QStringLiteral("lnkTavoli"), QStringLiteral("Gestione elenco tavoli"), look::tahoma(14), panel);
-    m_lnkTavoli->setGeometry(432, 568, 260, 36);
     m_lnkTavoli->attachIcon(imgTavoli);
     connect(m_lnkTavoli, &TextLink::clicked, this, &PriceListMenuScreen::lnkTavoliClick);
+    // The table list's link and its picture, between "Guida" and "Esci".
+    bottomMiddle()->addWidget(imgTavoli, 0, Qt::AlignVCenter);
+    bottomMiddle()->addWidget(m_lnkTavoli, 0, Qt::AlignVCenter);
 
     connect(guida(), &PictureButton::clicked, this, &PriceListMenuScreen::imgGuidaClick);
 }
