@@ -153,6 +153,8 @@ private Q_SLOTS:
                  keepsText ? QStringLiteral("benvenutocassa") : QString());
     }
 
+    // Each frame shows while its field has the focus, around the field wherever the window's
+    // layout has put it.
     void highlightFramesFollowTheFocus()
     {
         Program program;
@@ -160,6 +162,7 @@ private Q_SLOTS:
         QVERIFY(activate(login));
         QWidget *frame = child<QWidget>(login, QStringLiteral("effPassword"));
         QVERIFY(frame->isVisible());
+        QVERIFY(frame->geometry().contains(field(login, QStringLiteral("txtPassword"))->geometry(), true));
         field(login, QStringLiteral("txtPassword"))->clearFocus();
         QVERIFY(!frame->isVisible());
 
@@ -170,6 +173,9 @@ private Q_SLOTS:
                                     QStringLiteral("Conferma")};
         for (const QString &focused : fields) {
             field(change, QStringLiteral("txt") + focused)->setFocus();
+            QVERIFY(child<QWidget>(change, QStringLiteral("eff") + focused)
+                        ->geometry()
+                        .contains(field(change, QStringLiteral("txt") + focused)->geometry(), true));
             for (const QString &name : fields)
                 QCOMPARE(child<QWidget>(change, QStringLiteral("eff") + name)->isVisible(), name == focused);
         }
