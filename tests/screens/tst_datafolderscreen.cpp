@@ -8,6 +8,7 @@
 #include "screens/widgets/ElidedLabel.h"
 #include "screens/widgets/TextLink.h"
 
+#include <QBoxLayout>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -96,6 +97,19 @@ private Q_SLOTS:
         QVERIFY(label.text().startsWith(u"/mnt/"_s));
         QVERIFY(label.text().endsWith(u"Cassa"_s));
         QCOMPARE(label.toolTip(), path);
+
+        // In a layout it asks for the whole path's width, but never makes its window that wide.
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        auto *inRow = new ElidedLabel(u"lblRiga"_s, path, &window);
+        row->addWidget(inRow);
+        const int whole = inRow->fontMetrics().horizontalAdvance(path);
+        QVERIFY(inRow->sizeHint().width() >= whole);
+        QVERIFY(window.minimumSizeHint().width() < whole / 4);
+        window.resize(window.sizeHint());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(inRow->text(), path);
     }
 
     void choosing_data()
