@@ -170,7 +170,8 @@ private Q_SLOTS:
         // commands, which uncover the screen underneath.
         QTest::newRow("price-list tile") << true << lists << QString() << u"btnPizze"_s << u"frmListino_Pizze"_s;
         QTest::newRow("price-list tile strip") << true << lists << QString() << u"cmdPizze"_s << u"frmListino_Pizze"_s;
-        QTest::newRow("table-list link") << true << lists << QString() << u"lnkTavoli"_s << u"frmElenco_Tavoli"_s;
+        // The link sits in the menu's bottom row, beyond the table list that opens in the middle.
+        QTest::newRow("table-list link") << true << lists << QString() << u"lnkTavoli"_s << u"frmMenuListini"_s;
         QTest::newRow("order screen category") << true << (orders + QStringList{u"frmMenuOrdinazioni:btnCrea"_s})
                                                << QString() << u"btnPrimi"_s << u"frmImportaPrimi"_s;
         QTest::newRow("order screen table pick") << true << (orders + QStringList{u"frmMenuOrdinazioni:btnCrea"_s})
