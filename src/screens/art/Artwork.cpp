@@ -342,6 +342,13 @@ void paintPickHeading(QPainter &painter, const QRectF &area, const QString &word
                Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+QSizeF pickHeadingSize(const QString &words, qreal height)
+{
+    // The photo, 1.2 times as wide as the heading is high, the gap, then the words.
+    const QSizeF title = titleSize(words, 30);
+    return {std::ceil(height * 1.2 + 18 + title.width()), qMax(height, title.height())};
+}
+
 namespace {
 
 // The font the list header's words start from, and the smallest it shrinks them to.

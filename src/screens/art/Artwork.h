@@ -97,6 +97,8 @@ QSizeF wordButtonSize(const QString &emoji, const QString &words, int pixelSize,
 QSizeF captionedSize(const QString &word, qreal height);
 QSizeF bannerSize(const QString &words, int pixelSize, qreal height);
 QSizeF titleSize(const QString &words, int pixelSize);
+// The pick screens' heading at the given height.
+QSizeF pickHeadingSize(const QString &words, qreal height);
 // The padlock picture and the icon heading at the given width or height; the information and
 // credits pictures at the width or height their window gives them.
 QSizeF padlockLogoSize(const QString &heading, const QStringList &lines, qreal width);

@@ -6,6 +6,7 @@
 #include "core/OrderLine.h"
 #include "core/TextHelpers.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/orders/PickScreenFrame.h"
 #include "screens/widgets/PaintedPicture.h"
@@ -14,11 +15,14 @@
 #include "services/AppContext.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace brisella {
 
@@ -28,8 +32,14 @@ const QString kInstructions =
     QStringLiteral("Selezionare il prodotto con un clic, regolare la quantità e premere il pulsante Importa dati");
 const QString kListPrefix = QStringLiteral("LISTINO PREZZI ");
 
-PaintedPicture *addFieldTitle(QWidget *panel, const QString &objectName, const QString &words, QRect geometry,
-                              Qt::Alignment alignment)
+// Design pixels: the fields' height, the quantity signs' side and the widths of the quantity
+// and the prices.
+constexpr int kFieldHeight = 38;
+constexpr qreal kSignSide = 38;
+constexpr int kPriceWidth = 125;
+constexpr int kQuantityWidth = 68;
+
+PaintedPicture *addFieldTitle(QWidget *panel, const QString &objectName, const QString &words, Qt::Alignment alignment)
 {
     auto *title = new PaintedPicture(
         objectName, words,
@@ -37,12 +47,12 @@ PaintedPicture *addFieldTitle(QWidget *panel, const QString &objectName, const Q
             art::paintTitle(painter, area, words, 14, look::deepBlue(), alignment | Qt::AlignBottom);
         },
         panel);
-    title->setGeometry(geometry);
+    title->setDesignSize(art::titleSize(words, 14));
     return title;
 }
 
-QLineEdit *addReadOnlyField(QWidget *panel, const QString &objectName, const QString &accessibleName, QRect geometry,
-                            Qt::Alignment alignment)
+QLineEdit *addReadOnlyField(QWidget *panel, const QString &objectName, const QString &accessibleName,
+                            Qt::Alignment alignment, int width)
 {
     auto *field = new QLineEdit(panel);
     field->setObjectName(objectName);
@@ -50,7 +60,11 @@ QLineEdit *addReadOnlyField(QWidget *panel, const QString &objectName, const QSt
     field->setReadOnly(true);
     field->setFont(look::verdana(12, true));
     field->setAlignment(alignment | Qt::AlignVCenter);
-    field->setGeometry(geometry);
+    // The quantity and the prices keep their width; the name takes the room left.
+    if (width > 0)
+        look::setDesignFixedSize(field, QSize(width, kFieldHeight));
+    else
+        look::setDesignMinimumSize(field, QSize(-1, kFieldHeight));
     // Nothing is typed here, so Tab passes these fields by; a click still lets the cashier
     // select and copy a text.
     field->setFocusPolicy(Qt::ClickFocus);
@@ -69,7 +83,7 @@ CourseImportScreen::CourseImportScreen(AppContext &context, const CourseCategory
 
     m_lstRecords = new SortedListBox(QStringLiteral("lstRecords"), look::courierNew(16), panel);
     m_lstRecords->setAccessibleName(QStringLiteral("Listino prezzi"));
-    m_lstRecords->setGeometry(14, 120, 806, 246);
+    frame.body->addWidget(m_lstRecords, 1);
     m_lstRecords->installEventFilter(this);
     m_lstRecords->viewport()->installEventFilter(this);
     // The arrow keys and type-ahead move the selection: each new selection picks as a click
@@ -81,7 +95,7 @@ CourseImportScreen::CourseImportScreen(AppContext &context, const CourseCategory
     // Enter on the list is taken by the key filter; a double click on a course imports it.
     connect(m_lstRecords, &QListWidget::itemDoubleClicked, this, &CourseImportScreen::btnImportaClick);
 
-    buildFields(panel);
+    buildFields(panel, frame.body);
 
     connect(frame.btnImporta, &QPushButton::clicked, this, &CourseImportScreen::btnImportaClick);
     connect(frame.btnChiudi, &QPushButton::clicked, this, &CourseImportScreen::btnChiudiClick);
@@ -102,38 +116,47 @@ QString CourseImportScreen::headingWords(const CourseCategory &category)
     return QStringLiteral("IMPORTAZIONE ") + words;
 }
 
-void CourseImportScreen::buildFields(QWidget *panel)
+void CourseImportScreen::buildFields(QWidget *panel, QVBoxLayout *body)
 {
-    const int titleTop = 374;
-    const int fieldTop = 400;
-    const int fieldHeight = 38;
-    addFieldTitle(panel, QStringLiteral("titQuant"), QStringLiteral("Quantità"), QRect(14, titleTop, 152, 24),
-                  Qt::AlignHCenter);
-    addFieldTitle(panel, QStringLiteral("titNome"), QStringLiteral("Nome"), QRect(180, titleTop, 370, 24),
-                  Qt::AlignLeft);
-    addFieldTitle(panel, QStringLiteral("titPrezzoUni"), QStringLiteral("Prezzo unitario"),
-                  QRect(560, titleTop, 125, 24), Qt::AlignRight);
-    addFieldTitle(panel, QStringLiteral("titPrezzoTot"), QStringLiteral("Prezzo totale"), QRect(695, titleTop, 125, 24),
-                  Qt::AlignRight);
-
     auto *btnMinus = new PictureButton(
         QStringLiteral("btnMinus"), QStringLiteral("Diminuisci la quantità"),
         [](QPainter &painter, const QRectF &area) { art::paintQuantitySign(painter, area, false); }, panel);
-    btnMinus->setGeometry(14, fieldTop, fieldHeight, fieldHeight);
-    m_txtQuant = addReadOnlyField(panel, QStringLiteral("txtQuant"), QStringLiteral("Quantità"),
-                                  QRect(56, fieldTop, 68, fieldHeight), Qt::AlignHCenter);
+    btnMinus->setDesignSize(QSizeF(kSignSide, kSignSide));
+    m_txtQuant = addReadOnlyField(panel, QStringLiteral("txtQuant"), QStringLiteral("Quantità"), Qt::AlignHCenter,
+                                  kQuantityWidth);
     auto *btnPlus = new PictureButton(
         QStringLiteral("btnPlus"), QStringLiteral("Aumenta la quantità"),
         [](QPainter &painter, const QRectF &area) { art::paintQuantitySign(painter, area, true); }, panel);
-    btnPlus->setGeometry(128, fieldTop, fieldHeight, fieldHeight);
+    btnPlus->setDesignSize(QSizeF(kSignSide, kSignSide));
     btnPlus->setToolTip(kQuantityLimitHint);
     m_txtQuant->setToolTip(kQuantityLimitHint);
-    m_txtNome = addReadOnlyField(panel, QStringLiteral("txtNome"), QStringLiteral("Nome"),
-                                 QRect(180, fieldTop, 370, fieldHeight), Qt::AlignLeft);
+    m_txtNome = addReadOnlyField(panel, QStringLiteral("txtNome"), QStringLiteral("Nome"), Qt::AlignLeft, 0);
     m_txtPrezzoUni = addReadOnlyField(panel, QStringLiteral("txtPrezzoUni"), QStringLiteral("Prezzo unitario"),
-                                      QRect(560, fieldTop, 125, fieldHeight), Qt::AlignRight);
+                                      Qt::AlignRight, kPriceWidth);
     m_txtPrezzoTot = addReadOnlyField(panel, QStringLiteral("txtPrezzoTot"), QStringLiteral("Prezzo totale"),
-                                      QRect(695, fieldTop, 125, fieldHeight), Qt::AlignRight);
+                                      Qt::AlignRight, kPriceWidth);
+
+    // Each title over its field; the quantity's title over its two signs and the field between them.
+    auto *quantity = new QHBoxLayout;
+    look::setDesignSpacing(quantity, 4);
+    quantity->addWidget(btnMinus);
+    quantity->addWidget(m_txtQuant, 1);
+    quantity->addWidget(btnPlus);
+    auto *fields = new QGridLayout;
+    look::setDesignSpacing(fields, look::kGap);
+    fields->addWidget(addFieldTitle(panel, QStringLiteral("titQuant"), QStringLiteral("Quantità"), Qt::AlignHCenter), 0,
+                      0);
+    fields->addWidget(addFieldTitle(panel, QStringLiteral("titNome"), QStringLiteral("Nome"), Qt::AlignLeft), 0, 1);
+    fields->addWidget(
+        addFieldTitle(panel, QStringLiteral("titPrezzoUni"), QStringLiteral("Prezzo unitario"), Qt::AlignRight), 0, 2);
+    fields->addWidget(
+        addFieldTitle(panel, QStringLiteral("titPrezzoTot"), QStringLiteral("Prezzo totale"), Qt::AlignRight), 0, 3);
+    fields->addLayout(quantity, 1, 0);
+    fields->addWidget(m_txtNome, 1, 1);
+    fields->addWidget(m_txtPrezzoUni, 1, 2);
+    fields->addWidget(m_txtPrezzoTot, 1, 3);
+    fields->setColumnStretch(1, 1);
+    body->addLayout(fields);
 
     connect(btnMinus, &PictureButton::clicked, this, &CourseImportScreen::btnMinusClick);
     connect(btnPlus, &PictureButton::clicked, this, &CourseImportScreen::btnPlusClick);

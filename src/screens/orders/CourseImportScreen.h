@@ -6,6 +6,7 @@
 #include <optional>
 
 class QLineEdit;
+class QVBoxLayout;
 
 namespace brisella {
 
@@ -68,7 +69,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildFields(QWidget *panel);
+    void buildFields(QWidget *panel, QVBoxLayout *body);
     void pickSelectedEntry();
     void updateAmount();
     bool handleListKey(const QKeyEvent *event);

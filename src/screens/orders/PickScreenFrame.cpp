@@ -1,33 +1,43 @@
 #include "screens/orders/PickScreenFrame.h"
 
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace brisella {
 
 namespace {
 
-// An information badge and one line of guidance, shrunk until it fits.
-void paintGuidance(QPainter &painter, const QRectF &area, const QString &words)
+// Design pixels: the heading's height, the buttons' least size, and the room around the
+// panel and inside it.
+constexpr qreal kHeadingHeight = 64;
+constexpr QSize kButtonSize(170, 44);
+constexpr int kWindowMargin = 14;
+constexpr int kInset = 13;
+
+art::InstructionStyle guidanceStyle()
 {
     art::InstructionStyle style;
     style.font = look::pixelFont(14);
     style.largestBadge = 24;
     style.gap = 10;
     style.smallestPixelSize = 9;
-    art::paintInstructions(painter, area, words, style);
+    return style;
 }
 
-QPushButton *addButton(QWidget *panel, const QString &objectName, const QString &words, int x)
+QPushButton *addButton(QWidget *panel, const QString &objectName, const QString &words)
 {
     auto *button = new QPushButton(words, panel);
     button->setObjectName(objectName);
-    button->setGeometry(x, 468, 170, 44);
+    look::setDesignMinimumSize(button, kButtonSize);
+    look::setTouchTarget(button);
     // A click on a button leaves the keyboard focus in the list, where the cashier picks.
     button->setFocusPolicy(Qt::TabFocus);
     return button;
@@ -39,29 +49,58 @@ PickScreenFrame buildPickScreenFrame(QWidget *screen, const QString &heading, co
                                      const QString &instructions)
 {
     auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, screen);
-    panel->setGeometry(14, 14, 834, 532);
     panel->setRadius(10);
     panel->setBorder(look::panelBorder());
+    auto *window = new QVBoxLayout(screen);
+    look::setDesignSpacing(window, 0, QMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin));
+    window->addWidget(panel);
 
     auto *shpTitolo = new GradientPanel(QStringLiteral("shpTitolo"), look::lightBlue(), Qt::white, panel);
-    shpTitolo->setGeometry(1, 1, 832, 80);
     shpTitolo->setRadius(9);
+    shpTitolo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *imgLogo = new PaintedPicture(
         QStringLiteral("imgLogo"), heading,
         [heading, emoji, tint](QPainter &painter, const QRectF &area) {
             art::paintPickHeading(painter, area, heading, emoji, tint);
         },
         shpTitolo);
-    imgLogo->setGeometry(12, 8, 808, 64);
+    imgLogo->setDesignSize(art::pickHeadingSize(heading, kHeadingHeight));
+    auto *band = new QHBoxLayout(shpTitolo);
+    look::setDesignSpacing(band, 0, QMargins(12, 8, 12, 8));
+    band->addWidget(imgLogo);
+
+    const art::InstructionStyle style = guidanceStyle();
     auto *icoIstruzioni = new PaintedPicture(
         QStringLiteral("icoIstruzioni"), instructions,
-        [instructions](QPainter &painter, const QRectF &area) { paintGuidance(painter, area, instructions); }, panel);
-    icoIstruzioni->setGeometry(14, 88, 806, 28);
+        [instructions, style](QPainter &painter, const QRectF &area) {
+            art::paintInstructions(painter, area, instructions, style);
+        },
+        panel);
+    icoIstruzioni->setDesignSize(art::instructionsSize(instructions, style));
 
     PickScreenFrame frame;
     frame.panel = panel;
-    frame.btnImporta = addButton(panel, QStringLiteral("btnImporta"), QStringLiteral("Importa dati"), 470);
-    frame.btnChiudi = addButton(panel, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), 650);
+    frame.body = new QVBoxLayout;
+    look::setDesignSpacing(frame.body, look::kGap);
+    frame.btnImporta = addButton(panel, QStringLiteral("btnImporta"), QStringLiteral("Importa dati"));
+    frame.btnChiudi = addButton(panel, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    auto *buttons = new QHBoxLayout;
+    // A little more room above the buttons than between the other rows.
+    look::setDesignSpacing(buttons, look::kPanelPadding, QMargins(0, look::kGap, 0, 0));
+    buttons->addStretch(1);
+    buttons->addWidget(frame.btnImporta);
+    buttons->addWidget(frame.btnChiudi);
+
+    // The band spans the panel inside its border; the rest keeps a margin from the edges.
+    auto *inside = new QVBoxLayout;
+    look::setDesignSpacing(inside, look::kGap, QMargins(kInset, look::kGap, kInset, kInset));
+    inside->addWidget(icoIstruzioni);
+    inside->addLayout(frame.body, 1);
+    inside->addLayout(buttons);
+    auto *column = new QVBoxLayout(panel);
+    look::setDesignSpacing(column, 0, QMargins(1, 1, 1, 1));
+    column->addWidget(shpTitolo);
+    column->addLayout(inside, 1);
     return frame;
 }
 

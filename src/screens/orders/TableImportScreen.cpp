@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace brisella {
 
@@ -28,11 +29,9 @@ TableImportScreen::TableImportScreen(AppContext &context, QWidget *owner)
       m_context(context)
 {
     const PickScreenFrame frame = buildPickScreenFrame(this, kHeading, kTableEmoji, kTableTint, kInstructions);
-    QWidget *panel = frame.panel;
-
-    m_lstRecords = new SortedListBox(QStringLiteral("lstRecords"), look::courierNew(16), panel);
+    m_lstRecords = new SortedListBox(QStringLiteral("lstRecords"), look::courierNew(16), frame.panel);
     m_lstRecords->setAccessibleName(QStringLiteral("Elenco tavoli"));
-    m_lstRecords->setGeometry(14, 120, 806, 334);
+    frame.body->addWidget(m_lstRecords, 1);
     // Enter on the list, or a double click on a table, does what "Importa dati" does.
     m_lstRecords->installEventFilter(this);
     connect(m_lstRecords, &QListWidget::itemDoubleClicked, this, &TableImportScreen::btnImportaClick);
