@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace brisella::art {
 
 namespace {
@@ -103,6 +105,30 @@ void paintSendKey(QPainter &painter, const QRectF &area, const QString &words)
     painter.setFont(font);
     const QRectF text(left + side + gap, pill.top(), textWidth + 2, pill.height());
     paintShadowedText(painter, text, Qt::AlignLeft | Qt::AlignVCenter, words, Qt::white, 1, 60);
+}
+
+QSizeF chatBannerSize(const QString &words, qreal height)
+{
+    // The words are centred on the banner, so each side keeps room for its chat sign (22 in,
+    // 0.7 of the height wide) and a little air before the words.
+    const qreal text = QFontMetricsF(look::pixelFont(30, true)).horizontalAdvance(words);
+    const qreal sign = 22 + height * 0.7 + 10;
+    return {std::ceil(text + 2 * sign), height};
+}
+
+QSizeF markedTitleSize(const QString &words, qreal height)
+{
+    const qreal text = QFontMetricsF(look::pixelFont(15, true)).horizontalAdvance(words);
+    return {std::ceil(14 + text + 2), qMax(height, std::ceil(QFontMetricsF(look::pixelFont(15, true)).height()))};
+}
+
+QSizeF sendKeySize(const QString &words, qreal height)
+{
+    // The key is the area less its shadow; the sign and the words stand centred on it with
+    // some air at either end.
+    const qreal side = (height - 4) * 0.72;
+    const qreal text = QFontMetricsF(look::pixelFont(21, true)).horizontalAdvance(words);
+    return {std::ceil(side + 12 + text + 2 + 2 * 24 + 2), height};
 }
 
 } // namespace brisella::art

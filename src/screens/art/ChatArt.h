@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 class QPainter;
@@ -18,5 +19,11 @@ void paintMarkedTitle(QPainter &painter, const QRectF &area, const QString &word
 // The send command: a green key with the chat sign and its words. Its corners stay close to
 // those of the picture buttons' hover and press shading, which then fits it.
 void paintSendKey(QPainter &painter, const QRectF &area, const QString &words);
+
+// What the pictures above need to show their words whole at the given height, in design
+// pixels: the words never run under the chat signs or past the key's edges.
+QSizeF chatBannerSize(const QString &words, qreal height);
+QSizeF markedTitleSize(const QString &words, qreal height);
+QSizeF sendKeySize(const QString &words, qreal height);
 
 } // namespace brisella::art

@@ -3,6 +3,7 @@
 #include "core/Dispatch.h"
 #include "core/TextHelpers.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/art/ChatArt.h"
 #include "screens/widgets/GradientPanel.h"
@@ -11,11 +12,13 @@
 #include "screens/widgets/PictureButton.h"
 #include "services/AppContext.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -26,8 +29,23 @@ namespace {
 const QString kInstruction =
     QStringLiteral("Accertarsi che tutti i campi siano compilati correttamente e premere il pulsante Invia messaggio");
 
+// Design pixels: the room inside the panel, the heights of the pictures, fields and commands,
+// the titles' and fields' indent and the number field's width.
+constexpr int kInset = 14;
+constexpr qreal kBannerHeight = 70;
+constexpr qreal kInstructionHeight = 40;
+constexpr qreal kTitleHeight = 26;
+constexpr int kTitleGap = 4;
+constexpr int kTitleIndent = 8;
+constexpr int kFieldHeight = 36;
+constexpr int kMessageHeight = 80;
+constexpr int kNumberWidth = 360;
+constexpr int kHighlight = 4;
+constexpr qreal kSendHeight = 62;
+constexpr qreal kIconSide = 50;
+
 // The instruction line: an information badge and the words on a pale strip.
-void paintInstruction(QPainter &painter, const QRectF &area, const QString &words)
+art::InstructionStyle instructionStyle()
 {
     art::InstructionStyle style;
     style.font = look::pixelFont(13);
@@ -37,7 +55,7 @@ void paintInstruction(QPainter &painter, const QRectF &area, const QString &word
     style.gap = 12;
     style.rightInset = 10;
     style.wrap = true;
-    art::paintInstructions(painter, area, words, style);
+    return style;
 }
 
 bool typesDigit(const QKeyEvent &event)
@@ -71,76 +89,100 @@ DispatchScreen::DispatchScreen(AppContext &context, const QString &subject, cons
       m_context(context)
 {
     auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
-    panel->setGeometry(16, 14, 830, 532);
     panel->setRadius(12);
     panel->setBorder(look::panelBorder());
+    auto *window = new QVBoxLayout(this);
+    look::setDesignSpacing(window, 0, QMargins(16, 14, 16, 14));
+    window->addWidget(panel);
 
-    buildPictures(panel);
-    buildFields(panel);
-    buildCommands(panel);
+    // From the top: the banner, the instruction, each field under its title (the message
+    // taking the spare height), then the commands.
+    auto *column = new QVBoxLayout(panel);
+    look::setDesignSpacing(column, look::kGap, QMargins(kInset, kInset, kInset, kInset));
+    buildPictures(panel, column);
+    buildFields(panel, column);
+    buildCommands(panel, column);
 
     m_txtOggetto->setText(subject);
     m_txtMessaggio->setPlainText(message);
 }
 
-void DispatchScreen::buildPictures(QWidget *panel)
+void DispatchScreen::buildPictures(QWidget *panel, QVBoxLayout *column)
 {
-    struct Picture
-    {
-        QString name;
-        QString words;
-        QRect geometry;
-        void (*paint)(QPainter &, const QRectF &, const QString &);
-    };
-    const Picture pictures[] = {
-        {QStringLiteral("imgLogo"), QStringLiteral("INVIA COMANDA IN CUCINA"), QRect(14, 14, 802, 70),
-         art::paintChatBanner},
-        {QStringLiteral("icoIstruzioni"), kInstruction, QRect(14, 94, 802, 40), paintInstruction},
-        {QStringLiteral("titDestinatari"), QStringLiteral("Numero cellulare destinatario:"), QRect(22, 146, 420, 26),
-         art::paintMarkedTitle},
-        {QStringLiteral("titOggetto"), QStringLiteral("Oggetto:"), QRect(22, 222, 420, 26), art::paintMarkedTitle},
-        {QStringLiteral("titMessaggio"), QStringLiteral("Messaggio:"), QRect(22, 298, 420, 26), art::paintMarkedTitle},
-    };
-    for (const Picture &picture : pictures) {
-        const QString words = picture.words;
-        const auto paint = picture.paint;
-        auto *widget = new PaintedPicture(
-            picture.name, words, [words, paint](QPainter &painter, const QRectF &area) { paint(painter, area, words); },
-            panel);
-        widget->setGeometry(picture.geometry);
-    }
+    const QString heading = QStringLiteral("INVIA COMANDA IN CUCINA");
+    auto *imgLogo = new PaintedPicture(
+        QStringLiteral("imgLogo"), heading,
+        [heading](QPainter &painter, const QRectF &area) { art::paintChatBanner(painter, area, heading); }, panel);
+    imgLogo->setDesignSize(art::chatBannerSize(heading, kBannerHeight));
+    column->addWidget(imgLogo);
+
+    const art::InstructionStyle style = instructionStyle();
+    auto *icoIstruzioni = new PaintedPicture(
+        QStringLiteral("icoIstruzioni"), kInstruction,
+        [style](QPainter &painter, const QRectF &area) { art::paintInstructions(painter, area, kInstruction, style); },
+        panel);
+    // The strip keeps its height, so that its badge stays as large as the words beside it.
+    const QSizeF words = art::instructionsSize(kInstruction, style);
+    icoIstruzioni->setDesignSize(QSizeF(words.width(), qMax(words.height(), kInstructionHeight)));
+    column->addWidget(icoIstruzioni);
 }
 
-void DispatchScreen::buildFields(QWidget *panel)
+void DispatchScreen::buildFields(QWidget *panel, QVBoxLayout *column)
 {
     m_txtDestinatari = new QLineEdit(panel);
     m_txtDestinatari->setObjectName(QStringLiteral("txtDestinatari"));
     m_txtDestinatari->setAccessibleName(QStringLiteral("Numero cellulare destinatario:"));
-    m_txtDestinatari->setGeometry(24, 176, 360, 36);
+    // A telephone number needs no more than this; the subject and message take the whole width.
+    look::setDesignMinimumSize(m_txtDestinatari, QSize(kNumberWidth, kFieldHeight));
+    m_txtDestinatari->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // On-screen keyboards of touch tills offer their digit pad.
     m_txtDestinatari->setInputMethodHints(Qt::ImhDigitsOnly);
 
     m_txtOggetto = new QLineEdit(panel);
     m_txtOggetto->setObjectName(QStringLiteral("txtOggetto"));
     m_txtOggetto->setAccessibleName(QStringLiteral("Oggetto:"));
-    m_txtOggetto->setGeometry(24, 252, 782, 36);
+    look::setDesignMinimumSize(m_txtOggetto, QSize(-1, kFieldHeight));
 
     m_txtMessaggio = new QPlainTextEdit(panel);
     m_txtMessaggio->setObjectName(QStringLiteral("txtMessaggio"));
     m_txtMessaggio->setAccessibleName(QStringLiteral("Messaggio:"));
-    m_txtMessaggio->setGeometry(24, 328, 782, 110);
+    look::setDesignMinimumSize(m_txtMessaggio, QSize(-1, kMessageHeight));
     m_txtMessaggio->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_txtMessaggio->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // A tab character has no place in a chat message; Tab moves on, as in the other fields.
     m_txtMessaggio->setTabChangesFocus(true);
 
-    const std::pair<QWidget *, QString> fields[] = {{m_txtDestinatari, QStringLiteral("effDestinatari")},
-                                                    {m_txtOggetto, QStringLiteral("effOggetto")},
-                                                    {m_txtMessaggio, QStringLiteral("effMessaggio")}};
-    for (const auto &[fieldWidget, frameName] : fields) {
-        fieldWidget->setFont(look::verdana(12, true));
-        fieldWidget->installEventFilter(this);
-        new HighlightFrame(frameName, fieldWidget, 4);
+    struct Field
+    {
+        QWidget *widget;
+        QString frameName;
+        QString titleName;
+        QString title;
+    };
+    const Field fields[] = {
+        {m_txtDestinatari, QStringLiteral("effDestinatari"), QStringLiteral("titDestinatari"),
+         QStringLiteral("Numero cellulare destinatario:")},
+        {m_txtOggetto, QStringLiteral("effOggetto"), QStringLiteral("titOggetto"), QStringLiteral("Oggetto:")},
+        {m_txtMessaggio, QStringLiteral("effMessaggio"), QStringLiteral("titMessaggio"), QStringLiteral("Messaggio:")},
+    };
+    for (const Field &field : fields) {
+        field.widget->setFont(look::verdana(12, true));
+        field.widget->installEventFilter(this);
+        new HighlightFrame(field.frameName, field.widget, kHighlight);
+
+        const QString words = field.title;
+        auto *title = new PaintedPicture(
+            field.titleName, words,
+            [words](QPainter &painter, const QRectF &area) { art::paintMarkedTitle(painter, area, words); }, panel);
+        title->setDesignSize(art::markedTitleSize(words, kTitleHeight));
+        // The title a little inside the pictures above, the field a little further, with room
+        // for its highlight around it.
+        const bool message = field.widget == m_txtMessaggio;
+        auto *titled = new QVBoxLayout;
+        look::setDesignSpacing(titled, kTitleGap, QMargins(kTitleIndent, 0, kTitleIndent, 0));
+        titled->addWidget(title);
+        titled->addWidget(field.widget, message ? 1 : 0);
+        column->addLayout(titled, message ? 1 : 0);
     }
 
     // Keys are filtered as they come; a paste from the menu or the middle button, a drop or
@@ -151,23 +193,31 @@ void DispatchScreen::buildFields(QWidget *panel)
     connect(m_txtDestinatari, &QLineEdit::textChanged, this, [this] { m_numberBeforeEdit = m_txtDestinatari->text(); });
 }
 
-void DispatchScreen::buildCommands(QWidget *panel)
+void DispatchScreen::buildCommands(QWidget *panel, QVBoxLayout *column)
 {
+    const QString sendWords = QStringLiteral("Invia messaggio");
     auto *btnWhatsApp = new PictureButton(
-        QStringLiteral("btnWhatsApp"), QStringLiteral("Invia messaggio"),
-        [](QPainter &painter, const QRectF &area) {
-            art::paintSendKey(painter, area, QStringLiteral("Invia messaggio"));
-        },
-        panel);
-    btnWhatsApp->setGeometry(259, 456, 312, 62);
+        QStringLiteral("btnWhatsApp"), sendWords,
+        [sendWords](QPainter &painter, const QRectF &area) { art::paintSendKey(painter, area, sendWords); }, panel);
+    btnWhatsApp->setDesignSize(art::sendKeySize(sendWords, kSendHeight));
     auto *cmdGuida = new PictureButton(
         QStringLiteral("cmdGuida"), QStringLiteral("Guida"),
         [](QPainter &painter, const QRectF &area) { art::paintIcon(painter, area, art::Icon::Help); }, panel);
-    cmdGuida->setGeometry(22, 462, 50, 50);
+    cmdGuida->setDesignSize(QSizeF(kIconSide, kIconSide));
     auto *cmdChiudi = new PictureButton(
         QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"),
         [](QPainter &painter, const QRectF &area) { art::paintIcon(painter, area, art::Icon::Close); }, panel);
-    cmdChiudi->setGeometry(758, 462, 50, 50);
+    cmdChiudi->setDesignSize(QSizeF(kIconSide, kIconSide));
+
+    // Guida at the left, the send key in the middle, Chiudi at the right.
+    auto *row = new QHBoxLayout;
+    look::setDesignSpacing(row, look::kGap, QMargins(kTitleIndent, look::kGap, kTitleIndent, 0));
+    row->addWidget(cmdGuida, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    row->addWidget(btnWhatsApp);
+    row->addStretch(1);
+    row->addWidget(cmdChiudi, 0, Qt::AlignVCenter);
+    column->addLayout(row);
 
     setTabOrder(m_txtDestinatari, m_txtOggetto);
     setTabOrder(m_txtOggetto, m_txtMessaggio);

@@ -5,6 +5,7 @@
 class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
+class QVBoxLayout;
 
 namespace brisella {
 
@@ -44,9 +45,10 @@ protected:
     void escapePressed() override { cmdChiudiClick(); }
 
 private:
-    void buildPictures(QWidget *panel);
-    void buildFields(QWidget *panel);
-    void buildCommands(QWidget *panel);
+    // Each builds its controls on the panel and adds them to the panel's column.
+    void buildPictures(QWidget *panel, QVBoxLayout *column);
+    void buildFields(QWidget *panel, QVBoxLayout *column);
+    void buildCommands(QWidget *panel, QVBoxLayout *column);
 
     // Each answers whether the key was swallowed.
     bool txtDestinatariKeyDown(const QKeyEvent &event);
