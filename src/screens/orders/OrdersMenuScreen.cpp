@@ -2,18 +2,33 @@
 
 #include "core/HelpTopics.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/art/ScreenPictures.h"
 #include "screens/frame/ScreenRegistry.h"
 #include "screens/help/HelpScreen.h"
 #include "screens/widgets/GradientPanel.h"
+#include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PictureButton.h"
 #include "services/AppContext.h"
 
-#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace brisella {
+
+namespace {
+
+// Design pixels: the illustration over the choices, a choice button's least size and the
+// width of the panel that holds them.
+constexpr qreal kIllustrationSide = 88;
+constexpr QSize kChoiceSize(528, 60);
+constexpr int kSelectionWidth = 716;
+
+const QColor kTileTop(0xFF, 0xF1, 0xD6);
+const QColor kTileBottom(0xF6, 0xC3, 0x8A);
+
+} // namespace
 
 OrdersMenuScreen::OrdersMenuScreen(AppContext &context, ScreenRegistry &registry)
     : MenuScreen(QStringLiteral("frmMenuOrdinazioni"), QStringLiteral(" Brisella - Ordinazioni alla Cassa"), registry),
@@ -21,58 +36,75 @@ OrdersMenuScreen::OrdersMenuScreen(AppContext &context, ScreenRegistry &registry
 {
     QWidget *panel = container();
 
-    const QColor tileTop(0xFF, 0xF1, 0xD6);
-    const QColor tileBottom(0xF6, 0xC3, 0x8A);
-    QWidget *shpTitle = addHeader({QStringLiteral("ORDINAZIONI ALLA CASSA"),
-                                   44,
-                                   {QStringLiteral("Cassa"), QStringLiteral("\U0001F9FE")},
-                                   {QStringLiteral("Cucina"), QStringLiteral("\U0001F468\u200D\U0001F373")},
-                                   tileTop,
-                                   tileBottom,
-                                   QStringLiteral("Premere il pulsante per creare una nuova comanda o per visualizzare "
-                                                  "quelle in archivio."),
-                                   false});
-    auto *bkgTitle = new GradientPanel(QStringLiteral("bkgTitle"), look::paleBlue(), Qt::white, shpTitle);
-    bkgTitle->setGeometry(128, 10, 720, 92);
-    bkgTitle->setRadius(10);
-    bkgTitle->lower();
+    addHeader({QStringLiteral("ORDINAZIONI ALLA CASSA"),
+               44,
+               {QStringLiteral("Cassa"), QStringLiteral("\U0001F9FE")},
+               {QStringLiteral("Cucina"), QStringLiteral("\U0001F468\u200D\U0001F373")},
+               kTileTop,
+               kTileBottom,
+               QStringLiteral("Premere il pulsante per creare una nuova comanda o per visualizzare "
+                              "quelle in archivio."),
+               false,
+               Backing{look::paleBlue(), Qt::white}});
 
+    // The choices on a white panel over a veil, one under the other below the illustration,
+    // the whole centred in the room the header and the bottom row leave. The panel keeps its
+    // width and takes the height its choices need, so that more choices find their place.
     auto *bkgSelezione =
         new GradientPanel(QStringLiteral("bkgSelezione"), QColor(255, 255, 255, 110), QColor(255, 255, 255, 60), panel);
-    bkgSelezione->setGeometry(150, 184, 716, 404);
     bkgSelezione->setRadius(16);
+    look::setDesignMinimumSize(bkgSelezione, QSize(kSelectionWidth, -1));
+    bkgSelezione->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto *veil = new QVBoxLayout(bkgSelezione);
+    look::setDesignSpacing(
+        veil, 0, QMargins(look::kPanelPadding, look::kPanelPadding, look::kPanelPadding, look::kPanelPadding));
     auto *shpContainer02 = new GradientPanel(QStringLiteral("shpContainer02"), Qt::white, Qt::white, bkgSelezione);
-    shpContainer02->setGeometry(12, 12, 692, 380);
     shpContainer02->setRadius(12);
     shpContainer02->setBorder(look::panelBorder());
+    veil->addWidget(shpContainer02);
+    m_choicesPanel = shpContainer02;
+    m_choices = new QVBoxLayout(shpContainer02);
+    look::setDesignSpacing(m_choices, look::kPanelPadding,
+                           QMargins(look::kWideGap, look::kPanelPadding, look::kWideGap, look::kWideGap));
+    m_choices->addWidget(addIllustration(shpContainer02, QStringLiteral("icoIcona03"), QStringLiteral("Comande"),
+                                         QStringLiteral("\U0001F4CB"), QSizeF(kIllustrationSide, kIllustrationSide),
+                                         kTileTop, kTileBottom),
+                         0, Qt::AlignHCenter);
+    body()->addWidget(bkgSelezione, 1, Qt::AlignCenter);
 
-    addIllustration(panel, QStringLiteral("icoIcona03"), QStringLiteral("Comande"), QStringLiteral("\U0001F4CB"),
-                    QRect(460, 206, 96, 96), tileTop, tileBottom);
-
-    const auto choice = [panel](const QString &frameName, const QString &backName, const QString &buttonName,
-                                const QString &text, int top) {
-        auto *sfo = new GradientPanel(frameName, QColor(0xFF, 0xD8, 0x8A), QColor(0xF2, 0x9E, 0x3C), panel);
-        sfo->setGeometry(226, top, 564, 96);
-        sfo->setRadius(14);
-        auto *bkg = new GradientPanel(backName, Qt::white, QColor(0xF4, 0xF8, 0xFC), sfo);
-        bkg->setGeometry(5, 5, 554, 86);
-        bkg->setRadius(11);
-        auto *button = new QPushButton(text, panel);
-        button->setObjectName(buttonName);
-        look::setRole(button, look::Role::MenuChoice);
-        button->setFont(look::verdana(18));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setGeometry(244, top + 16, 528, 64);
-        return button;
-    };
-    QPushButton *btnCrea = choice(QStringLiteral("sfoSelezione01"), QStringLiteral("bkgSelezione01"),
-                                  QStringLiteral("btnCrea"), QStringLiteral("Crea nuova comanda"), 318);
-    QPushButton *btnApri = choice(QStringLiteral("sfoSelezione02"), QStringLiteral("bkgSelezione02"),
-                                  QStringLiteral("btnApri"), QStringLiteral("Visualizza comande in archivio"), 446);
+    QPushButton *btnCrea = addChoice(QStringLiteral("sfoSelezione01"), QStringLiteral("bkgSelezione01"),
+                                     QStringLiteral("btnCrea"), QStringLiteral("Crea nuova comanda"));
+    QPushButton *btnApri = addChoice(QStringLiteral("sfoSelezione02"), QStringLiteral("bkgSelezione02"),
+                                     QStringLiteral("btnApri"), QStringLiteral("Visualizza comande in archivio"));
 
     connect(btnCrea, &QPushButton::clicked, this, &OrdersMenuScreen::btnCreaClick);
     connect(btnApri, &QPushButton::clicked, this, &OrdersMenuScreen::btnApriClick);
     connect(guida(), &PictureButton::clicked, this, &OrdersMenuScreen::imgGuidaClick);
+}
+
+QPushButton *OrdersMenuScreen::addChoice(const QString &frameName, const QString &backName, const QString &buttonName,
+                                         const QString &text)
+{
+    auto *sfo = new GradientPanel(frameName, QColor(0xFF, 0xD8, 0x8A), QColor(0xF2, 0x9E, 0x3C), m_choicesPanel);
+    sfo->setRadius(14);
+    auto *frame = new QVBoxLayout(sfo);
+    look::setDesignSpacing(frame, 0, QMargins(5, 5, 5, 5));
+    auto *bkg = new GradientPanel(backName, Qt::white, QColor(0xF4, 0xF8, 0xFC), sfo);
+    bkg->setRadius(11);
+    frame->addWidget(bkg);
+    auto *card = new QVBoxLayout(bkg);
+    look::setDesignSpacing(card, 0, QMargins(13, 8, 13, 8));
+
+    auto *button = new QPushButton(text, bkg);
+    button->setObjectName(buttonName);
+    look::setRole(button, look::Role::MenuChoice);
+    button->setFont(look::verdana(18));
+    button->setCursor(Qt::PointingHandCursor);
+    look::setDesignMinimumSize(button, kChoiceSize);
+    look::setTouchTarget(button);
+    card->addWidget(button);
+    m_choices->addWidget(sfo);
+    return button;
 }
 
 void OrdersMenuScreen::btnCreaClick()

@@ -2,6 +2,9 @@
 
 #include "screens/frame/MenuScreen.h"
 
+class QPushButton;
+class QVBoxLayout;
+
 namespace brisella {
 
 struct AppContext;
@@ -19,7 +22,14 @@ public Q_SLOTS:
     void imgGuidaClick();
 
 private:
+    // One choice of the menu: a large button on a white card inside an orange frame, added
+    // under the choices before it.
+    QPushButton *addChoice(const QString &frameName, const QString &backName, const QString &buttonName,
+                           const QString &text);
+
     AppContext &m_context;
+    QWidget *m_choicesPanel = nullptr;
+    QVBoxLayout *m_choices = nullptr;
 };
 
 } // namespace brisella
