@@ -12,6 +12,7 @@
 #include "screens/frame/StatusHints.h"
 #include "screens/frame/WorkScreenParts.h"
 #include "screens/takings/TakingsChart.h"
+#include "screens/widgets/ElidedLabel.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PictureButton.h"
@@ -32,6 +33,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QShowEvent>
@@ -152,8 +154,13 @@ QDateEdit *addDateField(QWidget *parent, const QString &objectName)
     // not at every digit; the calendar and the arrows ask at once.
     field->setKeyboardTracking(false);
     field->setFont(look::verdana(12));
+    // The field's own editor takes its font from the style sheet, not from the field: it is
+    // given the field's, so that the date grows with the window.
+    if (auto *editor = field->findChild<QLineEdit *>())
+        editor->setFont(look::verdana(12));
     field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    look::setTouchTarget(field);
+    // As tall as the order screen's fields; the quick choices above are the finger's way.
+    look::setDesignMinimumSize(field, QSize(-1, 36));
     return field;
 }
 
@@ -202,7 +209,6 @@ TakingsScreen::TakingsScreen(AppContext &context, ScreenRegistry &registry)
     right->addWidget(sfoGrafico, 2);
     right->addWidget(buildTablesPanel(), 3);
     QLabel *lblNotaFiscale = addText(container(), QStringLiteral("lblNotaFiscale"), kTakingsFiscalNote.toString(), 9);
-    lblNotaFiscale->setWordWrap(true);
     setHint(lblNotaFiscale, QString());
     right->addWidget(lblNotaFiscale);
 
@@ -362,10 +368,14 @@ QWidget *TakingsScreen::buildFiguresPanel()
     setHint(sfoRiepilogo, QString());
     QVBoxLayout *layout = panelLayout(sfoRiepilogo);
 
-    m_lblPeriodo = addText(sfoRiepilogo, QStringLiteral("lblPeriodo"), QString(), 13, true);
-    look::setRole(m_lblPeriodo, look::Role::Count);
-    setHint(m_lblPeriodo, QString());
-    layout->addWidget(m_lblPeriodo);
+    m_titRiepilogo = new PaintedPicture(
+        QStringLiteral("titRiepilogo"), QString(),
+        [this](QPainter &p, const QRectF &r) {
+            art::paintTitle(p, r, m_periodTitle, kTitlePixels, look::deepBlue(), Qt::AlignLeft | Qt::AlignVCenter);
+        },
+        sfoRiepilogo);
+    setHint(m_titRiepilogo, QString());
+    layout->addWidget(m_titRiepilogo);
 
     auto *figures = new QHBoxLayout;
     look::setDesignSpacing(figures, look::kGap);
@@ -466,6 +476,10 @@ QTreeWidget *TakingsScreen::addTable(QWidget *parent, const QString &objectName,
     auto *table = new QTreeWidget(parent);
     table->setObjectName(objectName);
     table->setFont(look::verdana(11));
+    // The header too, and the part of it that paints the words: they would keep the
+    // desktop's own header font at every scale.
+    table->header()->setFont(look::verdana(10, true));
+    table->header()->viewport()->setFont(look::verdana(10, true));
     look::setRole(table, look::Role::Records);
     table->setColumnCount(static_cast<int>(headers.size()));
     table->setHeaderLabels(headers);
@@ -533,8 +547,10 @@ QWidget *TakingsScreen::buildTablesPanel()
     auto *categories = new QWidget(m_pages);
     auto *categoriesLayout = new QVBoxLayout(categories);
     look::setDesignSpacing(categoriesLayout, look::kGap);
-    m_lblNotaPortate = addText(categories, QStringLiteral("lblNotaPortate"), kTakingsCategoriesNote.toString(), 10);
-    m_lblNotaPortate->setWordWrap(true);
+    // The names of unreadable price lists may make the note longer than the panel: it is
+    // shortened in the middle, whole in its tooltip.
+    m_lblNotaPortate = new ElidedLabel(QStringLiteral("lblNotaPortate"), kTakingsCategoriesNote.toString(), categories);
+    m_lblNotaPortate->setFont(look::verdana(10));
     setHint(m_lblNotaPortate, QString());
     m_tblPortate = addTable(
         categories, QStringLiteral("tblPortate"),
@@ -555,8 +571,8 @@ QWidget *TakingsScreen::buildTablesPanel()
     connect(m_tblTavoli, &QTreeWidget::currentItemChanged, this, &TakingsScreen::fillTableOrders);
     auto *orders = new QVBoxLayout;
     look::setDesignSpacing(orders, look::kGap);
-    m_lblComandeTavolo = addText(tables, QStringLiteral("lblComandeTavolo"), kPickTableText, 10);
-    m_lblComandeTavolo->setWordWrap(true);
+    m_lblComandeTavolo = new ElidedLabel(QStringLiteral("lblComandeTavolo"), kPickTableText, tables);
+    m_lblComandeTavolo->setFont(look::verdana(10));
     setHint(m_lblComandeTavolo, QString());
     m_lstComande = new QListWidget(tables);
     m_lstComande->setObjectName(QStringLiteral("lstComande"));
@@ -565,8 +581,9 @@ QWidget *TakingsScreen::buildTablesPanel()
     m_lstComande->setSelectionMode(QAbstractItemView::SingleSelection);
     makeRowsTouchFriendly(m_lstComande);
     m_lstComande->installEventFilter(this);
-    setHint(m_lstComande, QString());
-    setHint(m_lstComande->viewport(), QString());
+    const QString openHint = QStringLiteral("Fare doppio clic su una comanda per aprirla in sola lettura.");
+    setHint(m_lstComande, openHint);
+    setHint(m_lstComande->viewport(), openHint);
     connect(m_lstComande, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { openOrder(item->data(kFileRole).toString()); });
     orders->addWidget(m_lblComandeTavolo);
@@ -579,13 +596,15 @@ QWidget *TakingsScreen::buildTablesPanel()
     auto *problemsLayout = new QVBoxLayout(problems);
     look::setDesignSpacing(problemsLayout, look::kGap);
     QLabel *lblAvvisi = addText(problems, QStringLiteral("lblAvvisi"), kProblemsHeading, 10);
-    lblAvvisi->setWordWrap(true);
     look::setRole(lblAvvisi, look::Role::Warning);
     setHint(lblAvvisi, QString());
     m_tblAvvisi = addTable(problems, QStringLiteral("tblAvvisi"),
                            {QStringLiteral("File"), QStringLiteral("Riga"), QStringLiteral("Motivo")});
-    m_tblAvvisi->header()->setSectionResizeMode(0, QHeaderView::Interactive);
-    m_tblAvvisi->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // File names and reasons are long: each column as wide as its words, shown whole, and
+    // the list scrolls sideways when they do not fit.
+    m_tblAvvisi->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tblAvvisi->headerItem()->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    m_tblAvvisi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(m_tblAvvisi, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
         const QString file = item->data(0, kFileRole).toString();
         if (!file.isEmpty())
@@ -651,7 +670,10 @@ void TakingsScreen::startReading(const TakingsPeriod &period, bool today)
     m_offeredDay = QDate();
     for (PictureButton *choice : std::as_const(m_choices))
         choice->update();
-    m_lblPeriodo->setText(takingsPrintTitle(period));
+    m_periodTitle = takingsPrintTitle(period);
+    m_titRiepilogo->setAccessibleName(m_periodTitle);
+    m_titRiepilogo->setDesignSize(art::titleSize(m_periodTitle, kTitlePixels));
+    m_titRiepilogo->update();
     // Nothing of the new period can be printed or exported yet; the commands fade only if
     // the reading lasts, with the rest of the previous period.
     for (QWidget *command : std::as_const(m_commands))
@@ -767,7 +789,7 @@ void TakingsScreen::clearSummary(const QString &chartText)
     m_tblTavoli->clear();
     m_tblAvvisi->clear();
     m_lstComande->clear();
-    m_lblComandeTavolo->setText(kPickTableText);
+    m_lblComandeTavolo->setFullText(kPickTableText);
     setCommandsEnabled(false);
 }
 
@@ -853,7 +875,7 @@ void TakingsScreen::fillTables()
     if (!summary.unreadablePriceLists.isEmpty())
         categoriesNote += QStringLiteral(" Listini non leggibili, i cui piatti contano come Altro: ")
                           + summary.unreadablePriceLists.join(QStringLiteral(", ")) + u'.';
-    m_lblNotaPortate->setText(categoriesNote);
+    m_lblNotaPortate->setFullText(categoriesNote);
 
     m_tblTavoli->setSortingEnabled(false);
     m_tblTavoli->clear();
@@ -902,12 +924,11 @@ void TakingsScreen::fillTableOrders()
     m_lstComande->clear();
     const QTreeWidgetItem *current = m_tblTavoli->currentItem();
     if (!current) {
-        m_lblComandeTavolo->setText(kPickTableText);
+        m_lblComandeTavolo->setFullText(kPickTableText);
         return;
     }
     const TableTakings &table = m_summary.tables.at(current->data(0, kSortRole).toLongLong());
-    m_lblComandeTavolo->setText(QStringLiteral("Comande del tavolo ") + table.table
-                                + QStringLiteral(": doppio clic su una comanda per aprirla."));
+    m_lblComandeTavolo->setFullText(QStringLiteral("Comande del tavolo ") + table.table);
     QHash<QString, qsizetype> orderOfFile;
     orderOfFile.reserve(m_summary.orders.size());
     for (qsizetype i = 0; i < m_summary.orders.size(); ++i)

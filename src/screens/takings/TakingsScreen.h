@@ -23,6 +23,8 @@ class QTreeWidget;
 namespace brisella {
 
 struct AppContext;
+class ElidedLabel;
+class PaintedPicture;
 class PictureButton;
 class ScreenRegistry;
 class StatusHints;
@@ -134,7 +136,8 @@ private:
     QDateEdit *m_dtpDal = nullptr;
     QDateEdit *m_dtpAl = nullptr;
     QList<QWidget *> m_commands;
-    QLabel *m_lblPeriodo = nullptr;
+    PaintedPicture *m_titRiepilogo = nullptr;
+    QString m_periodTitle;
     QLabel *m_lblIncasso = nullptr;
     QLabel *m_lblComande = nullptr;
     QLabel *m_lblScontrino = nullptr;
@@ -149,9 +152,9 @@ private:
     QStackedWidget *m_pages = nullptr;
     QTreeWidget *m_tblPiatti = nullptr;
     QTreeWidget *m_tblPortate = nullptr;
-    QLabel *m_lblNotaPortate = nullptr;
+    ElidedLabel *m_lblNotaPortate = nullptr;
     QTreeWidget *m_tblTavoli = nullptr;
-    QLabel *m_lblComandeTavolo = nullptr;
+    ElidedLabel *m_lblComandeTavolo = nullptr;
     QListWidget *m_lstComande = nullptr;
     QTreeWidget *m_tblAvvisi = nullptr;
     QString m_warningText;
