@@ -1,5 +1,6 @@
 #include "support/ProgramDriver.h"
 
+#include "core/CourseCategory.h"
 #include "core/Dispatch.h"
 #include "core/ListFile.h"
 #include "core/OrderLine.h"
@@ -581,6 +582,73 @@ private Q_SLOTS:
         click(order, u"cmdChiudi"_s);
         openOrderScreen(program);
         QVERIFY(status->text() != u"Pronto per archiviare una nuova ordinazione..."_s);
+    }
+
+    // Whatever the window's size, the controls keep their places relative to each other: the
+    // categories in four rows of three in their order at the left, the commands in a row
+    // with the date over the time before Chiudi, the table row over the list and the total
+    // under it, the status strip across the bottom.
+    void controlsKeepTheirPlaces_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("design desktop") << QSize(1016, 713);
+        QTest::newRow("small till") << QSize(1024, 570);
+        QTest::newRow("large till") << QSize(1920, 1050);
+    }
+
+    void controlsKeepTheirPlaces()
+    {
+        QFETCH(QSize, size);
+        Program program;
+        OrderScreen *order = openOrderScreen(program);
+        order->setWindowState(Qt::WindowNoState);
+        order->setGeometry(QRect(QPoint(0, 0), size));
+        QCoreApplication::processEvents();
+        const auto at = [order](const QString &name) {
+            const QWidget *widget = child<QWidget>(order, name);
+            return QRect(widget->mapTo(order, QPoint(0, 0)), widget->size());
+        };
+
+        const auto categories = courseCategories();
+        const QRect first = at(u"tile"_s + categories.front().key);
+        for (std::size_t index = 1; index < categories.size(); ++index) {
+            const QRect tile = at(u"tile"_s + categories[index].key);
+            const QRect before = at(u"tile"_s + categories[index - 1].key);
+            if (index % 3 == 0) {
+                QCOMPARE(tile.left(), first.left());
+                QVERIFY2(tile.top() > before.bottom(), qPrintable(categories[index].key));
+            } else {
+                QCOMPARE(tile.top(), before.top());
+                QVERIFY2(tile.left() > before.right(), qPrintable(categories[index].key));
+            }
+        }
+        const QRect lastTile = at(u"tile"_s + categories.back().key);
+        QVERIFY(lastTile.right() < at(u"shpContainer"_s).left());
+        QVERIFY(lastTile.right() < at(u"sfoComanda"_s).left());
+
+        QVERIFY(at(u"shpSalva"_s).right() < at(u"shpStampa"_s).left());
+        QVERIFY(at(u"shpStampa"_s).right() < at(u"shpInvia"_s).left());
+        QVERIFY(at(u"shpInvia"_s).right() < at(u"titData"_s).left());
+        QVERIFY(at(u"titData"_s).right() < at(u"txtData"_s).left());
+        QCOMPARE(at(u"txtOra"_s).left(), at(u"txtData"_s).left());
+        QVERIFY(at(u"txtData"_s).bottom() < at(u"txtOra"_s).top());
+        QVERIFY(at(u"txtData"_s).right() < at(u"shpChiudi"_s).left());
+        QVERIFY(at(u"shpContainer"_s).bottom() < at(u"sfoComanda"_s).top());
+
+        QVERIFY(at(u"titTavolo"_s).right() < at(u"txtTavolo"_s).left());
+        QVERIFY(at(u"txtTavolo"_s).right() < at(u"impTavolo"_s).left());
+        QVERIFY(at(u"impTavolo"_s).bottom() < at(u"lstRecords"_s).top());
+        for (const QString &below : {u"btnElimina"_s, u"btnTotale"_s, u"txtTotale"_s})
+            QVERIFY2(at(u"lstRecords"_s).bottom() < at(below).top(), qPrintable(below));
+        QVERIFY(at(u"btnElimina"_s).right() < at(u"btnTotale"_s).left());
+        QVERIFY(at(u"btnTotale"_s).right() < at(u"txtTotale"_s).left());
+
+        const QRect strip = at(u"shpInfo"_s);
+        QCOMPARE(strip.left(), 0);
+        QCOMPARE(strip.right(), order->width() - 1);
+        QCOMPARE(strip.bottom(), order->height() - 1);
+        QVERIFY(at(u"sfoPortate"_s).bottom() < strip.top());
+        QVERIFY(at(u"sfoComanda"_s).bottom() < strip.top());
     }
 };
 
