@@ -12,12 +12,14 @@
 #include "screens/orders/CourseImportScreen.h"
 #include "screens/orders/DispatchScreen.h"
 #include "screens/orders/TableImportScreen.h"
+#include "screens/takings/TakingsScreen.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 #include <memory>
 #include <tuple>
@@ -37,8 +39,32 @@ enum class Kind {
     Help,
     Info,
     Credits,
-    DataFolder
+    DataFolder,
+    Takings,
 };
+
+// The takings summary over the example trattoria, on the period of the quick choice named
+// (its button), or on today, which has no orders and offers the latest day that has some.
+std::unique_ptr<QWidget> makeTakingsScreen(Program &program, const QString &choice)
+{
+    const QDir examples(QStringLiteral(BRISELLA_SOURCE_DIR "/examples"));
+    for (const QString &name : examples.entryList({QStringLiteral("*.lst")}, QDir::Files))
+        QFile::copy(examples.filePath(name), program.path(name));
+    const QDir archive(examples.filePath(QStringLiteral("archivio")));
+    for (const QString &name : archive.entryList({QStringLiteral("*.eur")}, QDir::Files))
+        QFile::copy(archive.filePath(name), program.path(name));
+    auto screen = std::make_unique<TakingsScreen>(*program.context, *program.registry);
+    QSignalSpy shown(screen.get(), &TakingsScreen::summaryShown);
+    screen->show();
+    if (!shown.wait(10000))
+        qWarning("the takings screen showed no summary");
+    if (!choice.isEmpty()) {
+        click(screen.get(), choice);
+        if (!shown.wait(10000))
+            qWarning("the takings screen showed no summary of %s", qPrintable(choice));
+    }
+    return screen;
+}
 
 // The screen of the row, made as the program makes it over the screen that opens it; null
 // for a persistent screen, which the program owns.
@@ -74,6 +100,8 @@ std::unique_ptr<QWidget> makeScreen(Program &program, Kind kind, const QString &
         return std::make_unique<CreditsScreen>(context, screens.frmAvvio());
     case Kind::DataFolder:
         return std::make_unique<DataFolderScreen>(context, screens.frmAvvio());
+    case Kind::Takings:
+        return makeTakingsScreen(program, which);
     }
     return nullptr;
 }
@@ -122,6 +150,8 @@ private Q_SLOTS:
         QTest::newRow("information") << Kind::Info << QString();
         QTest::newRow("credits") << Kind::Credits << QString();
         QTest::newRow("data folder") << Kind::DataFolder << QString();
+        QTest::newRow("takings today") << Kind::Takings << QString();
+        QTest::newRow("takings month") << Kind::Takings << u"optQuestoMese"_s;
     }
     void everyScreen()
     {
