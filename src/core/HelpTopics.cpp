@@ -90,6 +90,16 @@ QStringList ordersParagraphs(bool mentionTyping)
         QStringLiteral(
             "Una comanda può essere eliminata selezionandola e premendo il pulsante Elimina comanda. Occorre però "
             "fare attenzione, perché una comanda eliminata è persa per sempre."),
+        QStringLiteral(
+            "Il pulsante Riepilogo incassi mostra quanto è stato incassato in un periodo, leggendo le comande in "
+            "archivio: oggi, ieri, gli ultimi sette giorni, il mese in corso, il mese scorso oppure dal giorno al "
+            "giorno scelti con il calendario. Compaiono l'incasso, il numero delle comande, lo scontrino medio e i "
+            "tavoli serviti, il grafico degli incassi per ora o per giorno e le tabelle dei piatti più venduti, "
+            "delle portate e dei tavoli: facendo clic su un tavolo si elencano le sue comande, che si aprono con un "
+            "doppio clic. Le comande con righe che non è stato possibile leggere sono segnalate da una striscia "
+            "gialla che, con un clic, le elenca. Il riepilogo può essere stampato ed esportato in un file CSV per i "
+            "fogli di calcolo; è un riepilogo gestionale e non sostituisce la chiusura fiscale giornaliera del "
+            "registratore di cassa."),
     };
 }
 

@@ -25,7 +25,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("paragraphs");
         QTest::addColumn<QString>("firstSentence");
 
-        QTest::newRow("overview") << 0 << QStringLiteral("Uno sguardo a Brisella") << 23
+        QTest::newRow("overview") << 0 << QStringLiteral("Uno sguardo a Brisella") << 24
                                   << QStringLiteral(
                                          "Brisella è un software progettato per prendere le ordinazioni dei clienti "
                                          "alla cassa di un ristorante e inviarle in cucina tramite WhatsApp.");
@@ -33,7 +33,7 @@ private Q_SLOTS:
             << 1 << QStringLiteral("App Menu Portate") << 5
             << QStringLiteral("L'app Menu Portate è l'ambiente in cui va registrato il listino prezzi "
                               "delle pietanze e delle bevande suddividendole in base all'ordine del pasto.");
-        QTest::newRow("orders") << 2 << QStringLiteral("App Ordinazioni alla Cassa") << 12
+        QTest::newRow("orders") << 2 << QStringLiteral("App Ordinazioni alla Cassa") << 13
                                 << QStringLiteral(
                                        "L'app Ordinazioni alla Cassa si compone di due ambienti di lavoro che "
                                        "permettono di creare una nuova comanda e di visualizzare quelle salvate in "
@@ -71,7 +71,7 @@ private Q_SLOTS:
         QCOMPARE(priceListHelpTopic().paragraphs, overview.mid(2, 5));
 
         const QStringList orders = ordersHelpTopic().paragraphs;
-        const QStringList overviewOrders = overview.mid(7, 12);
+        const QStringList overviewOrders = overview.mid(7, 13);
         for (qsizetype i = 0; i < orders.size(); ++i) {
             if (i != 2)
                 QCOMPARE(orders.at(i), overviewOrders.at(i));
@@ -84,13 +84,13 @@ private Q_SLOTS:
     void quotedParagraphsOfTheOverview()
     {
         const QStringList overview = overviewHelpTopic().paragraphs;
-        QCOMPARE(overview.at(19),
+        QCOMPARE(overview.at(20),
                  QStringLiteral("Il software può essere usato anche in una rete locale se si ha necessità "
                                 "di condividere gli archivi fra più postazioni di lavoro."));
-        QVERIFY(overview.at(21).startsWith(QStringLiteral(
+        QVERIFY(overview.at(22).startsWith(QStringLiteral(
             "L'accesso al software è protetto da una password aggiornabile dall'utente che può essere cambiata tutte "
             "le volte che si desidera. ")));
-        QVERIFY(overview.at(21).contains(QStringLiteral("\"benvenutocassa\"")));
+        QVERIFY(overview.at(22).contains(QStringLiteral("\"benvenutocassa\"")));
     }
 
     void userGuidePath_data()

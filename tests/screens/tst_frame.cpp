@@ -94,6 +94,18 @@ private Q_SLOTS:
         QTest::newRow("apri -> archive browser")
             << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnApri")}
             << u"frmApriOrdinazioni"_s;
+        QTest::newRow("incassi -> takings summary")
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnIncassi")}
+            << u"frmRiepilogoIncassi"_s;
+        QTest::newRow("takings Chiudi -> launcher")
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnIncassi"),
+                           QStringLiteral("frmRiepilogoIncassi:cmdChiudi")}
+            << u"frmAvvio"_s;
+        QTest::newRow("takings close button -> launcher, and back to takings")
+            << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnIncassi"),
+                           QStringLiteral("frmRiepilogoIncassi:close"), QStringLiteral("frmAvvio:imgApp02"),
+                           QStringLiteral("frmMenuOrdinazioni:btnIncassi")}
+            << u"frmRiepilogoIncassi"_s;
         QTest::newRow("order screen Chiudi -> launcher")
             << QStringList{QStringLiteral("frmAvvio:imgApp02"), QStringLiteral("frmMenuOrdinazioni:btnCrea"),
                            QStringLiteral("frmOrdinazioni:cmdChiudi")}
@@ -186,16 +198,29 @@ private Q_SLOTS:
         QCOMPARE(token(program.registry->frmMenuListini()), QStringLiteral("avvio"));
     }
 
-    // The archive choice reads "apri" and leads to the browser, not to the order screen.
-    void archiveChoiceLeadsToTheBrowser()
+    // The archive choice reads "apri" and leads to the browser, not to the order screen; the
+    // takings choice reads "incassi" and leads to the summary, which exists only from then on.
+    void menuChoiceLeadsWhereItsTokenSays_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("archive") << u"btnApri"_s << u"apri"_s << u"frmApriOrdinazioni"_s;
+        QTest::newRow("takings") << u"btnIncassi"_s << u"incassi"_s << u"frmRiepilogoIncassi"_s;
+    }
+    void menuChoiceLeadsWhereItsTokenSays()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, token);
+        QFETCH(QString, screen);
         Program program;
         logIn(program);
+        QVERIFY(!program.registry->frmRiepilogoIncassi());
         QWidget *menu = program.registry->frmMenuOrdinazioni();
         click(program.registry->frmAvvio(), QStringLiteral("imgApp02"));
-        click(menu, QStringLiteral("btnApri"));
-        QCOMPARE(token(menu), QStringLiteral("apri"));
-        QCOMPARE(program.visibleName(), QStringLiteral("frmApriOrdinazioni"));
+        click(menu, button);
+        QCOMPARE(TestFrame::token(menu), token);
+        QCOMPARE(program.visibleName(), screen);
     }
 
     void programEndsOnlyFromTheLauncherAndTheLoginScreen_data()

@@ -28,6 +28,8 @@ QString destinationWord(MenuScreen::Destination destination)
         return QStringLiteral("crea");
     case MenuScreen::Destination::Archive:
         return QStringLiteral("apri");
+    case MenuScreen::Destination::Takings:
+        return QStringLiteral("incassi");
     case MenuScreen::Destination::Launcher:
         break;
     }
@@ -150,6 +152,9 @@ void MenuScreen::closeEvent(QCloseEvent *event)
         break;
     case Destination::Archive:
         m_registry.showArchiveBrowser();
+        break;
+    case Destination::Takings:
+        m_registry.showTakings();
         break;
     case Destination::Launcher:
         m_registry.showLauncher();

@@ -19,8 +19,8 @@ class ScreenRegistry;
 // again on every show, until a button chooses another one and closes), and the "Guida"
 // and "Esci" pictures at the bottom corners. The exit picture and the window's close
 // button both close with the destination untouched, so both lead back to the launcher.
-// The hidden label `lblMemory` mirrors the destination by its word: "avvio", "crea" or
-// "apri".
+// The hidden label `lblMemory` mirrors the destination by its word: "avvio", "crea",
+// "apri" or "incassi".
 //
 // The panel is one column: the header band and its instructions at the top, the menu's own
 // body in the middle, taking all the height the window has to spare, and the bottom row with
@@ -29,7 +29,7 @@ class MenuScreen : public MaximisedScreen
 {
     Q_OBJECT
 public:
-    enum class Destination { Launcher, NewOrder, Archive };
+    enum class Destination { Launcher, NewOrder, Archive, Takings };
 
     MenuScreen(const QString &objectName, const QString &caption, ScreenRegistry &registry);
 

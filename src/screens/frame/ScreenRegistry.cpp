@@ -7,6 +7,7 @@
 #include "screens/orders/OrderScreen.h"
 #include "screens/orders/OrdersMenuScreen.h"
 #include "screens/pricelists/PriceListMenuScreen.h"
+#include "screens/takings/TakingsScreen.h"
 
 #include <QGuiApplication>
 
@@ -18,6 +19,7 @@ ScreenRegistry::ScreenRegistry(AppContext &context) : m_context(context)
 ScreenRegistry::~ScreenRegistry()
 {
     // Reverse creation order; none of them has a parent.
+    delete m_riepilogoIncassi;
     delete m_ordinazioni;
     delete m_menuOrdinazioni;
     delete m_menuListini;
@@ -94,6 +96,13 @@ void ScreenRegistry::showOrderScreen()
 void ScreenRegistry::showArchiveBrowser()
 {
     showScreen(m_apriOrdinazioni);
+}
+
+void ScreenRegistry::showTakings()
+{
+    if (!m_riepilogoIncassi)
+        m_riepilogoIncassi = new TakingsScreen(m_context, *this);
+    showScreen(m_riepilogoIncassi);
 }
 
 void ScreenRegistry::backToLogin()

@@ -16,6 +16,7 @@ class ArchiveBrowserScreen;
 class PriceListMenuScreen;
 class OrdersMenuScreen;
 class OrderScreen;
+class TakingsScreen;
 
 // The persistent screens: created once, hidden, in start-up order, and switched by showing
 // the target first and then hiding the current one. Every screen reaches the others
@@ -39,6 +40,9 @@ public:
     PriceListMenuScreen *frmMenuListini() const { return m_menuListini; }
     OrdersMenuScreen *frmMenuOrdinazioni() const { return m_menuOrdinazioni; }
     OrderScreen *frmOrdinazioni() const { return m_ordinazioni; }
+    // The takings summary, made the first time it is shown (none until then): most runs of
+    // the till never open it, and start-up need not build it.
+    TakingsScreen *frmRiepilogoIncassi() const { return m_riepilogoIncassi; }
 
     // Shows a persistent screen as it is meant to be seen (maximised or fixed).
     void showScreen(QWidget *screen);
@@ -56,6 +60,7 @@ public:
     // The order screen, whose showing starts a new order.
     void showOrderScreen();
     void showArchiveBrowser();
+    void showTakings();
     // The change-password screen's way back: the login screen with an empty password field
     // and the focus in it.
     void backToLogin();
@@ -74,6 +79,7 @@ private:
     PriceListMenuScreen *m_menuListini = nullptr;
     OrdersMenuScreen *m_menuOrdinazioni = nullptr;
     OrderScreen *m_ordinazioni = nullptr;
+    TakingsScreen *m_riepilogoIncassi = nullptr;
 };
 
 } // namespace brisella

@@ -25,6 +25,8 @@ constexpr qreal kIllustrationSide = 88;
 constexpr QSize kChoiceSize(528, 60);
 constexpr int kSelectionWidth = 716;
 
+constexpr QStringView kTakingsChoice = u"Riepilogo incassi";
+
 const QColor kTileTop(0xFF, 0xF1, 0xD6);
 const QColor kTileBottom(0xF6, 0xC3, 0x8A);
 
@@ -77,8 +79,14 @@ OrdersMenuScreen::OrdersMenuScreen(AppContext &context, ScreenRegistry &registry
     QPushButton *btnApri = addChoice(QStringLiteral("sfoSelezione02"), QStringLiteral("bkgSelezione02"),
                                      QStringLiteral("btnApri"), QStringLiteral("Visualizza comande in archivio"));
 
+    // The takings' own picture, a chart, leads its words; the accessible name is the words.
+    QPushButton *btnIncassi = addChoice(QStringLiteral("sfoSelezione03"), QStringLiteral("bkgSelezione03"),
+                                        QStringLiteral("btnIncassi"), QStringLiteral("📊 ") + kTakingsChoice.toString());
+    btnIncassi->setAccessibleName(kTakingsChoice.toString());
+
     connect(btnCrea, &QPushButton::clicked, this, &OrdersMenuScreen::btnCreaClick);
     connect(btnApri, &QPushButton::clicked, this, &OrdersMenuScreen::btnApriClick);
+    connect(btnIncassi, &QPushButton::clicked, this, &OrdersMenuScreen::btnIncassiClick);
     connect(guida(), &PictureButton::clicked, this, &OrdersMenuScreen::imgGuidaClick);
 }
 
@@ -115,6 +123,11 @@ void OrdersMenuScreen::btnCreaClick()
 void OrdersMenuScreen::btnApriClick()
 {
     leaveFor(Destination::Archive);
+}
+
+void OrdersMenuScreen::btnIncassiClick()
+{
+    leaveFor(Destination::Takings);
 }
 
 void OrdersMenuScreen::imgGuidaClick()

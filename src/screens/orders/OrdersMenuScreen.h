@@ -9,7 +9,8 @@ namespace brisella {
 
 struct AppContext;
 
-// frmMenuOrdinazioni, "Ordinazioni alla Cassa": start a new order or open the archive.
+// frmMenuOrdinazioni, "Ordinazioni alla Cassa": start a new order, open the archive or look
+// at the takings.
 class OrdersMenuScreen : public MenuScreen
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
 public Q_SLOTS:
     void btnCreaClick();
     void btnApriClick();
+    void btnIncassiClick();
     void imgGuidaClick();
 
 private:
