@@ -35,20 +35,4 @@ PaintedPicture *addIllustration(QWidget *parent, const QString &objectName, cons
     return picture;
 }
 
-PaintedPicture *addTitlePicture(QWidget *parent, const QString &objectName, const QString &words, QRect geometry,
-                                int pixelSize)
-{
-    PaintedPicture *picture = addTitlePicture(parent, objectName, words, pixelSize);
-    picture->setGeometry(geometry);
-    return picture;
-}
-
-PaintedPicture *addIllustration(QWidget *parent, const QString &objectName, const QString &words, const QString &emoji,
-                                QRect geometry, QColor top, QColor bottom)
-{
-    PaintedPicture *picture = addIllustration(parent, objectName, words, emoji, QSizeF(geometry.size()), top, bottom);
-    picture->setGeometry(geometry);
-    return picture;
-}
-
 } // namespace brisella

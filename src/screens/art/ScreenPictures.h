@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QRect>
 #include <QSizeF>
 #include <QString>
 
@@ -18,11 +17,5 @@ class PaintedPicture;
 PaintedPicture *addTitlePicture(QWidget *parent, const QString &objectName, const QString &words, int pixelSize);
 PaintedPicture *addIllustration(QWidget *parent, const QString &objectName, const QString &words, const QString &emoji,
                                 QSizeF designSize, QColor top, QColor bottom);
-
-// The same pictures placed at a fixed spot, for the screens not yet laid out.
-PaintedPicture *addTitlePicture(QWidget *parent, const QString &objectName, const QString &words, QRect geometry,
-                                int pixelSize);
-PaintedPicture *addIllustration(QWidget *parent, const QString &objectName, const QString &words, const QString &emoji,
-                                QRect geometry, QColor top, QColor bottom);
 
 } // namespace brisella
