@@ -5,6 +5,8 @@
 #include "core/ListFile.h"
 #include "core/OrderLine.h"
 #include "core/Windows1252.h"
+#include "look/Look.h"
+#include "look/Scale.h"
 #include "support/PdfText.h"
 #include "support/ReadOnlyFolder.h"
 
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -649,6 +652,31 @@ private Q_SLOTS:
         QCOMPARE(strip.bottom(), order->height() - 1);
         QVERIFY(at(u"sfoPortate"_s).bottom() < strip.top());
         QVERIFY(at(u"sfoComanda"_s).bottom() < strip.top());
+    }
+
+    // Under the program's style sheet the words of the orders menu's choices and of the pick
+    // screens' buttons keep their own size and grow with their window's scale.
+    void buttonWordsFollowTheScale()
+    {
+        qApp->setStyleSheet(look::styleSheet());
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        Program program;
+        QWidget *menu = showPersistentScreen(program, u"frmMenuOrdinazioni"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->setWindowState(Qt::WindowNoState);
+        menu->setGeometry(0, 0, 1524, 1070);
+        QCoreApplication::processEvents();
+        for (const QString &choice : {u"btnCrea"_s, u"btnApri"_s})
+            QCOMPARE(child<QWidget>(menu, choice)->font().pointSizeF(), 18 * look::scaleOf(menu));
+
+        OrderScreen *order = openOrderScreen(program);
+        QList<qreal> designSizes;
+        onNextModal([&designSizes](QWidget *screen) {
+            for (const QString &button : {u"btnImporta"_s, u"btnChiudi"_s})
+                designSizes.append(child<QWidget>(screen, button)->font().pointSizeF() / look::scaleOf(screen));
+        });
+        click(order, u"impTavolo"_s);
+        QCOMPARE(designSizes, QList<qreal>({10.0, 10.0}));
     }
 };
 

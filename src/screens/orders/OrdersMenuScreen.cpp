@@ -105,8 +105,10 @@ QPushButton *OrdersMenuScreen::addChoice(const QString &frameName, const QString
 
     auto *button = new QPushButton(text, bkg);
     button->setObjectName(buttonName);
-    look::setRole(button, look::Role::MenuChoice);
+    // The font before the role: the style sheet, polishing the button for its role, keeps
+    // the font the button has by then and would put it back over one set later.
     button->setFont(look::verdana(18));
+    look::setRole(button, look::Role::MenuChoice);
     button->setCursor(Qt::PointingHandCursor);
     look::setDesignMinimumSize(button, kChoiceSize);
     look::setTouchTarget(button);

@@ -36,6 +36,10 @@ QPushButton *addButton(QWidget *panel, const QString &objectName, const QString 
 {
     auto *button = new QPushButton(words, panel);
     button->setObjectName(objectName);
+    // Its own font, the window's: under the program's style sheet a button keeps the font it
+    // was polished with instead of following the window's, so only a font of its own grows
+    // with the window's scale.
+    button->setFont(look::verdana(10));
     look::setDesignMinimumSize(button, kButtonSize);
     look::setTouchTarget(button);
     // A click on a button leaves the keyboard focus in the list, where the cashier picks.
