@@ -16,6 +16,7 @@ namespace {
 // The values a widget or layout was given in design pixels, kept beside it.
 constexpr const char *kScaleProperty = "brisellaScale";
 constexpr const char *kDesignFont = "brisellaDesignFont";
+constexpr const char *kInheritsFont = "brisellaInheritsFont";
 constexpr const char *kDesignSpacing = "brisellaDesignSpacing";
 constexpr const char *kDesignMargins = "brisellaDesignMargins";
 constexpr const char *kDesignMinimum = "brisellaDesignMinimum";
@@ -66,22 +67,44 @@ void scaleLayout(QLayout *layout, qreal scale)
                                    scaleValue(scale, m[3]));
 }
 
+// The font a widget shows at scale 1: the one code gave it, or else its parent's. Every widget
+// then gets its scaled font set on it, as a style sheet stops fonts from passing down to
+// the widgets it styles (buttons, fields, the labels of a role).
+QFont designFontOf(QWidget *widget)
+{
+    const QVariant design = widget->property(kDesignFont);
+    if (design.isValid())
+        return design.value<QFont>();
+    const bool inherits = widget->property(kInheritsFont).toBool() || !widget->testAttribute(Qt::WA_SetFont);
+    if (inherits && !widget->isWindow() && widget->parentWidget()) {
+        widget->setProperty(kInheritsFont, true);
+        return designFontOf(widget->parentWidget());
+    }
+    widget->setProperty(kDesignFont, widget->font());
+    return widget->font();
+}
+
+// The least size of a touch target: its design minimum, a finger, and what its own layout needs.
+void applyTouchMinimum(QWidget *widget, qreal scale)
+{
+    if (!isTouchTarget(widget) || !widget->property(kTouchByMinimum).toBool())
+        return;
+    const QVariant minimum = widget->property(kDesignMinimum);
+    QSize least = minimum.isValid() ? scaleSize(scale, minimum.toSize()) : QSize(0, 0);
+    const int touch = touchTarget(widget);
+    least = least.expandedTo(QSize(touch, touch));
+    if (widget->layout())
+        least = least.expandedTo(widget->layout()->totalMinimumSize());
+    widget->setMinimumSize(least);
+}
+
 void scaleWidget(QWidget *widget, qreal scale)
 {
-    if (widget->testAttribute(Qt::WA_SetFont) || widget->isWindow()) {
-        if (!widget->property(kDesignFont).isValid())
-            widget->setProperty(kDesignFont, widget->font());
-        widget->setFont(scaleFont(widget->property(kDesignFont).value<QFont>(), scale));
-    }
+    widget->setFont(scaleFont(designFontOf(widget), scale));
     const QVariant minimum = widget->property(kDesignMinimum);
-    QSize least = minimum.isValid() ? scaleSize(scale, minimum.toSize()) : widget->minimumSize();
-    const bool touchByMinimum = isTouchTarget(widget) && widget->property(kTouchByMinimum).toBool();
-    if (touchByMinimum) {
-        const int touch = touchTarget(widget);
-        least = least.expandedTo(QSize(touch, touch));
-    }
-    if (minimum.isValid() || touchByMinimum)
-        widget->setMinimumSize(least.expandedTo(QSize(0, 0)));
+    if (minimum.isValid())
+        widget->setMinimumSize(scaleSize(scale, minimum.toSize()).expandedTo(QSize(0, 0)));
+    applyTouchMinimum(widget, scale);
     const QVariant maximum = widget->property(kDesignMaximum);
     if (maximum.isValid()) {
         QSize most = scaleSize(scale, maximum.toSize());
@@ -150,6 +173,11 @@ void applyScale(QWidget *window, qreal scale)
     }
     if (window->layout())
         scaleLayouts(window->layout(), scale);
+    // A touch target holding a layout needs what its parts need at the new scale, known only now.
+    for (QWidget *child : children) {
+        if (child->window() == window)
+            applyTouchMinimum(child, scale);
+    }
     window->update();
 }
 
@@ -220,10 +248,8 @@ void setTouchTarget(QWidget *widget, TouchRule rule)
     widget->setProperty(kTouchTarget, true);
     widget->setProperty(kTouchPart, false);
     widget->setProperty(kTouchByMinimum, rule == TouchRule::ByMinimumSize);
-    if (rule == TouchRule::ByMinimumSize)
-        scaleWidget(widget, scaleOf(widget));
-    else
-        widget->updateGeometry();
+    applyTouchMinimum(widget, scaleOf(widget));
+    widget->updateGeometry();
 }
 
 void setTouchPart(QWidget *widget)

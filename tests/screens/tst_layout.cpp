@@ -3,6 +3,7 @@
 
 #include "core/CourseCategory.h"
 #include "core/HelpTopics.h"
+#include "look/Look.h"
 #include "look/Scale.h"
 #include "screens/archive/OrderViewerScreen.h"
 #include "screens/datafolder/DataFolderScreen.h"
@@ -131,6 +132,10 @@ class TestLayout : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The screens as the program shows them: with its style sheet, which decides how buttons
+    // and fields take their fonts.
+    void initTestCase() { qApp->setStyleSheet(look::styleSheet()); }
+
     void everyScreen_data()
     {
         QTest::addColumn<Kind>("kind");

@@ -4,6 +4,7 @@
 #include "screens/frame/StrayClickGuard.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -105,6 +106,9 @@ void DesktopFrame::fit()
     if (!m_scaled || qAbs(scale - look::scaleOf(m_window)) > 0.005) {
         m_scaled = true;
         look::applyScale(m_window, scale);
+        // Every control gets its new size at once, so that a click lands on what the screen
+        // shows from the first moment.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
 }
 

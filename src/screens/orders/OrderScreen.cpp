@@ -347,14 +347,6 @@ bool OrderScreen::eventFilter(QObject *watched, QEvent *event)
     return MaximisedScreen::eventFilter(watched, event);
 }
 
-void OrderScreen::resizeEvent(QResizeEvent *event)
-{
-    MaximisedScreen::resizeEvent(event);
-    // A new size may bring a new scale, and with it new sizes for every control: they are
-    // laid out at once, so that a click lands on what the screen shows from the first moment.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-}
-
 void OrderScreen::showEvent(QShowEvent *event)
 {
     MaximisedScreen::showEvent(event);
