@@ -488,6 +488,8 @@ private Q_SLOTS:
         QVERIFY(!screen->isReading());
         QCOMPARE(child<QLabel>(screen.get(), u"lblLetture"_s)->text(), TakingsScreen::kCancelledText.toString());
         QCOMPARE(figures(*screen), QStringList(4, u"—"_s));
+        // The chart says so under the title of the month's chart, not of the day before it.
+        QCOMPARE(child<TakingsChart>(screen.get(), u"grfIncassi"_s)->title(), u"Incassi per giorno"_s);
         QVERIFY(!child<QWidget>(screen.get(), u"cmdStampa"_s)->isEnabled());
         QVERIFY(!child<QWidget>(screen.get(), u"btnAnnulla"_s)->isVisible());
 

@@ -198,8 +198,9 @@ void paintBarChart(QPainter &painter, const QRectF &area, const QString &title, 
     for (qsizetype i = 0; i < bars.size(); i += step) {
         const qreal centre = g.plot.left() + (static_cast<qreal>(i) + 0.5) * g.slot;
         const qreal width = std::max(g.slot, widest + 6);
-        painter.drawText(QRectF(centre - width / 2, g.labelsTop + 2, width, metrics.height()), Qt::AlignCenter,
-                         bars[i].label);
+        // A label wider than its column stays inside the chart at either end.
+        const qreal left = std::clamp(centre - width / 2, area.left(), std::max(area.left(), area.right() - width));
+        painter.drawText(QRectF(left, g.labelsTop + 2, width, metrics.height()), Qt::AlignCenter, bars[i].label);
     }
 }
 

@@ -21,6 +21,12 @@ QString ordersText(qint64 orders)
     return orders == 1 ? QStringLiteral("1 comanda") : QStringLiteral("%1 comande").arg(orders);
 }
 
+QString chartTitle(const TakingsPeriod &period)
+{
+    return period.isOneDay() ? QStringLiteral("Incassi per ora del ") + formatOrderDate(period.from)
+                             : QStringLiteral("Incassi per giorno");
+}
+
 QString figureText(const TakingsBar &bar)
 {
     return QStringLiteral("\u20AC ") + takingsMoneyText(bar.amount) + QStringLiteral(" (") + ordersText(bar.orders)
@@ -44,8 +50,7 @@ void TakingsChart::setSummary(const TakingsSummary &summary)
     m_tips.clear();
     m_emptyText = kNoOrdersText;
     const bool byHour = summary.period.isOneDay();
-    m_title = byHour ? QStringLiteral("Incassi per ora del ") + formatOrderDate(summary.period.from)
-                     : QStringLiteral("Incassi per giorno");
+    m_title = chartTitle(summary.period);
     qsizetype first = -1;
     qsizetype last = -1;
     for (qsizetype i = 0; i < summary.bars.size(); ++i) {
@@ -85,11 +90,13 @@ void TakingsChart::setSummary(const TakingsSummary &summary)
     update();
 }
 
-void TakingsChart::showMessage(const QString &text)
+void TakingsChart::showMessage(const QString &text, const TakingsPeriod &period)
 {
     m_bars.clear();
     m_tips.clear();
     m_emptyText = text;
+    m_title = chartTitle(period);
+    updateGeometry();
     update();
 }
 

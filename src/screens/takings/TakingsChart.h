@@ -21,8 +21,9 @@ public:
     explicit TakingsChart(QWidget *parent);
 
     void setSummary(const TakingsSummary &summary);
-    // No bars, only the words in the middle (while reading, after a cancelled reading).
-    void showMessage(const QString &text);
+    // No bars, only the words in the middle (while the period is read, after a cancelled
+    // reading), under the title of the period's chart.
+    void showMessage(const QString &text, const TakingsPeriod &period);
 
     QString title() const { return m_title; }
     qsizetype barCount() const { return m_bars.size(); }

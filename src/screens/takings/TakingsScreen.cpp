@@ -783,7 +783,7 @@ void TakingsScreen::clearSummary(const QString &chartText)
     m_lblComande->setText(none);
     m_lblScontrino->setText(none);
     m_lblTavoli->setText(none);
-    m_chart->showMessage(chartText);
+    m_chart->showMessage(chartText, m_period);
     m_tblPiatti->clear();
     m_tblPortate->clear();
     m_tblTavoli->clear();
