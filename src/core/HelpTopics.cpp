@@ -30,7 +30,9 @@ QStringList priceListParagraphs()
             "Salva e chiudi."),
         QStringLiteral(
             "Per eliminare un tavolo, selezionarlo e premere il pulsante Elimina voce selezionata. L'elenco dei tavoli "
-            "può essere stampato con il pulsante Stampa elenco."),
+            "può essere stampato con il pulsante Stampa elenco. Allo stesso modo, con Gestione varianti per la cucina "
+            "si prepara l'elenco delle note rapide per la cucina (ad esempio \"senza cipolla\" o \"ben cotta\"), "
+            "ciascuna di al massimo 50 caratteri, che il cassiere potrà aggiungere sotto una portata della comanda."),
     };
 }
 
@@ -68,10 +70,16 @@ QStringList ordersParagraphs(bool mentionTyping)
             "portate inserite: è utile quando il cliente desidera conoscere in anticipo l'importo del conto."),
         QStringLiteral(
             "Se il cliente cambia idea, selezionare la voce nell'elenco delle portate ordinate ed eliminarla con il "
-            "pulsante Elimina voce."),
+            "pulsante Elimina voce. Per una richiesta del cliente, selezionare la portata e premere Nota per la "
+            "cucina: si sceglie una nota rapida dall'elenco o se ne scrive una, che compare sotto la portata con un "
+            "importo di 0,00 euro. Eliminando una portata che ha delle note, il programma chiede se eliminare anche "
+            "le note."),
         QStringLiteral(
             "Quando tutte le portate sono state inserite, salvare la comanda in archivio con il pulsante Salva; la "
-            "comanda può anche essere stampata con il pulsante Stampa."),
+            "comanda può anche essere stampata con il pulsante Stampa. Il pulsante Nuova avvia la comanda del "
+            "cliente successivo senza lasciare la schermata. Se si chiude la schermata o si avvia una nuova comanda "
+            "quando quella in corso ha modifiche non salvate, il programma chiede se salvarla prima: Sì la salva, No "
+            "la scarta, Annulla permette di continuare a lavorarci."),
         QStringLiteral(
             "L'ultimo passo è l'invio della comanda tramite WhatsApp allo chef o al personale di cucina: premere il "
             "pulsante Invia, digitare il numero di cellulare del capo cuoco o di chi ne fa le veci, controllare il "
@@ -79,11 +87,16 @@ QStringList ordersParagraphs(bool mentionTyping)
             "chiusura della finestra e non sarà necessario digitarlo di nuovo per la comanda successiva."),
         QStringLiteral(
             "Premendo il pulsante Invia messaggio si apre in automatico WhatsApp Web con il campo del messaggio già "
-            "compilato con i dati della comanda: all'utente resta soltanto da confermare l'invio."),
+            "compilato con i dati della comanda: all'utente resta soltanto da confermare l'invio. Le voci già inviate "
+            "in cucina compaiono in grigio; se dopo un invio si aggiungono o si eliminano delle voci, il pulsante "
+            "Invia chiede se inviare solo le novità (un messaggio di AGGIUNTA con le nuove voci e le voci ANNULLATE) "
+            "oppure tutta la comanda."),
         QStringLiteral(
             "Il pulsante Visualizza comande in archivio apre un ambiente di sola consultazione che elenca tutte le "
             "comande salvate dal cassiere. Ogni comanda può essere visualizzata selezionandola e premendo il "
-            "pulsante Visualizza comanda; la comanda visualizzata può anche essere stampata."),
+            "pulsante Visualizza comanda; la comanda visualizzata può anche essere stampata. Per trovare una comanda "
+            "basta scriverne il tavolo o un piatto nel campo Cerca, e scegliere se serve il giorno nel campo Giorno: "
+            "l'elenco si riduce mentre si scrive."),
         QStringLiteral(
             "La consultazione delle comande in archivio è utile quando il software è usato in una rete locale: il "
             "personale di cucina o i camerieri possono così seguire in tempo reale le ordinazioni ai tavoli."),

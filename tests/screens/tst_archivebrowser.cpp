@@ -7,10 +7,15 @@
 #include "look/Scale.h"
 #include "support/TestFiles.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -24,6 +29,13 @@ const QString kSala2 = u"Comanda al tavolo Sala 2 del giorno 06.11.2023 alle ore
 const QString kQuestion = u"Si sta per eliminare la comanda selezionata. Si ricorda che il file cancellato non "
                           u"potrà essere recuperato.\r\n\r\nSi conferma l'eliminazione della comanda?"_s;
 const QString kBancone = u"Comanda al tavolo Bancone del giorno 07.11.2023 alle ore 12.41.55.eur"_s;
+
+// An archive to search: tables with digits, blanks and accents over two days, and two
+// orders with a Fiorentina under different names.
+const QString kTable12 = u"Comanda al tavolo 12 del giorno 07.11.2023 alle ore 13.05.00.eur"_s;
+const QString kTerrazza12 = u"Comanda al tavolo Terrazza 12 del giorno 06.11.2023 alle ore 19.30.10.eur"_s;
+const QString kCittaAlta = u"Comanda al tavolo Città Alta del giorno 07.11.2023 alle ore 20.00.00.eur"_s;
+const QString kMark = u" \u2014 "_s;
 
 QString counter(int count)
 {
@@ -42,6 +54,43 @@ class TestArchiveBrowser : public QObject
 
     static QStringList listed(QWidget *browser) { return itemTexts(files(browser)); }
     static void pick(QWidget *browser, const QString &name) { clickItem(files(browser), name); }
+
+    static QLineEdit *searchField(QWidget *browser) { return field(browser, u"txtCerca"_s); }
+    static QString shownLine(QWidget *browser)
+    {
+        auto *label = child<QLabel>(browser, u"lblMostrate"_s);
+        return label->isVisible() ? label->text() : QString();
+    }
+    static void search(QWidget *browser, const QString &text)
+    {
+        searchField(browser)->selectAll();
+        QTest::keyClicks(searchField(browser), text);
+    }
+    static void chooseDay(QWidget *browser, QDate day)
+    {
+        if (day.isValid())
+            child<QDateEdit>(browser, u"dtpGiorno"_s)->setDate(day);
+    }
+    // The list once every dish search has ended.
+    static QStringList found(ArchiveBrowserScreen *browser)
+    {
+        if (!QTest::qWaitFor([browser] { return !browser->isSearchingDishes(); }))
+            return {u"the dish search never ended"_s};
+        return listed(browser);
+    }
+
+    // The searchable archive, written into the program's folder.
+    static void writeSearchArchive(Program &program)
+    {
+        writeOrder(program, kTable12,
+                   {buildOrderLine(u"1", u"Fiorentina", u"45,00"), buildOrderLine(u"2", u"Acqua", u"3,00")});
+        writeOrder(program, kTerrazza12, {buildOrderLine(u"2", u"Capricciosa", u"21,00")});
+        writeOrder(program, kCittaAlta, {buildOrderLine(u"1", u"Tagliata di manzo", u"22,00")});
+        writeOrder(program, kTable7,
+                   {buildOrderLine(u"1", u"Caffè espresso", u"1,30"),
+                    buildOrderLine(u"1", u"Bistecca alla FIORENTINA", u"40,00")});
+        writeOrder(program, kSala2, {buildOrderLine(u"3", u"Capricciosa", u"31,50")});
+    }
 
     static QString selected(QWidget *browser)
     {
@@ -69,6 +118,15 @@ private Q_SLOTS:
     void deletingWhatCannotBeDeleted_data();
     void deletingWhatCannotBeDeleted();
     void deletingTheFileItLists();
+    void searchingByTableAndDay_data();
+    void searchingByTableAndDay();
+    void searchingByDish_data();
+    void searchingByDish();
+    void typingOnDropsTheSearchBefore();
+    void keyboardPathFromTheSearchField();
+    void deletingFromAFilteredList_data();
+    void deletingFromAFilteredList();
+    void everyShowingStartsUnfiltered();
 };
 
 void TestArchiveBrowser::emptyArchive()
@@ -339,6 +397,252 @@ void TestArchiveBrowser::deletingTheFileItLists()
     click(browser, u"btnElimina"_s);
     QCOMPARE(listed(browser), QStringList{u"ordine.eur"_s});
     QCOMPARE(readBytes(program.path(u"ordine.eur"_s)), QByteArray("x"));
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::searchingByTableAndDay_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("line");
+    const QDate sixth(2023, 11, 6), seventh(2023, 11, 7);
+    QTest::newRow("digits find every table holding them")
+        << u"12"_s << QDate() << QStringList{kTable12, kTerrazza12} << u"Mostrate 2 comande su 5."_s;
+    QTest::newRow("case") << u"TERRAZZA"_s << QDate() << QStringList{kTerrazza12} << u"Mostrata 1 comanda su 5."_s;
+    QTest::newRow("no accent typed") << u"citta"_s << QDate() << QStringList{kCittaAlta}
+                                     << u"Mostrata 1 comanda su 5."_s;
+    QTest::newRow("accent and capitals typed")
+        << u"CITTÀ A"_s << QDate() << QStringList{kCittaAlta} << u"Mostrata 1 comanda su 5."_s;
+    QTest::newRow("blanks only filter nothing")
+        << u"   "_s << QDate() << QStringList{kCittaAlta, kTable12, kSala2, kTable7, kTerrazza12} << QString();
+    QTest::newRow("a day") << QString() << seventh << QStringList{kCittaAlta, kTable12}
+                           << u"Mostrate 2 comande su 5."_s;
+    QTest::newRow("a table on a day") << u"12"_s << sixth << QStringList{kTerrazza12} << u"Mostrata 1 comanda su 5."_s;
+    // A table of another day is no dish to look for.
+    QTest::newRow("a table not served that day")
+        << u"sala"_s << seventh << QStringList{} << u"Mostrate 0 comande su 5."_s;
+    QTest::newRow("a day without orders")
+        << QString() << QDate(2023, 11, 8) << QStringList{} << u"Mostrate 0 comande su 5."_s;
+}
+
+void TestArchiveBrowser::searchingByTableAndDay()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, day);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, line);
+    Program program;
+    writeSearchArchive(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
+    QCOMPARE(shownLine(browser), QString());
+    search(browser, text);
+    chooseDay(browser, day);
+    QCOMPARE(child<QCheckBox>(browser, u"chkTuttiGiorni"_s)->isChecked(), !day.isValid());
+    QVERIFY(!browser->isSearchingDishes());
+    QCOMPARE(listed(browser), shown);
+    QCOMPARE(shownLine(browser), line);
+    QCOMPARE(counterText(browser), counter(5)); // the whole archive still
+
+    // Azzera: the whole archive again, and the counter's line alone.
+    click(browser, u"btnAzzera"_s);
+    QCOMPARE(searchField(browser)->text(), QString());
+    QVERIFY(child<QCheckBox>(browser, u"chkTuttiGiorni"_s)->isChecked());
+    QCOMPARE(listed(browser), (QStringList{kCittaAlta, kTable12, kSala2, kTable7, kTerrazza12}));
+    QCOMPARE(shownLine(browser), QString());
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::searchingByDish_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("in any case, newest first")
+        << u"fiorentina"_s << QDate()
+        << QStringList{kTable12 + kMark + u"Fiorentina"_s, kTable7 + kMark + u"Bistecca alla FIORENTINA"_s}
+        << u"Mostrate 2 comande su 5, trovate per piatto."_s;
+    QTest::newRow("accent left out") << u"caffe"_s << QDate() << QStringList{kTable7 + kMark + u"Caffè espresso"_s}
+                                     << u"Mostrata 1 comanda su 5, trovata per piatto."_s;
+    QTest::newRow("on a day") << u"capricciosa"_s << QDate(2023, 11, 6)
+                              << QStringList{kSala2 + kMark + u"Capricciosa"_s, kTerrazza12 + kMark + u"Capricciosa"_s}
+                              << u"Mostrate 2 comande su 5, trovate per piatto."_s;
+    QTest::newRow("not on that day") << u"capricciosa"_s << QDate(2023, 11, 7) << QStringList{}
+                                     << u"Mostrate 0 comande su 5, trovate per piatto."_s;
+    QTest::newRow("nowhere") << u"carbonara"_s << QDate() << QStringList{}
+                             << u"Mostrate 0 comande su 5, trovate per piatto."_s;
+}
+
+void TestArchiveBrowser::searchingByDish()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, day);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, line);
+    Program program;
+    writeSearchArchive(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
+    chooseDay(browser, day);
+    search(browser, text);
+    QCOMPARE(found(browser), shown);
+    QCOMPARE(shownLine(browser), line);
+    QCOMPARE(child<QLabel>(browser, u"lblRicerca"_s)->text(), QString()); // every file read
+    QCOMPARE(counterText(browser), counter(5));
+    if (shown.isEmpty())
+        return;
+
+    // A marked order opens as its own file.
+    pick(browser, shown.first());
+    QString heading, path;
+    onNextModal([&](QWidget *viewer) {
+        heading = child<QLabel>(viewer, u"lblNome"_s)->text();
+        path = child<QLabel>(viewer, u"lblFile"_s)->text();
+    });
+    click(browser, u"btnApri"_s);
+    const QString name = shown.first().section(kMark, 0, 0);
+    QCOMPARE(heading, name.chopped(4));
+    QCOMPARE(path, program.context->programFolder + name);
+    QCOMPARE(listed(browser), shown);
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::typingOnDropsTheSearchBefore()
+{
+    Program program;
+    writeSearchArchive(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
+    QStringList everShown;
+    connect(files(browser)->model(), &QAbstractItemModel::rowsInserted, browser,
+            [&](const QModelIndex &, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    everShown.append(files(browser)->item(row)->text());
+            });
+    // Each key starts a search for the words so far and stops the one before; none of the
+    // stopped ones shows what it found, whenever it ends.
+    search(browser, u"capricc"_s);
+    QVERIFY(browser->isSearchingDishes());
+    search(browser, u"fiorentina"_s);
+    QCOMPARE(found(browser),
+             (QStringList{kTable12 + kMark + u"Fiorentina"_s, kTable7 + kMark + u"Bistecca alla FIORENTINA"_s}));
+    QVERIFY(QTest::qWaitFor([&] { return browser->findChildren<QThread *>().isEmpty(); }));
+    QCOMPARE(everShown.filter(u"Capricciosa"_s), QStringList());
+    // A table typed over a running dish search drops it too.
+    search(browser, u"tagliata"_s);
+    QVERIFY(browser->isSearchingDishes());
+    search(browser, u"terrazza"_s);
+    QVERIFY(!browser->isSearchingDishes());
+    QVERIFY(QTest::qWaitFor([&] { return browser->findChildren<QThread *>().isEmpty(); }));
+    QCOMPARE(listed(browser), QStringList{kTerrazza12});
+    QCOMPARE(everShown.filter(u"Tagliata"_s), QStringList());
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::keyboardPathFromTheSearchField()
+{
+    Program program;
+    writeSearchArchive(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
+    QLineEdit *field = searchField(browser);
+    QListWidget *list = files(browser);
+    field->setFocus();
+
+    // Enter with two orders shown opens none.
+    search(browser, u"12"_s);
+    onNextModal([](QWidget *) { QFAIL("Enter opened an order among two"); });
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // Down goes to the list's first row, Up to its last.
+    QTest::keyClick(field, Qt::Key_Down);
+    QCOMPARE(selected(browser), kTable12);
+    QCOMPARE(browser->focusWidget(), list);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Up);
+    QCOMPARE(selected(browser), kTerrazza12);
+    QCOMPARE(browser->focusWidget(), list);
+
+    // Enter with one order shown, found by table or by dish, opens it.
+    for (const auto &[words, name] : {std::pair{u"terr"_s, kTerrazza12}, std::pair{u"tagliata"_s, kCittaAlta}}) {
+        field->setFocus();
+        search(browser, words);
+        QCOMPARE(found(browser).size(), 1);
+        QString heading;
+        onNextModal([&](QWidget *viewer) { heading = child<QLabel>(viewer, u"lblNome"_s)->text(); });
+        QTest::keyClick(field, Qt::Key_Enter);
+        QCOMPARE(heading, name.chopped(4));
+    }
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::deletingFromAFilteredList_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pickedText");
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<QStringList>("shownAfter");
+    QTest::addColumn<QString>("lineAfter");
+    QTest::newRow("found by table") << u"12"_s << kTerrazza12 << kTerrazza12 << QStringList{kTable12}
+                                    << u"Mostrata 1 comanda su 4."_s;
+    QTest::newRow("found by dish") << u"fiorentina"_s << kTable7 + kMark + u"Bistecca alla FIORENTINA"_s << kTable7
+                                   << QStringList{kTable12 + kMark + u"Fiorentina"_s}
+                                   << u"Mostrata 1 comanda su 4, trovata per piatto."_s;
+}
+
+void TestArchiveBrowser::deletingFromAFilteredList()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pickedText);
+    QFETCH(QString, deleted);
+    QFETCH(QStringList, shownAfter);
+    QFETCH(QString, lineAfter);
+    Program program;
+    writeSearchArchive(program);
+    const QStringList all{kCittaAlta, kTable12, kSala2, kTable7, kTerrazza12};
+    ArchiveBrowserScreen *browser = openArchive(program);
+    search(browser, text);
+    QCOMPARE(found(browser).size(), 2);
+    pick(browser, pickedText);
+    program.messages.expect(MessageKind::DestructiveConfirmation, kQuestion, MessageAnswer::Yes);
+    program.messages.expect(MessageKind::Information, u"La comanda è stata eliminata con successo."_s,
+                            MessageAnswer::Ok);
+    click(browser, u"btnElimina"_s);
+    for (const QString &name : all)
+        QCOMPARE(QFile::exists(program.path(name)), name != deleted);
+    QCOMPARE(child<QLabel>(browser, u"lblFile"_s)->text(), program.context->programFolder + deleted);
+    QCOMPARE(searchField(browser)->text(), text);
+    QCOMPARE(found(browser), shownAfter);
+    QCOMPARE(selected(browser), QString());
+    QCOMPARE(shownLine(browser), lineAfter);
+    QCOMPARE(counterText(browser), counter(4));
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::everyShowingStartsUnfiltered()
+{
+    Program program;
+    writeSearchArchive(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
+    search(browser, u"12"_s);
+    chooseDay(browser, QDate(2023, 11, 7));
+    QCOMPARE(listed(browser), QStringList{kTable12});
+    click(browser, u"btnAnnulla"_s);
+    browser = openArchive(program);
+    QCOMPARE(searchField(browser)->text(), QString());
+    QVERIFY(child<QCheckBox>(browser, u"chkTuttiGiorni"_s)->isChecked());
+    QCOMPARE(listed(browser), (QStringList{kCittaAlta, kTable12, kSala2, kTable7, kTerrazza12}));
+    QCOMPARE(shownLine(browser), QString());
+
+    // Closed in the middle of a dish search: it stops, and the next showing lists everything.
+    search(browser, u"carbonara"_s);
+    QVERIFY(browser->isSearchingDishes());
+    browser->close();
+    QVERIFY(!browser->isSearchingDishes());
+    browser = openArchive(program);
+    QCOMPARE(listed(browser), (QStringList{kCittaAlta, kTable12, kSala2, kTable7, kTerrazza12}));
+    QVERIFY(QTest::qWaitFor([&] { return browser->findChildren<QThread *>().isEmpty(); }));
+    QCOMPARE(listed(browser), (QStringList{kCittaAlta, kTable12, kSala2, kTable7, kTerrazza12}));
     QCOMPARE(program.messages.problems(), QString());
 }
 

@@ -18,14 +18,23 @@
 #include "screens/widgets/TouchRows.h"
 #include "services/AppContext.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QShowEvent>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <atomic>
 
 namespace brisella {
 
@@ -43,8 +52,22 @@ constexpr qreal kCornerPictureSide = 88;
 constexpr qreal kCommandHeight = 60;
 constexpr int kCommandPixelSize = 16;
 
-// The item's own name, as listed: the list shows the same text.
+// The item's file name: the list shows the same text, followed by the dish for an order
+// found by its dishes.
 constexpr int kFileNameRole = Qt::UserRole;
+
+// How often the status line follows a dish search, in milliseconds: often enough to see it
+// move, seldom enough to cost the reading nothing.
+constexpr int kProgressIntervalMs = 100;
+
+QLabel *addSearchCaption(const QString &objectName, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(look::verdana(12));
+    return label;
+}
 
 QString counterText(qsizetype count)
 {
@@ -52,6 +75,17 @@ QString counterText(qsizetype count)
 }
 
 } // namespace
+
+// One reading of the dishes: the worker fills it, the screen reads it once the worker has
+// finished; only the progress is read while it runs.
+struct ArchiveBrowserScreen::DishSearch
+{
+    std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
+    std::atomic<qsizetype> done{0};
+    qsizetype total = 0;
+    qsizetype archiveSize = 0;
+    DishSearchResult result;
+};
 
 ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &registry)
     : MaximisedScreen(QStringLiteral("frmApriOrdinazioni"),
@@ -103,11 +137,35 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
     m_lblCreati->setFont(look::verdana(12));
     look::setRole(m_lblCreati, look::Role::Count);
 
+    // While a filter is on: how many of the archive's orders the list shows.
+    m_lblMostrate = new QLabel(sfoElenco);
+    m_lblMostrate->setObjectName(QStringLiteral("lblMostrate"));
+    m_lblMostrate->setTextFormat(Qt::PlainText);
+    m_lblMostrate->setFont(look::verdana(12));
+    m_lblMostrate->hide();
+    // The dish search's progress, and what it could not read.
+    m_lblRicerca = new QLabel(sfoElenco);
+    m_lblRicerca->setObjectName(QStringLiteral("lblRicerca"));
+    m_lblRicerca->setTextFormat(Qt::PlainText);
+    m_lblRicerca->setFont(look::verdana(10));
+    m_lblRicerca->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
     // The list takes the panel's height; whatever narrows it down goes above it.
+    auto *counters = new QGridLayout;
+    look::setDesignSpacing(counters, 2);
+    counters->addWidget(m_lblCreati, 0, 0);
+    counters->addWidget(m_lblRicerca, 0, 1);
+    counters->addWidget(m_lblMostrate, 1, 0, 1, 2);
+    counters->setColumnStretch(1, 1);
     auto *listColumn = new QVBoxLayout(sfoElenco);
     look::setDesignSpacing(listColumn, look::kGap, QMargins(14, 14, 14, look::kGap));
+    listColumn->addWidget(buildSearchRow(sfoElenco));
     listColumn->addWidget(m_lstFiles, 1);
-    listColumn->addWidget(m_lblCreati);
+    listColumn->addLayout(counters);
+
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(kProgressIntervalMs);
+    connect(m_progressTimer, &QTimer::timeout, this, &ArchiveBrowserScreen::showDishSearchProgress);
 
     m_lblFile = new QLabel(m_context.programFolder, panel);
     m_lblFile->setObjectName(QStringLiteral("lblFile"));
@@ -184,10 +242,104 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
     screen->addWidget(sfoElenco, 1);
     screen->addLayout(commands);
 
+    setTabOrder(m_txtCerca, m_dtpGiorno);
+    setTabOrder(m_dtpGiorno, m_chkTuttiGiorni);
+    setTabOrder(m_chkTuttiGiorni, m_btnAzzera);
+    setTabOrder(m_btnAzzera, m_lstFiles);
     setTabOrder(m_lstFiles, btnApri);
     setTabOrder(btnApri, btnElimina);
     setTabOrder(btnElimina, btnAnnulla);
     setTabOrder(btnAnnulla, imgGuida);
+}
+
+ArchiveBrowserScreen::~ArchiveBrowserScreen()
+{
+    stopDishSearch();
+    // A worker reads on until its next file; none may outlive the screen it reports to.
+    for (QThread *worker : std::as_const(m_workers)) {
+        worker->wait();
+        delete worker;
+    }
+}
+
+QWidget *ArchiveBrowserScreen::buildSearchRow(QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("panCerca"));
+
+    QLabel *lblCerca = addSearchCaption(QStringLiteral("lblCerca"), QStringLiteral("Cerca"), row);
+    m_txtCerca = new QLineEdit(row);
+    m_txtCerca->setObjectName(QStringLiteral("txtCerca"));
+    m_txtCerca->setPlaceholderText(QStringLiteral("tavolo o piatto…"));
+    m_txtCerca->setAccessibleName(QStringLiteral("Cerca"));
+    m_txtCerca->setFont(look::verdana(12));
+    m_txtCerca->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    look::setTouchTarget(m_txtCerca);
+    lblCerca->setBuddy(m_txtCerca);
+    m_txtCerca->installEventFilter(this);
+    connect(m_txtCerca, &QLineEdit::textEdited, this, &ArchiveBrowserScreen::applyFilter);
+
+    QLabel *lblGiorno = addSearchCaption(QStringLiteral("lblGiorno"), QStringLiteral("Giorno"), row);
+    m_dtpGiorno = new QDateEdit(row);
+    m_dtpGiorno->setObjectName(QStringLiteral("dtpGiorno"));
+    m_dtpGiorno->setAccessibleName(QStringLiteral("Giorno"));
+    m_dtpGiorno->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    m_dtpGiorno->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_dtpGiorno->setCalendarPopup(true);
+    // A typed date narrows the list once it is whole, not at every digit.
+    m_dtpGiorno->setKeyboardTracking(false);
+    m_dtpGiorno->setFont(look::verdana(12));
+    // The field's own editor takes its font from the style sheet, not from the field.
+    if (auto *editor = m_dtpGiorno->findChild<QLineEdit *>())
+        editor->setFont(look::verdana(12));
+    look::setTouchTarget(m_dtpGiorno);
+    lblGiorno->setBuddy(m_dtpGiorno);
+    // Choosing a day means that day: "tutti i giorni" goes off by itself.
+    connect(m_dtpGiorno, &QDateEdit::dateChanged, this, [this] {
+        if (m_chkTuttiGiorni->isChecked())
+            m_chkTuttiGiorni->setChecked(false); // filters through its own signal
+        else
+            applyFilter();
+    });
+
+    m_chkTuttiGiorni = new QCheckBox(QStringLiteral("tutti i giorni"), row);
+    m_chkTuttiGiorni->setObjectName(QStringLiteral("chkTuttiGiorni"));
+    m_chkTuttiGiorni->setFont(look::verdana(12));
+    m_chkTuttiGiorni->setChecked(true);
+    look::setTouchTarget(m_chkTuttiGiorni);
+    connect(m_chkTuttiGiorni, &QCheckBox::toggled, this, &ArchiveBrowserScreen::applyFilter);
+
+    m_btnAzzera = new QPushButton(QStringLiteral("Azzera"), row);
+    m_btnAzzera->setObjectName(QStringLiteral("btnAzzera"));
+    m_btnAzzera->setFont(look::verdana(12));
+    m_btnAzzera->setAutoDefault(false);
+    look::setTouchTarget(m_btnAzzera);
+    connect(m_btnAzzera, &QPushButton::clicked, this, [this] {
+        clearSearchRow();
+        applyFilter();
+        m_txtCerca->setFocus(Qt::OtherFocusReason);
+    });
+
+    auto *layout = new QHBoxLayout(row);
+    look::setDesignSpacing(layout, look::kGap, QMargins());
+    layout->addWidget(lblCerca);
+    layout->addWidget(m_txtCerca, 1);
+    layout->addSpacing(look::kWideGap);
+    layout->addWidget(lblGiorno);
+    layout->addWidget(m_dtpGiorno);
+    layout->addWidget(m_chkTuttiGiorni);
+    layout->addSpacing(look::kWideGap);
+    layout->addWidget(m_btnAzzera);
+    return row;
+}
+
+void ArchiveBrowserScreen::clearSearchRow()
+{
+    const QSignalBlocker blockDay(m_dtpGiorno);
+    const QSignalBlocker blockEvery(m_chkTuttiGiorni);
+    m_txtCerca->clear();
+    m_dtpGiorno->setDate(m_context.clock.now().date());
+    m_chkTuttiGiorni->setChecked(true);
 }
 
 void ArchiveBrowserScreen::showEvent(QShowEvent *event)
@@ -196,6 +348,7 @@ void ArchiveBrowserScreen::showEvent(QShowEvent *event)
     // Un-minimising is no new showing: the cashier keeps the list and the selection.
     if (event->spontaneous())
         return;
+    clearSearchRow();
     listArchiveFiles();
     m_lstFiles->setFocus(Qt::OtherFocusReason);
 }
@@ -204,16 +357,119 @@ void ArchiveBrowserScreen::listArchiveFiles()
 {
     m_lblMemory->setText(QStringLiteral("avvio"));
     m_lblFile->setText(m_context.programFolder);
+    m_index = ArchiveNameIndex(ListArchiveFiles(m_context.programFolder));
+    m_lblCreati->setText(counterText(m_index.size()));
+    applyFilter();
+}
+
+QDate ArchiveBrowserScreen::chosenDay() const
+{
+    return m_chkTuttiGiorni->isChecked() ? QDate() : m_dtpGiorno->date();
+}
+
+void ArchiveBrowserScreen::applyFilter()
+{
+    stopDishSearch();
+    m_lblRicerca->clear();
+    const QString text = m_txtCerca->text();
+    const QDate day = chosenDay();
+    if (isBlankSearchText(text) && !day.isValid()) {
+        showNames(m_index.names(), m_index.names());
+        m_lblMostrate->hide();
+        Q_EMIT filterApplied();
+        return;
+    }
+    const QList<qsizetype> rows = m_index.filter(text, day);
+    // Words that name a table on another day are a table search that finds nothing that day.
+    if (!rows.isEmpty() || isBlankSearchText(text) || (day.isValid() && !m_index.filter(text).isEmpty())) {
+        const QStringList names = m_index.namesOf(rows);
+        showNames(names, names);
+        m_lblMostrate->setText(shownOrdersText(rows.size(), m_index.size()));
+        m_lblMostrate->show();
+        Q_EMIT filterApplied();
+        return;
+    }
+    // No table of that name: the orders of the day that hold such a dish.
+    showNames({}, {});
+    m_lblMostrate->setText(shownOrdersText(0, m_index.size(), ShownOrdersBy::Dishes));
+    m_lblMostrate->show();
+    startDishSearch(text, m_index.namesOf(m_index.rowsOfDay(day)));
+}
+
+void ArchiveBrowserScreen::showNames(const QStringList &names, const QStringList &texts)
+{
+    m_lstFiles->setUpdatesEnabled(false);
     m_lstFiles->clear();
-    const QStringList names = ListArchiveFiles(m_context.programFolder);
-    for (const QString &name : names) {
-        auto *item = new QListWidgetItem(name);
-        item->setData(kFileNameRole, name);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        auto *item = new QListWidgetItem(texts.at(i));
+        item->setData(kFileNameRole, names.at(i));
         m_lstFiles->addItem(item);
     }
     // No keyboard cursor on the first row: nothing looks chosen until the cashier chooses.
     m_lstFiles->setCurrentIndex(QModelIndex());
-    m_lblCreati->setText(counterText(names.size()));
+    m_lstFiles->setUpdatesEnabled(true);
+}
+
+void ArchiveBrowserScreen::startDishSearch(const QString &text, const QStringList &names)
+{
+    auto search = std::make_shared<DishSearch>();
+    search->total = names.size();
+    search->archiveSize = m_index.size();
+    m_dishSearch = search;
+    const QString folder = m_context.programFolder;
+    QThread *worker = QThread::create([search, folder, names, text] {
+        search->result = searchDishes(folder, names, text, search->cancel.get(), [&search](qsizetype done, qsizetype) {
+            search->done.store(done, std::memory_order_relaxed);
+        });
+    });
+    worker->setObjectName(QStringLiteral("Ricerca per piatto"));
+    // Owned by the screen, which waits for it before going.
+    worker->setParent(this);
+    m_workers.append(worker);
+    connect(worker, &QThread::finished, this, [this, worker, search] {
+        m_workers.removeOne(worker);
+        worker->deleteLater();
+        // A search stopped by new words, a new day or a new listing tells nothing.
+        if (search == m_dishSearch && !search->cancel->load())
+            dishSearchFinished(search);
+    });
+    showDishSearchProgress();
+    m_progressTimer->start();
+    worker->start();
+}
+
+void ArchiveBrowserScreen::stopDishSearch()
+{
+    if (!m_dishSearch)
+        return;
+    m_dishSearch->cancel->store(true);
+    m_dishSearch.reset();
+    m_progressTimer->stop();
+}
+
+void ArchiveBrowserScreen::showDishSearchProgress()
+{
+    if (m_dishSearch)
+        m_lblRicerca->setText(
+            dishSearchProgressText(m_dishSearch->done.load(std::memory_order_relaxed), m_dishSearch->total));
+}
+
+void ArchiveBrowserScreen::dishSearchFinished(const std::shared_ptr<DishSearch> &search)
+{
+    m_dishSearch.reset();
+    m_progressTimer->stop();
+    const DishSearchResult &result = search->result;
+    QStringList names, texts;
+    names.reserve(result.matches.size());
+    texts.reserve(result.matches.size());
+    for (const DishMatch &match : result.matches) {
+        names.append(match.fileName);
+        texts.append(dishMatchItemText(match));
+    }
+    showNames(names, texts);
+    m_lblMostrate->setText(shownOrdersText(names.size(), search->archiveSize, ShownOrdersBy::Dishes));
+    m_lblRicerca->setText(dishSearchUnreadableText(result.unreadable.size()));
+    Q_EMIT filterApplied();
 }
 
 QString ArchiveBrowserScreen::selectedFileName(QStringView noSelectionMessage)
@@ -277,6 +533,23 @@ void ArchiveBrowserScreen::btnAnnullaClick()
 
 bool ArchiveBrowserScreen::eventFilter(QObject *watched, QEvent *event)
 {
+    // In the search field, Enter opens the one order found, and the arrows go on into the
+    // list: Down to its first row, Up to its last.
+    if (watched == m_txtCerca && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (m_lstFiles->count() == 1 && !m_dishSearch) {
+                m_lstFiles->setCurrentRow(0);
+                btnApriClick();
+            }
+            return true;
+        }
+        if ((key == Qt::Key_Down || key == Qt::Key_Up) && m_lstFiles->count() > 0) {
+            m_lstFiles->setFocus(Qt::TabFocusReason);
+            m_lstFiles->setCurrentRow(key == Qt::Key_Down ? 0 : m_lstFiles->count() - 1);
+            return true;
+        }
+    }
     // On the list, Enter opens the order and the Delete key does what "Elimina comanda"
     // does, question included.
     if (watched == m_lstFiles && event->type() == QEvent::KeyPress) {
@@ -297,6 +570,7 @@ bool ArchiveBrowserScreen::eventFilter(QObject *watched, QEvent *event)
 
 void ArchiveBrowserScreen::closeEvent(QCloseEvent *event)
 {
+    stopDishSearch();
     m_registry.showLauncher();
     event->accept();
 }

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "core/ArchiveSearch.h"
 #include "screens/frame/ScreenWindows.h"
 
+#include <QList>
 #include <QStringView>
 
+#include <memory>
+
+class QCheckBox;
+class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QThread;
+class QTimer;
 
 namespace brisella {
 
@@ -16,6 +26,10 @@ class ScreenRegistry;
 // lists the folder anew; an order opens read-only in the order viewer. Closing the screen
 // (its "Annulla" picture or the window's close button) returns to the launcher, not to
 // the orders menu.
+//
+// Above the list the cashier narrows it down: by the table its names carry, by the day, and,
+// when the words name no table, by the dishes the orders hold, read on a worker thread that
+// stops as soon as the words change. Every showing starts with the whole archive.
 class ArchiveBrowserScreen : public MaximisedScreen
 {
     Q_OBJECT
@@ -39,9 +53,18 @@ public:
                     u"Accertarsi che il file non sia protetto da scrittura o già aperto.");
 
     ArchiveBrowserScreen(AppContext &context, ScreenRegistry &registry);
+    ~ArchiveBrowserScreen() override;
 
-    // Fills the list and the counter from the program folder.
+    // Fills the list and the counter from the program folder, narrowed down by the search
+    // row as it stands.
     void listArchiveFiles();
+
+    // Whether the dishes are being read for the words in the search field.
+    bool isSearchingDishes() const { return m_dishSearch != nullptr; }
+
+Q_SIGNALS:
+    // The list shows what the search row asks for, the dish search included.
+    void filterApplied();
 
 public Q_SLOTS:
     void btnApriClick();
@@ -55,6 +78,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct DishSearch;
+
+    QWidget *buildSearchRow(QWidget *parent);
+    // The day the search row keeps, or an invalid date for every day.
+    QDate chosenDay() const;
+    // Shows the orders the search row asks for; starts the dish search when the words name
+    // no table.
+    void applyFilter();
+    void showNames(const QStringList &names, const QStringList &texts);
+    void startDishSearch(const QString &text, const QStringList &names);
+    void stopDishSearch();
+    void dishSearchFinished(const std::shared_ptr<DishSearch> &search);
+    void showDishSearchProgress();
+    void clearSearchRow();
     // The selected file's name, or an empty text after giving the warning that fits.
     QString selectedFileName(QStringView noSelectionMessage);
 
@@ -64,6 +101,18 @@ private:
     QLabel *m_lblCreati = nullptr;
     QLabel *m_lblFile = nullptr;
     QLabel *m_lblMemory = nullptr;
+    QLineEdit *m_txtCerca = nullptr;
+    QDateEdit *m_dtpGiorno = nullptr;
+    QCheckBox *m_chkTuttiGiorni = nullptr;
+    QPushButton *m_btnAzzera = nullptr;
+    QLabel *m_lblMostrate = nullptr;
+    QLabel *m_lblRicerca = nullptr;
+
+    ArchiveNameIndex m_index;
+    std::shared_ptr<DishSearch> m_dishSearch;
+    // Every worker still running, the stopped ones too, so that none outlives the screen.
+    QList<QThread *> m_workers;
+    QTimer *m_progressTimer = nullptr;
 };
 
 } // namespace brisella
