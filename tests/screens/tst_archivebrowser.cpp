@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -122,6 +123,7 @@ private Q_SLOTS:
     void searchingByTableAndDay();
     void searchingByDish_data();
     void searchingByDish();
+    void aDishSearchTellsWhatItCouldNotRead();
     void typingOnDropsTheSearchBefore();
     void keyboardPathFromTheSearchField();
     void deletingFromAFilteredList_data();
@@ -504,6 +506,31 @@ void TestArchiveBrowser::searchingByDish()
     QCOMPARE(heading, name.chopped(4));
     QCOMPARE(path, program.context->programFolder + name);
     QCOMPARE(listed(browser), shown);
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::aDishSearchTellsWhatItCouldNotRead()
+{
+    // A link to a file outside the folder is listed but never read: the search says so
+    // instead of passing over it in silence.
+    Program program;
+    writeSearchArchive(program);
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(u"fuori.eur"_s);
+    QVERIFY(writeBytes(outside, encodeWindows1252(buildOrderLine(u"1", u"Fiorentina", u"45,00")) + "\r\n"));
+    const QString link = u"Comanda al tavolo Link del giorno 06.11.2023 alle ore 10.00.00.eur"_s;
+    QVERIFY(QFile::link(outside, program.path(link)));
+    ArchiveBrowserScreen *browser = openArchive(program);
+    QVERIFY(listed(browser).contains(link));
+    search(browser, u"fiorentina"_s);
+    QCOMPARE(found(browser),
+             (QStringList{kTable12 + kMark + u"Fiorentina"_s, kTable7 + kMark + u"Bistecca alla FIORENTINA"_s}));
+    QCOMPARE(child<QLabel>(browser, u"lblRicerca"_s)->text(),
+             u"1 comanda non leggibile: esclusa dalla ricerca per piatto."_s);
+    QCOMPARE(shownLine(browser), u"Mostrate 2 comande su 6, trovate per piatto."_s);
+    // Other words, a new start: nothing told of the search before.
+    search(browser, u"terrazza"_s);
+    QCOMPARE(child<QLabel>(browser, u"lblRicerca"_s)->text(), QString());
     QCOMPARE(program.messages.problems(), QString());
 }
 

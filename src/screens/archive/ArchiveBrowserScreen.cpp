@@ -143,7 +143,7 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
     m_lblMostrate->setTextFormat(Qt::PlainText);
     m_lblMostrate->setFont(look::verdana(12));
     m_lblMostrate->hide();
-    // The dish search's progress, and what it could not read.
+    // What a dish search could not read.
     m_lblRicerca = new QLabel(sfoElenco);
     m_lblRicerca->setObjectName(QStringLiteral("lblRicerca"));
     m_lblRicerca->setTextFormat(Qt::PlainText);
@@ -389,9 +389,9 @@ void ArchiveBrowserScreen::applyFilter()
         Q_EMIT filterApplied();
         return;
     }
-    // No table of that name: the orders of the day that hold such a dish.
+    // No table of that name: the orders of the day that hold such a dish. Until they are
+    // found, the line under the counter follows the reading.
     showNames({}, {});
-    m_lblMostrate->setText(shownOrdersText(0, m_index.size(), ShownOrdersBy::Dishes));
     m_lblMostrate->show();
     startDishSearch(text, m_index.namesOf(m_index.rowsOfDay(day)));
 }
@@ -450,7 +450,7 @@ void ArchiveBrowserScreen::stopDishSearch()
 void ArchiveBrowserScreen::showDishSearchProgress()
 {
     if (m_dishSearch)
-        m_lblRicerca->setText(
+        m_lblMostrate->setText(
             dishSearchProgressText(m_dishSearch->done.load(std::memory_order_relaxed), m_dishSearch->total));
 }
 
