@@ -7,6 +7,7 @@
 #include "look/Scale.h"
 #include "support/TestFiles.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -67,10 +68,11 @@ class TestArchiveBrowser : public QObject
         searchField(browser)->selectAll();
         QTest::keyClicks(searchField(browser), text);
     }
+    // A day picked on the field's calendar.
     static void chooseDay(QWidget *browser, QDate day)
     {
         if (day.isValid())
-            child<QDateEdit>(browser, u"dtpGiorno"_s)->setDate(day);
+            Q_EMIT child<QDateEdit>(browser, u"dtpGiorno"_s)->calendarWidget()->clicked(day);
     }
     // The list once every dish search has ended.
     static QStringList found(ArchiveBrowserScreen *browser)
@@ -424,6 +426,8 @@ void TestArchiveBrowser::searchingByTableAndDay_data()
     // A table of another day is no dish to look for.
     QTest::newRow("a table not served that day")
         << u"sala"_s << seventh << QStringList{} << u"Mostrate 0 comande su 5."_s;
+    QTest::newRow("the day the field shows already")
+        << QString() << QDate(2026, 12, 15) << QStringList{} << u"Mostrate 0 comande su 5."_s;
     QTest::newRow("a day without orders")
         << QString() << QDate(2023, 11, 8) << QStringList{} << u"Mostrate 0 comande su 5."_s;
 }

@@ -18,6 +18,7 @@
 #include "screens/widgets/TouchRows.h"
 #include "services/AppContext.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -294,13 +295,16 @@ QWidget *ArchiveBrowserScreen::buildSearchRow(QWidget *parent)
         editor->setFont(look::verdana(12));
     look::setTouchTarget(m_dtpGiorno);
     lblGiorno->setBuddy(m_dtpGiorno);
-    // Choosing a day means that day: "tutti i giorni" goes off by itself.
+    // Choosing a day means that day: "tutti i giorni" goes off by itself, also when the day
+    // chosen on the calendar is the one the field shows already.
     connect(m_dtpGiorno, &QDateEdit::dateChanged, this, [this] {
         if (m_chkTuttiGiorni->isChecked())
             m_chkTuttiGiorni->setChecked(false); // filters through its own signal
         else
             applyFilter();
     });
+    connect(m_dtpGiorno->calendarWidget(), &QCalendarWidget::clicked, this,
+            [this] { m_chkTuttiGiorni->setChecked(false); });
 
     m_chkTuttiGiorni = new QCheckBox(QStringLiteral("tutti i giorni"), row);
     m_chkTuttiGiorni->setObjectName(QStringLiteral("chkTuttiGiorni"));
@@ -376,7 +380,6 @@ void ArchiveBrowserScreen::applyFilter()
     if (isBlankSearchText(text) && !day.isValid()) {
         showNames(m_index.names(), m_index.names());
         m_lblMostrate->hide();
-        Q_EMIT filterApplied();
         return;
     }
     const QList<qsizetype> rows = m_index.filter(text, day);
@@ -386,7 +389,6 @@ void ArchiveBrowserScreen::applyFilter()
         showNames(names, names);
         m_lblMostrate->setText(shownOrdersText(rows.size(), m_index.size()));
         m_lblMostrate->show();
-        Q_EMIT filterApplied();
         return;
     }
     // No table of that name: the orders of the day that hold such a dish. Until they are
@@ -469,7 +471,6 @@ void ArchiveBrowserScreen::dishSearchFinished(const std::shared_ptr<DishSearch> 
     showNames(names, texts);
     m_lblMostrate->setText(shownOrdersText(names.size(), search->archiveSize, ShownOrdersBy::Dishes));
     m_lblRicerca->setText(dishSearchUnreadableText(result.unreadable.size()));
-    Q_EMIT filterApplied();
 }
 
 QString ArchiveBrowserScreen::selectedFileName(QStringView noSelectionMessage)

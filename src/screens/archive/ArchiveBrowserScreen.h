@@ -62,10 +62,6 @@ public:
     // Whether the dishes are being read for the words in the search field.
     bool isSearchingDishes() const { return m_dishSearch != nullptr; }
 
-Q_SIGNALS:
-    // The list shows what the search row asks for, the dish search included.
-    void filterApplied();
-
 public Q_SLOTS:
     void btnApriClick();
     void btnEliminaClick();
