@@ -1,7 +1,9 @@
 #include "app/QtMessageService.h"
 
 #include <QApplication>
+#include <QList>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace brisella {
 
@@ -63,6 +65,29 @@ MessageAnswer QtMessageService::show(MessageKind kind, const QString &text)
     default:
         return MessageAnswer::Ok;
     }
+}
+
+int QtMessageService::choose(const QString &text, const QStringList &buttons, int defaultButton)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QStringLiteral("Brisella"));
+    box.setText(displayText(text));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setIcon(QMessageBox::Question);
+    // The words are the program's own, so the box does not depend on Qt's translation; each
+    // button keeps its place from left to right whatever the platform's button order.
+    QList<QPushButton *> made;
+    for (const QString &words : buttons)
+        made.append(box.addButton(words, QMessageBox::ActionRole));
+    if (made.isEmpty())
+        return -1;
+    if (defaultButton >= 0 && defaultButton < made.size())
+        box.setDefaultButton(made.at(defaultButton));
+    box.setEscapeButton(made.last());
+    box.exec();
+    const qsizetype pressed = made.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return static_cast<int>(pressed >= 0 ? pressed : made.size() - 1);
 }
 
 } // namespace brisella

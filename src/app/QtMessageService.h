@@ -10,6 +10,7 @@ class QtMessageService final : public MessageService
 {
 public:
     MessageAnswer show(MessageKind kind, const QString &text) override;
+    int choose(const QString &text, const QStringList &buttons, int defaultButton) override;
 };
 
 } // namespace brisella

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace brisella {
 
@@ -24,6 +25,10 @@ class MessageService
 public:
     virtual ~MessageService() = default;
     virtual MessageAnswer show(MessageKind kind, const QString &text) = 0;
+    // A question whose buttons carry their own words ("Sì", "No", "Annulla"), left to right;
+    // answers the index of the button pressed. Escape or the window's close button answer
+    // the last one, so the last must be the choice that changes nothing.
+    virtual int choose(const QString &text, const QStringList &buttons, int defaultButton) = 0;
 
     void warning(const QString &text) { show(MessageKind::Warning, text); }
     void information(const QString &text) { show(MessageKind::Information, text); }

@@ -12,7 +12,9 @@
 #include "screens/help/InfoScreen.h"
 #include "screens/orders/CourseImportScreen.h"
 #include "screens/orders/DispatchScreen.h"
+#include "screens/orders/KitchenNoteScreen.h"
 #include "screens/orders/TableImportScreen.h"
+#include "screens/pricelists/KitchenNotesListScreen.h"
 #include "screens/takings/TakingsScreen.h"
 
 #include <QLabel>
@@ -42,6 +44,8 @@ enum class Kind {
     Credits,
     DataFolder,
     Takings,
+    KitchenNote,
+    KitchenNotesList,
 };
 
 // The takings summary over the example trattoria, on the period of the quick choice named
@@ -103,6 +107,15 @@ std::unique_ptr<QWidget> makeScreen(Program &program, Kind kind, const QString &
         return std::make_unique<DataFolderScreen>(context, screens.frmAvvio());
     case Kind::Takings:
         return makeTakingsScreen(program, which);
+    case Kind::KitchenNote:
+    case Kind::KitchenNotesList: {
+        // The example trattoria's quick notes, so the list shows rows.
+        QFile::copy(QStringLiteral(BRISELLA_SOURCE_DIR "/examples/Elenco_Varianti.lst"),
+                    program.path(u"Elenco_Varianti.lst"_s));
+        if (kind == Kind::KitchenNote)
+            return std::make_unique<KitchenNoteScreen>(context, screens.frmOrdinazioni());
+        return std::make_unique<KitchenNotesListScreen>(context, screens.frmMenuListini());
+    }
     }
     return nullptr;
 }
@@ -149,6 +162,8 @@ private Q_SLOTS:
         }
         QTest::newRow("table import") << Kind::TableImport << QString();
         QTest::newRow("table list") << Kind::TableList << QString();
+        QTest::newRow("kitchen note") << Kind::KitchenNote << QString();
+        QTest::newRow("kitchen notes list") << Kind::KitchenNotesList << QString();
         QTest::newRow("order viewer") << Kind::Viewer << QString();
         QTest::newRow("dispatch") << Kind::Dispatch << QString();
         QTest::newRow("help") << Kind::Help << QString();

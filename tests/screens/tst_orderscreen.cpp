@@ -203,6 +203,9 @@ private Q_SLOTS:
         QTest::keyClicks(field(order, u"txtTavolo"_s), u"12"_s);
         addLines(order, threeLines());
         click(order, u"btnTotale"_s);
+        // Leaving the unsaved order is asked about first; "No" drops it.
+        program.messages.expectChoice(u"La comanda non è stata salvata. Salvarla prima di chiudere?"_s,
+                                      {u"Sì"_s, u"No"_s, u"Annulla"_s}, 1);
         click(order, u"cmdChiudi"_s);
         QCOMPARE(program.visibleName(), u"frmAvvio"_s);
 
@@ -542,6 +545,9 @@ private Q_SLOTS:
         QTest::newRow("print") << u"cmdStampa"_s << u"Stampa la comanda."_s;
         QTest::newRow("send") << u"cmdInvia"_s << u"Invia la comanda in cucina tramite WhatsApp."_s;
         QTest::newRow("close") << u"cmdChiudi"_s << u"Chiudi questa schermata di lavoro."_s;
+        QTest::newRow("new order") << u"cmdNuova"_s << u"Inizia una nuova comanda senza lasciare questa schermata."_s;
+        QTest::newRow("kitchen note") << u"btnNota"_s
+                                      << u"Aggiunge una nota per la cucina sotto la voce selezionata."_s;
         QTest::newRow("order list") << u"lstRecords"_s << QString();
         QTest::newRow("instruction picture") << u"icoIstruzioni01"_s << QString();
         QTest::newRow("title picture") << u"titTavolo"_s << QString();
@@ -631,7 +637,8 @@ private Q_SLOTS:
 
         QVERIFY(at(u"shpSalva"_s).right() < at(u"shpStampa"_s).left());
         QVERIFY(at(u"shpStampa"_s).right() < at(u"shpInvia"_s).left());
-        QVERIFY(at(u"shpInvia"_s).right() < at(u"titData"_s).left());
+        QVERIFY(at(u"shpInvia"_s).right() < at(u"shpNuova"_s).left());
+        QVERIFY(at(u"shpNuova"_s).right() < at(u"titData"_s).left());
         QVERIFY(at(u"titData"_s).right() < at(u"txtData"_s).left());
         QCOMPARE(at(u"txtOra"_s).left(), at(u"txtData"_s).left());
         QVERIFY(at(u"txtData"_s).bottom() < at(u"txtOra"_s).top());
@@ -641,9 +648,10 @@ private Q_SLOTS:
         QVERIFY(at(u"titTavolo"_s).right() < at(u"txtTavolo"_s).left());
         QVERIFY(at(u"txtTavolo"_s).right() < at(u"impTavolo"_s).left());
         QVERIFY(at(u"impTavolo"_s).bottom() < at(u"lstRecords"_s).top());
-        for (const QString &below : {u"btnElimina"_s, u"btnTotale"_s, u"txtTotale"_s})
+        for (const QString &below : {u"btnElimina"_s, u"btnNota"_s, u"btnTotale"_s, u"txtTotale"_s})
             QVERIFY2(at(u"lstRecords"_s).bottom() < at(below).top(), qPrintable(below));
-        QVERIFY(at(u"btnElimina"_s).right() < at(u"btnTotale"_s).left());
+        QVERIFY(at(u"btnElimina"_s).right() < at(u"btnNota"_s).left());
+        QVERIFY(at(u"btnNota"_s).right() < at(u"btnTotale"_s).left());
         QVERIFY(at(u"btnTotale"_s).right() < at(u"txtTotale"_s).left());
 
         const QRect strip = at(u"shpInfo"_s);

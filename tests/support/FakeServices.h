@@ -33,4 +33,5 @@ public:
     {
         return kind == brisella::MessageKind::Confirmation ? brisella::MessageAnswer::Yes : brisella::MessageAnswer::Ok;
     }
+    int choose(const QString &, const QStringList &, int defaultButton) override { return defaultButton; }
 };

@@ -14,8 +14,7 @@ namespace brisella {
 
 namespace {
 
-// The command pictures' card and the frame around it, in design pixels.
-constexpr qreal kCommandHeight = 80;
+// The frame around a command picture's card, in design pixels.
 constexpr int kCommandFrame = 4;
 
 } // namespace
@@ -48,7 +47,8 @@ StatusBar addStatusBar(QWidget *parent, const QString &firstText)
     return {strip, label};
 }
 
-FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QString &word, const QString &emoji)
+FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QString &word, const QString &emoji,
+                               qreal cardHeight)
 {
     auto *frame = new GradientPanel(QStringLiteral("shp") + key, look::paleBlue(), look::lightBlue(), parent);
     frame->setRadius(10);
@@ -58,7 +58,7 @@ FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QStrin
     else
         painter = [emoji, word](QPainter &p, const QRectF &r) { art::paintCaptionedEmoji(p, r, emoji, word); };
     auto *button = new PictureButton(QStringLiteral("cmd") + key, word, painter, frame);
-    button->setDesignSize(art::captionedSize(word, kCommandHeight));
+    button->setDesignSize(art::captionedSize(word, cardHeight));
     auto *layout = new QHBoxLayout(frame);
     look::setDesignSpacing(layout, 0, QMargins(kCommandFrame, kCommandFrame, kCommandFrame, kCommandFrame));
     layout->addWidget(button);

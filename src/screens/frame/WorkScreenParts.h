@@ -29,13 +29,17 @@ struct StatusBar
 StatusBar addStatusBar(QWidget *parent, const QString &firstText);
 
 // A command picture "cmd<key>": the emoji above the word (the back arrow when there is no
-// emoji) on a light frame "shp<key>", which holds it; the caller places the frame.
+// emoji) on a light frame "shp<key>", which holds it; the caller places the frame. The card
+// is cardHeight design pixels high (kFramedCommandHeight unless a crowded row needs less) and
+// as wide as its height and word need.
 struct FramedCommand
 {
     GradientPanel *frame;
     PictureButton *button;
 };
-FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QString &word, const QString &emoji);
+inline constexpr qreal kFramedCommandHeight = 80;
+FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QString &word, const QString &emoji,
+                               qreal cardHeight = kFramedCommandHeight);
 
 // "Calcola totale >>" (`btnTotale`) and the read-only, right-aligned, brown total field
 // `txtTotale`, which reads "---" until a total is computed.

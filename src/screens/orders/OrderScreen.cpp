@@ -3,6 +3,7 @@
 #include "core/Conventions.h"
 #include "core/CourseCategory.h"
 #include "core/Dispatch.h"
+#include "core/KitchenNotes.h"
 #include "core/ListFile.h"
 #include "core/OrderArchive.h"
 #include "core/OrderLine.h"
@@ -17,6 +18,7 @@
 #include "screens/frame/WorkScreenParts.h"
 #include "screens/orders/CourseImportScreen.h"
 #include "screens/orders/DispatchScreen.h"
+#include "screens/orders/KitchenNoteScreen.h"
 #include "screens/orders/TableImportScreen.h"
 #include "screens/widgets/CategoryTile.h"
 #include "screens/widgets/EntryField.h"
@@ -50,6 +52,17 @@ const QString kSendNeedsTableMessage = QStringLiteral(
 const QString kSendNeedsLinesMessage = QStringLiteral(
     "Attenzione: per inviare la comanda in cucina tramite WhatsApp è necessario indicare almeno una portata.");
 
+const QString kNoteNeedsDishMessage =
+    QStringLiteral("Attenzione: per aggiungere una nota per la cucina è necessario indicare almeno una portata.");
+const QString kDeleteNotesTooQuestion =
+    QStringLiteral("La voce selezionata ha note per la cucina. Eliminare anche le sue note?");
+const QStringList kSaveFirstButtons{QStringLiteral("Sì"), QStringLiteral("No"), QStringLiteral("Annulla")};
+enum SaveFirstAnswer { SaveFirst, DropOrder, StayWithOrder };
+const QStringList kSendWhatButtons{QStringLiteral("Solo le nuove"), QStringLiteral("Tutta"), QStringLiteral("Annulla")};
+enum SendWhatAnswer { SendChanges, SendWhole, SendNothing };
+// Lines the kitchen already has are shown in grey.
+const QColor kSentLineColour(0x80, 0x80, 0x80);
+
 // The categories' tiles: their least size, in design pixels, and the rows of three they stand in.
 constexpr QSize kTileSize(96, 110);
 constexpr int kTileColumns = 3;
@@ -62,10 +75,14 @@ constexpr int kFieldFrame = 30;
 // own frame.
 constexpr int kCommandGap = 4;
 constexpr int kCommandPadding = 6;
-// The heights of the fields and of the buttons under the list, and the total's least size.
+// Five commands, the moment of the order and Chiudi share one row beside the categories: the
+// cards are a little lower, and so narrower, than on the other work screens to fit it.
+constexpr qreal kCommandCardHeight = 64;
+// The heights of the fields and of the buttons under the list, and the total's least size:
+// room for a total of five digits, and no more, since the row holds three commands besides.
 constexpr int kFieldHeight = 36;
 constexpr int kBottomHeight = 44;
-constexpr int kTotalWidth = 160;
+constexpr int kTotalWidth = 150;
 constexpr int kTotalHeight = 40;
 // The screen is drawn for the design desktop: it never squeezes its tiles and list below
 // about that room, and scrolls instead on a window smaller than the smallest scale allows.
@@ -207,8 +224,8 @@ QWidget *OrderScreen::buildCommands()
         void (OrderScreen::*handler)();
     };
     const auto addCommand = [this, shpContainer, row](const Command &command) {
-        const FramedCommand framed =
-            addFramedCommand(shpContainer, QString::fromLatin1(command.name), command.word, command.emoji);
+        const FramedCommand framed = addFramedCommand(shpContainer, QString::fromLatin1(command.name), command.word,
+                                                      command.emoji, kCommandCardHeight);
         setHint(framed.frame, QString());
         setHint(framed.button, command.hint);
         connect(framed.button, &PictureButton::clicked, this, command.handler);
@@ -221,9 +238,13 @@ QWidget *OrderScreen::buildCommands()
          &OrderScreen::cmdStampaClick},
         {"Invia", QStringLiteral("Invia"), QStringLiteral("\U0001F4F2"),
          QStringLiteral("Invia la comanda in cucina tramite WhatsApp."), &OrderScreen::cmdInviaClick},
+        {"Nuova", QStringLiteral("Nuova"), QStringLiteral("\U0001F195"),
+         QStringLiteral("Inizia una nuova comanda senza lasciare questa schermata."), &OrderScreen::cmdNuovaClick},
     };
     for (const Command &command : commands)
         addCommand(command);
+    // The picture says "Nuova"; a screen reader says what it starts.
+    findChild<PictureButton *>(QStringLiteral("cmdNuova"))->setAccessibleName(QStringLiteral("Nuova comanda"));
     // Room for the row to take more commands; what is left stays between them and the
     // moment of the order.
     row->addStretch(1);
@@ -309,6 +330,21 @@ QWidget *OrderScreen::buildOrderPanel()
     setHint(btnElimina, QStringLiteral("Elimina dall'elenco la voce selezionata."));
     connect(btnElimina, &PictureButton::clicked, this, &OrderScreen::btnEliminaClick);
 
+    // A note goes under the selected line's dish, so it stands beside the other command that
+    // acts on the selected line. The row has room for one word beside the memo; a screen
+    // reader says the whole name.
+    const QString noteEmoji = QStringLiteral("\U0001F4DD");
+    const QString noteWords = QStringLiteral("Nota");
+    auto *btnNota = new PictureButton(
+        QStringLiteral("btnNota"), QStringLiteral("Nota per la cucina"),
+        [noteEmoji, noteWords](QPainter &p, const QRectF &r) {
+            art::paintWordButton(p, r, noteEmoji, noteWords, look::buttonGrey(), look::textDark(), 15);
+        },
+        sfoComanda);
+    btnNota->setDesignSize(art::wordButtonSize(noteEmoji, noteWords, 15, kBottomHeight));
+    setHint(btnNota, QStringLiteral("Aggiunge una nota per la cucina sotto la voce selezionata."));
+    connect(btnNota, &PictureButton::clicked, this, &OrderScreen::btnNotaClick);
+
     PictureButton *btnTotale = addTotalButton(sfoComanda);
     setHint(btnTotale, QStringLiteral("Calcola il totale complessivo della comanda."));
     connect(btnTotale, &PictureButton::clicked, this, &OrderScreen::btnTotaleClick);
@@ -317,6 +353,7 @@ QWidget *OrderScreen::buildOrderPanel()
     auto *bottomRow = new QHBoxLayout;
     look::setDesignSpacing(bottomRow, look::kGap);
     bottomRow->addWidget(btnElimina);
+    bottomRow->addWidget(btnNota);
     bottomRow->addStretch(1);
     bottomRow->addWidget(btnTotale);
     bottomRow->addWidget(m_txtTotale);
@@ -327,7 +364,8 @@ QWidget *OrderScreen::buildOrderPanel()
     setTabOrder(m_txtTavolo, impTavolo);
     setTabOrder(impTavolo, m_lstRecords);
     setTabOrder(m_lstRecords, btnElimina);
-    setTabOrder(btnElimina, btnTotale);
+    setTabOrder(btnElimina, btnNota);
+    setTabOrder(btnNota, btnTotale);
     return sfoComanda;
 }
 
@@ -353,6 +391,11 @@ void OrderScreen::showEvent(QShowEvent *event)
     // A window system's own show (un-minimising) is not a new order.
     if (event->spontaneous())
         return;
+    startNewOrder();
+}
+
+void OrderScreen::startNewOrder()
+{
     const QDateTime now = m_context.clock.now();
     m_txtData->setText(formatOrderDate(now.date()));
     m_txtOra->setText(formatOrderTime(now.time()));
@@ -360,16 +403,37 @@ void OrderScreen::showEvent(QShowEvent *event)
     m_txtTotale->setText(kStaleTotal);
     m_lstRecords->clear();
     m_savedFile.clear();
+    m_saved.reset();
+    m_kitchen.reset();
     m_txtTavolo->setFocus(Qt::OtherFocusReason);
+}
+
+void OrderScreen::insertOrderLine(int row, const QString &orderLine)
+{
+    auto *item = new QListWidgetItem(orderLine);
+    item->setForeground(Qt::black);
+    m_lstRecords->insertItem(row, item);
+    m_kitchen.insertLine(row, orderLine);
+    m_lstRecords->scrollToItem(item);
+    m_txtTotale->setText(kStaleTotal);
+}
+
+void OrderScreen::removeOrderLine(int row)
+{
+    delete m_lstRecords->takeItem(row);
+    m_kitchen.removeLine(row);
+    m_txtTotale->setText(kStaleTotal);
+}
+
+void OrderScreen::showSentMarks()
+{
+    for (int row = 0; row < m_lstRecords->count(); ++row)
+        m_lstRecords->item(row)->setForeground(m_kitchen.isSent(row) ? QBrush(kSentLineColour) : QBrush(Qt::black));
 }
 
 void OrderScreen::importOrderLine(const QString &orderLine)
 {
-    auto *item = new QListWidgetItem(orderLine);
-    item->setForeground(Qt::black);
-    m_lstRecords->addItem(item);
-    m_lstRecords->scrollToItem(item);
-    m_txtTotale->setText(kStaleTotal);
+    insertOrderLine(m_lstRecords->count(), orderLine);
 }
 
 void OrderScreen::importTable(const QString &table)
@@ -425,10 +489,34 @@ void OrderScreen::btnEliminaClick()
         m_context.messages.warning(kDeleteLineNeedsSelectionMessage);
         return;
     }
-    delete selected;
+    const int row = m_lstRecords->row(selected);
+    // The notes of a dish say nothing without it: they go with it unless the cashier keeps them.
+    QList<qsizetype> notes = kitchenNoteRowsUnder(orderLines(), row);
+    if (!notes.isEmpty() && !m_context.messages.confirm(kDeleteNotesTooQuestion))
+        notes.clear();
+    for (qsizetype i = notes.size() - 1; i >= 0; --i)
+        removeOrderLine(static_cast<int>(notes.at(i)));
+    removeOrderLine(row);
     // Nothing stays selected, so a second press cannot delete a line the cashier never chose.
     m_lstRecords->setCurrentRow(-1);
-    m_txtTotale->setText(kStaleTotal);
+}
+
+void OrderScreen::btnNotaClick()
+{
+    QListWidgetItem *selected = m_lstRecords->currentItem();
+    const qsizetype selectedRow = selected && selected->isSelected() ? m_lstRecords->row(selected) : -1;
+    const KitchenNotePlace place = kitchenNotePlace(orderLines(), selectedRow);
+    if (place.dishRow < 0) {
+        m_context.messages.warning(kNoteNeedsDishMessage);
+        return;
+    }
+    const std::optional<QString> note = KitchenNoteScreen::pickNote(m_context, this);
+    if (!note)
+        return;
+    if (const std::optional<QString> line = buildKitchenNoteLine(*note)) {
+        insertOrderLine(static_cast<int>(place.insertRow), *line);
+        showSentMarks();
+    }
 }
 
 void OrderScreen::btnTotaleClick()
@@ -446,14 +534,19 @@ void OrderScreen::btnTotaleClick()
 
 void OrderScreen::cmdSalvaClick()
 {
+    saveOrderNow();
+}
+
+bool OrderScreen::saveOrderNow()
+{
     if (trimBlanks(m_txtTavolo->text()).isEmpty()) {
         m_context.messages.warning(kSaveNeedsTableMessage.toString());
         m_txtTavolo->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     if (m_lstRecords->count() == 0) {
         m_context.messages.warning(kSaveNeedsLinesMessage.toString());
-        return;
+        return false;
     }
     btnTotaleClick();
     // A table picked from a list edited by hand may still hold characters that no file
@@ -462,20 +555,22 @@ void OrderScreen::cmdSalvaClick()
     if (!refused.isEmpty()) {
         m_context.messages.warning(saveRefusedForTableMessage(refused));
         m_txtTavolo->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     const OrderSave save = saveOrder(m_context.programFolder, header(), orderLines(), m_savedFile);
     if (save.result != SaveOrderResult::Saved) {
         m_context.messages.plain(kSaveFailedMessage.toString());
-        return;
+        return false;
     }
     m_savedFile = save.fileName;
+    m_saved.recordSave(m_txtTavolo->text(), orderLines());
     // Another till held this table's name for that second, so the order took the next free
     // one: the screen shows what the archive name says, which the printout and the
     // kitchen's message then carry too.
     m_txtData->setText(save.header.date);
     m_txtOra->setText(save.header.time);
     m_context.messages.information(kSaveSucceededMessage.toString());
+    return true;
 }
 
 void OrderScreen::cmdStampaClick()
@@ -501,16 +596,52 @@ void OrderScreen::cmdInviaClick()
         m_context.messages.warning(kSendNeedsLinesMessage);
         return;
     }
+    // After a send, the kitchen may need only what changed since: the cashier says which.
+    QString message = buildKitchenOrderMessage(orderLines());
+    if (m_kitchen.hasBeenSent() && m_kitchen.hasChangesSinceSend()) {
+        const KitchenChanges changes = m_kitchen.changes();
+        switch (m_context.messages.choose(kitchenSendQuestion(changes), kSendWhatButtons, SendChanges)) {
+        case SendChanges:
+            message = buildKitchenChangesMessage(table, m_txtOra->text(), changes);
+            break;
+        case SendWhole:
+            break;
+        default:
+            return;
+        }
+    }
     btnTotaleClick();
     const QString subject =
         BuildDispatchSubject(table, trimBlanks(m_txtData->text()), trimBlanks(Left(m_txtOra->text(), 5)));
-    const QString message = BuildDispatchMessage(orderLines());
-    openDispatch(subject, message);
+    if (openDispatch(subject, message)) {
+        m_kitchen.recordSend();
+        showSentMarks();
+    }
 }
 
-void OrderScreen::openDispatch(const QString &subject, const QString &message)
+bool OrderScreen::openDispatch(const QString &subject, const QString &message)
 {
-    openModal<DispatchScreen>(this, m_context, subject, message);
+    return openModal<DispatchScreen>(this, m_context, subject, message) == QDialog::Accepted;
+}
+
+bool OrderScreen::mayLeaveOrder()
+{
+    if (!m_saved.hasUnsavedChanges(m_txtTavolo->text(), orderLines()))
+        return true;
+    switch (m_context.messages.choose(kUnsavedOrderQuestion.toString(), kSaveFirstButtons, SaveFirst)) {
+    case SaveFirst:
+        return saveOrderNow();
+    case DropOrder:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void OrderScreen::cmdNuovaClick()
+{
+    if (mayLeaveOrder())
+        startNewOrder();
 }
 
 void OrderScreen::cmdChiudiClick()
@@ -520,6 +651,10 @@ void OrderScreen::cmdChiudiClick()
 
 void OrderScreen::closeEvent(QCloseEvent *event)
 {
+    if (!mayLeaveOrder()) {
+        event->ignore();
+        return;
+    }
     m_registry.showLauncher();
     event->accept();
 }

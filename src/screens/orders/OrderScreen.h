@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/KitchenSend.h"
 #include "core/OrderLine.h"
+#include "core/SavedOrderState.h"
 #include "screens/frame/ScreenWindows.h"
 
 #include <QStringList>
@@ -17,8 +19,10 @@ class ScreenRegistry;
 class StatusHints;
 
 // frmOrdinazioni: the order being composed at the till. Every show starts a new, empty
-// order stamped with the moment of showing. Closing it (its "Chiudi" picture or the
-// window's close button) returns to the launcher; an unsaved order is discarded.
+// order stamped with the moment of showing; "Nuova comanda" does the same without leaving.
+// Closing it (its "Chiudi" picture or the window's close button) returns to the launcher.
+// Closing or starting the next order while the order holds what its last save did not write
+// first asks whether to save it, so one mistaken click never loses a composed order.
 class OrderScreen : public MaximisedScreen
 {
     Q_OBJECT
@@ -41,7 +45,9 @@ public Q_SLOTS:
     void cmdStampaClick();
     void cmdInviaClick();
     void cmdChiudiClick();
+    void cmdNuovaClick();
     void btnEliminaClick();
+    void btnNotaClick();
     void btnTotaleClick();
     void impTavoloClick();
     void openCourseImport(const CourseCategory &category);
@@ -58,7 +64,20 @@ private:
     QWidget *buildOrderPanel();
     // The status text shown while the pointer is over the control (empty clears it).
     void setHint(QWidget *control, const QString &hint);
-    void openDispatch(const QString &subject, const QString &message);
+    // Whether the dispatch screen sent the message.
+    bool openDispatch(const QString &subject, const QString &message);
+    // The empty order of a new show: the moment now, no table, no lines, nothing saved or sent.
+    void startNewOrder();
+    // Asks about an order with unsaved changes; true when the order may go (saved or
+    // dropped), false when the cashier stays with it.
+    bool mayLeaveOrder();
+    // Saves with every check and message of "Salva"; true when the archive file was written.
+    bool saveOrderNow();
+    // Every change of the lines passes here, so the kitchen's bookkeeping follows the list.
+    void insertOrderLine(int row, const QString &orderLine);
+    void removeOrderLine(int row);
+    // Sent lines are greyed, so the cashier sees what the kitchen already has.
+    void showSentMarks();
 
     AppContext &m_context;
     ScreenRegistry &m_registry;
@@ -71,6 +90,8 @@ private:
     // The archive file this screen wrote for the order on screen, the only one a later
     // save may replace; empty until the order's first save.
     QString m_savedFile;
+    SavedOrderState m_saved;
+    KitchenSendTracker m_kitchen;
 };
 
 } // namespace brisella

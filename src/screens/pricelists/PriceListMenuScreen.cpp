@@ -6,6 +6,7 @@
 #include "screens/art/Artwork.h"
 #include "screens/frame/ModalScreen.h"
 #include "screens/help/HelpScreen.h"
+#include "screens/pricelists/KitchenNotesListScreen.h"
 #include "screens/pricelists/PriceListScreen.h"
 #include "screens/pricelists/TableListScreen.h"
 #include "screens/widgets/CategoryTile.h"
@@ -75,6 +76,18 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
     bottomMiddle()->addWidget(imgTavoli, 0, Qt::AlignVCenter);
     bottomMiddle()->addWidget(m_lnkTavoli, 0, Qt::AlignVCenter);
 
+    // The quick notes for the kitchen are kept as the tables are, so their link stands beside.
+    const QString notesWords = QStringLiteral("Gestione varianti per la cucina");
+    auto *imgVarianti = new PictureButton(
+        QStringLiteral("imgVarianti"), notesWords,
+        [](QPainter &p, const QRectF &r) { art::paintEmoji(p, r, QStringLiteral("\U0001F4DD")); }, panel);
+    imgVarianti->setDesignSize(QSizeF(40, 40));
+    m_lnkVarianti = new TextLink(QStringLiteral("lnkVarianti"), notesWords, look::tahoma(14), panel);
+    m_lnkVarianti->attachIcon(imgVarianti);
+    connect(m_lnkVarianti, &TextLink::clicked, this, &PriceListMenuScreen::lnkVariantiClick);
+    bottomMiddle()->addWidget(imgVarianti, 0, Qt::AlignVCenter);
+    bottomMiddle()->addWidget(m_lnkVarianti, 0, Qt::AlignVCenter);
+
     connect(guida(), &PictureButton::clicked, this, &PriceListMenuScreen::imgGuidaClick);
 }
 
@@ -87,6 +100,12 @@ void PriceListMenuScreen::lnkTavoliClick()
 {
     m_lnkTavoli->setPressedLook(false);
     openModal<TableListScreen>(this, m_context);
+}
+
+void PriceListMenuScreen::lnkVariantiClick()
+{
+    m_lnkVarianti->setPressedLook(false);
+    openModal<KitchenNotesListScreen>(this, m_context);
 }
 
 void PriceListMenuScreen::imgGuidaClick()

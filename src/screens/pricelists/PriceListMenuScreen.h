@@ -10,7 +10,8 @@ struct AppContext;
 class CategoryTile;
 class TextLink;
 
-// frmMenuListini, "Menu Portate": one tile per course category and the table-list link.
+// frmMenuListini, "Menu Portate": one tile per course category, the table-list link and
+// the link to the quick notes for the kitchen.
 class PriceListMenuScreen : public MenuScreen
 {
     Q_OBJECT
@@ -18,9 +19,11 @@ public:
     PriceListMenuScreen(AppContext &context, ScreenRegistry &registry);
 
     TextLink *tableLink() const { return m_lnkTavoli; }
+    TextLink *kitchenNotesLink() const { return m_lnkVarianti; }
 
 public Q_SLOTS:
     void lnkTavoliClick();
+    void lnkVariantiClick();
     void imgGuidaClick();
 
 private:
@@ -28,6 +31,7 @@ private:
 
     AppContext &m_context;
     TextLink *m_lnkTavoli;
+    TextLink *m_lnkVarianti;
 };
 
 } // namespace brisella

@@ -1,0 +1,329 @@
+#include "support/ProgramDriver.h"
+
+#include "core/KitchenNotes.h"
+#include "core/ListFile.h"
+#include "core/OrderLine.h"
+#include "core/SavedOrderState.h"
+#include "core/Windows1252.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QUrl>
+#include <QUrlQuery>
+
+using namespace brisella;
+
+namespace {
+
+const QString kSaved = u"Comanda salvata con successo."_s;
+const QString kSaveNeedsTable =
+    u"Attenzione: per salvare la comanda è necessario indicare il numero o nome del tavolo."_s;
+const QString kNoteNeedsDish =
+    u"Attenzione: per aggiungere una nota per la cucina è necessario indicare almeno una portata."_s;
+const QString kDeleteNotesToo = u"La voce selezionata ha note per la cucina. Eliminare anche le sue note?"_s;
+const QStringList kSaveFirst{u"Sì"_s, u"No"_s, u"Annulla"_s};
+const QStringList kSendWhat{u"Solo le nuove"_s, u"Tutta"_s, u"Annulla"_s};
+const QString kArchiveOfTable5 = u"Comanda al tavolo 5 del giorno 15.12.2026 alle ore 20.05.42.eur"_s;
+
+QString dish(const char16_t *quantity, const char16_t *name, const char16_t *amount)
+{
+    return buildOrderLine(QStringView(quantity), QStringView(name), QStringView(amount));
+}
+
+QString note(const QString &text)
+{
+    return buildKitchenNoteLine(text).value_or(QString());
+}
+
+} // namespace
+
+// The order screen's kitchen side and its ways out: notes under their dish, the second send
+// carrying only what changed, the next order on the same screen, and the question before an
+// unsaved order is lost.
+class TestKitchenScreen : public QObject
+{
+    Q_OBJECT
+
+    static QListWidget *list(QWidget *order) { return child<QListWidget>(order, u"lstRecords"_s); }
+
+    static OrderScreen *orderWith(Program &program, const QString &table, const QStringList &lines)
+    {
+        OrderScreen *order = openOrderScreen(program);
+        QTest::keyClicks(field(order, u"txtTavolo"_s), table);
+        for (const QString &line : lines)
+            order->importOrderLine(line);
+        return order;
+    }
+
+    // Adds a note through the note screen: the quick note of that text, or typed words.
+    static void addNote(OrderScreen *order, const QString &words)
+    {
+        onNextModal([words](QWidget *screen) {
+            auto *quick = child<QListWidget>(screen, u"lstVarianti"_s);
+            const QList<QListWidgetItem *> found = quick->findItems(words, Qt::MatchExactly);
+            if (!found.isEmpty()) {
+                quick->scrollToItem(found.first());
+                QTest::mouseClick(quick->viewport(), Qt::LeftButton, {}, quick->visualItemRect(found.first()).center());
+            } else {
+                field(screen, u"txtNota"_s)->clear();
+                QTest::keyClicks(field(screen, u"txtNota"_s), words);
+            }
+            click(screen, u"btnOk"_s);
+        });
+        click(order, u"btnNota"_s);
+    }
+
+    // The lines of the last WhatsApp address opened, its text decoded.
+    static QStringList sentLines(const Program &program)
+    {
+        const QUrlQuery query{QUrl(program.opener.opened.constLast())};
+        return query.queryItemValue(u"text"_s, QUrl::FullyDecoded).split(u"\r\n"_s);
+    }
+
+    static void send(OrderScreen *order, bool press = true)
+    {
+        onNextModal([press](QWidget *screen) {
+            QTest::keyClicks(field(screen, u"txtDestinatari"_s), u"393331234567"_s);
+            if (press)
+                click(screen, u"btnWhatsApp"_s);
+        });
+        click(order, u"cmdInvia"_s);
+    }
+
+    static QList<bool> greyRows(QWidget *order)
+    {
+        QList<bool> grey;
+        for (int row = 0; row < list(order)->count(); ++row)
+            grey.append(list(order)->item(row)->foreground().color() != QColor(Qt::black));
+        return grey;
+    }
+
+    static QStringList fourDishes()
+    {
+        return {dish(u"2", u"Bruschetta al pomodoro", u"7,00"), dish(u"1", u"Tagliata di manzo", u"18,00"),
+                dish(u"1", u"Pizza Margherita", u"6,50"), dish(u"4", u"Acqua naturale", u"6,00")};
+    }
+
+private Q_SLOTS:
+    // Every way out of an order with unsaved lines asks first: "Sì" saves (and goes only when
+    // the save went through), "No" drops the order, "Annulla" stays with it.
+    void everyWayOutAsks_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("leaves");
+        QTest::addColumn<bool>("archived");
+        for (const QString &way : {u"cmdChiudi"_s, u"close"_s, u"cmdNuova"_s}) {
+            QTest::addRow("%s yes", qPrintable(way)) << way << u"5"_s << 0 << true << true;
+            QTest::addRow("%s yes without table", qPrintable(way)) << way << QString() << 0 << false << false;
+            QTest::addRow("%s no", qPrintable(way)) << way << u"5"_s << 1 << true << false;
+            QTest::addRow("%s cancel", qPrintable(way)) << way << u"5"_s << 2 << false << false;
+        }
+    }
+    void everyWayOutAsks()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, table);
+        QFETCH(int, answer);
+        QFETCH(bool, leaves);
+        QFETCH(bool, archived);
+        Program program;
+        OrderScreen *order = orderWith(program, table, fourDishes());
+        program.messages.expectChoice(kUnsavedOrderQuestion.toString(), kSaveFirst, answer);
+        if (answer == 0)
+            program.messages.expect(table.isEmpty() ? MessageKind::Warning : MessageKind::Information,
+                                    table.isEmpty() ? kSaveNeedsTable : kSaved, MessageAnswer::Ok);
+        program.clock.moment = program.clock.moment.addSecs(60);
+        if (way == u"close"_s)
+            order->close();
+        else
+            click(order, way);
+
+        QCOMPARE(QFile::exists(program.path(kArchiveOfTable5)), archived);
+        if (way == u"cmdNuova"_s) {
+            QCOMPARE(program.visibleName(), u"frmOrdinazioni"_s);
+            QCOMPARE(order->orderLines().isEmpty(), leaves);
+            QCOMPARE(field(order, u"txtOra"_s)->text(), leaves ? u"20:06:42"_s : u"20:05:42"_s);
+        } else {
+            QCOMPARE(program.visibleName(), leaves ? u"frmAvvio"_s : u"frmOrdinazioni"_s);
+            if (!leaves)
+                QCOMPARE(order->orderLines(), fourDishes());
+        }
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // Nothing to lose, nothing asked: an empty order, or one saved as it stands.
+    void savedOrEmptyOrdersGoWithoutAQuestion()
+    {
+        Program program;
+        OrderScreen *order = openOrderScreen(program);
+        click(order, u"cmdNuova"_s);
+        QTest::keyClicks(field(order, u"txtTavolo"_s), u"5"_s);
+        order->importOrderLine(fourDishes().at(0));
+        program.messages.expect(MessageKind::Information, kSaved, MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        click(order, u"cmdChiudi"_s);
+        QCOMPARE(program.visibleName(), u"frmAvvio"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // A note goes under the selected line's dish after the notes it has, is saved as an
+    // ordinary line of 0,00, and needs a dish to stand under.
+    void notesGoUnderTheirDishAndAreSaved()
+    {
+        Program program;
+        QVERIFY(writeListFile(program.path(u"Elenco_Varianti.lst"_s), {u"senza cipolla"_s, u"ben cotta"_s}));
+        OrderScreen *order = orderWith(program, u"5"_s, {});
+        program.messages.expect(MessageKind::Warning, kNoteNeedsDish, MessageAnswer::Ok);
+        click(order, u"btnNota"_s);
+
+        const QStringList dishes = fourDishes().mid(0, 2);
+        for (const QString &line : dishes)
+            order->importOrderLine(line);
+        list(order)->setCurrentRow(0);
+        addNote(order, u"senza cipolla"_s);
+        list(order)->setCurrentRow(1); // the note: its dish is meant
+        addNote(order, u"  poco sale "_s);
+        list(order)->setCurrentRow(-1); // nothing selected: the last dish
+        addNote(order, u"ben cotta"_s);
+        const QStringList lines{dishes.at(0), note(u"senza cipolla"_s), note(u"poco sale"_s), dishes.at(1),
+                                note(u"ben cotta"_s)};
+        QCOMPARE(order->orderLines(), lines);
+
+        program.messages.expect(MessageKind::Information, kSaved, MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        QFile archive(program.path(kArchiveOfTable5));
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QCOMPARE(archive.readAll(), encodeWindows1252(lines.join(u"\r\n"_s) + u"\r\n"_s));
+        QCOMPARE(field(order, u"txtTotale"_s)->text(), u"25,00"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // Deleting a dish with notes asks whether they go too; a note alone goes without a word.
+    void deletingADishWithNotes_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("answer"); // -1: no question
+        QTest::addColumn<QList<int>>("left");
+        QTest::newRow("dish and notes") << 0 << int(MessageAnswer::Yes) << QList<int>{3};
+        QTest::newRow("dish alone") << 0 << int(MessageAnswer::No) << QList<int>{1, 2, 3};
+        QTest::newRow("a note") << 1 << -1 << QList<int>{0, 2, 3};
+        QTest::newRow("dish without notes") << 3 << -1 << QList<int>{0, 1, 2};
+    }
+    void deletingADishWithNotes()
+    {
+        QFETCH(int, row);
+        QFETCH(int, answer);
+        QFETCH(QList<int>, left);
+        Program program;
+        const QStringList lines{fourDishes().at(0), note(u"senza cipolla"_s), note(u"poco sale"_s), fourDishes().at(1)};
+        OrderScreen *order = orderWith(program, u"5"_s, lines);
+        if (answer >= 0)
+            program.messages.expect(MessageKind::Confirmation, kDeleteNotesToo, MessageAnswer(answer));
+        list(order)->setCurrentRow(row);
+        click(order, u"btnElimina"_s);
+        QStringList expected;
+        for (int kept : left)
+            expected.append(lines.at(kept));
+        QCOMPARE(order->orderLines(), expected);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // A table of four with two notes sent; two dishes more sent as an addition; one dish
+    // cancelled and sent as a change; the whole order on request. The kitchen's lines are
+    // greyed once a send went out, and only then.
+    void onlyWhatIsNewGoesToTheKitchen()
+    {
+        Program program;
+        const QStringList four = fourDishes();
+        OrderScreen *order = orderWith(program, u"5"_s, four);
+        list(order)->setCurrentRow(0);
+        addNote(order, u"senza cipolla"_s);
+        list(order)->setCurrentRow(2);
+        addNote(order, u"ben cotta"_s);
+        send(order);
+        QCOMPARE(sentLines(program), (QStringList{u"Ordinazione tavolo 5 del giorno 15/12/2026 alle ore 20:05 - "
+                                                  u"ELENCO PORTATE:"_s,
+                                                  u"--- 2   Bruschetta al pomodoro"_s, u"    > senza cipolla"_s,
+                                                  u"--- 1   Tagliata di manzo"_s, u"    > ben cotta"_s,
+                                                  u"--- 1   Pizza Margherita"_s, u"--- 4   Acqua naturale"_s}));
+        QCOMPARE(greyRows(order), QList<bool>(6, true));
+
+        order->importOrderLine(dish(u"2", u"Tiramisù", u"9,00"));
+        order->importOrderLine(dish(u"1", u"Caffè", u"1,20"));
+        QCOMPARE(greyRows(order), (QList<bool>{true, true, true, true, true, true, false, false}));
+        // Left without sending: the kitchen still lacks them, and the question stays.
+        program.messages.expectChoice(u"Inviare solo le 2 voci aggiunte o tutta la comanda?"_s, kSendWhat, 0);
+        send(order, false);
+        QCOMPARE(program.opener.opened.size(), 1);
+        QCOMPARE(greyRows(order).constLast(), false);
+        program.messages.expectChoice(u"Inviare solo le 2 voci aggiunte o tutta la comanda?"_s, kSendWhat, 0);
+        send(order);
+        QCOMPARE(sentLines(program), (QStringList{u"Ordinazione tavolo 5 del giorno 15/12/2026 alle ore 20:05 - "
+                                                  u"AGGIUNTA alla comanda del tavolo 5 delle 20.05"_s,
+                                                  u"--- 2   Tiramisù"_s, u"--- 1   Caffè"_s}));
+        QCOMPARE(greyRows(order), QList<bool>(8, true));
+
+        list(order)->setCurrentRow(4); // Pizza Margherita, without notes
+        click(order, u"btnElimina"_s);
+        program.messages.expectChoice(u"Inviare solo la voce annullata o tutta la comanda?"_s, kSendWhat, 0);
+        send(order);
+        QCOMPARE(sentLines(program), (QStringList{u"Ordinazione tavolo 5 del giorno 15/12/2026 alle ore 20:05 - "
+                                                  u"VARIAZIONE alla comanda del tavolo 5 delle 20.05"_s,
+                                                  u"ANNULLATO: 1   Pizza Margherita"_s}));
+
+        // Nothing new: the whole order goes, as on the first send.
+        send(order);
+        QCOMPARE(sentLines(program).size(), 8);
+        QCOMPARE(program.opener.opened.size(), 4);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // The note screen: a tap on a quick note fills the field, OK refuses what no line can
+    // hold with the reason, Annulla gives nothing.
+    void theNoteScreen_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("picked"); // empty: no note
+        QTest::newRow("quick note") << u"ben cotta"_s << false << u"ben cotta"_s;
+        QTest::newRow("own words, trimmed") << u"  poco sale "_s << false << u"poco sale"_s;
+        QTest::newRow("blank") << u"   "_s << false << QString();
+        QTest::newRow("not storable") << u"senza ☃"_s << false << QString();
+        QTest::newRow("cancelled") << u"ben cotta"_s << true << QString();
+    }
+    void theNoteScreen()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, cancel);
+        QFETCH(QString, picked);
+        Program program;
+        QVERIFY(writeListFile(program.path(u"Elenco_Varianti.lst"_s), {u"ben cotta"_s, u"  "_s, u"ben cotta"_s}));
+        OrderScreen *order = orderWith(program, u"5"_s, {fourDishes().at(0)});
+        const QString problem = kitchenNoteProblem(typed);
+        if (!cancel && !problem.isEmpty())
+            program.messages.expect(MessageKind::Warning, problem, MessageAnswer::Ok);
+        QStringList offered;
+        onNextModal([&](QWidget *screen) {
+            auto *quick = child<QListWidget>(screen, u"lstVarianti"_s);
+            offered = itemTexts(quick);
+            if (typed == offered.value(0))
+                QTest::mouseClick(quick->viewport(), Qt::LeftButton, {},
+                                  quick->visualItemRect(quick->item(0)).center());
+            else // as pasted: the keyboard of the test types only ASCII
+                field(screen, u"txtNota"_s)->insert(typed);
+            QCOMPARE(field(screen, u"txtNota"_s)->text(), typed);
+            click(screen, cancel ? u"btnAnnulla"_s : u"btnOk"_s);
+        });
+        click(order, u"btnNota"_s);
+        QCOMPARE(offered, QStringList{u"ben cotta"_s});
+        QCOMPARE(order->orderLines().size(), picked.isEmpty() ? 1 : 2);
+        if (!picked.isEmpty())
+            QCOMPARE(order->orderLines().at(1), note(picked));
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+};
+
+QTEST_MAIN(TestKitchenScreen)
+#include "tst_kitchenscreen.moc"
