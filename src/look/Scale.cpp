@@ -130,6 +130,21 @@ void scaleLayouts(QLayout *layout, qreal scale)
 
 } // namespace
 
+MeasuredSize::MeasuredSize(std::function<QSizeF()> measure) : m_state(std::make_shared<State>())
+{
+    m_state->measure = std::move(measure);
+}
+
+QSizeF MeasuredSize::value() const
+{
+    if (!m_state->measured) {
+        m_state->size = m_state->measure();
+        m_state->measured = true;
+        m_state->measure = nullptr;
+    }
+    return m_state->size;
+}
+
 qreal fitScale(QSize room, QSize design)
 {
     if (design.isEmpty() || room.isEmpty())

@@ -2,7 +2,11 @@
 
 #include <QMargins>
 #include <QSize>
+#include <QSizeF>
 #include <QtGlobal>
+
+#include <functional>
+#include <memory>
 
 class QFont;
 class QLayout;
@@ -18,6 +22,25 @@ class QWidget;
 // least kTouchTargetMm square, list rows at least kTouchRowMm tall, at the display's physical
 // resolution.
 namespace brisella::look {
+
+// A design size measured only when it is first asked for, then kept: measuring words loads
+// their font, which a screen that is made at start-up but not yet shown need not pay for.
+class MeasuredSize
+{
+public:
+    explicit MeasuredSize(std::function<QSizeF()> measure);
+    QSizeF value() const;
+    operator QSizeF() const { return value(); }
+
+private:
+    struct State
+    {
+        std::function<QSizeF()> measure;
+        QSizeF size;
+        bool measured = false;
+    };
+    std::shared_ptr<State> m_state;
+};
 
 // The desktop every screen is drawn for.
 inline constexpr QSize kDesignDesktop{1016, 713};

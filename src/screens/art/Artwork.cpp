@@ -1,6 +1,7 @@
 #include "screens/art/Artwork.h"
 
 #include "look/Look.h"
+#include "look/Scale.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -80,16 +81,18 @@ void paintInstructions(QPainter &painter, const QRectF &area, const QString &wor
     painter.drawText(textArea, flags, words);
 }
 
-QSizeF instructionsSize(const QString &words, const InstructionStyle &style)
+look::MeasuredSize instructionsSize(const QString &words, const InstructionStyle &style)
 {
-    const QSizeF text = QFontMetricsF(style.font)
-                            .boundingRect(QRectF(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, words)
-                            .size();
-    qreal height = text.height() + 2 * style.textMargin;
-    if (style.largestBadge > 0)
-        height = qMax(height, style.largestBadge + 2 * style.badgeMargin);
-    const qreal side = style.largestBadge > 0 ? style.largestBadge : height - 2 * style.badgeMargin;
-    return {std::ceil(style.inset + side + style.gap + text.width() + style.rightInset + 1), std::ceil(height)};
+    return look::MeasuredSize([=]() -> QSizeF {
+        const QSizeF text = QFontMetricsF(style.font)
+                                .boundingRect(QRectF(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, words)
+                                .size();
+        qreal height = text.height() + 2 * style.textMargin;
+        if (style.largestBadge > 0)
+            height = qMax(height, style.largestBadge + 2 * style.badgeMargin);
+        const qreal side = style.largestBadge > 0 ? style.largestBadge : height - 2 * style.badgeMargin;
+        return {std::ceil(style.inset + side + style.gap + text.width() + style.rightInset + 1), std::ceil(height)};
+    });
 }
 
 void paintCaptionedIcon(QPainter &painter, const QRectF &area, Icon icon, const QString &word)
@@ -194,32 +197,40 @@ void paintBanner(QPainter &painter, const QRectF &area, const QString &words, QC
     paintShadowedText(painter, area, Qt::AlignCenter, words, Qt::white, 1, 70);
 }
 
-QSizeF wordButtonSize(const QString &emoji, const QString &words, int pixelSize, qreal height)
+look::MeasuredSize wordButtonSize(const QString &emoji, const QString &words, int pixelSize, qreal height)
 {
-    const qreal text = QFontMetricsF(look::pixelFont(pixelSize, true)).horizontalAdvance(words);
-    // The paddings of paintWordButton: 10 at each side, or the emoji's square and 14 before the words.
-    const qreal before = emoji.isEmpty() ? 10 : 14 + height * 0.7;
-    return {std::ceil(before + text + 10 + 2), height};
+    return look::MeasuredSize([=]() -> QSizeF {
+        const qreal text = QFontMetricsF(look::pixelFont(pixelSize, true)).horizontalAdvance(words);
+        // The paddings of paintWordButton: 10 at each side, or the emoji's square and 14 before the words.
+        const qreal before = emoji.isEmpty() ? 10 : 14 + height * 0.7;
+        return {std::ceil(before + text + 10 + 2), height};
+    });
 }
 
-QSizeF captionedSize(const QString &word, qreal height)
+look::MeasuredSize captionedSize(const QString &word, qreal height)
 {
-    // The caption's words take 60% of the lowest 30% of the card.
-    const qreal text = QFontMetricsF(look::pixelFont(height * 0.3 * 0.6, true)).horizontalAdvance(word);
-    return {qMax(height * 1.05, std::ceil(text + 12.0)), height};
+    return look::MeasuredSize([=]() -> QSizeF {
+        // The caption's words take 60% of the lowest 30% of the card.
+        const qreal text = QFontMetricsF(look::pixelFont(height * 0.3 * 0.6, true)).horizontalAdvance(word);
+        return {qMax(height * 1.05, std::ceil(text + 12.0)), height};
+    });
 }
 
-QSizeF bannerSize(const QString &words, int pixelSize, qreal height)
+look::MeasuredSize bannerSize(const QString &words, int pixelSize, qreal height)
 {
-    const qreal text = QFontMetricsF(look::pixelFont(pixelSize, true)).horizontalAdvance(words);
-    return {std::ceil(text + 16 + 2), height};
+    return look::MeasuredSize([=]() -> QSizeF {
+        const qreal text = QFontMetricsF(look::pixelFont(pixelSize, true)).horizontalAdvance(words);
+        return {std::ceil(text + 16 + 2), height};
+    });
 }
 
-QSizeF titleSize(const QString &words, int pixelSize)
+look::MeasuredSize titleSize(const QString &words, int pixelSize)
 {
-    const QFontMetricsF metrics(look::pixelFont(pixelSize, true));
-    // Room for the shadow two pixels down and right.
-    return {std::ceil(metrics.horizontalAdvance(words) + 4), std::ceil(metrics.height() + 4)};
+    return look::MeasuredSize([=]() -> QSizeF {
+        const QFontMetricsF metrics(look::pixelFont(pixelSize, true));
+        // Room for the shadow two pixels down and right.
+        return {std::ceil(metrics.horizontalAdvance(words) + 4), std::ceil(metrics.height() + 4)};
+    });
 }
 
 namespace {
@@ -237,65 +248,73 @@ const QString kCreditsLines =
 
 } // namespace
 
-QSizeF padlockLogoSize(const QString &heading, const QStringList &lines, qreal width)
+look::MeasuredSize padlockLogoSize(const QString &heading, const QStringList &lines, qreal width)
 {
-    // The padlock at its largest (64 high, 0.8 as wide) 8 from the left, the words 14 after
-    // it and 6 before the right edge, 4 above and below them.
-    constexpr qreal lockHeight = 64;
-    const qreal textWidth = width - 8 - lockHeight * 0.8 - 20;
-    const QFontMetricsF headingMetrics(look::pixelFont(22, true));
-    const QFontMetricsF lineMetrics(look::pixelFont(11.5, false));
-    const QRectF wrapped = lineMetrics.boundingRect(QRectF(0, 0, textWidth, 100000),
-                                                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines.join(u'\n'));
-    const qreal neededWidth = 8 + lockHeight * 0.8 + 20 + headingMetrics.horizontalAdvance(heading);
-    const qreal textHeight = 4 + headingMetrics.height() + 4 + wrapped.height() + 4;
-    return {std::ceil(qMax(width, neededWidth)), std::ceil(qMax(textHeight, lockHeight / 0.8))};
+    return look::MeasuredSize([=]() -> QSizeF {
+        // The padlock at its largest (64 high, 0.8 as wide) 8 from the left, the words 14 after
+        // it and 6 before the right edge, 4 above and below them.
+        constexpr qreal lockHeight = 64;
+        const qreal textWidth = width - 8 - lockHeight * 0.8 - 20;
+        const QFontMetricsF headingMetrics(look::pixelFont(22, true));
+        const QFontMetricsF lineMetrics(look::pixelFont(11.5, false));
+        const QRectF wrapped = lineMetrics.boundingRect(
+            QRectF(0, 0, textWidth, 100000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines.join(u'\n'));
+        const qreal neededWidth = 8 + lockHeight * 0.8 + 20 + headingMetrics.horizontalAdvance(heading);
+        const qreal textHeight = 4 + headingMetrics.height() + 4 + wrapped.height() + 4;
+        return {std::ceil(qMax(width, neededWidth)), std::ceil(qMax(textHeight, lockHeight / 0.8))};
+    });
 }
 
-QSizeF iconHeadingSize(const QString &heading, qreal height)
+look::MeasuredSize iconHeadingSize(const QString &heading, qreal height)
 {
-    const qreal side = qMin(height - 8, 64.0);
-    const qreal text = QFontMetricsF(look::pixelFont(22, true)).horizontalAdvance(heading);
-    return {std::ceil(10 + side + 14 + text + 6 + 2), height};
+    return look::MeasuredSize([=]() -> QSizeF {
+        const qreal side = qMin(height - 8, 64.0);
+        const qreal text = QFontMetricsF(look::pixelFont(22, true)).horizontalAdvance(heading);
+        return {std::ceil(10 + side + 14 + text + 6 + 2), height};
+    });
 }
 
-QSizeF informationPictureSize(const QString &version, qreal width)
+look::MeasuredSize informationPictureSize(const QString &version, qreal width)
 {
-    const QRectF wrapped = QFontMetricsF(look::pixelFont(14, false))
-                               .boundingRect(QRectF(0, 0, width - 48, 100000),
-                                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, kInformationLines);
-    const qreal widest =
-        qMax(QFontMetricsF(look::pixelFont(22, true)).horizontalAdvance(QStringLiteral("Informazioni sul programma")),
-             QFontMetricsF(look::pixelFont(13, false)).horizontalAdvance(QStringLiteral("Versione ") + version));
-    return {std::ceil(qMax(width, widest + 8)), std::ceil(kInformationHeadHeight + wrapped.height() + 8)};
+    return look::MeasuredSize([=]() -> QSizeF {
+        const QRectF wrapped = QFontMetricsF(look::pixelFont(14, false))
+                                   .boundingRect(QRectF(0, 0, width - 48, 100000),
+                                                 Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, kInformationLines);
+        const qreal widest = qMax(
+            QFontMetricsF(look::pixelFont(22, true)).horizontalAdvance(QStringLiteral("Informazioni sul programma")),
+            QFontMetricsF(look::pixelFont(13, false)).horizontalAdvance(QStringLiteral("Versione ") + version));
+        return {std::ceil(qMax(width, widest + 8)), std::ceil(kInformationHeadHeight + wrapped.height() + 8)};
+    });
 }
 
-QSizeF creditsPictureSize(const QString &maker, const QString &webAddress, qreal height)
+look::MeasuredSize creditsPictureSize(const QString &maker, const QString &webAddress, qreal height)
 {
-    // The words' column: beside the portrait (at most 200 wide, 30 from the edge and 30
-    // from the words), 20 from the right edge. Its lines, then the two logos with their
-    // names (the second 150 from the left, its name up to 100 wide after it).
-    const qreal portrait = qMin(height * 0.62, 200.0);
-    qreal column = 150 + 40 + 12 + 100;
-    const auto widen = [&column](const QFont &font, const QString &words) {
-        column = qMax(column, QFontMetricsF(font).horizontalAdvance(words) + 2);
-    };
-    widen(look::pixelFont(40, true), QStringLiteral("Brisella"));
-    widen(look::pixelFont(16, true), maker);
-    widen(look::pixelFont(13, false), QStringLiteral("Tutti i diritti riservati."));
-    widen(look::pixelFont(14, false), webAddress);
-    // The closing line wraps into the two lines it has room for.
-    const QFontMetricsF lineMetrics(look::pixelFont(12, false));
-    while (
-        lineMetrics
-            .boundingRect(QRectF(0, 0, column, 100000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, kCreditsLines)
-            .height()
-        > 40)
-        column += 10;
-    // The words take 24 + 142 + 40 from the top, then a rule 12 above the logos, which sit
-    // 20 above the bottom margin of 24.
-    constexpr qreal columnHeight = 24 + 142 + 40 + 8 + 12 + 40 + 20 + 24;
-    return {std::ceil(30 + portrait + 30 + column + 20), qMax(height, columnHeight)};
+    return look::MeasuredSize([=]() -> QSizeF {
+        // The words' column: beside the portrait (at most 200 wide, 30 from the edge and 30
+        // from the words), 20 from the right edge. Its lines, then the two logos with their
+        // names (the second 150 from the left, its name up to 100 wide after it).
+        const qreal portrait = qMin(height * 0.62, 200.0);
+        qreal column = 150 + 40 + 12 + 100;
+        const auto widen = [&column](const QFont &font, const QString &words) {
+            column = qMax(column, QFontMetricsF(font).horizontalAdvance(words) + 2);
+        };
+        widen(look::pixelFont(40, true), QStringLiteral("Brisella"));
+        widen(look::pixelFont(16, true), maker);
+        widen(look::pixelFont(13, false), QStringLiteral("Tutti i diritti riservati."));
+        widen(look::pixelFont(14, false), webAddress);
+        // The closing line wraps into the two lines it has room for.
+        const QFontMetricsF lineMetrics(look::pixelFont(12, false));
+        while (lineMetrics
+                   .boundingRect(QRectF(0, 0, column, 100000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                 kCreditsLines)
+                   .height()
+               > 40)
+            column += 10;
+        // The words take 24 + 142 + 40 from the top, then a rule 12 above the logos, which sit
+        // 20 above the bottom margin of 24.
+        constexpr qreal columnHeight = 24 + 142 + 40 + 8 + 12 + 40 + 20 + 24;
+        return {std::ceil(30 + portrait + 30 + column + 20), qMax(height, columnHeight)};
+    });
 }
 
 void paintTitle(QPainter &painter, const QRectF &area, const QString &words, int pixelSize, QColor colour,
@@ -342,11 +361,13 @@ void paintPickHeading(QPainter &painter, const QRectF &area, const QString &word
                Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-QSizeF pickHeadingSize(const QString &words, qreal height)
+look::MeasuredSize pickHeadingSize(const QString &words, qreal height)
 {
-    // The photo, 1.2 times as wide as the heading is high, the gap, then the words.
-    const QSizeF title = titleSize(words, 30);
-    return {std::ceil(height * 1.2 + 18 + title.width()), qMax(height, title.height())};
+    return look::MeasuredSize([=]() -> QSizeF {
+        // The photo, 1.2 times as wide as the heading is high, the gap, then the words.
+        const QSizeF title = titleSize(words, 30);
+        return {std::ceil(height * 1.2 + 18 + title.width()), qMax(height, title.height())};
+    });
 }
 
 namespace {
@@ -385,26 +406,30 @@ void paintListHeader(QPainter &painter, const QRectF &area, const QString &words
     paintShadowedText(painter, room, Qt::AlignCenter, words, look::deepBlue(), 2, 50);
 }
 
-QSizeF listHeaderSize(const QString &words, qreal width, qreal height)
+look::MeasuredSize listHeaderSize(const QString &words, qreal width, qreal height)
 {
-    // The two photos (as tall as the card less 12, 8 from its ends) and 16 on each side of the words.
-    const qreal photos = 2 * (8 + height - 12 + 16);
-    QFont smallest = listHeaderFont();
-    smallest.setPixelSize(kListHeaderSmallestPixelSize);
-    return {qMax(width, std::ceil(photos + QFontMetricsF(smallest).horizontalAdvance(words) + 2)), height};
+    return look::MeasuredSize([=]() -> QSizeF {
+        // The two photos (as tall as the card less 12, 8 from its ends) and 16 on each side of the words.
+        const qreal photos = 2 * (8 + height - 12 + 16);
+        QFont smallest = listHeaderFont();
+        smallest.setPixelSize(kListHeaderSmallestPixelSize);
+        return {qMax(width, std::ceil(photos + QFontMetricsF(smallest).horizontalAdvance(words) + 2)), height};
+    });
 }
 
-QSizeF headingWithPointsSize(const QString &heading, const QStringList &points)
+look::MeasuredSize headingWithPointsSize(const QString &heading, const QStringList &points)
 {
-    const QFontMetricsF headingMetrics(look::pixelFont(24, true));
-    const QFontMetricsF lineMetrics(look::pixelFont(14, false));
-    // As paintHeadingWithPoints lays them out: the heading 4 from the top and its shadow, then
-    // 8 below it one line per point, each 16 from the left after its dot.
-    qreal width = headingMetrics.horizontalAdvance(heading) + 2;
-    for (const QString &line : points)
-        width = qMax(width, 16 + lineMetrics.horizontalAdvance(line) + 1);
-    const qreal height = 4 + headingMetrics.height() + 8 + points.size() * (lineMetrics.lineSpacing() + 3);
-    return {std::ceil(width), std::ceil(height)};
+    return look::MeasuredSize([=]() -> QSizeF {
+        const QFontMetricsF headingMetrics(look::pixelFont(24, true));
+        const QFontMetricsF lineMetrics(look::pixelFont(14, false));
+        // As paintHeadingWithPoints lays them out: the heading 4 from the top and its shadow, then
+        // 8 below it one line per point, each 16 from the left after its dot.
+        qreal width = headingMetrics.horizontalAdvance(heading) + 2;
+        for (const QString &line : points)
+            width = qMax(width, 16 + lineMetrics.horizontalAdvance(line) + 1);
+        const qreal height = 4 + headingMetrics.height() + 8 + points.size() * (lineMetrics.lineSpacing() + 3);
+        return {std::ceil(width), std::ceil(height)};
+    });
 }
 
 void paintHeadingWithPoints(QPainter &painter, const QRectF &area, const QString &heading, const QStringList &points)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/Scale.h"
+
 #include "screens/art/Badge.h"
 
 #include <QColor>
@@ -41,7 +43,7 @@ struct InstructionStyle
 void paintInstructions(QPainter &painter, const QRectF &area, const QString &words, const InstructionStyle &style);
 // What the instructions need to show their lines whole at the style's font, each line on its
 // own (not wrapped).
-QSizeF instructionsSize(const QString &words, const InstructionStyle &style);
+look::MeasuredSize instructionsSize(const QString &words, const InstructionStyle &style);
 // A badge with a heading beside it: the tops of the help and information screens.
 void paintIconHeading(QPainter &painter, const QRectF &area, Icon icon, const QString &heading, QColor headingColour);
 // A sheet with a turned-down corner and a red band with the letters PDF.
@@ -77,10 +79,10 @@ void paintListHeader(QPainter &painter, const QRectF &area, const QString &words
                      QColor leftTint, const QString &rightEmoji, QColor rightTint);
 // The list header at the given width and height, wider only where its words would not fit
 // even at their smallest size.
-QSizeF listHeaderSize(const QString &words, qreal width, qreal height);
+look::MeasuredSize listHeaderSize(const QString &words, qreal width, qreal height);
 // A heading in large words and the points under it, each after an orange dot.
 void paintHeadingWithPoints(QPainter &painter, const QRectF &area, const QString &heading, const QStringList &points);
-QSizeF headingWithPointsSize(const QString &heading, const QStringList &points);
+look::MeasuredSize headingWithPointsSize(const QString &heading, const QStringList &points);
 // Padlock, heading and a few lines: the pictures at the top of the password screens.
 void paintPadlockLogo(QPainter &painter, const QRectF &area, const QString &heading, const QStringList &lines);
 
@@ -93,18 +95,18 @@ void paintCreditsPicture(QPainter &painter, const QRectF &area, const QString &m
 
 // What the pictures above need to show their words whole, in design pixels: the design sizes
 // that picture buttons and painted pictures ask their layouts for.
-QSizeF wordButtonSize(const QString &emoji, const QString &words, int pixelSize, qreal height);
-QSizeF captionedSize(const QString &word, qreal height);
-QSizeF bannerSize(const QString &words, int pixelSize, qreal height);
-QSizeF titleSize(const QString &words, int pixelSize);
+look::MeasuredSize wordButtonSize(const QString &emoji, const QString &words, int pixelSize, qreal height);
+look::MeasuredSize captionedSize(const QString &word, qreal height);
+look::MeasuredSize bannerSize(const QString &words, int pixelSize, qreal height);
+look::MeasuredSize titleSize(const QString &words, int pixelSize);
 // The pick screens' heading at the given height.
-QSizeF pickHeadingSize(const QString &words, qreal height);
+look::MeasuredSize pickHeadingSize(const QString &words, qreal height);
 // The padlock picture and the icon heading at the given width or height; the information and
 // credits pictures at the width or height their window gives them.
-QSizeF padlockLogoSize(const QString &heading, const QStringList &lines, qreal width);
-QSizeF iconHeadingSize(const QString &heading, qreal height);
-QSizeF informationPictureSize(const QString &version, qreal width);
-QSizeF creditsPictureSize(const QString &maker, const QString &webAddress, qreal height);
+look::MeasuredSize padlockLogoSize(const QString &heading, const QStringList &lines, qreal width);
+look::MeasuredSize iconHeadingSize(const QString &heading, qreal height);
+look::MeasuredSize informationPictureSize(const QString &version, qreal width);
+look::MeasuredSize creditsPictureSize(const QString &maker, const QString &webAddress, qreal height);
 
 // The emoji and the two gradient colours of a category's photo, by category key.
 QString categoryEmoji(const QString &key);

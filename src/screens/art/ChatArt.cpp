@@ -1,6 +1,7 @@
 #include "screens/art/ChatArt.h"
 
 #include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/art/Artwork.h"
 
 #include <QFontMetricsF>
@@ -107,28 +108,34 @@ void paintSendKey(QPainter &painter, const QRectF &area, const QString &words)
     paintShadowedText(painter, text, Qt::AlignLeft | Qt::AlignVCenter, words, Qt::white, 1, 60);
 }
 
-QSizeF chatBannerSize(const QString &words, qreal height)
+look::MeasuredSize chatBannerSize(const QString &words, qreal height)
 {
-    // The words are centred on the banner, so each side keeps room for its chat sign (22 in,
-    // 0.7 of the height wide) and a little air before the words.
-    const qreal text = QFontMetricsF(look::pixelFont(30, true)).horizontalAdvance(words);
-    const qreal sign = 22 + height * 0.7 + 10;
-    return {std::ceil(text + 2 * sign), height};
+    return look::MeasuredSize([=]() -> QSizeF {
+        // The words are centred on the banner, so each side keeps room for its chat sign (22 in,
+        // 0.7 of the height wide) and a little air before the words.
+        const qreal text = QFontMetricsF(look::pixelFont(30, true)).horizontalAdvance(words);
+        const qreal sign = 22 + height * 0.7 + 10;
+        return {std::ceil(text + 2 * sign), height};
+    });
 }
 
-QSizeF markedTitleSize(const QString &words, qreal height)
+look::MeasuredSize markedTitleSize(const QString &words, qreal height)
 {
-    const qreal text = QFontMetricsF(look::pixelFont(15, true)).horizontalAdvance(words);
-    return {std::ceil(14 + text + 2), qMax(height, std::ceil(QFontMetricsF(look::pixelFont(15, true)).height()))};
+    return look::MeasuredSize([=]() -> QSizeF {
+        const qreal text = QFontMetricsF(look::pixelFont(15, true)).horizontalAdvance(words);
+        return {std::ceil(14 + text + 2), qMax(height, std::ceil(QFontMetricsF(look::pixelFont(15, true)).height()))};
+    });
 }
 
-QSizeF sendKeySize(const QString &words, qreal height)
+look::MeasuredSize sendKeySize(const QString &words, qreal height)
 {
-    // The key is the area less its shadow; the sign and the words stand centred on it with
-    // some air at either end.
-    const qreal side = (height - 4) * 0.72;
-    const qreal text = QFontMetricsF(look::pixelFont(21, true)).horizontalAdvance(words);
-    return {std::ceil(side + 12 + text + 2 + 2 * 24 + 2), height};
+    return look::MeasuredSize([=]() -> QSizeF {
+        // The key is the area less its shadow; the sign and the words stand centred on it with
+        // some air at either end.
+        const qreal side = (height - 4) * 0.72;
+        const qreal text = QFontMetricsF(look::pixelFont(21, true)).horizontalAdvance(words);
+        return {std::ceil(side + 12 + text + 2 + 2 * 24 + 2), height};
+    });
 }
 
 } // namespace brisella::art

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/Scale.h"
+
 #include <QColor>
 #include <QRectF>
 #include <QSizeF>
@@ -22,8 +24,8 @@ void paintSendKey(QPainter &painter, const QRectF &area, const QString &words);
 
 // What the pictures above need to show their words whole at the given height, in design
 // pixels: the words never run under the chat signs or past the key's edges.
-QSizeF chatBannerSize(const QString &words, qreal height);
-QSizeF markedTitleSize(const QString &words, qreal height);
-QSizeF sendKeySize(const QString &words, qreal height);
+look::MeasuredSize chatBannerSize(const QString &words, qreal height);
+look::MeasuredSize markedTitleSize(const QString &words, qreal height);
+look::MeasuredSize sendKeySize(const QString &words, qreal height);
 
 } // namespace brisella::art

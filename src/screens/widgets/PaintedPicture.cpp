@@ -29,6 +29,12 @@ void PaintedPicture::paintEvent(QPaintEvent *)
 
 void PaintedPicture::setDesignSize(QSizeF designSize)
 {
+    m_designSize = look::MeasuredSize([designSize] { return designSize; });
+    updateGeometry();
+}
+
+void PaintedPicture::setDesignSize(const look::MeasuredSize &designSize)
+{
     m_designSize = designSize;
     updateGeometry();
 }
@@ -36,7 +42,7 @@ void PaintedPicture::setDesignSize(QSizeF designSize)
 QSize PaintedPicture::sizeHint() const
 {
     const qreal scale = look::scaleOf(this);
-    return {qCeil(m_designSize.width() * scale), qCeil(m_designSize.height() * scale)};
+    return {qCeil(m_designSize.value().width() * scale), qCeil(m_designSize.value().height() * scale)};
 }
 
 QSize PaintedPicture::minimumSizeHint() const

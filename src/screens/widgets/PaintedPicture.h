@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/Scale.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -20,7 +22,9 @@ public:
 
     // What the picture needs to show its words whole, in design pixels.
     void setDesignSize(QSizeF designSize);
-    QSizeF designSize() const { return m_designSize; }
+    // Measured when the layout first asks, so a screen made but not shown measures nothing.
+    void setDesignSize(const look::MeasuredSize &designSize);
+    QSizeF designSize() const { return m_designSize.value(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -30,7 +34,7 @@ protected:
 
 private:
     Painter m_painter;
-    QSizeF m_designSize{0, 0};
+    look::MeasuredSize m_designSize{[] { return QSizeF(0, 0); }};
 };
 
 } // namespace brisella

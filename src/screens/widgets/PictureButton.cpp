@@ -23,6 +23,12 @@ PictureButton::PictureButton(const QString &objectName, const QString &accessibl
 
 void PictureButton::setDesignSize(QSizeF designSize)
 {
+    m_designSize = look::MeasuredSize([designSize] { return designSize; });
+    updateGeometry();
+}
+
+void PictureButton::setDesignSize(const look::MeasuredSize &designSize)
+{
     m_designSize = designSize;
     updateGeometry();
 }
@@ -30,7 +36,7 @@ void PictureButton::setDesignSize(QSizeF designSize)
 QSize PictureButton::sizeHint() const
 {
     const qreal scale = look::scaleOf(this);
-    QSize hint(qCeil(m_designSize.width() * scale), qCeil(m_designSize.height() * scale));
+    QSize hint(qCeil(m_designSize.value().width() * scale), qCeil(m_designSize.value().height() * scale));
     if (look::isTouchTarget(this)) {
         const int touch = look::touchTarget(this);
         hint = hint.expandedTo(QSize(touch, touch));

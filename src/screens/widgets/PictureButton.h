@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/Scale.h"
+
 #include <QAbstractButton>
 
 #include <functional>
@@ -24,7 +26,9 @@ public:
 
     // What the picture needs, in design pixels (art's measuring functions tell it).
     void setDesignSize(QSizeF designSize);
-    QSizeF designSize() const { return m_designSize; }
+    // Measured when the layout first asks, so a screen made but not shown measures nothing.
+    void setDesignSize(const look::MeasuredSize &designSize);
+    QSizeF designSize() const { return m_designSize.value(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -38,7 +42,7 @@ protected:
 
 private:
     Painter m_painter;
-    QSizeF m_designSize{64, 64};
+    look::MeasuredSize m_designSize{[] { return QSizeF(64, 64); }};
     bool m_hovered = false;
     // The focus mark shows only when the keyboard brought the focus here, not when a
     // window hands its first focus to the picture.
