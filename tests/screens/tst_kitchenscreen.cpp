@@ -323,6 +323,39 @@ private Q_SLOTS:
             QCOMPARE(order->orderLines().at(1), note(picked));
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
     }
+
+    // The quick notes are kept from the price-list menu's link: an entry the note screen could
+    // not write is refused with the same reason, and the list is saved on closing.
+    void quickNotesAreKeptFromThePriceListMenu()
+    {
+        Program program;
+        QVERIFY(writeListFile(program.path(u"Elenco_Varianti.lst"_s), {u"ben cotta"_s}));
+        QWidget *menu = openPriceListMenu(program);
+        const QString tooLong = QString(50, u'x') + u"!"_s;
+        for (const QString &refused : {u"   "_s, u"senza ☃"_s})
+            program.messages.expect(MessageKind::Warning, kitchenNoteProblem(refused), MessageAnswer::Ok);
+        QString caption;
+        bool closed = false;
+        onNextModal(
+            [&](QWidget *screen) {
+                caption = screen->windowTitle();
+                QLineEdit *entry = field(screen, u"txtVariante"_s);
+                for (const QString &typed : {u"  senza glutine "_s, u"   "_s, u"senza ☃"_s, tooLong}) {
+                    entry->clear();
+                    entry->insert(typed);
+                    click(screen, u"btnAggiungi"_s);
+                }
+                click(screen, u"btnChiudi"_s);
+            },
+            &closed);
+        QTest::mouseClick(child<QWidget>(menu, u"lnkVarianti"_s), Qt::LeftButton);
+        QVERIFY(closed);
+        QCOMPARE(caption, u" Gestione varianti per la cucina"_s);
+        // The field holds 50 characters, so the longest entry is cut there, not refused.
+        QCOMPARE(readListFile(program.path(u"Elenco_Varianti.lst"_s)),
+                 (QStringList{u"ben cotta"_s, u"senza glutine"_s, QString(50, u'x')}));
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
 };
 
 QTEST_MAIN(TestKitchenScreen)
