@@ -273,7 +273,12 @@ private Q_SLOTS:
                                                   u"VARIAZIONE alla comanda del tavolo 5 delle 20.05"_s,
                                                   u"ANNULLATO: 1   Pizza Margherita"_s}));
 
-        // Nothing new: the whole order goes, as on the first send.
+        // A sent dish deleted and put back as it was is the one the kitchen has: still grey, and
+        // with nothing new the whole order goes, as on the first send.
+        list(order)->setCurrentRow(6);
+        click(order, u"btnElimina"_s);
+        order->importOrderLine(dish(u"1", u"Caffè", u"1,20"));
+        QCOMPARE(greyRows(order), QList<bool>(7, true));
         send(order);
         QCOMPARE(sentLines(program).size(), 8);
         QCOMPARE(program.opener.opened.size(), 4);

@@ -411,9 +411,10 @@ void OrderScreen::startNewOrder()
 void OrderScreen::insertOrderLine(int row, const QString &orderLine)
 {
     auto *item = new QListWidgetItem(orderLine);
-    item->setForeground(Qt::black);
     m_lstRecords->insertItem(row, item);
     m_kitchen.insertLine(row, orderLine);
+    // A sent line deleted and put back as it was is one the kitchen already has.
+    item->setForeground(m_kitchen.isSent(row) ? QBrush(kSentLineColour) : QBrush(Qt::black));
     m_lstRecords->scrollToItem(item);
     m_txtTotale->setText(kStaleTotal);
 }
@@ -513,10 +514,8 @@ void OrderScreen::btnNotaClick()
     const std::optional<QString> note = KitchenNoteScreen::pickNote(m_context, this);
     if (!note)
         return;
-    if (const std::optional<QString> line = buildKitchenNoteLine(*note)) {
+    if (const std::optional<QString> line = buildKitchenNoteLine(*note))
         insertOrderLine(static_cast<int>(place.insertRow), *line);
-        showSentMarks();
-    }
 }
 
 void OrderScreen::btnTotaleClick()
