@@ -238,7 +238,7 @@ QWidget *OrderScreen::buildCommands()
          &OrderScreen::cmdStampaClick},
         {"Invia", QStringLiteral("Invia"), QStringLiteral("\U0001F4F2"),
          QStringLiteral("Invia la comanda in cucina tramite WhatsApp."), &OrderScreen::cmdInviaClick},
-        {"Nuova", QStringLiteral("Nuova"), QStringLiteral("\U0001F195"),
+        {"Nuova", QStringLiteral("Nuova"), QStringLiteral("\U0001F9FE"),
          QStringLiteral("Inizia una nuova comanda senza lasciare questa schermata."), &OrderScreen::cmdNuovaClick},
     };
     for (const Command &command : commands)
