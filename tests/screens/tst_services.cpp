@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace brisella;
 using namespace Qt::Literals::StringLiterals;
 
@@ -125,6 +127,48 @@ private Q_SLOTS:
             seen.sort();
             QCOMPARE(seen, (QStringList{u"No"_s, u"Sì"_s}));
         }
+    }
+
+    // A question with buttons of its own words shows them left to right in the order given;
+    // Enter answers with the default, Escape with the last, which changes nothing.
+    void questionsWithTheirOwnButtons_data()
+    {
+        QTest::addColumn<int>("key"); // 0: click the button named by press
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("click") << 0 << u"No"_s << 1;
+        QTest::newRow("enter") << int(Qt::Key_Return) << QString() << 0;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << QString() << 2;
+    }
+    void questionsWithTheirOwnButtons()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        QStringList leftToRight;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            QList<QAbstractButton *> buttons = box->findChild<QDialogButtonBox *>()->buttons();
+            std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton *a, QAbstractButton *b) {
+                return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
+            });
+            for (QAbstractButton *button : buttons) {
+                leftToRight.append(button->text().remove(u'&'));
+                if (key == 0 && leftToRight.constLast() == press)
+                    button->click();
+            }
+            if (key != 0)
+                QTest::keyClick(box, Qt::Key(key));
+            if (box->isVisible())
+                box->done(0);
+        });
+        QtMessageService service;
+        QCOMPARE(service.choose(u"La comanda non è stata salvata. Salvarla prima di chiudere?"_s,
+                                {u"Sì"_s, u"No"_s, u"Annulla"_s}, 0),
+                 answer);
+        QCOMPARE(leftToRight, (QStringList{u"Sì"_s, u"No"_s, u"Annulla"_s}));
     }
 
     // Courier New columns must line up on Linux too: the documented families resolve to
