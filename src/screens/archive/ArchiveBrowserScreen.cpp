@@ -143,6 +143,8 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
     m_lblMostrate->setObjectName(QStringLiteral("lblMostrate"));
     m_lblMostrate->setTextFormat(Qt::PlainText);
     m_lblMostrate->setFont(look::verdana(12));
+    // The counter's second line, in the counter's colour.
+    look::setRole(m_lblMostrate, look::Role::Count);
     m_lblMostrate->hide();
     // What a dish search could not read.
     m_lblRicerca = new QLabel(sfoElenco);
