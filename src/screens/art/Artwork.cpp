@@ -427,7 +427,8 @@ look::MeasuredSize headingWithPointsSize(const QString &heading, const QStringLi
         qreal width = headingMetrics.horizontalAdvance(heading) + 2;
         for (const QString &line : points)
             width = qMax(width, 16 + lineMetrics.horizontalAdvance(line) + 1);
-        const qreal height = 4 + headingMetrics.height() + 8 + points.size() * (lineMetrics.lineSpacing() + 3);
+        const qreal height =
+            4 + headingMetrics.height() + 8 + static_cast<qreal>(points.size()) * (lineMetrics.lineSpacing() + 3);
         return {std::ceil(width), std::ceil(height)};
     });
 }
