@@ -305,8 +305,6 @@ QWidget *ArchiveBrowserScreen::buildSearchRow(QWidget *parent)
         else
             applyFilter();
     });
-    connect(m_dtpGiorno->calendarWidget(), &QCalendarWidget::clicked, this,
-            [this] { m_chkTuttiGiorni->setChecked(false); });
 
     m_chkTuttiGiorni = new QCheckBox(QStringLiteral("tutti i giorni"), row);
     m_chkTuttiGiorni->setObjectName(QStringLiteral("chkTuttiGiorni"));
@@ -354,6 +352,13 @@ void ArchiveBrowserScreen::showEvent(QShowEvent *event)
     // Un-minimising is no new showing: the cashier keeps the list and the selection.
     if (event->spontaneous())
         return;
+    // The calendar is made when first asked for, so it is asked at the first showing rather
+    // than when the browser is made at start-up.
+    if (!m_calendarConnected) {
+        m_calendarConnected = true;
+        connect(m_dtpGiorno->calendarWidget(), &QCalendarWidget::clicked, this,
+                [this] { m_chkTuttiGiorni->setChecked(false); });
+    }
     clearSearchRow();
     listArchiveFiles();
     m_lstFiles->setFocus(Qt::OtherFocusReason);

@@ -109,6 +109,7 @@ private:
     // Every worker still running, the stopped ones too, so that none outlives the screen.
     QList<QThread *> m_workers;
     QTimer *m_progressTimer = nullptr;
+    bool m_calendarConnected = false;
 };
 
 } // namespace brisella

@@ -182,24 +182,17 @@ QWidget *OrderScreen::buildCategories()
 
     auto *tiles = new QGridLayout;
     look::setDesignSpacing(tiles, kTileGap);
-    QList<CategoryTile *> made;
-    QSize least = kTileSize;
     int index = 0;
     for (const CourseCategory &category : courseCategories()) {
         auto *tile = new CategoryTile(category, kTileSize, sfoPortate);
-        least = least.expandedTo(tile->minimumSizeHint());
         tiles->addWidget(tile, index / kTileColumns, index % kTileColumns);
         setHint(tile, QString());
         setHint(tile->photo(), category.orderHint);
         setHint(tile->label(), category.orderHint);
         connect(tile, &CategoryTile::activated, this, [this, &category] { openCourseImport(category); });
-        made.append(tile);
+        m_tiles.append(tile);
         ++index;
     }
-    // One size for every tile, as large as the longest words need: the least size a finger
-    // needs would otherwise hide what a tile's words need, and the grid could squeeze them.
-    for (CategoryTile *tile : made)
-        look::setDesignMinimumSize(tile, least);
     for (int column = 0; column < kTileColumns; ++column)
         tiles->setColumnStretch(column, 1);
     for (int row = 0; row < tiles->rowCount(); ++row)
@@ -385,8 +378,23 @@ bool OrderScreen::eventFilter(QObject *watched, QEvent *event)
     return MaximisedScreen::eventFilter(watched, event);
 }
 
+void OrderScreen::giveTilesOneSize()
+{
+    // One size for every tile, as large as the longest words need. Measured at the first
+    // showing, not when the screen is made at start-up, as measuring loads the words' font.
+    if (m_tilesSized)
+        return;
+    m_tilesSized = true;
+    QSize least = kTileSize;
+    for (CategoryTile *tile : std::as_const(m_tiles))
+        least = least.expandedTo(tile->minimumSizeHint());
+    for (CategoryTile *tile : std::as_const(m_tiles))
+        look::setDesignMinimumSize(tile, least);
+}
+
 void OrderScreen::showEvent(QShowEvent *event)
 {
+    giveTilesOneSize();
     MaximisedScreen::showEvent(event);
     // A window system's own show (un-minimising) is not a new order.
     if (event->spontaneous())

@@ -12,6 +12,8 @@ class QListWidget;
 
 namespace brisella {
 
+class CategoryTile;
+
 struct AppContext;
 struct CourseCategory;
 class EntryField;
@@ -78,6 +80,8 @@ private:
     void removeOrderLine(int row);
     // Sent lines are greyed, so the cashier sees what the kitchen already has.
     void showSentMarks();
+    // At the first showing every category tile gets the least size of the largest.
+    void giveTilesOneSize();
 
     AppContext &m_context;
     ScreenRegistry &m_registry;
@@ -87,6 +91,8 @@ private:
     QListWidget *m_lstRecords = nullptr;
     QLineEdit *m_txtTotale = nullptr;
     StatusHints *m_hints = nullptr;
+    QList<CategoryTile *> m_tiles;
+    bool m_tilesSized = false;
     // The archive file this screen wrote for the order on screen, the only one a later
     // save may replace; empty until the order's first save.
     QString m_savedFile;
