@@ -242,7 +242,7 @@ int runBrisella(int argc, char **argv)
     removeStaleTempFiles(context.programFolder);
 
     ScreenRegistry registry(context);
-    registry.createScreens();
+    registry.createLoginScreen();
     QObject::connect(&registry, &ScreenRegistry::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!qEnvironmentVariableIsEmpty("BRISELLA_STARTUP_PROBE"))
         reportWhenReady(registry.frmPassword());

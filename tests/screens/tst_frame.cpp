@@ -36,6 +36,24 @@ private Q_SLOTS:
         QCOMPARE(program.endings, 0);
     }
 
+    // The program shows its login before it makes the other screens, and makes them, hidden,
+    // once the login is on screen; logging in before then still reaches the launcher.
+    void otherScreensAreMadeOnceTheLoginIsShown()
+    {
+        Program program(Program::Start::LoginFirst);
+        QVERIFY(!program.registry->frmAvvio());
+        QVERIFY(QTest::qWaitForWindowExposed(program.registry->frmPassword()));
+        QTRY_VERIFY(program.registry->frmOrdinazioni());
+        QCOMPARE(program.visibleName(), u"frmPassword"_s);
+    }
+    void loggingInBeforeTheOtherScreensAreMadeReachesTheLauncher()
+    {
+        Program program(Program::Start::LoginFirst);
+        QVERIFY(!program.registry->frmAvvio());
+        logIn(program);
+        QCOMPARE(program.visibleName(), u"frmAvvio"_s);
+    }
+
     void screensCarryTheirNamesAndCaptions()
     {
         Program program;

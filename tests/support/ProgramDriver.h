@@ -52,7 +52,11 @@ struct Program
     std::unique_ptr<brisella::ScreenRegistry> registry;
     int endings = 0;
 
-    Program()
+    // How the screens are made: all before the login shows (most tests), or as the program
+    // itself does, the login first and the others once it is on screen.
+    enum class Start { AllScreens, LoginFirst };
+
+    explicit Program(Start start = Start::AllScreens)
     {
         QFile::copy(QStringLiteral(BRISELLA_SOURCE_DIR "/resources/firstrun/unins000.dll"),
                     path(QStringLiteral("unins000.dll")));
@@ -61,7 +65,10 @@ struct Program
             messages, opener, clock, printer, folder.path() + QStringLiteral("/"), brisella::AppSettings{}});
         registry = std::make_unique<brisella::ScreenRegistry>(*context);
         QObject::connect(registry.get(), &brisella::ScreenRegistry::programEnded, [this] { ++endings; });
-        registry->createScreens();
+        if (start == Start::AllScreens)
+            registry->createScreens();
+        else
+            registry->createLoginScreen();
         registry->start();
     }
 

@@ -9,7 +9,9 @@
 #include "screens/pricelists/PriceListMenuScreen.h"
 #include "screens/takings/TakingsScreen.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 
 namespace brisella {
 
@@ -31,7 +33,20 @@ ScreenRegistry::~ScreenRegistry()
 
 void ScreenRegistry::createScreens()
 {
-    m_password = new LoginScreen(m_context, *this);
+    createLoginScreen();
+    createRemainingScreens();
+}
+
+void ScreenRegistry::createLoginScreen()
+{
+    if (!m_password)
+        m_password = new LoginScreen(m_context, *this);
+}
+
+void ScreenRegistry::createRemainingScreens()
+{
+    if (m_cambiaPassword)
+        return;
     m_cambiaPassword = new ChangePasswordScreen(m_context, *this);
     m_avvio = new LauncherScreen(m_context, *this);
     m_apriOrdinazioni = new ArchiveBrowserScreen(m_context, *this);
@@ -42,7 +57,18 @@ void ScreenRegistry::createScreens()
 
 void ScreenRegistry::start()
 {
+    if (!m_cambiaPassword)
+        m_password->installEventFilter(this);
     showScreen(m_password);
+}
+
+bool ScreenRegistry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_password && event->type() == QEvent::Paint) {
+        m_password->removeEventFilter(this);
+        QTimer::singleShot(0, this, &ScreenRegistry::createRemainingScreens);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ScreenRegistry::showScreen(QWidget *screen)
@@ -65,11 +91,13 @@ void ScreenRegistry::switchScreen(QWidget *from, QWidget *to)
 
 void ScreenRegistry::goToLauncher(QWidget *from)
 {
+    createRemainingScreens();
     switchScreen(from, m_avvio);
 }
 
 void ScreenRegistry::goToChangePassword(QWidget *from)
 {
+    createRemainingScreens();
     switchScreen(from, m_cambiaPassword);
 }
 

@@ -30,7 +30,13 @@ public:
 
     // Creates the seven screens, all hidden; the login screen first, as the main screen.
     void createScreens();
-    // Shows the login screen with the focus in its password field.
+    // The same in two steps: the login screen alone, then the six others (once; later calls
+    // do nothing).
+    void createLoginScreen();
+    void createRemainingScreens();
+    // Shows the login screen with the focus in its password field. Screens not made yet are
+    // made as soon as the login screen has been painted, while the cashier types: the login
+    // appears without waiting for them, and every way out of it makes them first.
     void start();
 
     LoginScreen *frmPassword() const { return m_password; }
@@ -69,6 +75,9 @@ public:
 
 Q_SIGNALS:
     void programEnded();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     AppContext &m_context;
