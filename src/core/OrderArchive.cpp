@@ -78,9 +78,11 @@ std::optional<OrderHeader> parseArchiveFileName(QStringView fileName)
 {
     static const QRegularExpression pattern(
         QStringLiteral(
-            R"(^Comanda al tavolo (.+) del giorno (\d\d)\.(\d\d)\.(\d{4}) alle ore (\d\d)\.(\d\d)\.(\d\d)\.eur$)"),
+            R"(^Comanda al tavolo (.+) del giorno (\d\d)\.(\d\d)\.(\d{4}) alle ore (\d\d)\.(\d\d)\.(\d\d)\.eur\z)"),
         // A table that holds a line break (a name made by hand on another system) is still
-        // the table: the listing dates such a name, so reading it must agree.
+        // the table: the listing dates such a name, so reading it must agree. The name ends
+        // at ".eur" itself (\z): "$" would also let a line break after it through, a name the
+        // listing does not date.
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = pattern.match(fileName.toString());
     if (!m.hasMatch())

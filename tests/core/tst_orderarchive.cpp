@@ -100,6 +100,12 @@ void TestOrderArchive::parsingTheName()
     QCOMPARE(header->time, u"20:05:42"_qs);
     QVERIFY(!parseArchiveFileName(u"appunti.eur"));
     QVERIFY(!parseArchiveFileName(u"Comanda al tavolo 1 del giorno 6.11.2023 alle ore 20.05.42.eur"));
+    // A line break after the extension makes another name, which the listing sorts last.
+    const QString trailing = u"Comanda al tavolo 1 del giorno 06.11.2023 alle ore 20.05.42.eur\n"_qs;
+    QVERIFY(!parseArchiveFileName(trailing));
+    QStringList withTrailing{trailing, u"appunti.eur"_qs};
+    sortArchiveFiles(withTrailing);
+    QCOMPARE(withTrailing, (QStringList{u"appunti.eur"_qs, trailing}));
 
     // A name made by hand with a line break in its table: the listing sorts it by its date,
     // so it must read as an order too, never as a name the archive does not know.

@@ -1,10 +1,13 @@
 // Archive file names: an order's header makes a name that reads back as the header, any
-// name either reads as a header that makes it again or is not an archive name, and the
-// archive listing's order is newest first with the names it does not know last.
+// name either reads as a header that makes it again or is not an archive name, the takings'
+// quick reader of names agrees with the archive's own, and the archive listing's order is
+// newest first with the names it does not know last.
 #include "FuzzInput.h"
 
+#include "core/Conventions.h"
 #include "core/ListFile.h"
 #include "core/OrderArchive.h"
+#include "core/Takings.h"
 #include "core/TextHelpers.h"
 
 using namespace brisella;
@@ -54,6 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         names.append(input.text());
 
     for (const QString &name : names) {
+        // The takings read names by position, without the archive's pattern: whatever they take
+        // for an order, the archive takes for the same order.
+        if (const std::optional<ArchiveNameParts> parts = readArchiveName(name)) {
+            const std::optional<OrderHeader> same = parseArchiveFileName(name);
+            check(same.has_value(), "a name the takings read is an archive name", fuzz::shown(name));
+            check(same->table == parts->table && same->date == formatOrderDate(parts->date)
+                      && same->time == formatOrderTime(parts->time),
+                  "the takings read the archive's table, date and time", fuzz::shown(name));
+        }
         // Names with the table as the archive writes it: trimmed and fit for a file name.
         const std::optional<OrderHeader> header = parseArchiveFileName(name);
         if (header && header->table == trimBlanks(header->table) && isValidTableName(header->table)) {
