@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace brisella {
 
@@ -90,6 +91,18 @@ QLineEdit *addTotalField(QWidget *parent)
     // A role of the program's style sheet, which would override a palette colour.
     look::setRole(total, look::Role::Total);
     return total;
+}
+
+QPushButton *addCommandButton(QWidget *parent, const QString &objectName, const QString &words, QSize designSize)
+{
+    auto *button = new QPushButton(words, parent);
+    button->setObjectName(objectName);
+    // Its own font, the window's: under the program's style sheet a button keeps the font it
+    // was polished with instead of following the window's.
+    button->setFont(look::verdana(10));
+    look::setDesignMinimumSize(button, designSize);
+    look::setTouchTarget(button);
+    return button;
 }
 
 } // namespace brisella

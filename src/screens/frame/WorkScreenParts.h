@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace brisella {
@@ -53,6 +55,10 @@ Widget *placed(Widget *widget, QRect geometry)
     widget->setGeometry(geometry);
     return widget;
 }
+
+// A push button of the small screens: the words in the window's font (Verdana 10 at the
+// window's scale), at least designSize in design pixels, and a place for a finger.
+QPushButton *addCommandButton(QWidget *parent, const QString &objectName, const QString &words, QSize designSize);
 
 // What the total field shows while no total has been computed.
 inline const QString kStaleTotal = QStringLiteral("---");

@@ -4,6 +4,7 @@
 #include "look/Look.h"
 #include "look/Scale.h"
 #include "screens/art/Artwork.h"
+#include "screens/frame/WorkScreenParts.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/TouchRows.h"
@@ -36,17 +37,6 @@ PaintedPicture *addTitle(QWidget *panel, const QString &objectName, const QStrin
         panel);
     title->setDesignSize(art::titleSize(words, 15));
     return title;
-}
-
-QPushButton *addButton(QWidget *panel, const QString &objectName, const QString &words)
-{
-    auto *button = new QPushButton(words, panel);
-    button->setObjectName(objectName);
-    // Its own font, so that it grows with the window under the program's style sheet.
-    button->setFont(look::verdana(10));
-    look::setDesignMinimumSize(button, kButtonSize);
-    look::setTouchTarget(button);
-    return button;
 }
 
 } // namespace
@@ -82,8 +72,9 @@ KitchenNoteScreen::KitchenNoteScreen(AppContext &context, QWidget *owner)
     connect(m_lstVarianti, &QListWidget::itemActivated, this, &KitchenNoteScreen::btnOkClick);
     connect(m_txtNota, &QLineEdit::returnPressed, this, &KitchenNoteScreen::btnOkClick);
 
-    QPushButton *btnOk = addButton(panel, QStringLiteral("btnOk"), QStringLiteral("OK"));
-    QPushButton *btnAnnulla = addButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    QPushButton *btnOk = addCommandButton(panel, QStringLiteral("btnOk"), QStringLiteral("OK"), kButtonSize);
+    QPushButton *btnAnnulla =
+        addCommandButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), kButtonSize);
     connect(btnOk, &QPushButton::clicked, this, &KitchenNoteScreen::btnOkClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &KitchenNoteScreen::btnAnnullaClick);
     auto *buttons = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "look/Look.h"
 #include "look/Scale.h"
 #include "screens/art/Artwork.h"
+#include "screens/frame/WorkScreenParts.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 
@@ -34,14 +35,7 @@ art::InstructionStyle guidanceStyle()
 
 QPushButton *addButton(QWidget *panel, const QString &objectName, const QString &words)
 {
-    auto *button = new QPushButton(words, panel);
-    button->setObjectName(objectName);
-    // Its own font, the window's: under the program's style sheet a button keeps the font it
-    // was polished with instead of following the window's, so only a font of its own grows
-    // with the window's scale.
-    button->setFont(look::verdana(10));
-    look::setDesignMinimumSize(button, kButtonSize);
-    look::setTouchTarget(button);
+    QPushButton *button = addCommandButton(panel, objectName, words, kButtonSize);
     // A click on a button leaves the keyboard focus in the list, where the cashier picks.
     button->setFocusPolicy(Qt::TabFocus);
     return button;
