@@ -2,6 +2,7 @@
 
 #include "core/KitchenNotes.h"
 #include "core/OrderLine.h"
+#include "core/TextHelpers.h"
 
 namespace brisella {
 
@@ -67,6 +68,8 @@ void KitchenSendTracker::reset()
     m_lines.clear();
     m_deleted.clear();
     m_hasBeenSent = false;
+    m_sentTable.clear();
+    m_sentTime.clear();
 }
 
 QStringList KitchenSendTracker::lines() const
@@ -154,12 +157,19 @@ KitchenChanges KitchenSendTracker::changes() const
     return changes;
 }
 
-void KitchenSendTracker::recordSend()
+void KitchenSendTracker::recordSend(QStringView table, QStringView time)
 {
     for (Line &line : m_lines)
         line.sent = true;
     m_deleted.clear();
     m_hasBeenSent = true;
+    m_sentTable = trimBlanks(table);
+    m_sentTime = trimBlanks(time);
+}
+
+bool KitchenSendTracker::isMovedTo(QStringView table) const
+{
+    return m_hasBeenSent && trimBlanksView(table) != m_sentTable;
 }
 
 QString KitchenSendTracker::dishItemOf(LineId dish) const
@@ -186,22 +196,44 @@ bool KitchenSendTracker::isDeleted(LineId id) const
     return false;
 }
 
-QString kitchenSendQuestion(const KitchenChanges &changes)
+KitchenSendQuestion kitchenSendQuestion(const KitchenChanges &changes)
 {
     const qsizetype added = changes.additions.size();
     const qsizetype cancelled = changes.cancellations.size();
-    if (added == 0 && cancelled == 0)
-        return {};
-    QString items;
-    if (added > 0)
-        items = added == 1 ? QStringLiteral("la voce aggiunta") : QStringLiteral("le %1 voci aggiunte").arg(added);
     if (added > 0 && cancelled > 0)
-        items += cancelled == 1 ? QStringLiteral(" e quella annullata")
-                                : QStringLiteral(" e le %1 annullate").arg(cancelled);
-    else if (cancelled > 0)
-        items = cancelled == 1 ? QStringLiteral("la voce annullata")
-                               : QStringLiteral("le %1 voci annullate").arg(cancelled);
-    return QStringLiteral("Inviare solo ") + items + QStringLiteral(" o tutta la comanda?");
+        return {QStringLiteral("Inviare solo le voci nuove (%1) e le annullate (%2) o tutta la comanda?")
+                    .arg(added)
+                    .arg(cancelled),
+                QStringLiteral("Solo nuove e annullate")};
+    if (added > 0)
+        return {QStringLiteral("Inviare solo le voci nuove (%1) o tutta la comanda?").arg(added),
+                QStringLiteral("Solo le nuove")};
+    if (cancelled > 0)
+        return {QStringLiteral("Inviare solo le voci annullate (%1) o tutta la comanda?").arg(cancelled),
+                QStringLiteral("Solo le annullate")};
+    return {};
+}
+
+namespace {
+
+// "hh.mm" of an order time "hh:mm:ss", as the kitchen's messages name an order.
+QString hoursAndMinutes(QStringView time)
+{
+    return Left(trimBlanksView(time), 5).replace(u':', u'.');
+}
+
+} // namespace
+
+QString kitchenMovedLine(QStringView sentTable, QStringView time, QStringView newTable)
+{
+    return QStringLiteral("SPOSTATA: la comanda del tavolo ") + trimBlanks(sentTable) + QStringLiteral(" delle ")
+           + hoursAndMinutes(time) + QStringLiteral(" ora è del tavolo ") + trimBlanks(newTable);
+}
+
+QString kitchenCancelledMessage(QStringView sentTable, QStringView time)
+{
+    return QStringLiteral("ANNULLATA: la comanda del tavolo ") + trimBlanks(sentTable) + QStringLiteral(" delle ")
+           + hoursAndMinutes(time);
 }
 
 } // namespace brisella

@@ -76,9 +76,19 @@ public:
     // What a send of only the changes carries.
     KitchenChanges changes() const;
 
-    // The kitchen got the order, whole or only its changes: from now on it has every line on
-    // the screen, and the deletions have been told.
-    void recordSend();
+    // The kitchen got the order, whole or only its changes, under this table and time (as the
+    // order screen shows them): from now on it has every line on the screen, and the
+    // deletions have been told.
+    void recordSend(QStringView table = {}, QStringView time = {});
+
+    // The table and time of the last send, trimmed: the order as the kitchen knows it.
+    QString sentTable() const { return m_sentTable; }
+    QString sentTime() const { return m_sentTime; }
+    // Whether the order was sent under another table than this one, so that the next send
+    // must tell the kitchen that the order moved.
+    bool isMovedTo(QStringView table) const;
+    // Whether every line the kitchen has was deleted: the next send cancels the whole order.
+    bool isWhollyCancelled() const { return m_hasBeenSent && m_lines.isEmpty() && !m_deleted.isEmpty(); }
 
 private:
     struct Line
@@ -102,12 +112,29 @@ private:
     QList<Deleted> m_deleted; // sent lines deleted since the last send
     LineId m_nextId = 1;
     bool m_hasBeenSent = false;
+    QString m_sentTable;
+    QString m_sentTime;
 };
 
-// The question of a send that could carry only the changes: "Inviare solo le 3 voci aggiunte
-// o tutta la comanda?", "Inviare solo la voce aggiunta o tutta la comanda?", naming the
-// cancelled ones as well when there are any. Each addition counts as one item: a new dish
-// with its notes, or the new notes of a dish already sent.
-QString kitchenSendQuestion(const KitchenChanges &changes);
+// The question of a send that could carry only the changes, and the words of the button that
+// sends them, which repeat the question's: "Inviare solo le voci nuove (3) o tutta la
+// comanda?" and "Solo le nuove"; the cancelled ones are named too when there are any. Each
+// addition counts as one item: a new dish with its notes, or the new notes of a dish already
+// sent. Empty texts when nothing changed.
+struct KitchenSendQuestion
+{
+    QString text;
+    QString changesButton;
+};
+KitchenSendQuestion kitchenSendQuestion(const KitchenChanges &changes);
+
+// The first line of a send after the table was corrected, so that the kitchen moves the order
+// it has rather than cook a second one: "SPOSTATA: la comanda del tavolo 12 delle 20.15 ora è
+// del tavolo 14". sentTable and time are the ones the kitchen got (the time as hh:mm:ss).
+QString kitchenMovedLine(QStringView sentTable, QStringView time, QStringView newTable);
+
+// The message of a send after every line the kitchen had was deleted: "ANNULLATA: la comanda
+// del tavolo 5 delle 20.15", the table and time the kitchen got.
+QString kitchenCancelledMessage(QStringView sentTable, QStringView time);
 
 } // namespace brisella

@@ -2,9 +2,11 @@
 
 #include "core/Conventions.h"
 #include "core/ListFile.h"
+#include "core/SafeFile.h"
 #include "core/TextFile.h"
 #include "core/TextHelpers.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -91,9 +93,61 @@ std::optional<OrderHeader> parseArchiveFileName(QStringView fileName)
                        m.captured(5) + u':' + m.captured(6) + u':' + m.captured(7)};
 }
 
-OrderSave saveOrder(const QString &programFolder, const OrderHeader &header, const QStringList &lines,
-                    const QString &ownFile)
+namespace {
+
+PreviousArchiveFile removeOwnArchiveFile(const QString &programFolder, const OwnArchiveFile &own)
 {
+    const QString path = QDir(programFolder).filePath(own.fileName);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return PreviousArchiveFile::Gone;
+    // This till writes plain files only: a link, or anything else, was put there by someone else.
+    if (info.isSymLink() || !info.isFile())
+        return PreviousArchiveFile::ChangedByOthers;
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    writeTextLines(written, own.lines);
+    const FileReadResult read = readDataFile(path);
+    if (read.status == FileReadStatus::Missing)
+        return PreviousArchiveFile::Gone;
+    if (read.status != FileReadStatus::Read || read.bytes != written.data())
+        return PreviousArchiveFile::ChangedByOthers;
+    switch (deleteArchiveFile(programFolder, own.fileName)) {
+    case DeleteArchiveResult::Deleted:
+        return PreviousArchiveFile::Removed;
+    case DeleteArchiveResult::Missing:
+        return PreviousArchiveFile::Gone;
+    case DeleteArchiveResult::Failed:
+        break;
+    }
+    return PreviousArchiveFile::NotRemovable;
+}
+
+} // namespace
+
+QString orderMovedMessage(QStringView fromTable, QStringView toTable)
+{
+    return QStringLiteral("Comanda spostata dal tavolo ") + trimBlanks(fromTable) + QStringLiteral(" al tavolo ")
+           + trimBlanks(toTable) + u'.';
+}
+
+QString previousOrderKeptMessage(QStringView fromTable, QStringView toTable, PreviousArchiveFile previous)
+{
+    const QString saved =
+        QStringLiteral("Comanda salvata al tavolo ") + trimBlanks(toTable) + QStringLiteral(".\r\n\r\n");
+    const QString from = trimBlanks(fromTable);
+    if (previous == PreviousArchiveFile::ChangedByOthers)
+        return saved + QStringLiteral("La comanda salvata prima al tavolo ") + from
+               + QStringLiteral(" è stata modificata nel frattempo da un'altra cassa, quindi resta nell'archivio: "
+                                "controllarla ed eliminarla dall'archivio se non serve più.");
+    return saved + QStringLiteral("Il sistema non permette di eliminare la comanda salvata prima al tavolo ") + from
+           + QStringLiteral(", che resta nell'archivio: eliminarla dall'archivio per non contarla due volte.");
+}
+
+OrderSave saveOrder(const QString &programFolder, const OrderHeader &header, const QStringList &lines,
+                    const OwnArchiveFile &own)
+{
+    const QString &ownFile = own.fileName;
     OrderSave save{SaveOrderResult::Failed, header, {}};
     const QString table = trimBlanks(header.table);
     if (table.isEmpty()) {
@@ -138,6 +192,11 @@ OrderSave saveOrder(const QString &programFolder, const OrderHeader &header, con
             save.result = SaveOrderResult::Saved;
             save.header = candidate;
             save.fileName = candidateName;
+            // The order now stands under its new name: its old file goes, so that it is
+            // counted once. Removed only after the new one is whole, so a failure on the
+            // way never leaves the order without a file.
+            if (!ownFile.isEmpty())
+                save.previous = removeOwnArchiveFile(programFolder, own);
             return save;
         case FileWriteStatus::NameTaken:
             continue;

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 
 // The archive of saved orders: one ".eur" file per order directly in the program
 // folder, the header in the file name, the order lines as content.
@@ -55,6 +56,29 @@ enum class SaveOrderResult {
     Failed,       // the table cannot stand in a file name, or the file could not be written
 };
 
+// The archive file this till last wrote for the order on screen, and the lines it wrote
+// there; an empty name before the order's first save. Given by its name alone, the file is
+// replaced when the order is saved under it again, and never removed.
+struct OwnArchiveFile
+{
+    OwnArchiveFile() = default;
+    // Not explicit: a name alone stands for the file, as the archive's callers have always given it.
+    OwnArchiveFile(QString name, QStringList written = {}) : fileName(std::move(name)), lines(std::move(written)) {}
+
+    QString fileName;
+    QStringList lines;
+};
+
+// What became of the order's previous file when a save went to another name (the table was
+// corrected): the order is one file of the archive, never two that the takings would add up.
+enum class PreviousArchiveFile {
+    None,            // no previous file, or the save replaced it under its own name
+    Removed,         // removed after the new file was written
+    Gone,            // no longer there (another till's archive browser deleted it)
+    ChangedByOthers, // it no longer holds what this till wrote: not this till's to remove, kept
+    NotRemovable,    // the system refuses to remove it (write-protected, in use): kept
+};
+
 struct OrderSave
 {
     SaveOrderResult result = SaveOrderResult::Failed;
@@ -62,16 +86,26 @@ struct OrderSave
     // midnight) moved on to the next free second because the name was taken.
     OrderHeader header;
     QString fileName; // the archive name written, without folder
+    PreviousArchiveFile previous = PreviousArchiveFile::None;
 };
 
 // Writes the lines, CR LF after each, Windows-1252, to the order's archive file.
-// ownFile is the archive name that this till last wrote for the order on screen (empty
-// before its first save): only that file is ever replaced, atomically. Any other name is
-// created anew and never replaces a file: when another till already holds the name (two
-// orders for one table in the same second), the next free second is used, the name
-// keeping its pattern. On failure nothing is changed and no partial file is left behind.
+// own is the file that this till last wrote for the order on screen: only that file is ever
+// replaced, atomically. Any other name is created anew and never replaces a file: when
+// another till already holds the name (two orders for one table in the same second), the
+// next free second is used, the name keeping its pattern. When the order goes to a new name
+// (its table was corrected), the own file is removed once the new one is written, and only
+// while it still holds, byte for byte, the lines this till wrote there: a file this till did
+// not write is never removed. On failure nothing is changed and no partial file is left behind.
 OrderSave saveOrder(const QString &programFolder, const OrderHeader &header, const QStringList &lines,
-                    const QString &ownFile = {});
+                    const OwnArchiveFile &own = {});
+
+// The information after a save that moved the order to another table:
+// "Comanda spostata dal tavolo Sala2 al tavolo 15."
+QString orderMovedMessage(QStringView fromTable, QStringView toTable);
+// The warning after a save under the new table that had to leave the previous file in the
+// archive, saying why.
+QString previousOrderKeptMessage(QStringView fromTable, QStringView toTable, PreviousArchiveFile previous);
 
 // Newest order first, by the date and time its name carries; orders of the same second
 // in list order of their names. Names the archive does not write come last, in list order.

@@ -11,14 +11,76 @@ QString buildOrderLine(QStringView quantity, QStringView name, QStringView amoun
            + FitField(amount, kOrderAmountWidth);
 }
 
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+std::optional<Money> validAmount(QStringView text)
+{
+    LineAmount read = readLineAmount(text);
+    return read.isValid() ? std::optional<Money>(read.amount) : std::nullopt;
+}
+
+} // namespace
+
+LineAmount readLineAmount(QStringView text)
+{
+    const QStringView trimmed = trimBlanksView(text);
+    const qsizetype n = trimmed.size();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-'))
+        negative = trimmed[i++] == u'-';
+    const qsizetype wholeStart = i;
+    while (i < n && isDigit(trimmed[i]))
+        ++i;
+    const QStringView whole = trimmed.sliced(wholeStart, i - wholeStart);
+    QStringView fraction;
+    const bool hasComma = i < n && trimmed[i] == u',';
+    if (hasComma) {
+        const qsizetype fractionStart = ++i;
+        while (i < n && isDigit(trimmed[i]))
+            ++i;
+        fraction = trimmed.sliced(fractionStart, i - fractionStart);
+    }
+    if (i != n || (whole.isEmpty() && !hasComma))
+        return {};
+    for (qsizetype k = 4; k < fraction.size(); ++k) {
+        if (fraction[k] != u'0')
+            return {LineAmountStatus::TooManyDecimals, {}, 0};
+    }
+    // The whole part is measured before it is computed, so that no number of digits can
+    // overflow.
+    qsizetype firstSignificant = 0;
+    while (firstSignificant < whole.size() && whole[firstSignificant] == u'0')
+        ++firstSignificant;
+    constexpr qsizetype kLimitDigits = 10; // kMaxLineAmountEuro has ten
+    if (whole.size() - firstSignificant > kLimitDigits)
+        return {LineAmountStatus::TooLarge, {}, 0};
+    qint64 units = 0;
+    for (qsizetype k = firstSignificant; k < whole.size(); ++k)
+        units = units * 10 + (whole[k].unicode() - u'0');
+    for (qsizetype k = 0; k < 4; ++k)
+        units = units * 10 + (k < fraction.size() ? fraction[k].unicode() - u'0' : 0);
+    if (units > kMaxLineAmountEuro * 10'000)
+        return {LineAmountStatus::TooLarge, {}, 0};
+    const std::optional<Money> amount = Money::fromText(trimmed);
+    if (!amount)
+        return {};
+    return {LineAmountStatus::Valid, *amount, negative ? -units : units};
+}
+
 std::optional<Money> orderLineAmount(QStringView line)
 {
-    return Money::fromText(trimBlanksView(RightView(line, kOrderAmountWidth)));
+    return validAmount(RightView(line, kOrderAmountWidth));
 }
 
 std::optional<Money> storedOrderLineAmount(QStringView line)
 {
-    return Money::fromText(trimBlanksView(MidView(line, kOrderAmountPosition, kOrderAmountWidth)));
+    return validAmount(MidView(line, kOrderAmountPosition, kOrderAmountWidth));
 }
 
 QString orderLineQuantityAndName(QStringView line)
@@ -38,14 +100,18 @@ OrderTotal computeOrderTotal(const QStringList &lines, AmountColumn column)
     Money sum;
     for (qsizetype row = 0; row < lines.size(); ++row) {
         const QString &line = lines[row];
-        const std::optional<Money> amount =
-            column == AmountColumn::LastCharacters ? orderLineAmount(line) : storedOrderLineAmount(line);
-        const std::optional<Money> next = amount ? sum.plus(*amount) : std::nullopt;
+        const LineAmount amount = readLineAmount(column == AmountColumn::LastCharacters
+                                                     ? RightView(line, kOrderAmountWidth)
+                                                     : MidView(line, kOrderAmountPosition, kOrderAmountWidth));
+        if (!amount.isValid())
+            return {std::nullopt, row, amount.status};
+        // Lines within the rule cannot make a sum that overflows; a sum that did would be no total.
+        const std::optional<Money> next = sum.plus(amount.amount);
         if (!next)
-            return {std::nullopt, row};
+            return {std::nullopt, row, LineAmountStatus::TooLarge};
         sum = *next;
     }
-    return {sum, -1};
+    return {sum, -1, LineAmountStatus::Valid};
 }
 
 QString orderTotalText(const QStringList &lines, AmountColumn column)
@@ -53,12 +119,16 @@ QString orderTotalText(const QStringList &lines, AmountColumn column)
     return computeOrderTotal(lines, column).text();
 }
 
-QString unreadableAmountMessage(qsizetype row, QStringView line)
+QString unreadableAmountMessage(qsizetype row, QStringView line, LineAmountStatus status)
 {
     const QString named = orderLineQuantityAndName(line).simplified();
-    return QStringLiteral("Attenzione: la voce n. %1 della comanda (%2) non ha un importo valido, quindi il totale "
-                          "non può essere calcolato.")
-        .arg(QString::number(row + 1), named.isEmpty() ? QStringLiteral("riga vuota") : named);
+    QString fault = QStringLiteral("non ha un importo valido");
+    if (status == LineAmountStatus::TooManyDecimals)
+        fault = QStringLiteral("ha un importo con più di quattro decimali");
+    else if (status == LineAmountStatus::TooLarge)
+        fault = QStringLiteral("ha un importo oltre il massimo di una voce (%1,00)").arg(kMaxLineAmountEuro);
+    return QStringLiteral("Attenzione: la voce n. %1 della comanda (%2) %3, quindi il totale non può essere calcolato.")
+        .arg(QString::number(row + 1), named.isEmpty() ? QStringLiteral("riga vuota") : named, fault);
 }
 
 } // namespace brisella

@@ -28,7 +28,37 @@ struct OrderHeader
 
 QString buildOrderLine(QStringView quantity, QStringView name, QStringView amount);
 
-// The amount of a line as built: the last 15 characters, trimmed, read as money. An
+// What a line amount may be. Every place that makes a line (the course pick screen), totals
+// lines (the order screen, the order viewer) or counts them (the takings) keeps to this one
+// rule, so that no till writes a line that another of its readers refuses.
+//
+// The amount is money text ([sign][digits][,digits], decimal comma, no exponent, point,
+// thousands separator or currency sign; a lone comma is 0) with at most four decimals (zeros
+// after the fourth change nothing) and at most kMaxLineAmountEuro either way. A billion euro
+// is far beyond any real line, and keeps the sums of a year of lines exact in a 64-bit count
+// of ten-thousandths.
+inline constexpr qint64 kMaxLineAmountEuro = 1'000'000'000;
+
+enum class LineAmountStatus {
+    Valid,
+    NotMoney,        // not the form above, or empty
+    TooManyDecimals, // a digit other than 0 after the fourth decimal
+    TooLarge,        // beyond kMaxLineAmountEuro either way
+};
+
+struct LineAmount
+{
+    LineAmountStatus status = LineAmountStatus::NotMoney;
+    Money amount;              // when valid
+    qint64 tenThousandths = 0; // the same amount in ten-thousandths of a euro, when valid
+
+    bool isValid() const { return status == LineAmountStatus::Valid; }
+};
+
+// Reads the text, trimmed of blanks, by the rule above.
+LineAmount readLineAmount(QStringView text);
+
+// The amount of a line as built: the last 15 characters, trimmed, read by readLineAmount. An
 // exponent is not money: an amount once written as "1,001001001001E15" and cut by its field
 // must not read back as 1,001.
 std::optional<Money> orderLineAmount(QStringView line);
@@ -47,8 +77,9 @@ enum class AmountColumn {
 // The exact sum of the amounts of an order, or the first line whose amount cannot be read.
 struct OrderTotal
 {
-    std::optional<Money> sum;     // empty when a line cannot be read
-    qsizetype unreadableRow = -1; // that line, 0-based
+    std::optional<Money> sum;                                    // empty when a line cannot be read
+    qsizetype unreadableRow = -1;                                // that line, 0-based
+    LineAmountStatus unreadableStatus = LineAmountStatus::Valid; // and why
 
     // Money text of the sum; "0,00" when there is none.
     QString text() const;
@@ -60,7 +91,7 @@ OrderTotal computeOrderTotal(const QStringList &lines, AmountColumn column = Amo
 QString orderTotalText(const QStringList &lines, AmountColumn column = AmountColumn::LastCharacters);
 
 // The warning for a total that cannot be computed, naming the line (its 0-based row and its
-// text) whose amount cannot be read.
-QString unreadableAmountMessage(qsizetype row, QStringView line);
+// text) whose amount cannot be read, and why when it is money out of the rule.
+QString unreadableAmountMessage(qsizetype row, QStringView line, LineAmountStatus status = LineAmountStatus::NotMoney);
 
 } // namespace brisella

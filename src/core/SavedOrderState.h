@@ -12,6 +12,9 @@ namespace brisella {
 
 inline constexpr QStringView kUnsavedOrderQuestion =
     QStringView(u"La comanda non è stata salvata. Salvarla prima di chiudere?");
+// The same question when the cashier starts the next order on the same screen.
+inline constexpr QStringView kUnsavedOrderBeforeNewQuestion =
+    QStringView(u"La comanda non è stata salvata. Salvarla prima di iniziare una nuova comanda?");
 
 class SavedOrderState
 {

@@ -48,45 +48,21 @@ Wide roundedQuotient(Wide numerator, Wide denominator)
 
 TakingsAmountRead readTakingsAmount(QStringView text)
 {
-    const QStringView trimmed = trimBlanksView(text);
-    const qsizetype n = trimmed.size();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-'))
-        negative = trimmed[i++] == u'-';
-    const qsizetype wholeStart = i;
-    while (i < n && isAsciiDigit(trimmed[i]))
-        ++i;
-    const QStringView whole = trimmed.sliced(wholeStart, i - wholeStart);
-    QStringView fraction;
-    const bool hasComma = i < n && trimmed[i] == u',';
-    if (hasComma) {
-        const qsizetype fractionStart = ++i;
-        while (i < n && isAsciiDigit(trimmed[i]))
-            ++i;
-        fraction = trimmed.sliced(fractionStart, i - fractionStart);
-    }
-    if (i != n || (whole.isEmpty() && !hasComma))
-        return {AmountRead::NotMoney, 0};
-    for (qsizetype k = 4; k < fraction.size(); ++k) {
-        if (fraction[k] != u'0')
-            return {AmountRead::TooManyDecimals, 0};
-    }
-    // The whole part is compared with the limit before it is computed, so that no number of
-    // digits can overflow.
-    qsizetype firstSignificant = 0;
-    while (firstSignificant < whole.size() && whole[firstSignificant] == u'0')
-        ++firstSignificant;
-    if (whole.size() - firstSignificant > 10)
+    // The one rule of a line amount, which the order screen, the viewer and the pick screens
+    // keep too: what they write and total, the takings count.
+    static_assert(kMaxTakingsLineAmount == kMaxLineAmountEuro * kTakingsUnitsPerEuro);
+    const LineAmount read = readLineAmount(text);
+    switch (read.status) {
+    case LineAmountStatus::Valid:
+        return {AmountRead::Read, read.tenThousandths};
+    case LineAmountStatus::TooManyDecimals:
+        return {AmountRead::TooManyDecimals, 0};
+    case LineAmountStatus::TooLarge:
         return {AmountRead::TooLarge, 0};
-    TakingsAmount units = 0;
-    for (qsizetype k = firstSignificant; k < whole.size(); ++k)
-        units = units * 10 + (whole[k].unicode() - u'0');
-    for (qsizetype k = 0; k < 4; ++k)
-        units = units * 10 + (k < fraction.size() ? fraction[k].unicode() - u'0' : 0);
-    if (units > kMaxTakingsLineAmount)
-        return {AmountRead::TooLarge, 0};
-    return {AmountRead::Read, negative ? -units : units};
+    case LineAmountStatus::NotMoney:
+        break;
+    }
+    return {AmountRead::NotMoney, 0};
 }
 
 QString takingsMoneyText(TakingsAmount amount)

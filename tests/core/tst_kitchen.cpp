@@ -471,15 +471,18 @@ void TestKitchen::question_data()
     QTest::addColumn<int>("added");
     QTest::addColumn<int>("cancelled");
     QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("button"); // the words of the button that sends only the changes
 
-    QTest::newRow("three added") << 3 << 0 << u"Inviare solo le 3 voci aggiunte o tutta la comanda?"_s;
-    QTest::newRow("one added") << 1 << 0 << u"Inviare solo la voce aggiunta o tutta la comanda?"_s;
-    QTest::newRow("one cancelled") << 0 << 1 << u"Inviare solo la voce annullata o tutta la comanda?"_s;
-    QTest::newRow("two cancelled") << 0 << 2 << u"Inviare solo le 2 voci annullate o tutta la comanda?"_s;
-    QTest::newRow("one of each") << 1 << 1 << u"Inviare solo la voce aggiunta e quella annullata o tutta la comanda?"_s;
+    QTest::newRow("three added") << 3 << 0 << u"Inviare solo le voci nuove (3) o tutta la comanda?"_s
+                                 << u"Solo le nuove"_s;
+    QTest::newRow("one added") << 1 << 0 << u"Inviare solo le voci nuove (1) o tutta la comanda?"_s
+                               << u"Solo le nuove"_s;
+    QTest::newRow("one cancelled") << 0 << 1 << u"Inviare solo le voci annullate (1) o tutta la comanda?"_s
+                                   << u"Solo le annullate"_s;
     QTest::newRow("several of each") << 2 << 3
-                                     << u"Inviare solo le 2 voci aggiunte e le 3 annullate o tutta la comanda?"_s;
-    QTest::newRow("nothing changed") << 0 << 0 << QString();
+                                     << u"Inviare solo le voci nuove (2) e le annullate (3) o tutta la comanda?"_s
+                                     << u"Solo nuove e annullate"_s;
+    QTest::newRow("nothing changed") << 0 << 0 << QString() << QString();
 }
 
 void TestKitchen::question()
@@ -487,11 +490,17 @@ void TestKitchen::question()
     QFETCH(int, added);
     QFETCH(int, cancelled);
     QFETCH(QString, question);
+    QFETCH(QString, button);
 
     KitchenChanges changes;
     changes.additions.resize(added);
     changes.cancellations.resize(cancelled);
-    QCOMPARE(kitchenSendQuestion(changes), question);
+    const KitchenSendQuestion asked = kitchenSendQuestion(changes);
+    QCOMPARE(asked.text, question);
+    QCOMPARE(asked.changesButton, button);
+    // The button says what the question offers, in its words.
+    if (!button.isEmpty())
+        QVERIFY(asked.text.contains(button.section(u' ', -1)));
 }
 
 // A table of four with two notes, sent; two more dishes sent as an addition; one dish
@@ -503,7 +512,7 @@ void TestKitchen::waiterEvening()
     KitchenSendTracker tracker;
     const auto send = [&](const QString &message) {
         const QString text = sentText(BuildWhatsAppSendUrl(u"3331234567"_s, subject, message));
-        tracker.recordSend();
+        tracker.recordSend(table, u"20:15:42"_s);
         return text.split(u"\r\n"_s);
     };
 
@@ -521,7 +530,7 @@ void TestKitchen::waiterEvening()
 
     tracker.appendLine(dish(u"2"_s, u"Acqua naturale"_s));
     tracker.appendLine(dish(u"1"_s, u"Vino rosso della casa"_s));
-    QCOMPARE(kitchenSendQuestion(tracker.changes()), u"Inviare solo le 2 voci aggiunte o tutta la comanda?"_s);
+    QCOMPARE(kitchenSendQuestion(tracker.changes()).text, u"Inviare solo le voci nuove (2) o tutta la comanda?"_s);
     QCOMPARE(send(buildKitchenChangesMessage(table, u"20:15:42"_s, tracker.changes())),
              (QStringList{u"Ordinazione tavolo 4 del giorno 15/12/2026 alle ore 20:15 - AGGIUNTA alla comanda del "
                           "tavolo 4 delle 20.15"_s,
@@ -530,12 +539,27 @@ void TestKitchen::waiterEvening()
     // The risotto goes; the kitchen must hear of it.
     QCOMPARE(kitchenNoteRowsUnder(tracker.lines(), 4), QList<qsizetype>{});
     tracker.removeLine(4);
-    QCOMPARE(kitchenSendQuestion(tracker.changes()), u"Inviare solo la voce annullata o tutta la comanda?"_s);
+    QCOMPARE(kitchenSendQuestion(tracker.changes()).text, u"Inviare solo le voci annullate (1) o tutta la comanda?"_s);
     QCOMPARE(send(buildKitchenChangesMessage(table, u"20:15:42"_s, tracker.changes())),
              (QStringList{u"Ordinazione tavolo 4 del giorno 15/12/2026 alle ore 20:15 - VARIAZIONE alla comanda del "
                           "tavolo 4 delle 20.15"_s,
                           u"ANNULLATO: 1   Risotto ai funghi"_s}));
     QVERIFY(!tracker.hasChangesSinceSend());
+    QCOMPARE(tracker.sentTable(), table);
+    QVERIFY(!tracker.isMovedTo(u" 4 "_s));
+    QVERIFY(tracker.isMovedTo(u"6"_s));
+    QCOMPARE(kitchenMovedLine(tracker.sentTable(), tracker.sentTime(), u" 6 "_s),
+             u"SPOSTATA: la comanda del tavolo 4 delle 20.15 ora è del tavolo 6"_s);
+
+    // Every dish goes, one by one: the whole order is off, and the kitchen must hear it.
+    QVERIFY(!tracker.isWhollyCancelled());
+    while (tracker.lineCount() > 0)
+        tracker.removeLine(0);
+    QVERIFY(tracker.isWhollyCancelled());
+    QCOMPARE(kitchenCancelledMessage(tracker.sentTable(), tracker.sentTime()),
+             u"ANNULLATA: la comanda del tavolo 4 delle 20.15"_s);
+    tracker.reset();
+    QVERIFY(!tracker.isWhollyCancelled() && !tracker.hasBeenSent() && tracker.sentTable().isEmpty());
 
     // An order without notes keeps the one-line message of every till.
     const QStringList plain{dish(u"2"_s, u"Acqua naturale"_s), dish(u"1"_s, u"Caffè"_s)};

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +35,9 @@ private Q_SLOTS:
     void parsingTheName();
     void savedFileIsTheLinesAlone();
     void savingAgainReplacesTheFile();
+    void correctedTableMovesTheOrder_data();
+    void correctedTableMovesTheOrder();
+    void correctedTableTakesTheNextFreeSecond();
     void refusals_data();
     void refusals();
     void refusedTableCharacters_data();
@@ -140,16 +144,90 @@ void TestOrderArchive::savingAgainReplacesTheFile()
     QCOMPARE(first.result, SaveOrderResult::Saved);
     QCOMPARE(first.fileName, archiveFileName(header));
     // The same order saved again by the till that wrote it replaces its own file.
-    const OrderSave again = saveOrder(dir.path(), header, kThreeLines.mid(0, 1), first.fileName);
+    const OrderSave again = saveOrder(dir.path(), header, kThreeLines.mid(0, 1), {first.fileName, kThreeLines});
     QCOMPARE(again.result, SaveOrderResult::Saved);
     QCOMPARE(again.fileName, first.fileName);
+    QCOMPARE(again.previous, PreviousArchiveFile::None);
     QCOMPARE(ListArchiveFiles(dir.path()).size(), 1);
     QCOMPARE(readArchiveFile(dir.filePath(archiveFileName(header))), QStringList{trimBlanks(kThreeLines[0])});
+}
 
-    // A renamed table is a second file; the first stays in the archive.
-    QCOMPARE(saveOrder(dir.path(), {u"8"_qs, header.date, header.time}, kThreeLines, again.fileName).result,
-             SaveOrderResult::Saved);
-    QCOMPARE(ListArchiveFiles(dir.path()).size(), 2);
+void TestOrderArchive::correctedTableMovesTheOrder_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // what became of the first file before the second save
+    QTest::addColumn<PreviousArchiveFile>("previous");
+    QTest::newRow("as this till wrote it") << u"untouched"_qs << PreviousArchiveFile::Removed;
+    QTest::newRow("deleted by another till") << u"deleted"_qs << PreviousArchiveFile::Gone;
+    QTest::newRow("rewritten by another till") << u"rewritten"_qs << PreviousArchiveFile::ChangedByOthers;
+    QTest::newRow("same lines without CR") << u"lf"_qs << PreviousArchiveFile::ChangedByOthers;
+    QTest::newRow("replaced by a link") << u"link"_qs << PreviousArchiveFile::ChangedByOthers;
+    QTest::newRow("write-protected") << u"protected"_qs << PreviousArchiveFile::NotRemovable;
+}
+
+// Saved as Sala2, corrected to 15 and saved: one order, one file. The order keeps its date and
+// time, its new name is created exclusively, and the old file goes only when it still holds
+// what this till wrote there.
+void TestOrderArchive::correctedTableMovesTheOrder()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(PreviousArchiveFile, previous);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const OrderHeader header{u"Sala2"_qs, u"06/11/2023"_qs, u"20:15:07"_qs};
+    const OrderSave first = saveOrder(dir.path(), header, kThreeLines);
+    QCOMPARE(first.result, SaveOrderResult::Saved);
+    const QString firstPath = dir.filePath(first.fileName);
+    const QByteArray others = encodeWindows1252(kThreeLines.mid(0, 2).join(u"\r\n"_qs) + u"\r\n"_qs);
+    if (meanwhile == u"deleted"_qs) {
+        QVERIFY(QFile::remove(firstPath));
+    } else if (meanwhile == u"rewritten"_qs) {
+        QVERIFY(writeBytes(firstPath, others));
+    } else if (meanwhile == u"lf"_qs) {
+        QVERIFY(writeBytes(firstPath, encodeWindows1252(kThreeLines.join(u'\n') + u'\n')));
+    } else if (meanwhile == u"link"_qs) {
+        QVERIFY(writeBytes(dir.filePath(u"altra.txt"_qs), readBytes(firstPath)));
+        QVERIFY(QFile::remove(firstPath));
+        QVERIFY(QFile::link(u"altra.txt"_qs, firstPath));
+    } else if (meanwhile == u"protected"_qs) {
+        QVERIFY(QFile::setPermissions(firstPath, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    }
+    const QByteArray before = QFileInfo(firstPath).isSymLink() ? QByteArray() : readBytes(firstPath);
+
+    const OrderHeader corrected{u" 15 "_qs, header.date, header.time};
+    const QStringList lines = kThreeLines.mid(1);
+    const OrderSave second = saveOrder(dir.path(), corrected, lines, {first.fileName, kThreeLines});
+    QCOMPARE(second.result, SaveOrderResult::Saved);
+    QCOMPARE(second.fileName, u"Comanda al tavolo 15 del giorno 06.11.2023 alle ore 20.15.07.eur"_qs);
+    QCOMPARE(second.previous, previous);
+    QCOMPARE(readArchiveFile(dir.filePath(second.fileName)), QStringList({trimBlanks(lines[0]), trimBlanks(lines[1])}));
+    const bool kept = previous == PreviousArchiveFile::ChangedByOthers || previous == PreviousArchiveFile::NotRemovable;
+    QCOMPARE(QFileInfo(firstPath).exists() || QFileInfo(firstPath).isSymLink(), kept);
+    if (kept && !before.isEmpty())
+        QCOMPARE(readBytes(firstPath), before);
+    if (meanwhile == u"link"_qs)
+        QVERIFY(QFile::exists(dir.filePath(u"altra.txt"_qs)));
+    QFile::setPermissions(firstPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TestOrderArchive::correctedTableTakesTheNextFreeSecond()
+{
+    // Another till holds table 15 at that very second: the order moves to the next free one,
+    // and still leaves no file under its old table. A first save never removes anything.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const OrderHeader header{u"Sala2"_qs, u"06/11/2023"_qs, u"20:15:07"_qs};
+    const OrderHeader others{u"15"_qs, header.date, header.time};
+    QCOMPARE(saveOrder(dir.path(), others, kThreeLines.mid(0, 1)).previous, PreviousArchiveFile::None);
+    const OrderSave first = saveOrder(dir.path(), header, kThreeLines);
+    const OrderSave second = saveOrder(dir.path(), others, kThreeLines, {first.fileName, kThreeLines});
+    QCOMPARE(second.result, SaveOrderResult::Saved);
+    QCOMPARE(second.header.time, u"20:15:08"_qs);
+    QCOMPARE(second.previous, PreviousArchiveFile::Removed);
+    QCOMPARE(
+        ListArchiveFiles(dir.path()),
+        (QStringList{u"Comanda al tavolo 15 del giorno 06.11.2023 alle ore 20.15.08.eur"_qs, archiveFileName(others)}));
+    QCOMPARE(readArchiveFile(dir.filePath(archiveFileName(others))), QStringList{trimBlanks(kThreeLines[0])});
+    QCOMPARE(orderMovedMessage(u"Sala2", u" 15 "), u"Comanda spostata dal tavolo Sala2 al tavolo 15."_qs);
 }
 
 void TestOrderArchive::refusals_data()
@@ -238,8 +316,9 @@ void TestOrderArchive::failedSaveKeepsEarlierFile()
     {
         ReadOnlyFolder readOnly(dir.path());
         if (readOnly.active()) {
-            QCOMPARE(saveOrder(dir.path(), header, kThreeLines.mid(0, 1), archiveFileName(header)).result,
-                     SaveOrderResult::Failed);
+            QCOMPARE(
+                saveOrder(dir.path(), header, kThreeLines.mid(0, 1), {archiveFileName(header), kThreeLines}).result,
+                SaveOrderResult::Failed);
             QCOMPARE(saveOrder(dir.path(), {u"4"_qs, header.date, header.time}, kThreeLines).result,
                      SaveOrderResult::Failed);
         } else {
@@ -256,7 +335,8 @@ void TestOrderArchive::failedSaveKeepsEarlierFile()
         DiskFull full;
         if (!full.active())
             QSKIP("The file size limit cannot be set here");
-        result = saveOrder(dir.path(), header, kThreeLines + kThreeLines, archiveFileName(header)).result;
+        result =
+            saveOrder(dir.path(), header, kThreeLines + kThreeLines, {archiveFileName(header), kThreeLines}).result;
     }
     QCOMPARE(result, SaveOrderResult::Failed);
     QCOMPARE(readBytes(dir.filePath(archiveFileName(header))), before);

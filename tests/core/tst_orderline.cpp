@@ -27,6 +27,8 @@ private Q_SLOTS:
     void readingBack();
     void total_data();
     void total();
+    void lineAmountRule_data();
+    void lineAmountRule();
     void totalOfStoredLines();
     void unreadableLineIsNamed();
 };
@@ -102,13 +104,17 @@ void TestOrderLine::total_data()
     QTest::newRow("discounts and a course") << QStringList{u"-2,00"_qs, u"-6,00"_qs, u"20,00"_qs} << u"12,00"_qs << -1;
     QTest::newRow("discount equal to the bill") << QStringList{u"4,10"_qs, u"-4,10"_qs} << u"0,00"_qs << -1;
     QTest::newRow("four decimals below zero") << QStringList{u"1,00"_qs, u"-1,2345"_qs} << u"-0,2345"_qs << -1;
-    // Amounts beyond 15 digits in all keep every digit, in plain digits.
-    QTest::newRow("full fields add up plainly")
-        << QStringList(11, u"999999999999999"_qs) << u"10999999999999989,00"_qs << -1;
-    QTest::newRow("a million and a cent")
-        << QStringList{u"999999999999999"_qs, u"0,01"_qs} << u"999999999999999,01"_qs << -1;
-    QTest::newRow("more decimals than money shows, summed first")
-        << QStringList{u"0,00003"_qs, u"0,00003"_qs} << u"0,0001"_qs << -1;
+    // Sums beyond any line keep every digit, in plain digits.
+    QTest::newRow("largest lines add up plainly") << QStringList(11, u"1000000000,00"_qs) << u"11000000000,00"_qs << -1;
+    QTest::newRow("largest line and a ten-thousandth below zero")
+        << QStringList{u"1000000000"_qs, u"-0,0001"_qs} << u"999999999,9999"_qs << -1;
+    // What the takings refuse, the total refuses too: no till shows a bill the summary
+    // of the evening does not count.
+    QTest::newRow("a fifth decimal spoils the total") << QStringList{u"3,00"_qs, u"1,00005"_qs} << u"0,00"_qs << 1;
+    QTest::newRow("zeros after the fourth decimal are the same amount")
+        << QStringList{u"1,000000"_qs, u"2,5"_qs} << u"3,50"_qs << -1;
+    QTest::newRow("a line over a billion spoils the total")
+        << QStringList{u"999899999900,01"_qs, u"1,00"_qs} << u"0,00"_qs << 0;
     QTest::newRow("letters spoil the total") << QStringList{u"5,00"_qs, u"cinque"_qs} << u"0,00"_qs << 1;
     QTest::newRow("point spoils the total") << QStringList{u"5,00"_qs, u"2.50"_qs} << u"0,00"_qs << 1;
     QTest::newRow("empty amount spoils the total") << QStringList{u"5,00"_qs, QString()} << u"0,00"_qs << 1;
@@ -128,6 +134,52 @@ void TestOrderLine::total()
     const OrderTotal computed = computeOrderTotal(lines);
     QCOMPARE(computed.unreadableRow, unreadableRow);
     QCOMPARE(computed.sum.has_value(), unreadableRow < 0);
+}
+
+void TestOrderLine::lineAmountRule_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<LineAmountStatus>("status");
+    QTest::addColumn<qint64>("tenThousandths");
+
+    QTest::newRow("price") << u" 7,50 "_qs << LineAmountStatus::Valid << qint64(75000);
+    QTest::newRow("four decimals") << u"1,0001"_qs << LineAmountStatus::Valid << qint64(10001);
+    QTest::newRow("lone comma") << u","_qs << LineAmountStatus::Valid << qint64(0);
+    QTest::newRow("discount") << u"-2,00"_qs << LineAmountStatus::Valid << qint64(-20000);
+    QTest::newRow("a billion") << u"1000000000,0000"_qs << LineAmountStatus::Valid << qint64(10'000'000'000'000);
+    QTest::newRow("a billion below zero")
+        << u"-1000000000"_qs << LineAmountStatus::Valid << qint64(-10'000'000'000'000);
+    QTest::newRow("leading zeros") << u"0001,00"_qs << LineAmountStatus::Valid << qint64(10000);
+    QTest::newRow("fifth decimal") << u"1,00005"_qs << LineAmountStatus::TooManyDecimals << qint64(0);
+    QTest::newRow("thirteenth decimal") << u"0,0000000000001"_qs << LineAmountStatus::TooManyDecimals << qint64(0);
+    QTest::newRow("just over a billion") << u"1000000000,0001"_qs << LineAmountStatus::TooLarge << qint64(0);
+    QTest::newRow("9999 portions at 99999999,99") << u"999899999900,01"_qs << LineAmountStatus::TooLarge << qint64(0);
+    QTest::newRow("thirty digits") << QString(30, u'9') << LineAmountStatus::TooLarge << qint64(0);
+    QTest::newRow("point") << u"1.50"_qs << LineAmountStatus::NotMoney << qint64(0);
+    QTest::newRow("exponent") << u"1E3"_qs << LineAmountStatus::NotMoney << qint64(0);
+    QTest::newRow("empty") << QString() << LineAmountStatus::NotMoney << qint64(0);
+    QTest::newRow("lone sign") << u"-"_qs << LineAmountStatus::NotMoney << qint64(0);
+}
+
+// The one rule of a line amount: every reader agrees on it, the amount and its count of
+// ten-thousandths being the same number.
+void TestOrderLine::lineAmountRule()
+{
+    QFETCH(QString, text);
+    QFETCH(LineAmountStatus, status);
+    QFETCH(qint64, tenThousandths);
+    const LineAmount read = readLineAmount(text);
+    QCOMPARE(read.status, status);
+    QCOMPARE(read.tenThousandths, tenThousandths);
+    if (read.isValid()) {
+        const qint64 magnitude = qAbs(tenThousandths);
+        const QString exact = (tenThousandths < 0 ? u"-"_qs : QString()) + QString::number(magnitude / 10000) + u','
+                              + QStringLiteral("%1").arg(magnitude % 10000, 4, 10, QLatin1Char('0'));
+        QCOMPARE(read.amount, Money::fromText(exact).value_or(Money()));
+    }
+    const QString line = buildOrderLine(u"1", u"Piatto", text);
+    QCOMPARE(orderLineAmount(line).has_value(), read.isValid() && text.size() <= kOrderAmountWidth);
+    QCOMPARE(storedOrderLineAmount(trimBlanks(line)).has_value(), orderLineAmount(line).has_value());
 }
 
 void TestOrderLine::totalOfStoredLines()

@@ -36,10 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         name = trimBlanks(name);
         const QString priceLine = buildPriceListLine(name, NormaliseMoneyText(input.text()));
         const QString price = priceListLinePrice(trimBlanks(priceLine));
-        // The amount as the course import screen makes it: price times quantity, exactly.
+        // The amount as the course import screen makes it: price times quantity, exactly, and
+        // within what a line amount may be.
         const std::optional<Money> unit = Money::fromText(price);
         const std::optional<Money> amount = unit ? unit->times(quantity) : std::nullopt;
-        if (!amount || !moneyTextFits(amount->text(), kOrderAmountWidth))
+        if (!amount || !readLineAmount(amount->text()).isValid() || !moneyTextFits(amount->text(), kOrderAmountWidth))
             continue;
         const QString line = buildOrderLine(QString::number(quantity), priceListLineName(priceLine), amount->text());
         check(encodeWindows1252(line).size() == kOrderLineLength, "a line is 73 characters in the file",

@@ -309,7 +309,8 @@ void OrderViewerScreen::btnTotaleClick()
     // totalled: a total of 0,00 must not pass for the bill, so the line is named.
     if (total.unreadableRow >= 0) {
         m_lstRecords->scrollToItem(m_lstRecords->item(static_cast<int>(total.unreadableRow)));
-        m_context.messages.warning(unreadableAmountMessage(total.unreadableRow, lines.at(total.unreadableRow)));
+        m_context.messages.warning(
+            unreadableAmountMessage(total.unreadableRow, lines.at(total.unreadableRow), total.unreadableStatus));
     }
 }
 

@@ -265,6 +265,20 @@ QString CourseImportScreen::amountTooLargeMessage(const QString &course, const Q
         .arg(course, amount);
 }
 
+QString CourseImportScreen::priceTooLargeMessage(const QString &course, const QString &price)
+{
+    return QStringLiteral("Attenzione: il prezzo di \"%1\" nel listino prezzi (%2) supera il massimo di una voce "
+                          "della comanda (%3,00): il prodotto non è stato aggiunto alla comanda.")
+        .arg(course, price, QString::number(kMaxLineAmountEuro));
+}
+
+QString CourseImportScreen::amountRoundedMessage(const QString &course, const QString &price, const QString &amount)
+{
+    return QStringLiteral("Attenzione: il prezzo di \"%1\" nel listino prezzi (%2) ha più di quattro decimali: "
+                          "l'importo della voce è stato arrotondato a %3.")
+        .arg(course, price, amount);
+}
+
 void CourseImportScreen::btnImportaClick()
 {
     if (trimBlanks(m_txtNome->text()).isEmpty()) {
@@ -279,13 +293,28 @@ void CourseImportScreen::btnImportaClick()
         m_lstRecords->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString amount = trimBlanks(m_txtPrezzoTot->text());
-    if (!moneyTextFits(amount, kOrderAmountWidth)) {
-        m_context.messages.warning(amountTooLargeMessage(course, amount));
+    // The line's amount keeps to the rule every reader of order lines keeps, so that the
+    // total, the viewer and the takings all count the line this screen writes.
+    QString amount = trimBlanks(m_txtPrezzoTot->text());
+    const LineAmount read = readLineAmount(amount);
+    if (read.status == LineAmountStatus::TooManyDecimals) {
+        // Only a price list edited by hand has a fifth decimal: the line takes the amount
+        // rounded as every amount of the program is, and the cashier sees which.
+        amount = Money::fromText(amount).value_or(Money()).text();
+        m_txtPrezzoTot->setText(amount);
+        m_context.messages.information(amountRoundedMessage(course, price, amount));
+    } else if (read.status == LineAmountStatus::TooLarge || !moneyTextFits(amount, kOrderAmountWidth)) {
+        const bool onePortion = trimBlanks(m_txtQuant->text()) == u"1";
+        m_context.messages.warning(onePortion ? priceTooLargeMessage(course, price)
+                                              : amountTooLargeMessage(course, amount));
+        m_lstRecords->setFocus(Qt::OtherFocusReason);
+        return;
+    } else if (!read.isValid()) {
+        m_context.messages.warning(priceNotMoneyMessage(course, amount));
         m_lstRecords->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_pickedLine = buildOrderLine(m_txtQuant->text(), m_txtNome->text(), m_txtPrezzoTot->text());
+    m_pickedLine = buildOrderLine(m_txtQuant->text(), m_txtNome->text(), amount);
     accept();
 }
 

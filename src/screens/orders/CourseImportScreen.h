@@ -41,6 +41,10 @@ public:
     // The amount of a line must fit its field in plain digits, or the line would carry
     // another amount than the one shown here.
     static QString amountTooLargeMessage(const QString &course, const QString &amount);
+    // One portion whose price alone is beyond what a line may carry.
+    static QString priceTooLargeMessage(const QString &course, const QString &price);
+    // A price with a fifth decimal is imported rounded to four, and the cashier is told.
+    static QString amountRoundedMessage(const QString &course, const QString &price, const QString &amount);
 
     CourseImportScreen(AppContext &context, const CourseCategory &category, QWidget *owner);
 

@@ -54,11 +54,12 @@ const QString kSendNeedsLinesMessage = QStringLiteral(
 
 const QString kNoteNeedsDishMessage =
     QStringLiteral("Attenzione: per aggiungere una nota per la cucina è necessario indicare almeno una portata.");
-const QString kDeleteNotesTooQuestion =
-    QStringLiteral("La voce selezionata ha note per la cucina. Eliminare anche le sue note?");
+// A note never changes dish: a dish goes with its notes or stays with them.
+const QString kDeleteWithNotesQuestion = QStringLiteral("Eliminare la voce e le sue note?");
+const QStringList kDeleteWithNotesButtons{QStringLiteral("Sì"), QStringLiteral("Annulla")};
+enum DeleteWithNotesAnswer { DeleteWithNotes, KeepDishAndNotes };
 const QStringList kSaveFirstButtons{QStringLiteral("Sì"), QStringLiteral("No"), QStringLiteral("Annulla")};
 enum SaveFirstAnswer { SaveFirst, DropOrder, StayWithOrder };
-const QStringList kSendWhatButtons{QStringLiteral("Solo le nuove"), QStringLiteral("Tutta"), QStringLiteral("Annulla")};
 enum SendWhatAnswer { SendChanges, SendWhole, SendNothing };
 // Lines the kitchen already has are shown in grey.
 const QColor kSentLineColour(0x80, 0x80, 0x80);
@@ -322,6 +323,9 @@ QWidget *OrderScreen::buildOrderPanel()
     btnElimina->setDesignSize(art::wordButtonSize(deleteEmoji, deleteWords, 15, kBottomHeight));
     setHint(btnElimina, QStringLiteral("Elimina dall'elenco la voce selezionata."));
     connect(btnElimina, &PictureButton::clicked, this, &OrderScreen::btnEliminaClick);
+    // A double click is one press: its second half would find nothing selected and warn.
+    btnElimina->installEventFilter(this);
+    m_btnElimina = btnElimina;
 
     // A note goes under the selected line's dish, so it stands beside the other command that
     // acts on the selected line. The row has room for one word beside the memo; a screen
@@ -369,6 +373,8 @@ void OrderScreen::setHint(QWidget *control, const QString &hint)
 
 bool OrderScreen::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_btnElimina && event->type() == QEvent::MouseButtonDblClick)
+        return true;
     // The Delete key on the list does what the waste-bin button does.
     if (watched == m_lstRecords && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
@@ -411,6 +417,8 @@ void OrderScreen::startNewOrder()
     m_txtTotale->setText(kStaleTotal);
     m_lstRecords->clear();
     m_savedFile.clear();
+    m_savedLines.clear();
+    m_savedTable.clear();
     m_saved.reset();
     m_kitchen.reset();
     m_txtTavolo->setFocus(Qt::OtherFocusReason);
@@ -499,10 +507,13 @@ void OrderScreen::btnEliminaClick()
         return;
     }
     const int row = m_lstRecords->row(selected);
-    // The notes of a dish say nothing without it: they go with it unless the cashier keeps them.
-    QList<qsizetype> notes = kitchenNoteRowsUnder(orderLines(), row);
-    if (!notes.isEmpty() && !m_context.messages.confirm(kDeleteNotesTooQuestion))
-        notes.clear();
+    // The notes of a dish say nothing without it, and kept they would stand under the dish
+    // above: they go with it, or both stay. A note selected alone goes alone.
+    const QList<qsizetype> notes = kitchenNoteRowsUnder(orderLines(), row);
+    if (!notes.isEmpty()
+        && m_context.messages.choose(kDeleteWithNotesQuestion, kDeleteWithNotesButtons, KeepDishAndNotes)
+               != DeleteWithNotes)
+        return;
     for (qsizetype i = notes.size() - 1; i >= 0; --i)
         removeOrderLine(static_cast<int>(notes.at(i)));
     removeOrderLine(row);
@@ -535,7 +546,8 @@ void OrderScreen::btnTotaleClick()
     // computed is named, once, whichever command asked for the total.
     if (total.unreadableRow >= 0) {
         m_lstRecords->scrollToItem(m_lstRecords->item(static_cast<int>(total.unreadableRow)));
-        m_context.messages.warning(unreadableAmountMessage(total.unreadableRow, lines.at(total.unreadableRow)));
+        m_context.messages.warning(
+            unreadableAmountMessage(total.unreadableRow, lines.at(total.unreadableRow), total.unreadableStatus));
     }
 }
 
@@ -564,19 +576,39 @@ bool OrderScreen::saveOrderNow()
         m_txtTavolo->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    const OrderSave save = saveOrder(m_context.programFolder, header(), orderLines(), m_savedFile);
+    // The screen owns the one file of the order on screen: saved under a corrected table, the
+    // order moves there and its old file goes, so the archive and the takings count it once.
+    const QStringList lines = orderLines();
+    const QString table = trimBlanks(m_txtTavolo->text());
+    const OrderSave save =
+        saveOrder(m_context.programFolder, header(), lines, OwnArchiveFile{m_savedFile, m_savedLines});
     if (save.result != SaveOrderResult::Saved) {
         m_context.messages.plain(kSaveFailedMessage.toString());
         return false;
     }
+    const QString previousTable = m_savedTable;
     m_savedFile = save.fileName;
-    m_saved.recordSave(m_txtTavolo->text(), orderLines());
+    m_savedLines = lines;
+    m_savedTable = table;
+    m_saved.recordSave(m_txtTavolo->text(), lines);
     // Another till held this table's name for that second, so the order took the next free
     // one: the screen shows what the archive name says, which the printout and the
     // kitchen's message then carry too.
     m_txtData->setText(save.header.date);
     m_txtOra->setText(save.header.time);
-    m_context.messages.information(kSaveSucceededMessage.toString());
+    switch (save.previous) {
+    case PreviousArchiveFile::None:
+        m_context.messages.information(kSaveSucceededMessage.toString());
+        break;
+    case PreviousArchiveFile::Removed:
+    case PreviousArchiveFile::Gone:
+        m_context.messages.information(orderMovedMessage(previousTable, table));
+        break;
+    case PreviousArchiveFile::ChangedByOthers:
+    case PreviousArchiveFile::NotRemovable:
+        m_context.messages.warning(previousOrderKeptMessage(previousTable, table, save.previous));
+        break;
+    }
     return true;
 }
 
@@ -599,31 +631,55 @@ void OrderScreen::cmdInviaClick()
         m_txtTavolo->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (m_lstRecords->count() == 0) {
+    // Every line the kitchen had was deleted: the kitchen must hear that the order is off,
+    // or it cooks it all.
+    const bool cancelsOrder = m_kitchen.isWhollyCancelled();
+    if (m_lstRecords->count() == 0 && !cancelsOrder) {
         m_context.messages.warning(kSendNeedsLinesMessage);
         return;
     }
-    // After a send, the kitchen may need only what changed since: the cashier says which.
-    QString message = buildKitchenOrderMessage(orderLines());
-    if (m_kitchen.hasBeenSent() && m_kitchen.hasChangesSinceSend()) {
-        const KitchenChanges changes = m_kitchen.changes();
-        switch (m_context.messages.choose(kitchenSendQuestion(changes), kSendWhatButtons, SendChanges)) {
-        case SendChanges:
-            message = buildKitchenChangesMessage(table, m_txtOra->text(), changes);
-            break;
-        case SendWhole:
-            break;
-        default:
-            return;
+    QString message;
+    if (cancelsOrder) {
+        message = kitchenCancelledMessage(m_kitchen.sentTable(), m_kitchen.sentTime());
+    } else {
+        message = buildKitchenOrderMessage(orderLines());
+        const bool moved = m_kitchen.isMovedTo(table);
+        // After a send, the kitchen may need only what changed since: the cashier says which.
+        if (m_kitchen.hasBeenSent() && m_kitchen.hasChangesSinceSend()) {
+            const KitchenChanges changes = m_kitchen.changes();
+            const KitchenSendQuestion question = kitchenSendQuestion(changes);
+            const QStringList buttons{question.changesButton, QStringLiteral("Tutta"), QStringLiteral("Annulla")};
+            switch (m_context.messages.choose(question.text, buttons, SendChanges)) {
+            case SendChanges:
+                message = buildKitchenChangesMessage(table, m_kitchen.sentTime(), changes);
+                break;
+            case SendWhole:
+                break;
+            default:
+                return;
+            }
+        } else if (moved) {
+            // Nothing new: the kitchen only hears where its order went.
+            message.clear();
+        }
+        // A table corrected after a send: the kitchen moves the order it has rather than
+        // start a second one, and lines already sent stay sent.
+        if (moved) {
+            const QString movedLine = kitchenMovedLine(m_kitchen.sentTable(), m_kitchen.sentTime(), table);
+            message = message.isEmpty() ? movedLine : movedLine + u'\n' + message;
         }
     }
     btnTotaleClick();
     const QString subject =
         BuildDispatchSubject(table, trimBlanks(m_txtData->text()), trimBlanks(Left(m_txtOra->text(), 5)));
-    if (openDispatch(subject, message)) {
-        m_kitchen.recordSend();
-        showSentMarks();
-    }
+    if (!openDispatch(subject, message))
+        return;
+    // A cancelled order is gone for the kitchen: what is added next is a new order.
+    if (cancelsOrder)
+        m_kitchen.reset();
+    else
+        m_kitchen.recordSend(table, m_txtOra->text());
+    showSentMarks();
 }
 
 bool OrderScreen::openDispatch(const QString &subject, const QString &message)
@@ -631,11 +687,11 @@ bool OrderScreen::openDispatch(const QString &subject, const QString &message)
     return openModal<DispatchScreen>(this, m_context, subject, message) == QDialog::Accepted;
 }
 
-bool OrderScreen::mayLeaveOrder()
+bool OrderScreen::mayLeaveOrder(QStringView question)
 {
     if (!m_saved.hasUnsavedChanges(m_txtTavolo->text(), orderLines()))
         return true;
-    switch (m_context.messages.choose(kUnsavedOrderQuestion.toString(), kSaveFirstButtons, SaveFirst)) {
+    switch (m_context.messages.choose(question.toString(), kSaveFirstButtons, SaveFirst)) {
     case SaveFirst:
         return saveOrderNow();
     case DropOrder:
@@ -647,7 +703,7 @@ bool OrderScreen::mayLeaveOrder()
 
 void OrderScreen::cmdNuovaClick()
 {
-    if (mayLeaveOrder())
+    if (mayLeaveOrder(kUnsavedOrderBeforeNewQuestion))
         startNewOrder();
 }
 
@@ -658,7 +714,7 @@ void OrderScreen::cmdChiudiClick()
 
 void OrderScreen::closeEvent(QCloseEvent *event)
 {
-    if (!mayLeaveOrder()) {
+    if (!mayLeaveOrder(kUnsavedOrderQuestion)) {
         event->ignore();
         return;
     }

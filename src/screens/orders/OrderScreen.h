@@ -72,7 +72,7 @@ private:
     void startNewOrder();
     // Asks about an order with unsaved changes; true when the order may go (saved or
     // dropped), false when the cashier stays with it.
-    bool mayLeaveOrder();
+    bool mayLeaveOrder(QStringView question);
     // Saves with every check and message of "Salva"; true when the archive file was written.
     bool saveOrderNow();
     // Every change of the lines passes here, so the kitchen's bookkeeping follows the list.
@@ -91,11 +91,14 @@ private:
     QListWidget *m_lstRecords = nullptr;
     QLineEdit *m_txtTotale = nullptr;
     StatusHints *m_hints = nullptr;
+    QWidget *m_btnElimina = nullptr;
     QList<CategoryTile *> m_tiles;
     bool m_tilesSized = false;
     // The archive file this screen wrote for the order on screen, the only one a later
     // save may replace; empty until the order's first save.
     QString m_savedFile;
+    QStringList m_savedLines; // what that file holds, as this screen wrote it
+    QString m_savedTable;     // the trimmed table it was saved under
     SavedOrderState m_saved;
     KitchenSendTracker m_kitchen;
 };
