@@ -430,33 +430,68 @@ private Q_SLOTS:
         QCOMPARE(orderLineAmount(line), Money::fromText(u"9999"));
     }
 
-    // 1001 portions of a 12-digit price make an amount of 16 digits: shown whole, in plain
-    // digits, but refused at import, since the line's 15 characters would carry another amount.
-    void amountTooLargeForTheLine()
+    // The line's amount keeps to the one rule of a line amount, so that the total, the viewer
+    // and the takings count the line the screen writes: a fifth decimal of a price edited by
+    // hand is rounded with a word, an amount beyond a billion is refused and says why.
+    void lineAmountKeepsTheRule_data()
     {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<QString>("shown");   // the amount before "Importa dati"
+        QTest::addColumn<QString>("amount");  // the line's amount; empty: refused
+        QTest::addColumn<QString>("message"); // empty: none
+        QTest::newRow("a fifth decimal, one portion")
+            << u"1,00005"_s << 1 << u"1,00005"_s << u"1,0001"_s
+            << u"Attenzione: il prezzo di \"Tartufo\" nel listino prezzi (1,00005) ha più di quattro decimali: "
+               u"l'importo della voce è stato arrotondato a 1,0001."_s;
+        QTest::newRow("a fifth decimal, three portions")
+            << u"1,00005"_s << 3 << u"3,0002"_s << u"3,0002"_s << QString();
+        QTest::newRow("a billion") << u"1000000000"_s << 1 << u"1000000000"_s << u"1000000000"_s << QString();
+        QTest::newRow("a price beyond a billion")
+            << u"999999999999"_s << 1 << u"999999999999"_s << QString()
+            << u"Attenzione: il prezzo di \"Tartufo\" nel listino prezzi (999999999999) supera il massimo di una "
+               u"voce della comanda (1000000000,00): il prodotto non è stato aggiunto alla comanda."_s;
+        QTest::newRow("9999 portions at 99999999,99")
+            << u"99999999,99"_s << 9999 << u"999899999900,01"_s << QString()
+            << u"Attenzione: l'importo di \"Tartufo\" (999899999900,01) è troppo grande per una voce della comanda: "
+               u"ridurre la quantità."_s;
+        QTest::newRow("1001 portions of a 12-digit price")
+            << u"999999999999"_s << 1001 << u"1000999999998999,00"_s << QString()
+            << u"Attenzione: l'importo di \"Tartufo\" (1000999999998999,00) è troppo grande per una voce della "
+               u"comanda: ridurre la quantità."_s;
+    }
+    void lineAmountKeepsTheRule()
+    {
+        QFETCH(QString, price);
+        QFETCH(int, quantity);
+        QFETCH(QString, shown);
+        QFETCH(QString, amount);
+        QFETCH(QString, message);
         Program program;
-        writePriceList(program, {u"Tartufo|999999999999"_s});
+        writePriceList(program, {u"Tartufo|"_s + price});
         auto screen = showCourses(program);
-        clickEntry(screen.get(), listed(u"Tartufo"_s, u"999999999999"_s));
-        field(screen.get(), u"txtQuant"_s)->setText(u"1000"_s);
-        click(screen.get(), u"btnPlus"_s);
-        QCOMPARE(pickFields(screen.get()),
-                 (QStringList{u"1001"_s, u"Tartufo"_s, u"999999999999"_s, u"1000999999998999,00"_s}));
-        program.messages.expect(MessageKind::Warning,
-                                u"Attenzione: l'importo di \"Tartufo\" (1000999999998999,00) è troppo grande per una "
-                                u"voce della comanda: ridurre la quantità."_s,
-                                MessageAnswer::Ok);
+        clickEntry(screen.get(), listed(u"Tartufo"_s, price));
+        if (quantity > 1) {
+            field(screen.get(), u"txtQuant"_s)->setText(QString::number(quantity - 1));
+            click(screen.get(), u"btnPlus"_s);
+        }
+        QCOMPARE(text(screen.get(), u"txtPrezzoTot"_s), shown);
+        if (!message.isEmpty())
+            program.messages.expect(amount.isEmpty() ? MessageKind::Warning : MessageKind::Information, message,
+                                    MessageAnswer::Ok);
         click(screen.get(), u"btnImporta"_s);
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
-        QVERIFY(screen->isVisible());
-        QCOMPARE(handedBack(screen.get()), kNothing);
-
-        // Fewer portions fit, and the line carries the very amount shown.
-        field(screen.get(), u"txtQuant"_s)->setText(u"101"_s);
-        click(screen.get(), u"btnMinus"_s);
-        QCOMPARE(text(screen.get(), u"txtPrezzoTot"_s), u"99999999999900,00"_s);
-        click(screen.get(), u"btnImporta"_s);
-        QCOMPARE(orderLineAmount(handedBack(screen.get())), Money::fromText(u"99999999999900"));
+        if (amount.isEmpty()) {
+            QVERIFY(screen->isVisible());
+            QCOMPARE(handedBack(screen.get()), kNothing);
+            return;
+        }
+        const QString line = handedBack(screen.get());
+        QCOMPARE(line, buildOrderLine(QString::number(quantity), u"Tartufo"_s, amount));
+        // Every reader counts it: the order's total, the viewer's and the takings'.
+        QCOMPARE(orderTotalText({line}), Money::fromText(amount)->text());
+        QCOMPARE(orderTotalText({trimBlanks(line)}, AmountColumn::FromPosition59), orderTotalText({line}));
+        QVERIFY(readLineAmount(amount).isValid());
     }
 
     void refusals_data()

@@ -2,11 +2,15 @@
 
 #include "core/KitchenNotes.h"
 #include "core/ListFile.h"
+#include "core/OrderArchive.h"
 #include "core/OrderLine.h"
 #include "core/SavedOrderState.h"
+#include "core/TextHelpers.h"
 #include "core/Windows1252.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QUrl>
 #include <QUrlQuery>
@@ -20,9 +24,13 @@ const QString kSaveNeedsTable =
     u"Attenzione: per salvare la comanda è necessario indicare il numero o nome del tavolo."_s;
 const QString kNoteNeedsDish =
     u"Attenzione: per aggiungere una nota per la cucina è necessario indicare almeno una portata."_s;
-const QString kDeleteNotesToo = u"La voce selezionata ha note per la cucina. Eliminare anche le sue note?"_s;
+const QString kDeleteWithNotes = u"Eliminare la voce e le sue note?"_s;
+const QStringList kYesCancel{u"Sì"_s, u"Annulla"_s};
 const QStringList kSaveFirst{u"Sì"_s, u"No"_s, u"Annulla"_s};
-const QStringList kSendWhat{u"Solo le nuove"_s, u"Tutta"_s, u"Annulla"_s};
+const QStringList kSendNew{u"Solo le nuove"_s, u"Tutta"_s, u"Annulla"_s};
+const QStringList kSendCancelled{u"Solo le annullate"_s, u"Tutta"_s, u"Annulla"_s};
+const QString kSendNeedsLines =
+    u"Attenzione: per inviare la comanda in cucina tramite WhatsApp è necessario indicare almeno una portata."_s;
 const QString kArchiveOfTable5 = u"Comanda al tavolo 5 del giorno 15.12.2026 alle ore 20.05.42.eur"_s;
 
 QString dish(const char16_t *quantity, const char16_t *name, const char16_t *amount)
@@ -130,7 +138,10 @@ private Q_SLOTS:
         QFETCH(bool, archived);
         Program program;
         OrderScreen *order = orderWith(program, table, fourDishes());
-        program.messages.expectChoice(kUnsavedOrderQuestion.toString(), kSaveFirst, answer);
+        // Starting the next order and closing the screen each say what the save comes before.
+        program.messages.expectChoice(way == u"cmdNuova"_s ? kUnsavedOrderBeforeNewQuestion.toString()
+                                                           : kUnsavedOrderQuestion.toString(),
+                                      kSaveFirst, answer);
         if (answer == 0)
             program.messages.expect(table.isEmpty() ? MessageKind::Warning : MessageKind::Information,
                                     table.isEmpty() ? kSaveNeedsTable : kSaved, MessageAnswer::Ok);
@@ -200,14 +211,15 @@ private Q_SLOTS:
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
     }
 
-    // Deleting a dish with notes asks whether they go too; a note alone goes without a word.
+    // A note never changes dish: a dish with notes goes with them (Sì) or everything stays
+    // (Annulla); a note goes alone only when it is the selected line, without a word.
     void deletingADishWithNotes_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("answer"); // -1: no question
         QTest::addColumn<QList<int>>("left");
-        QTest::newRow("dish and notes") << 0 << int(MessageAnswer::Yes) << QList<int>{3};
-        QTest::newRow("dish alone") << 0 << int(MessageAnswer::No) << QList<int>{1, 2, 3};
+        QTest::newRow("dish and notes") << 0 << 0 << QList<int>{3};
+        QTest::newRow("cancelled: everything stays") << 0 << 1 << QList<int>{0, 1, 2, 3};
         QTest::newRow("a note") << 1 << -1 << QList<int>{0, 2, 3};
         QTest::newRow("dish without notes") << 3 << -1 << QList<int>{0, 1, 2};
     }
@@ -220,12 +232,133 @@ private Q_SLOTS:
         const QStringList lines{fourDishes().at(0), note(u"senza cipolla"_s), note(u"poco sale"_s), fourDishes().at(1)};
         OrderScreen *order = orderWith(program, u"5"_s, lines);
         if (answer >= 0)
-            program.messages.expect(MessageKind::Confirmation, kDeleteNotesToo, MessageAnswer(answer));
+            program.messages.expectChoice(kDeleteWithNotes, kYesCancel, answer);
         list(order)->setCurrentRow(row);
         click(order, u"btnElimina"_s);
         QStringList expected;
         for (int kept : left)
             expected.append(lines.at(kept));
+        QCOMPARE(order->orderLines(), expected);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // The note "per bambini" under the Carbonara, sent; the Carbonara is to go. The kitchen
+    // never sees the note under the Tiramisù, on any way: screen, file or message.
+    void aKeptNoteNeverMovesToAnotherDish()
+    {
+        Program program;
+        const QStringList lines{dish(u"1", u"Margherita", u"6,00"), dish(u"1", u"Tiramisù", u"5,00"),
+                                dish(u"1", u"Carbonara", u"9,00"), note(u"per bambini"_s)};
+        OrderScreen *order = orderWith(program, u"5"_s, lines);
+        send(order);
+        list(order)->setCurrentRow(2);
+        program.messages.expectChoice(kDeleteWithNotes, kYesCancel, 1);
+        click(order, u"btnElimina"_s);
+        QCOMPARE(order->orderLines(), lines);
+        program.messages.expect(MessageKind::Information, kSaved, MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        QCOMPARE(readArchiveFile(program.path(kArchiveOfTable5)).mid(2),
+                 (QStringList{trimBlanks(lines.at(2)), trimBlanks(lines.at(3))}));
+
+        program.messages.expectChoice(kDeleteWithNotes, kYesCancel, 0);
+        click(order, u"btnElimina"_s);
+        QCOMPARE(order->orderLines(), lines.mid(0, 2));
+        program.messages.expectChoice(u"Inviare solo le voci annullate (1) o tutta la comanda?"_s, kSendCancelled, 0);
+        send(order);
+        QCOMPARE(sentLines(program), (QStringList{u"Ordinazione tavolo 5 del giorno 15/12/2026 alle ore 20:05 - "
+                                                  u"VARIAZIONE alla comanda del tavolo 5 delle 20.05"_s,
+                                                  u"ANNULLATO: 1   Carbonara"_s}));
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // Table 12 sent at 20.05, corrected to 14: the kitchen hears that its order moved, with
+    // the new dishes if any, never a second order; what it has stays greyed as sent.
+    void aTableCorrectedAfterASendMovesTheOrder()
+    {
+        Program program;
+        OrderScreen *order = orderWith(program, u"12"_s, fourDishes().mid(0, 2));
+        send(order);
+        QLineEdit *table = field(order, u"txtTavolo"_s);
+        table->clear();
+        QTest::keyClicks(table, u"14"_s);
+        send(order);
+        QCOMPARE(sentLines(program),
+                 (QStringList{u"Ordinazione tavolo 14 del giorno 15/12/2026 alle ore 20:05 - "
+                              u"SPOSTATA: la comanda del tavolo 12 delle 20.05 ora è del tavolo 14"_s}));
+        QCOMPARE(greyRows(order), QList<bool>(2, true));
+
+        // Moved again, with a dish more: the move first, then the addition to table 18.
+        table->clear();
+        QTest::keyClicks(table, u"18"_s);
+        order->importOrderLine(dish(u"2", u"Tiramisù", u"9,00"));
+        program.messages.expectChoice(u"Inviare solo le voci nuove (1) o tutta la comanda?"_s, kSendNew, 0);
+        send(order);
+        QCOMPARE(sentLines(program),
+                 (QStringList{u"Ordinazione tavolo 18 del giorno 15/12/2026 alle ore 20:05 - "
+                              u"SPOSTATA: la comanda del tavolo 14 delle 20.05 ora è del tavolo 18"_s,
+                              u"AGGIUNTA alla comanda del tavolo 18 delle 20.05"_s, u"--- 2   Tiramisù"_s}));
+        QCOMPARE(greyRows(order), QList<bool>(3, true));
+
+        // The kitchen has table 18 now: with nothing moved or new, the whole order goes as ever.
+        send(order);
+        QCOMPARE(sentLines(program).first(), u"Ordinazione tavolo 18 del giorno 15/12/2026 alle ore 20:05 - "
+                                             u"ELENCO PORTATE: --- 2   Bruschetta al pomodoro --- 1   Tagliata di "
+                                             u"manzo --- 2   Tiramisù"_s);
+        QCOMPARE(program.opener.opened.size(), 4);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // Sent, then every line deleted: Invia cancels the order in the kitchen instead of
+    // refusing an empty list. After that the order is a new one for the kitchen.
+    void aSentOrderCanBeCancelled()
+    {
+        Program program;
+        OrderScreen *order = orderWith(program, u"5"_s, fourDishes().mid(0, 2));
+        send(order);
+        // The cashier corrects the table after deleting: the kitchen knows the order as table 5.
+        while (list(order)->count() > 0) {
+            list(order)->setCurrentRow(0);
+            click(order, u"btnElimina"_s);
+        }
+        field(order, u"txtTavolo"_s)->clear();
+        QTest::keyClicks(field(order, u"txtTavolo"_s), u"7"_s);
+        send(order, false); // left without sending: nothing told, still to tell
+        send(order);
+        QCOMPARE(sentLines(program), (QStringList{u"Ordinazione tavolo 7 del giorno 15/12/2026 alle ore 20:05 - "
+                                                  u"ANNULLATA: la comanda del tavolo 5 delle 20.05"_s}));
+        QCOMPARE(program.opener.opened.size(), 2);
+
+        // Once told, an empty order has nothing to send.
+        program.messages.expect(MessageKind::Warning, kSendNeedsLines, MessageAnswer::Ok);
+        click(order, u"cmdInvia"_s);
+        order->importOrderLine(fourDishes().at(2));
+        send(order);
+        QCOMPARE(sentLines(program), (QStringList{u"Ordinazione tavolo 7 del giorno 15/12/2026 alle ore 20:05 - "
+                                                  u"ELENCO PORTATE: --- 1   Pizza Margherita"_s}));
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // A double click on "Elimina voce" is one deletion: the second press finds nothing
+    // selected and says nothing; a press of its own later still asks for a selection.
+    void doubleClickOnDeleteIsOneDeletion()
+    {
+        Program program;
+        OrderScreen *order = orderWith(program, u"5"_s, fourDishes());
+        list(order)->setCurrentRow(1);
+        auto *button = child<QWidget>(order, u"btnElimina"_s);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QStringList expected = fourDishes();
+        expected.removeAt(1);
+        QCOMPARE(order->orderLines(), expected);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        program.messages.expect(MessageKind::Warning,
+                                u"Attenzione: selezionare dall'elenco la voce che si vuole eliminare prima di premere "
+                                u"il pulsante di cancellazione."_s,
+                                MessageAnswer::Ok);
+        QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(order->orderLines(), expected);
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
     }
@@ -254,11 +387,11 @@ private Q_SLOTS:
         order->importOrderLine(dish(u"1", u"Caffè", u"1,20"));
         QCOMPARE(greyRows(order), (QList<bool>{true, true, true, true, true, true, false, false}));
         // Left without sending: the kitchen still lacks them, and the question stays.
-        program.messages.expectChoice(u"Inviare solo le 2 voci aggiunte o tutta la comanda?"_s, kSendWhat, 0);
+        program.messages.expectChoice(u"Inviare solo le voci nuove (2) o tutta la comanda?"_s, kSendNew, 0);
         send(order, false);
         QCOMPARE(program.opener.opened.size(), 1);
         QCOMPARE(greyRows(order).constLast(), false);
-        program.messages.expectChoice(u"Inviare solo le 2 voci aggiunte o tutta la comanda?"_s, kSendWhat, 0);
+        program.messages.expectChoice(u"Inviare solo le voci nuove (2) o tutta la comanda?"_s, kSendNew, 0);
         send(order);
         QCOMPARE(sentLines(program), (QStringList{u"Ordinazione tavolo 5 del giorno 15/12/2026 alle ore 20:05 - "
                                                   u"AGGIUNTA alla comanda del tavolo 5 delle 20.05"_s,
@@ -267,7 +400,7 @@ private Q_SLOTS:
 
         list(order)->setCurrentRow(4); // Pizza Margherita, without notes
         click(order, u"btnElimina"_s);
-        program.messages.expectChoice(u"Inviare solo la voce annullata o tutta la comanda?"_s, kSendWhat, 0);
+        program.messages.expectChoice(u"Inviare solo le voci annullate (1) o tutta la comanda?"_s, kSendCancelled, 0);
         send(order);
         QCOMPARE(sentLines(program), (QStringList{u"Ordinazione tavolo 5 del giorno 15/12/2026 alle ore 20:05 - "
                                                   u"VARIAZIONE alla comanda del tavolo 5 delle 20.05"_s,

@@ -9,6 +9,7 @@
 #include "look/Scale.h"
 #include "support/PdfText.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/TestFiles.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -377,6 +378,62 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), expected.mid(75));
         QCOMPARE(QDir(program.folder.path()).entryList({u"*.eur"_s}, QDir::Files).size(), 1);
+        QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
+    }
+
+    // Saved as Sala2, corrected to 15, saved: the order moves, and the archive holds it once,
+    // under its new table with its date and time. A file another till rewrote meanwhile is
+    // not this screen's to remove: it stays, and the cashier is told.
+    void savingUnderACorrectedTableMovesTheOrder_data()
+    {
+        QTest::addColumn<bool>("rewrittenMeanwhile");
+        QTest::newRow("the screen's own file") << false;
+        QTest::newRow("rewritten by another till") << true;
+    }
+    void savingUnderACorrectedTableMovesTheOrder()
+    {
+        QFETCH(bool, rewrittenMeanwhile);
+        Program program;
+        OrderScreen *order = openOrderScreen(program);
+        QTest::keyClicks(field(order, u"txtTavolo"_s), u"Sala2"_s);
+        addLines(order, threeLines());
+        program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        const QString first = u"Comanda al tavolo Sala2 del giorno 15.12.2026 alle ore 20.05.42.eur"_s;
+        const QString moved = u"Comanda al tavolo 15 del giorno 15.12.2026 alle ore 20.05.42.eur"_s;
+        const QByteArray others = encodeWindows1252(threeLines().at(0)) + "\r\n";
+        if (rewrittenMeanwhile)
+            QVERIFY(writeBytes(program.path(first), others));
+
+        field(order, u"txtTavolo"_s)->clear();
+        QTest::keyClicks(field(order, u"txtTavolo"_s), u"15"_s);
+        program.clock.moment = program.clock.moment.addSecs(90);
+        if (rewrittenMeanwhile)
+            program.messages.expect(MessageKind::Warning,
+                                    u"Comanda salvata al tavolo 15.\r\n\r\nLa comanda salvata prima al tavolo Sala2 "
+                                    u"è stata modificata nel frattempo da un'altra cassa, quindi resta nell'archivio: "
+                                    u"controllarla ed eliminarla dall'archivio se non serve più."_s,
+                                    MessageAnswer::Ok);
+        else
+            program.messages.expect(MessageKind::Information, u"Comanda spostata dal tavolo Sala2 al tavolo 15."_s,
+                                    MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        QCOMPARE(QDir(program.folder.path()).entryList({u"*.eur"_s}, QDir::Files, QDir::Name),
+                 rewrittenMeanwhile ? QStringList({moved, first}) : QStringList{moved});
+        QByteArray expected;
+        for (const QString &line : threeLines())
+            expected += encodeWindows1252(line) + "\r\n";
+        QCOMPARE(readBytes(program.path(moved)), expected);
+        if (rewrittenMeanwhile)
+            QCOMPARE(readBytes(program.path(first)), others);
+        QCOMPARE(field(order, u"txtOra"_s)->text(), u"20:05:42"_s);
+
+        // Saved again under 15, it replaces its own file; leaving asks nothing.
+        program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        QCOMPARE(QDir(program.folder.path()).entryList({u"*.eur"_s}, QDir::Files).size(), rewrittenMeanwhile ? 2 : 1);
+        click(order, u"cmdChiudi"_s);
+        QCOMPARE(program.visibleName(), u"frmAvvio"_s);
         QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
     }
 

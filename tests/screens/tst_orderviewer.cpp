@@ -240,9 +240,16 @@ private Q_SLOTS:
                                        << u"20,00"_s << QString();
         QTest::newRow("discounts") << QStringList{course(u"-2,00"), course(u"-6,00"), course(u"20,00")} << true
                                    << u"12,00"_s << QString();
-        QTest::newRow("full amount fields, in plain digits")
-            << QStringList{course(u"999999999999999"), course(u"999999999999999")} << true << u"1999999999999998,00"_s
-            << QString();
+        QTest::newRow("largest lines, in plain digits") << QStringList{course(u"1000000000"), course(u"999999999,9999")}
+                                                        << true << u"1999999999,9999"_s << QString();
+        // What the takings refuse as unreadable, the viewer does not total either.
+        QTest::newRow("a fifth decimal") << QStringList{course(u"3,00"), course(u"1,00005")} << true << u"0,00"_s
+                                         << u"Attenzione: la voce n. 2 della comanda (1 Portata) ha un importo con più "
+                                            u"di quattro decimali, quindi il totale non può essere calcolato."_s;
+        QTest::newRow("a line over a billion")
+            << QStringList{course(u"999899999912,63")} << true << u"0,00"_s
+            << u"Attenzione: la voce n. 1 della comanda (1 Portata) ha un importo oltre il massimo di una voce "
+               u"(1000000000,00), quindi il totale non può essere calcolato."_s;
         QTest::newRow("blank line among the lines") << QStringList{course(u"5,00"), QString(), course(u"2,50")} << true
                                                     << u"0,00"_s << unreadable(2, u"riga vuota"_s);
         // An amount once written with an exponent and cut by its field: not 1,001.

@@ -28,6 +28,7 @@
 #include "screens/widgets/TouchRows.h"
 #include "services/AppContext.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -323,9 +324,6 @@ QWidget *OrderScreen::buildOrderPanel()
     btnElimina->setDesignSize(art::wordButtonSize(deleteEmoji, deleteWords, 15, kBottomHeight));
     setHint(btnElimina, QStringLiteral("Elimina dall'elenco la voce selezionata."));
     connect(btnElimina, &PictureButton::clicked, this, &OrderScreen::btnEliminaClick);
-    // A double click is one press: its second half would find nothing selected and warn.
-    btnElimina->installEventFilter(this);
-    m_btnElimina = btnElimina;
 
     // A note goes under the selected line's dish, so it stands beside the other command that
     // acts on the selected line. The row has room for one word beside the memo; a screen
@@ -373,8 +371,6 @@ void OrderScreen::setHint(QWidget *control, const QString &hint)
 
 bool OrderScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_btnElimina && event->type() == QEvent::MouseButtonDblClick)
-        return true;
     // The Delete key on the list does what the waste-bin button does.
     if (watched == m_lstRecords && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
@@ -503,6 +499,10 @@ void OrderScreen::btnEliminaClick()
     }
     QListWidgetItem *selected = m_lstRecords->currentItem();
     if (!selected || !selected->isSelected()) {
+        // The second press of a double click finds the line already gone and nothing
+        // selected: it is the same deletion, not a new one without a choice.
+        if (m_sinceDeletion.isValid() && m_sinceDeletion.elapsed() < QApplication::doubleClickInterval())
+            return;
         m_context.messages.warning(kDeleteLineNeedsSelectionMessage);
         return;
     }
@@ -519,6 +519,7 @@ void OrderScreen::btnEliminaClick()
     removeOrderLine(row);
     // Nothing stays selected, so a second press cannot delete a line the cashier never chose.
     m_lstRecords->setCurrentRow(-1);
+    m_sinceDeletion.start();
 }
 
 void OrderScreen::btnNotaClick()

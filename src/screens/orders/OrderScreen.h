@@ -5,6 +5,7 @@
 #include "core/SavedOrderState.h"
 #include "screens/frame/ScreenWindows.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 class QLineEdit;
@@ -70,7 +71,7 @@ private:
     bool openDispatch(const QString &subject, const QString &message);
     // The empty order of a new show: the moment now, no table, no lines, nothing saved or sent.
     void startNewOrder();
-    // Asks about an order with unsaved changes; true when the order may go (saved or
+    // Asks the question (before closing, before the next order) about an order with unsaved changes; true when the order may go (saved or
     // dropped), false when the cashier stays with it.
     bool mayLeaveOrder(QStringView question);
     // Saves with every check and message of "Salva"; true when the archive file was written.
@@ -91,7 +92,6 @@ private:
     QListWidget *m_lstRecords = nullptr;
     QLineEdit *m_txtTotale = nullptr;
     StatusHints *m_hints = nullptr;
-    QWidget *m_btnElimina = nullptr;
     QList<CategoryTile *> m_tiles;
     bool m_tilesSized = false;
     // The archive file this screen wrote for the order on screen, the only one a later
@@ -101,6 +101,7 @@ private:
     QString m_savedTable;     // the trimmed table it was saved under
     SavedOrderState m_saved;
     KitchenSendTracker m_kitchen;
+    QElapsedTimer m_sinceDeletion; // since the last line deleted
 };
 
 } // namespace brisella
