@@ -72,11 +72,13 @@ QStringList ordersParagraphs(bool mentionTyping)
             "Se il cliente cambia idea, selezionare la voce nell'elenco delle portate ordinate ed eliminarla con il "
             "pulsante Elimina voce. Per una richiesta del cliente, selezionare la portata e premere Nota per la "
             "cucina: si sceglie una nota rapida dall'elenco o se ne scrive una, che compare sotto la portata con un "
-            "importo di 0,00 euro. Eliminando una portata che ha delle note, il programma chiede se eliminare anche "
-            "le note."),
+            "importo di 0,00 euro. Eliminando una portata che ha delle note, il programma chiede se eliminare la "
+            "portata insieme alle sue note: Annulla lascia tutto com'è, e una nota resta sempre sotto la sua "
+            "portata. Una nota si elimina da sola selezionandola."),
         QStringLiteral(
-            "Quando tutte le portate sono state inserite, salvare la comanda in archivio con il pulsante Salva; la "
-            "comanda può anche essere stampata con il pulsante Stampa. Il pulsante Nuova avvia la comanda del "
+            "Quando tutte le portate sono state inserite, salvare la comanda in archivio con il pulsante Salva; se "
+            "dopo il salvataggio si corregge il tavolo, un nuovo salvataggio sposta la comanda al nuovo tavolo, "
+            "senza lasciarne una copia in archivio. La comanda può anche essere stampata con il pulsante Stampa. Il pulsante Nuova avvia la comanda del "
             "cliente successivo senza lasciare la schermata. Se si chiude la schermata o si avvia una nuova comanda "
             "quando quella in corso ha modifiche non salvate, il programma chiede se salvarla prima: Sì la salva, No "
             "la scarta, Annulla permette di continuare a lavorarci."),
@@ -90,7 +92,9 @@ QStringList ordersParagraphs(bool mentionTyping)
             "compilato con i dati della comanda: all'utente resta soltanto da confermare l'invio. Le voci già inviate "
             "in cucina compaiono in grigio; se dopo un invio si aggiungono o si eliminano delle voci, il pulsante "
             "Invia chiede se inviare solo le novità (un messaggio di AGGIUNTA con le nuove voci e le voci ANNULLATE) "
-            "oppure tutta la comanda."),
+            "oppure tutta la comanda. Se dopo un invio si corregge il tavolo, Invia comunica alla cucina che la "
+            "comanda è SPOSTATA al nuovo tavolo; se si eliminano tutte le voci inviate, Invia comunica che la "
+            "comanda è ANNULLATA."),
         QStringLiteral(
             "Il pulsante Visualizza comande in archivio apre un ambiente di sola consultazione che elenca tutte le "
             "comande salvate dal cassiere. Ogni comanda può essere visualizzata selezionandola e premendo il "

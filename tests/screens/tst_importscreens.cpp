@@ -10,8 +10,10 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <functional>
@@ -428,6 +430,30 @@ private Q_SLOTS:
         const QString line = handedBack(screen.get());
         QVERIFY(line.startsWith(u"9999Caffè "_s));
         QCOMPARE(orderLineAmount(line), Money::fromText(u"9999"));
+    }
+
+    // A course named to the full width with a price of twelve digits shows whole in the
+    // list, price and all, without scrolling; a list of usual prices keeps its font.
+    void longPricesShowWhole()
+    {
+        Program program;
+        const QString longName = u"Tartufo bianco d'Alba al grammo, su tagliolini fatti"_s.left(50);
+        writePriceList(program, {u"Carbonara|9,00"_s, longName + u"|999999999999"_s});
+        auto screen = showCourses(program);
+        QListWidget *box = list(screen.get());
+        QCOMPARE(box->count(), 2);
+        for (int row = 0; row < box->count(); ++row) {
+            QListWidgetItem *item = box->item(row);
+            QVERIFY2(QFontMetricsF(item->font()).horizontalAdvance(item->text()) <= box->viewport()->width(),
+                     qPrintable(item->text()));
+            QCOMPARE(item->font(), box->item(0)->font());
+        }
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+
+        Program usual;
+        writePriceList(usual, {u"Carbonara|9,00"_s, u"Spaghetti alle vongole|12,50"_s});
+        auto plain = showCourses(usual);
+        QVERIFY(!list(plain.get())->item(0)->data(Qt::FontRole).isValid());
     }
 
     // The line's amount keeps to the one rule of a line amount, so that the total, the viewer

@@ -15,6 +15,7 @@
 #include "services/AppContext.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,7 +23,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace brisella {
 
@@ -170,9 +175,35 @@ void CourseImportScreen::showEvent(QShowEvent *event)
     const QString path = priceListPath(m_context.programFolder, m_category);
     const TextFileRead read = readListFileChecked(path);
     m_lstRecords->setEntries(read.lines);
+    showLongPricesWhole();
     if (read.status == FileReadStatus::TooBig)
         m_context.messages.plain(fileTooBigMessage(QFileInfo(path).fileName()));
     m_lstRecords->setFocus(Qt::OtherFocusReason);
+}
+
+void CourseImportScreen::showLongPricesWhole()
+{
+    // A price of twelve digits runs its entry past the list's right edge, where the cashier
+    // would pick a course without seeing what it costs: the entries then take a size of their
+    // font at which the longest shows whole, the columns still lined up.
+    QFont font = m_lstRecords->font();
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (int row = 0; row < m_lstRecords->count(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(m_lstRecords->item(row)->text()));
+    // What the entry's own margins and a last character's overhang take.
+    const int margins =
+        4 * (m_lstRecords->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lstRecords) + 1);
+    const qreal room = m_lstRecords->viewport()->width() - margins;
+    if (widest <= room || room <= 0)
+        return;
+    const qreal ratio = room / widest;
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * ratio)));
+    else
+        font.setPointSizeF(std::floor(font.pointSizeF() * ratio * 10) / 10);
+    for (int row = 0; row < m_lstRecords->count(); ++row)
+        m_lstRecords->item(row)->setFont(font);
 }
 
 void CourseImportScreen::done(int result)

@@ -76,6 +76,7 @@ private:
     void buildFields(QWidget *panel, QVBoxLayout *body);
     void pickSelectedEntry();
     void updateAmount();
+    void showLongPricesWhole();
     bool handleListKey(const QKeyEvent *event);
     void listClickedAt(QPoint position);
 
