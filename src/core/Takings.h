@@ -321,8 +321,7 @@ QString unreadableOrdersText(qsizetype files);
 // "N file non riconosciuti come comande" ("1 file non riconosciuto come comanda").
 QString unrecognisedFilesText(qsizetype files);
 // What the list of problems says of such a file.
-inline constexpr QStringView kUnrecognisedFileReason =
-    QStringView(u"il nome non è quello di una comanda (tavolo, data e ora): il file non è letto");
+inline constexpr QStringView kUnrecognisedFileReason = QStringView(u"file non riconosciuto come comanda: non è letto");
 // "N righe con quantità non numerica: contano nell'incasso ma non nelle quantità".
 QString quantityNoticesText(qsizetype lines);
 

@@ -402,8 +402,16 @@ QWidget *TakingsScreen::buildNoticeRow()
     auto *row = new QWidget(container());
     row->setObjectName(QStringLiteral("panAvvisi"));
     setHint(row, QString());
-    auto *layout = new QHBoxLayout(row);
+    // A second line for the files that are not orders: with the other two warnings they
+    // would not fit across, and then the whole screen would scroll.
+    auto *lines = new QVBoxLayout(row);
+    look::setDesignSpacing(lines, 4);
+    auto *layout = new QHBoxLayout;
     look::setDesignSpacing(layout, look::kGap);
+    auto *second = new QHBoxLayout;
+    look::setDesignSpacing(second, look::kGap);
+    lines->addLayout(layout);
+    lines->addLayout(second);
     // The row keeps its height whatever it shows, so the chart does not jump when a reading
     // starts or a warning comes and goes.
     look::setDesignMinimumSize(row, QSize(-1, qRound(kNoticeHeight)));
@@ -456,11 +464,12 @@ QWidget *TakingsScreen::buildNoticeRow()
     layout->addWidget(m_lnkUltimaGiornata);
     layout->addWidget(m_btnAvvisi);
     layout->addWidget(m_btnQuantita);
-    layout->addWidget(m_btnNonComande);
     layout->addWidget(m_lblLetture);
     layout->addWidget(m_prgLettura, 1);
     layout->addWidget(m_btnAnnulla);
     layout->addStretch(0);
+    second->addWidget(m_btnNonComande);
+    second->addStretch(1);
     return row;
 }
 
