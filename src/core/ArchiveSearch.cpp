@@ -185,14 +185,26 @@ DishSearchResult searchDishes(const QString &programFolder, const QStringList &f
 
 // ---- Texts ------------------------------------------------------------------------------
 
-QString shownOrdersText(qsizetype shown, qsizetype total, ShownOrdersBy by)
+namespace {
+
+QString shownPart(qsizetype shown, qsizetype total)
 {
     const bool one = shown == 1;
-    QString text = (one ? QStringLiteral("Mostrata ") : QStringLiteral("Mostrate ")) + QString::number(shown)
-                   + (one ? QStringLiteral(" comanda su ") : QStringLiteral(" comande su ")) + QString::number(total);
-    if (by == ShownOrdersBy::Dishes)
-        text += one ? QStringLiteral(", trovata per piatto") : QStringLiteral(", trovate per piatto");
-    return text + u'.';
+    return (one ? QStringLiteral("Mostrata ") : QStringLiteral("Mostrate ")) + QString::number(shown)
+           + (one ? QStringLiteral(" comanda su ") : QStringLiteral(" comande su ")) + QString::number(total);
+}
+
+} // namespace
+
+QString shownOrdersText(qsizetype shown, qsizetype total)
+{
+    return shownPart(shown, total) + u'.';
+}
+
+QString shownMatchesText(qsizetype byTable, qsizetype byDish, qsizetype total)
+{
+    return shownPart(byTable + byDish, total) + QStringLiteral(": ") + QString::number(byTable)
+           + QStringLiteral(" per tavolo, ") + QString::number(byDish) + QStringLiteral(" per piatto.");
 }
 
 QString dishMarkText(QStringView dish)

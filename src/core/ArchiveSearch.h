@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-// Finding orders in the archive browser's list: by the table its names carry, by the day,
-// and by the dishes the orders hold. The names are prepared once per listing, so each
+// Finding orders in the archive browser's list: by the day, and by a word looked for both in
+// the table its names carry and in the dishes the orders hold. The names are prepared once per listing, so each
 // keystroke only compares prepared texts; the dishes need the files, read on a worker
 // thread that the browser can stop at any file. Nothing here touches a widget.
 namespace brisella {
@@ -88,14 +88,15 @@ DishSearchResult searchDishes(const QString &programFolder, const QStringList &f
 
 // ---- Texts ------------------------------------------------------------------------------
 
-// How the shown orders were found.
-enum class ShownOrdersBy { Names, Dishes };
+// The line under the archive counter while only a day narrows the list: "Mostrate 12
+// comande su 30000." ("Mostrata 1 comanda su 30000."). Numbers as in the counter above it:
+// decimal digits, no thousands separator.
+QString shownOrdersText(qsizetype shown, qsizetype total);
 
-// The line under the archive counter while a filter is on: "Mostrate 12 comande su 30000."
-// ("Mostrata 1 comanda su 30000."), or with ", trovate per piatto" (", trovata per piatto")
-// before the stop when the orders were found by their dishes. Numbers as in the counter
-// above it: decimal digits, no thousands separator.
-QString shownOrdersText(qsizetype shown, qsizetype total, ShownOrdersBy by = ShownOrdersBy::Names);
+// The line once a word has been looked for in the tables and in the dishes: "Mostrate 23
+// comande su 30000: 1 per tavolo, 22 per piatto.". An order whose table holds the word
+// counts as found by its table, whatever its dishes.
+QString shownMatchesText(qsizetype byTable, qsizetype byDish, qsizetype total);
 
 // The mark after an order found by a dish: " — Fiorentina".
 QString dishMarkText(QStringView dish);

@@ -75,6 +75,20 @@ QString takingsMoneyText(TakingsAmount amount)
            + decimals;
 }
 
+TakingsAmount roundedToCents(TakingsAmount amount)
+{
+    constexpr Wide kUnitsPerCent = kTakingsUnitsPerEuro / 100;
+    const Wide magnitude = amount < 0 ? -static_cast<Wide>(amount) : static_cast<Wide>(amount);
+    const auto units = static_cast<TakingsAmount>(roundedQuotient(magnitude, kUnitsPerCent) * kUnitsPerCent);
+    return amount < 0 ? -units : units;
+}
+
+QString takingsCentsText(TakingsAmount amount)
+{
+    // A negative amount that rounds to nothing is no discount: "0,00", never "-0,00".
+    return takingsMoneyText(roundedToCents(amount));
+}
+
 TakingsAmount averageTicket(TakingsAmount takings, qint64 orders)
 {
     if (orders <= 0)
@@ -448,8 +462,14 @@ public:
         TakingsOrder order{name.fileName, trimBlanks(name.table), name.date, name.time, 0, 0};
         for (qsizetype row = 0; row < lines.size(); ++row) {
             const QString &text = lines[row];
-            if (text.isEmpty())
-                continue; // the reader trimmed it: a blank line
+            if (text.isEmpty()) {
+                // The reader trimmed it: a line with nothing in it, which the viewer shows as
+                // an order line without an amount. Listed, so that the order's total is not
+                // taken for whole.
+                addProblem(TakingsProblemKind::BlankLine, name.fileName, row + 1, text,
+                           QStringLiteral("riga vuota: nessun importo da leggere"));
+                continue;
+            }
             const ArchivedOrderLine line = parseArchivedOrderLine(text);
             if (line.amount.status != AmountRead::Read) {
                 addProblem(TakingsProblemKind::UnreadableAmount, name.fileName, row + 1, text,
@@ -590,9 +610,7 @@ TakingsSummary summariseTakings(const QString &programFolder, const TakingsPerio
                                 const TakingsReadControl &control)
 {
     TakingsTally tally(programFolder, period);
-    for (const QString &name : files.otherNames)
-        tally.addProblem(TakingsProblemKind::NotArchiveName, name, 0, {},
-                         QStringLiteral("il nome non porta tavolo, data e ora di una comanda: il file non è letto"));
+    tally.summary().unrecognisedFiles = files.otherNames;
     const QDir folder(programFolder);
     const qsizetype total = files.orders.size();
     for (qsizetype i = 0; i < total; ++i) {
@@ -650,6 +668,12 @@ QString unreadableOrdersText(qsizetype files)
                       : QStringLiteral("%1 comande con righe non leggibili").arg(files);
 }
 
+QString unrecognisedFilesText(qsizetype files)
+{
+    return files == 1 ? QStringLiteral("1 file non riconosciuto come comanda")
+                      : QStringLiteral("%1 file non riconosciuti come comande").arg(files);
+}
+
 QString quantityNoticesText(qsizetype lines)
 {
     return lines == 1 ? QStringLiteral("1 riga con quantità non numerica: conta nell'incasso ma non nelle quantità")
@@ -659,13 +683,24 @@ QString quantityNoticesText(qsizetype lines)
 
 // ---- Export and print -------------------------------------------------------------------
 
+namespace {
+
+// The amounts of the CSV are the stored ones, to the ten-thousandth; the screen and the
+// printout round to the cent. The heading says which the file holds.
+const QString &exactAmountHeading()
+{
+    static const QString heading = QStringLiteral("importo (esatto, fino a 4 decimali)");
+    return heading;
+}
+
+} // namespace
+
 QByteArray takingsLinesCsv(const TakingsSummary &summary)
 {
     QList<QStringList> rows;
     rows.reserve(summary.lines.size() + 1);
     rows.append({QStringLiteral("data"), QStringLiteral("ora"), QStringLiteral("tavolo"), QStringLiteral("quantità"),
-                 QStringLiteral("piatto"), QStringLiteral("importo"), QStringLiteral("portata"),
-                 QStringLiteral("file")});
+                 QStringLiteral("piatto"), exactAmountHeading(), QStringLiteral("portata"), QStringLiteral("file")});
     for (const TakingsLine &line : summary.lines) {
         const TakingsOrder &order = summary.orders[line.order];
         const DishTakings &dish = summary.dishes[line.dish];
@@ -681,8 +716,8 @@ QByteArray takingsDishesCsv(const TakingsSummary &summary)
 {
     QList<QStringList> rows;
     rows.reserve(summary.dishes.size() + 1);
-    rows.append({QStringLiteral("piatto"), QStringLiteral("portata"), QStringLiteral("quantità"),
-                 QStringLiteral("importo"), QStringLiteral("quota %")});
+    rows.append({QStringLiteral("piatto"), QStringLiteral("portata"), QStringLiteral("quantità"), exactAmountHeading(),
+                 QStringLiteral("quota %")});
     for (const DishTakings &dish : summary.dishes)
         rows.append({csvTextField(dish.name), csvTextField(dish.category), QString::number(dish.quantity),
                      takingsMoneyText(dish.amount), takingsShareText(dish.amount, summary.takings)});
@@ -717,24 +752,10 @@ QString takingsPrintTitle(const TakingsPeriod &period)
 
 namespace {
 
-// Printed columns: a name cut or filled to its width, figures aligned on the right.
-constexpr qsizetype kPrintNameWidth = 50;
-constexpr qsizetype kPrintCountWidth = 10;
-constexpr qsizetype kPrintAmountWidth = 16;
-constexpr qsizetype kPrintShareWidth = 9;
-
-QString right(const QString &text, qsizetype width)
+QString rightAligned(const QString &text, qsizetype width)
 {
     const qsizetype length = characterCount(text);
     return length >= width ? text : QString(width - length, u' ') + text;
-}
-
-QString row(QStringView name, const QString &count, const QString &amount, const QString &share = {})
-{
-    QString line = FitField(name, kPrintNameWidth) + right(count, kPrintCountWidth) + right(amount, kPrintAmountWidth);
-    if (!share.isEmpty())
-        line += right(share, kPrintShareWidth);
-    return line;
 }
 
 QString shareColumn(TakingsAmount part, TakingsAmount whole)
@@ -743,16 +764,66 @@ QString shareColumn(TakingsAmount part, TakingsAmount whole)
     return share.isEmpty() ? QString() : share + QStringLiteral(" %");
 }
 
+// A printed table: the first column a name, the others figures aligned on the right, each
+// figure column as wide as its widest text and the gap before it; the name takes the rest
+// of the line, so the table spans the page.
+class PrintedTable
+{
+public:
+    explicit PrintedTable(QStringList headings) : m_headings(std::move(headings)) {}
+
+    void addRow(QStringList cells) { m_rows.append(std::move(cells)); }
+
+    void appendTo(TakingsPrintout &printout) const
+    {
+        constexpr qsizetype kGap = 3;
+        QList<qsizetype> widths(m_headings.size(), 0);
+        const auto measure = [&widths](const QStringList &cells) {
+            for (qsizetype c = 1; c < cells.size(); ++c)
+                widths[c] = std::max(widths[c], characterCount(cells[c]));
+        };
+        measure(m_headings);
+        for (const QStringList &row : m_rows)
+            measure(row);
+        qsizetype figures = 0;
+        for (qsizetype c = 1; c < widths.size(); ++c)
+            figures += widths[c] + kGap;
+        const qsizetype nameWidth = std::max<qsizetype>(kTakingsPrintWidth - figures, 20);
+        const auto line = [&](const QStringList &cells) {
+            QString text = FitField(cells.value(0), nameWidth);
+            for (qsizetype c = 1; c < widths.size(); ++c)
+                text += rightAligned(cells.value(c), widths[c] + kGap);
+            // A table whose last column is empty in a row (no share) ends with blanks: none.
+            while (text.endsWith(u' '))
+                text.chop(1);
+            return text;
+        };
+        TakingsPrintTable table;
+        table.headingLine = printout.lines.size();
+        printout.lines.append(line(m_headings));
+        for (const QStringList &row : m_rows)
+            printout.lines.append(line(row));
+        table.lastLine = printout.lines.size() - 1;
+        printout.tables.append(table);
+    }
+
+private:
+    QStringList m_headings;
+    QList<QStringList> m_rows;
+};
+
 } // namespace
 
-QStringList takingsPrintLines(const TakingsSummary &summary)
+TakingsPrintout takingsPrintout(const TakingsSummary &summary)
 {
     const QString euro = QStringLiteral("\u20AC ");
     const auto figure = [](QStringView label, const QString &value) { return FitField(label, 20) + value; };
-    QStringList lines{kTakingsFiscalNote.toString(), QString()};
-    lines.append(figure(u"Incasso", euro + takingsMoneyText(summary.takings)));
+    TakingsPrintout printout;
+    QStringList &lines = printout.lines;
+    lines = QStringList{kTakingsFiscalNote.toString(), QString()};
+    lines.append(figure(u"Incasso", euro + takingsCentsText(summary.takings)));
     lines.append(figure(u"Comande", QString::number(summary.orderCount())));
-    lines.append(figure(u"Scontrino medio", euro + takingsMoneyText(summary.average())));
+    lines.append(figure(u"Scontrino medio", euro + takingsCentsText(summary.average())));
     lines.append(figure(u"Tavoli serviti", QString::number(summary.tableCount())));
     if (!summary.problems.isEmpty())
         lines.append(QStringLiteral("Attenzione: ") + unreadableOrdersText(summary.problemFileCount()));
@@ -765,28 +836,44 @@ QStringList takingsPrintLines(const TakingsSummary &summary)
     }
     if (!summary.quantityNotices.isEmpty())
         lines.append(QStringLiteral("Attenzione: ") + quantityNoticesText(summary.quantityNotices.size()));
+    if (!summary.unrecognisedFiles.isEmpty()) {
+        lines.append(QStringLiteral("Attenzione: ") + unrecognisedFilesText(summary.unrecognisedFiles.size())
+                     + QStringLiteral(", non letti"));
+        for (const QString &name : summary.unrecognisedFiles)
+            lines.append(QStringLiteral("  ") + name);
+    }
 
     lines.append(QString());
     lines.append(QStringLiteral("PER PORTATA"));
     lines.append(kTakingsCategoriesNote.toString());
-    lines.append(row(u"Portata", QStringLiteral("Quantità"), QStringLiteral("Importo"), QStringLiteral("Quota")));
+    PrintedTable categories(
+        {QStringLiteral("Portata"), QStringLiteral("Quantità"), QStringLiteral("Importo"), QStringLiteral("Quota")});
     for (const CategoryTakings &category : summary.categories)
-        lines.append(row(category.category, QString::number(category.quantity), takingsMoneyText(category.amount),
-                         shareColumn(category.amount, summary.takings)));
+        categories.addRow({category.category, QString::number(category.quantity), takingsCentsText(category.amount),
+                           shareColumn(category.amount, summary.takings)});
+    categories.appendTo(printout);
 
     lines.append(QString());
     lines.append(QStringLiteral("PIATTI PIÙ VENDUTI"));
-    lines.append(row(u"Piatto", QStringLiteral("Quantità"), QStringLiteral("Importo"), QStringLiteral("Quota")));
+    PrintedTable dishes(
+        {QStringLiteral("Piatto"), QStringLiteral("Quantità"), QStringLiteral("Importo"), QStringLiteral("Quota")});
     for (const DishTakings &dish : summary.dishes)
-        lines.append(row(dish.name, QString::number(dish.quantity), takingsMoneyText(dish.amount),
-                         shareColumn(dish.amount, summary.takings)));
+        dishes.addRow({dish.name, QString::number(dish.quantity), takingsCentsText(dish.amount),
+                       shareColumn(dish.amount, summary.takings)});
+    dishes.appendTo(printout);
 
     lines.append(QString());
     lines.append(QStringLiteral("PER TAVOLO"));
-    lines.append(row(u"Tavolo", QStringLiteral("Comande"), QStringLiteral("Importo")));
+    PrintedTable tables({QStringLiteral("Tavolo"), QStringLiteral("Comande"), QStringLiteral("Importo")});
     for (const TableTakings &table : summary.tables)
-        lines.append(row(table.table, QString::number(table.fileNames.size()), takingsMoneyText(table.amount)));
-    return lines;
+        tables.addRow({table.table, QString::number(table.fileNames.size()), takingsCentsText(table.amount)});
+    tables.appendTo(printout);
+    return printout;
+}
+
+QStringList takingsPrintLines(const TakingsSummary &summary)
+{
+    return takingsPrintout(summary).lines;
 }
 
 } // namespace brisella

@@ -58,8 +58,14 @@ struct TakingsAmountRead
 TakingsAmountRead readTakingsAmount(QStringView text);
 
 // Money text as everywhere in the program: decimal comma, no thousands separator, two to
-// four decimals, a minus sign for a negative amount.
+// four decimals, a minus sign for a negative amount. The exact amount, as the CSV keeps it.
 QString takingsMoneyText(TakingsAmount amount);
+
+// The amount in euros and cents, as screens and printouts show a figure: rounded to the cent
+// half away from zero from the exact amount (10,005 gives 10,01, -10,005 gives -10,01), so a
+// sum is rounded once and never built from rounded parts.
+TakingsAmount roundedToCents(TakingsAmount amount);
+QString takingsCentsText(TakingsAmount amount);
 
 // takings / orders rounded to the cent, half away from zero: the exact quotient is compared
 // with the half cent in integers, so 10,005 gives 10,01 and -10,005 gives -10,01. 0 when
@@ -141,8 +147,10 @@ struct PeriodFiles
 {
     // The orders whose name carries a day of the period, oldest first (date, time, name).
     QList<ArchiveNameParts> orders;
-    // ".eur" names that carry no order date: they belong to no period, and are named in
-    // every summary so that no file of the archive is left out unseen.
+    // ".eur" names that carry no order date ("copia vecchia.eur", a day that does not
+    // exist): files the archive does not recognise as orders. They belong to no period, and
+    // are named in every summary apart from the orders, so that no file of the archive is
+    // left out unseen.
     QStringList otherNames;
 };
 
@@ -181,12 +189,12 @@ private:
 // ---- The summary ------------------------------------------------------------------------
 
 enum class TakingsProblemKind {
-    NotArchiveName,   // a ".eur" file whose name carries no order date: not opened
     UnreadableFile,   // permissions, an I/O error, a link out of the folder, not a plain file
     FileTooBig,       // beyond the data files' size limit: not read
     CutAtNul,         // a NUL ended the text: the lines after it were not read
     EmptyFile,        // no line at all: no order was saved in it
     UnreadableAmount, // a line whose amount cannot be read: not counted, neither as 0
+    BlankLine,        // an empty line among the order's lines: nothing in it to count
 };
 
 // What the summary could not count. lineNumber is 1-based, 0 for the whole file.
@@ -279,8 +287,12 @@ struct TakingsSummary
     QList<TableTakings> tables;        // by name, in the list ordering
     QList<TakingsBar> bars;            // every hour 0-23, or every day of the period
 
+    // The orders of the period that could not be counted whole; never a file that is not
+    // an order (see unrecognisedFiles).
     QList<TakingsProblem> problems;
     QList<QuantityNotice> quantityNotices;
+    // ".eur" files whose names are not an order's (PeriodFiles::otherNames): not opened.
+    QStringList unrecognisedFiles;
     QStringList unreadablePriceLists;
 
     // How many files the problems name (each once), for the warning strip.
@@ -306,6 +318,10 @@ TakingsSummary summariseTakings(const QString &programFolder, const TakingsPerio
 
 // "N comande con righe non leggibili" ("1 comanda ..."), for the warning strip.
 QString unreadableOrdersText(qsizetype files);
+// "N file non riconosciuti come comande" ("1 file non riconosciuto come comanda").
+QString unrecognisedFilesText(qsizetype files);
+// What the list of problems says of such a file.
+inline constexpr QStringView kUnrecognisedFileReason = QStringView(u"file non riconosciuto come comanda: non è letto");
 // "N righe con quantità non numerica: contano nell'incasso ma non nelle quantità".
 QString quantityNoticesText(qsizetype lines);
 
@@ -313,11 +329,12 @@ QString quantityNoticesText(qsizetype lines);
 
 // One row per counted order line (not the notes; the lines whose amount cannot be read are
 // in the summary's problems, not here), after a header row:
-// data;ora;tavolo;quantità;piatto;importo;portata;file. Dates dd/mm/yyyy, times hh:mm:ss,
-// amounts in money text; the text fields (table, dish, category, a quantity that is not a
+// data;ora;tavolo;quantità;piatto;importo (esatto, fino a 4 decimali);portata;file. Dates
+// dd/mm/yyyy, times hh:mm:ss, amounts exact in money text, unlike the rounded figures of the
+// screen and the printout, which the header says; the text fields (table, dish, category, a quantity that is not a
 // number) through csvTextField, so that no name runs as a formula; see CsvText.h for the bytes.
 QByteArray takingsLinesCsv(const TakingsSummary &summary);
-// The per-dish table: piatto;portata;quantità;importo;quota %.
+// The per-dish table: piatto;portata;quantità;importo (esatto, fino a 4 decimali);quota %.
 QByteArray takingsDishesCsv(const TakingsSummary &summary);
 
 // "Incassi_<from>_<to>.csv" and "Incassi_piatti_<from>_<to>.csv", dates yyyy-mm-dd: no
@@ -328,9 +345,27 @@ QString dishesCsvFileName(const TakingsPeriod &period);
 // "Riepilogo incassi dal dd/mm/yyyy al dd/mm/yyyy"
 QString takingsPrintTitle(const TakingsPeriod &period);
 // The body of the printout as fixed-width lines: the note, the figures, the warnings (each
-// file and reason), and the tables per course, per dish and per table. No line is longer
-// than kTakingsPrintWidth characters, what the report's fixed-pitch body holds on A4.
+// file and reason), the files that are not orders, and the tables per course, per dish and
+// per table, across the width of the page: the names take what the figures leave, and each
+// figure column is as wide as its widest figure. No line is longer than kTakingsPrintWidth
+// characters, what the report's fixed-pitch body holds on A4. Figures in euros and cents.
 inline constexpr qsizetype kTakingsPrintWidth = 160;
+
+// A table of the printout: its line of column headings, and its last row. A page that
+// continues the table repeats the headings.
+struct TakingsPrintTable
+{
+    qsizetype headingLine = 0;
+    qsizetype lastLine = 0;
+};
+
+struct TakingsPrintout
+{
+    QStringList lines;
+    QList<TakingsPrintTable> tables;
+};
+
+TakingsPrintout takingsPrintout(const TakingsSummary &summary);
 QStringList takingsPrintLines(const TakingsSummary &summary);
 
 } // namespace brisella

@@ -64,12 +64,13 @@ QString printFileName(QStringView title, const QString &fallback)
 }
 
 PrintOutcome PrintSummaryReport(ReportPrinter &printer, ReportTemplate reportTemplate, const QString &title,
-                                const QStringList &lines)
+                                const QStringList &lines, const QList<SummaryReportTable> &tables)
 {
     SummaryReport report;
     report.documentName = reportName(reportTemplate);
     report.title = title;
     report.lines = lines;
+    report.tables = tables;
     report.printDate = QDate::currentDate();
     report.fileName = printFileName(title, report.documentName);
     return printer.print(report);

@@ -34,8 +34,9 @@ QString printFileName(QStringView title, const QString &fallback);
 
 // Fills the report with the title and the lines, dated today, and hands it to the printer.
 // Title and lines are printed exactly as given.
+// Tables among the lines repeat their headings on every page they go on to.
 PrintOutcome PrintSummaryReport(ReportPrinter &printer, ReportTemplate reportTemplate, const QString &title,
-                                const QStringList &lines);
+                                const QStringList &lines, const QList<SummaryReportTable> &tables = {});
 
 // The list prints: at once, without a question, an empty list too (title, empty body, footer).
 PrintOutcome printTableList(ReportPrinter &printer, const QStringList &lines);

@@ -1,10 +1,19 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace brisella {
+
+// A table among the lines: its line of column headings and its last row. A page that goes
+// on with the table's rows starts with its headings again.
+struct SummaryReportTable
+{
+    qsizetype headingLine = 0;
+    qsizetype lastLine = 0;
+};
 
 // What one printout carries. Every printout has the same page; only these differ.
 struct SummaryReport
@@ -22,6 +31,8 @@ struct SummaryReport
     // so that PDFs of different orders and lists do not overwrite each other; safe as a file
     // name. Empty: the document name is proposed.
     QString fileName{};
+    // The tables among the lines, in order; none for a plain list of lines.
+    QList<SummaryReportTable> tables{};
 };
 
 } // namespace brisella

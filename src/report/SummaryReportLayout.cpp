@@ -16,8 +16,19 @@ qsizetype linesThatFit(double room)
     return room <= 0 ? 0 : static_cast<qsizetype>(std::floor((room + kTolerance) / kBodyLineHeight));
 }
 
+// The heading line of the table whose rows go on at line, or -1.
+qsizetype headingBefore(const QList<SummaryReportTable> &tables, qsizetype line)
+{
+    for (const SummaryReportTable &table : tables) {
+        if (line > table.headingLine && line <= table.lastLine)
+            return table.headingLine;
+    }
+    return -1;
+}
+
 // The pages of the report on pages of pageHeight, without page numbers.
-QList<SummaryReportPage> layOutPages(qsizetype lineCount, double bandHeight, double pageHeight)
+QList<SummaryReportPage> layOutPages(qsizetype lineCount, double bandHeight, double pageHeight,
+                                     const QList<SummaryReportTable> &tables)
 {
     QList<SummaryReportPage> pages;
     SummaryReportPage page;
@@ -32,9 +43,14 @@ QList<SummaryReportPage> layOutPages(qsizetype lineCount, double bandHeight, dou
         // The band splits between lines; the padding after the last line does not carry over.
         qsizetype placed = 0;
         for (;;) {
+            if (placed > 0) {
+                page.repeatedHeading = headingBefore(tables, placed);
+                if (page.repeatedHeading >= 0)
+                    y += kBodyLineHeight;
+            }
             qsizetype fit = linesThatFit(pageHeight - y);
             // A page too short for a single line still takes one, so that the layout ends.
-            if (fit == 0 && y <= 0)
+            if (fit == 0 && (y <= 0 || page.repeatedHeading >= 0))
                 fit = 1;
             const qsizetype take = std::min(fit, lineCount - placed);
             page.firstLine = placed;
@@ -59,13 +75,14 @@ QList<SummaryReportPage> layOutPages(qsizetype lineCount, double bandHeight, dou
             page.lineCount -= carried;
             next.firstLine = page.firstLine + page.lineCount;
             next.lineCount = carried;
+            next.repeatedHeading = headingBefore(tables, next.firstLine);
         } else {
             next.firstLine = lineCount;
         }
         pages.append(page);
         page = next;
-        y = std::min(static_cast<double>(page.lineCount) * kBodyLineHeight
-                         + (page.lineCount > 0 ? kBodyBandPadding : 0.0),
+        const qsizetype printed = page.lineCount + (page.repeatedHeading >= 0 ? 1 : 0);
+        y = std::min(static_cast<double>(printed) * kBodyLineHeight + (printed > 0 ? kBodyBandPadding : 0.0),
                      pageHeight);
     }
     page.hasFooter = true;
@@ -76,19 +93,19 @@ QList<SummaryReportPage> layOutPages(qsizetype lineCount, double bandHeight, dou
 
 } // namespace
 
-SummaryReportLayout layoutSummaryReport(qsizetype lineCount, double pageHeight)
+SummaryReportLayout layoutSummaryReport(qsizetype lineCount, double pageHeight, const QList<SummaryReportTable> &tables)
 {
     SummaryReportLayout layout;
     lineCount = std::max<qsizetype>(lineCount, 0);
     layout.bodyHeight = static_cast<double>(lineCount) * kBodyLineHeight;
     layout.bandHeight = layout.bodyHeight + kBodyBandPadding;
-    layout.pages = layOutPages(lineCount, layout.bandHeight, pageHeight);
+    layout.pages = layOutPages(lineCount, layout.bandHeight, pageHeight, tables);
     // Numbers take room from every page, which can only add pages: a report of one page
     // stays as it is.
     if (layout.pages.size() > 1) {
         layout.numbered = true;
         layout.pageNumberTop = std::max(pageHeight - kPageNumberBandHeight, 0.0);
-        layout.pages = layOutPages(lineCount, layout.bandHeight, layout.pageNumberTop);
+        layout.pages = layOutPages(lineCount, layout.bandHeight, layout.pageNumberTop, tables);
     }
     return layout;
 }

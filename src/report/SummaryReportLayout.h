@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/SummaryReport.h"
+
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -49,8 +51,11 @@ struct SummaryReportPage
     qsizetype firstLine = 0; // index of the first body line on this page
     qsizetype lineCount = 0; // body lines on this page, from firstLine
     double bodyTop = 0;      // where this page's first body line starts
-    bool hasFooter = false;  // the closing bar stands on this page
-    double footerTop = 0;    // where the closing bar's band starts
+    // The headings of the table this page goes on with, printed at bodyTop before the page's
+    // own lines (which then start one line lower); -1 when the page does not continue one.
+    qsizetype repeatedHeading = -1;
+    bool hasFooter = false; // the closing bar stands on this page
+    double footerTop = 0;   // where the closing bar's band starts
 };
 
 struct SummaryReportLayout
@@ -70,7 +75,10 @@ struct SummaryReportLayout
 // room left for it, the last kLinesKeptWithFooter lines go with it onto a new page, so that no
 // page holds the closing bar alone (unless the page is too short to hold more). A report that
 // takes more than one page is laid out again with the page-number strip kept free on each.
-SummaryReportLayout layoutSummaryReport(qsizetype lineCount, double pageHeight = kReportContentHeight);
+// A page that goes on with the rows of one of tables takes its heading line first, in the room
+// of one line.
+SummaryReportLayout layoutSummaryReport(qsizetype lineCount, double pageHeight = kReportContentHeight,
+                                        const QList<SummaryReportTable> &tables = {});
 
 // "Pagina <number> di <count>".
 QString pageNumberText(qsizetype number, qsizetype count);

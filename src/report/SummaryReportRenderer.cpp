@@ -121,7 +121,7 @@ bool renderSummaryReport(QPagedPaintDevice &device, const SummaryReport &report)
 {
     const DeviceScale scale(device);
     const double pageHeight = device.pageLayout().paintRect(QPageLayout::Millimeter).height() * kReportUnitsPerMm;
-    const SummaryReportLayout layout = layoutSummaryReport(report.lines.size(), pageHeight);
+    const SummaryReportLayout layout = layoutSummaryReport(report.lines.size(), pageHeight, report.tables);
 
     QPainter painter;
     if (!painter.begin(&device))
@@ -154,11 +154,15 @@ bool renderSummaryReport(QPagedPaintDevice &device, const SummaryReport &report)
         painter.setClipRect(bodyClip);
         painter.setFont(bodyFont);
         painter.setPen(Qt::black);
-        for (qsizetype i = 0; i < page.lineCount; ++i) {
-            const double top = scale(page.bodyTop + static_cast<double>(i) * kBodyLineHeight);
-            const QString &line = report.lines.at(page.firstLine + i);
+        const auto drawLine = [&](qsizetype row, const QString &line) {
+            const double top = scale(page.bodyTop + static_cast<double>(row) * kBodyLineHeight);
             painter.drawText(QPointF(textLeft, top + baselineOffset), fitToWidth(line, bodyMetrics, textWidth));
-        }
+        };
+        const qsizetype first = page.repeatedHeading >= 0 ? 1 : 0;
+        if (first > 0)
+            drawLine(0, report.lines.at(page.repeatedHeading));
+        for (qsizetype i = 0; i < page.lineCount; ++i)
+            drawLine(first + i, report.lines.at(page.firstLine + i));
         painter.restore();
 
         if (page.hasFooter)

@@ -257,10 +257,13 @@ void TestArchiveSearch::texts_data()
     QTest::newRow("shown") << shownOrdersText(12, 30'000) << u"Mostrate 12 comande su 30000."_s;
     QTest::newRow("one shown") << shownOrdersText(1, 30'000) << u"Mostrata 1 comanda su 30000."_s;
     QTest::newRow("none shown") << shownOrdersText(0, 7) << u"Mostrate 0 comande su 7."_s;
-    QTest::newRow("found by dish") << shownOrdersText(3, 30'000, ShownOrdersBy::Dishes)
-                                   << u"Mostrate 3 comande su 30000, trovate per piatto."_s;
-    QTest::newRow("one found by dish") << shownOrdersText(1, 4, ShownOrdersBy::Dishes)
-                                       << u"Mostrata 1 comanda su 4, trovata per piatto."_s;
+    // A word is looked for in tables and dishes alike: the line counts each kind of match.
+    QTest::newRow("found by table and by dish")
+        << shownMatchesText(1, 22, 30'000) << u"Mostrate 23 comande su 30000: 1 per tavolo, 22 per piatto."_s;
+    QTest::newRow("one found by dish") << shownMatchesText(0, 1, 4)
+                                       << u"Mostrata 1 comanda su 4: 0 per tavolo, 1 per piatto."_s;
+    QTest::newRow("none found") << shownMatchesText(0, 0, 4)
+                                << u"Mostrate 0 comande su 4: 0 per tavolo, 0 per piatto."_s;
     QTest::newRow("item with its mark")
         << dishMatchItemText(DishMatch{u"Comanda al tavolo 1 del giorno 14.12.2026 alle ore 21.00.00.eur"_s,
                                        u"Bistecca alla Fiorentina"_s})

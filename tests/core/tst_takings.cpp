@@ -80,6 +80,8 @@ private Q_SLOTS:
     void csvFormulasStayText();
     void csvIsWrittenAtomically();
     void printout();
+    void centsAndColumns_data();
+    void centsAndColumns();
     void cancellingStopsTheReading();
     void exampleFortnight();
 };
@@ -344,8 +346,11 @@ void TestTakings::periodSelection()
     for (const ArchiveNameParts &order : files.orders)
         names.append(order.fileName);
     QCOMPARE(names, expected);
-    // A name without an order date belongs to no period and is named in every one.
-    QCOMPARE(files.otherNames, QStringList{u"Comanda al tavolo 12 copia.eur"_s});
+    // A name without an order date belongs to no period and is named in every one, as is a
+    // name whose day does not exist.
+    QCOMPARE(files.otherNames, (QStringList{u"Comanda al tavolo 12 copia.eur"_s,
+                                            u"Comanda al tavolo 3 del giorno 31.02.2026 alle ore 20.00.00.eur"_s,
+                                            u"copia vecchia.eur"_s}));
 }
 
 void TestTakings::latestDayWithOrders()
@@ -510,15 +515,30 @@ void TestTakings::problemsOfTheFixture()
     QStringList problems;
     for (const TakingsProblem &problem : summary.problems)
         problems.append(problem.fileName + u'|' + QString::number(problem.lineNumber) + u'|' + problem.reason);
+    // A blank line among an order's lines is listed as the unreadable lines are; the rest of
+    // its order counts.
     QCOMPARE(
         problems,
         (QStringList{
-            u"Comanda al tavolo 12 copia.eur|0|il nome non porta tavolo, data e ora di una comanda: il file non è letto"_s,
+            u"Comanda al tavolo sala 2 del giorno 01.12.2026 alle ore 13.05.40.eur|3|riga vuota: nessun importo da leggere"_s,
             u"Comanda al tavolo Sala 2 del giorno 01.12.2026 alle ore 20.45.10.eur|2|importo non leggibile"_s,
         }));
+    QCOMPARE(static_cast<int>(summary.problems[0].kind), static_cast<int>(TakingsProblemKind::BlankLine));
     QCOMPARE(summary.problems[1].lineText, trimBlanks(buildOrderLine(u"1", u"Diavola", u"7,5O")));
     QCOMPARE(summary.problemFileCount(), 2);
     QCOMPARE(unreadableOrdersText(summary.problemFileCount()), u"2 comande con righe non leggibili"_s);
+
+    // Files that are not orders are listed apart, in every period, and are no damaged order.
+    const QStringList notOrders{u"Comanda al tavolo 12 copia.eur"_s,
+                                u"Comanda al tavolo 3 del giorno 31.02.2026 alle ore 20.00.00.eur"_s,
+                                u"copia vecchia.eur"_s};
+    QCOMPARE(summary.unrecognisedFiles, notOrders);
+    QCOMPARE(unrecognisedFilesText(3), u"3 file non riconosciuti come comande"_s);
+    QCOMPARE(unrecognisedFilesText(1), u"1 file non riconosciuto come comanda"_s);
+    const TakingsSummary quiet = fixtureSummary(day(2, 12, 2026), day(2, 12, 2026));
+    QVERIFY(quiet.problems.isEmpty());
+    QCOMPARE(quiet.problemFileCount(), 0);
+    QCOMPARE(quiet.unrecognisedFiles, notOrders);
 
     QCOMPARE(summary.quantityNotices.size(), 1);
     QCOMPARE(summary.quantityNotices[0].fileName,
@@ -623,12 +643,15 @@ void TestTakings::csvBytes()
     const TakingsSummary dec2 = fixtureSummary(day(2, 12, 2026), day(2, 12, 2026));
     // UTF-8 with its byte-order mark, the header, one row per counted line (the note is not
     // one), CR LF after every row.
-    QCOMPARE(takingsLinesCsv(dec2), QByteArray("\xEF\xBB\xBF"
-                                               "data;ora;tavolo;quantit\xC3\xA0;piatto;importo;portata;file\r\n"
-                                               "02/12/2026;19:59:59;5;1;Acqua minerale;1,50;Bevande;"
-                                               "Comanda al tavolo 5 del giorno 02.12.2026 alle ore 19.59.59.eur\r\n"));
+    QCOMPARE(takingsLinesCsv(dec2),
+             QByteArray("\xEF\xBB\xBF"
+                        "data;ora;tavolo;quantit\xC3\xA0;piatto;importo (esatto, fino a 4 decimali);"
+                        "portata;file\r\n"
+                        "02/12/2026;19:59:59;5;1;Acqua minerale;1,50;Bevande;"
+                        "Comanda al tavolo 5 del giorno 02.12.2026 alle ore 19.59.59.eur\r\n"));
     QCOMPARE(takingsDishesCsv(dec2), QByteArray("\xEF\xBB\xBF"
-                                                "piatto;portata;quantit\xC3\xA0;importo;quota %\r\n"
+                                                "piatto;portata;quantit\xC3\xA0;importo (esatto, fino a 4 "
+                                                "decimali);quota %\r\n"
                                                 "Acqua minerale;Bevande;1;1,50;100,0\r\n"));
 
     // A quantity in words is written as it stands; a discount keeps its sign.
@@ -703,30 +726,95 @@ void TestTakings::printout()
 {
     const TakingsPeriod period{day(30, 11, 2026), day(2, 12, 2026)};
     QCOMPARE(takingsPrintTitle(period), u"Riepilogo incassi dal 30/11/2026 al 02/12/2026"_s);
-    const QStringList lines = takingsPrintLines(summariseTakings(kFixture, period));
-    QCOMPARE(lines.first(), kTakingsFiscalNote.toString());
+    const TakingsPrintout printout = takingsPrintout(summariseTakings(kFixture, period));
+    const QStringList &lines = printout.lines;
+    QCOMPARE(lines, takingsPrintLines(summariseTakings(kFixture, period)));
     QCOMPARE(lines.first(),
              u"Riepilogo gestionale: non sostituisce la chiusura fiscale giornaliera del registratore di cassa."_s);
-    const auto column = [](QStringView text, qsizetype width) { return text.toString().rightJustified(width); };
+    // Figures in euros and cents, rounded from the exact sum (65,0001).
     const QStringList expected{
-        u"Incasso             € 65,0001"_s,
+        u"Incasso             € 65,00"_s,
         u"Comande             5"_s,
         u"Scontrino medio     € 13,00"_s,
         u"Tavoli serviti      3"_s,
         u"Attenzione: 2 comande con righe non leggibili"_s,
+        u"  Comanda al tavolo Sala 2 del giorno 01.12.2026 alle ore 20.45.10.eur"_s,
+        u"    riga 2: importo non leggibile"_s,
+        u"    riga 3: riga vuota: nessun importo da leggere"_s,
         u"Attenzione: 1 riga con quantità non numerica: conta nell'incasso ma non nelle quantità"_s,
-        FitField(u"Pizze", 50) + column(u"5", 10) + column(u"37,50", 16) + column(u"57,7 %", 9),
-        FitField(u"Margherita", 50) + column(u"5", 10) + column(u"30,00", 16) + column(u"46,2 %", 9),
-        FitField(u"Sconto", 50) + column(u"1", 10) + column(u"-2,00", 16) + column(u"-3,1 %", 9),
-        FitField(u"sala 2", 50) + column(u"2", 10) + column(u"34,00", 16),
+        // The files that are not orders, apart from the damaged orders.
+        u"Attenzione: 3 file non riconosciuti come comande, non letti"_s,
+        u"  copia vecchia.eur"_s,
+        u"  Comanda al tavolo 3 del giorno 31.02.2026 alle ore 20.00.00.eur"_s,
     };
     for (const QString &line : expected)
         QVERIFY2(lines.contains(line), qPrintable(line));
-    // Every line fits the printed body's fixed-pitch width.
-    QVERIFY(lines.contains(u"  Comanda al tavolo Sala 2 del giorno 01.12.2026 alle ore 20.45.10.eur"_s));
-    QVERIFY(lines.contains(u"    riga 2: importo non leggibile"_s));
+    QVERIFY(!lines.contains(u"Attenzione: 5 comande con righe non leggibili"_s));
+
+    // The three tables, each across the page's width, their figures in columns.
+    QCOMPARE(printout.tables.size(), 3);
+    const QStringList firstWords{u"Portata"_s, u"Piatto"_s, u"Tavolo"_s};
+    QStringList rows;
+    for (qsizetype t = 0; t < printout.tables.size(); ++t) {
+        const TakingsPrintTable &table = printout.tables[t];
+        const QString &heading = lines[table.headingLine];
+        QVERIFY2(heading.startsWith(firstWords[t]), qPrintable(heading));
+        QCOMPARE(heading.size(), kTakingsPrintWidth);
+        QVERIFY(table.lastLine > table.headingLine);
+        for (qsizetype i = table.headingLine + 1; i <= table.lastLine; ++i)
+            rows.append(lines[i].simplified());
+    }
+    QVERIFY(rows.contains(u"Pizze 5 37,50 57,7 %"_s));
+    QVERIFY(rows.contains(u"Margherita 5 30,00 46,2 %"_s));
+    QVERIFY(rows.contains(u"Sconto 1 -2,00 -3,1 %"_s));
+    QVERIFY(rows.contains(u"Vino della casa 1 0,00 0,0 %"_s));
+    QVERIFY(rows.contains(u"sala 2 2 34,00"_s));
     for (const QString &line : lines)
         QVERIFY2(line.size() <= kTakingsPrintWidth, qPrintable(line));
+}
+
+// Screens and printouts show euros and cents, rounded half away from zero from the exact
+// amount; the widest figure of a printed table keeps its column.
+void TestTakings::centsAndColumns_data()
+{
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<QString>("cents");
+
+    QTest::newRow("exact cents") << qint64(125'000) << u"12,50"_s;
+    QTest::newRow("a ten-thousandth") << qint64(650'001) << u"65,00"_s;
+    QTest::newRow("half a cent up") << qint64(100'050) << u"10,01"_s;
+    QTest::newRow("just under half a cent") << qint64(100'049) << u"10,00"_s;
+    QTest::newRow("a discount, half a cent away from zero") << qint64(-100'050) << u"-10,01"_s;
+    QTest::newRow("a discount rounding to nothing") << qint64(-49) << u"0,00"_s;
+    QTest::newRow("a billion") << qint64(9'999'999'999'999) << u"1000000000,00"_s;
+}
+
+void TestTakings::centsAndColumns()
+{
+    QFETCH(qint64, units);
+    QFETCH(QString, cents);
+    QCOMPARE(takingsCentsText(units), cents);
+
+    // A table with that figure beside small ones: every row as long as its heading, so the
+    // figures stand in their columns whatever their width.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeOrder(
+        dir.path(), u"1"_s, day(3, 12, 2026), QTime(12, 0),
+        {buildOrderLine(u"1", u"Banchetto", takingsMoneyText(units)), buildOrderLine(u"2", u"Caffè", u"2,40")}));
+    const TakingsPrintout printout =
+        takingsPrintout(summariseTakings(dir.path(), TakingsPeriod{day(3, 12, 2026), day(3, 12, 2026)}));
+    // The dishes: the amounts end where their heading ends, the widest one included.
+    const TakingsPrintTable &dishes = printout.tables.at(1);
+    const QString &heading = printout.lines.at(dishes.headingLine);
+    const qsizetype amountEnd = heading.indexOf(u"Importo"_s) + 7;
+    QStringList dishRows = printout.lines.mid(dishes.headingLine + 1, dishes.lastLine - dishes.headingLine);
+    QCOMPARE(dishRows.size(), 2);
+    for (const QString &row : dishRows) {
+        const QString amount = row.startsWith(u"Banchetto"_s) ? cents : u"2,40"_s;
+        QVERIFY2(row.indexOf(u' ' + amount, kTakingsPrintWidth / 2) + 1 + amount.size() == amountEnd,
+                 qPrintable(row + u'\n' + heading));
+    }
 }
 
 void TestTakings::cancellingStopsTheReading()

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void printsPages_data();
     void printsPages();
     void printsShortOrderAsGiven();
+    void repeatsTableHeadings();
     void cutsLongLineWithoutWrapping_data();
     void cutsLongLineWithoutWrapping();
     void failedPdfKeepsPreviousFile_data();
@@ -156,6 +157,63 @@ void TestSummaryReport::printsPages()
             expected.append(u"Pagina %1 di %2"_s.arg(p + 1).arg(pages.size()));
         QCOMPARE(textLines(pages.at(p)), expected);
     }
+}
+
+// A table that goes on over the page's end starts the next page with its column headings;
+// a table that ends before the page does not, and nothing else is repeated.
+void TestSummaryReport::repeatsTableHeadings()
+{
+    QStringList lines{u"Riepilogo"_s, QString(), u"PIATTI"_s, u"Piatto                 Quantità   Importo"_s};
+    const QStringList rows = numberedLines(140);
+    lines.append(rows);
+    lines.append(QString());
+    lines.append(u"Tavolo                 Comande    Importo"_s);
+    lines.append(u"Sala 1                       2      30,00"_s);
+    const QList<SummaryReportTable> tables{{3, 143}, {145, 146}};
+
+    const SummaryReportLayout layout = layoutSummaryReport(lines.size(), kReportContentHeight, tables);
+    QCOMPARE(layout.pages.size(), 3);
+    QCOMPARE(layout.pages[0].repeatedHeading, -1);
+    QCOMPARE(layout.pages[1].repeatedHeading, 3);
+    QCOMPARE(layout.pages[2].repeatedHeading, 3);
+    // The headings take a line's room: one line fewer on a page that repeats them.
+    QCOMPARE(layout.pages[1].lineCount, 53);
+    qsizetype next = 0;
+    for (const SummaryReportPage &page : layout.pages) {
+        QCOMPARE(page.firstLine, next);
+        next += page.lineCount;
+    }
+    QCOMPARE(next, lines.size());
+
+    SummaryReport printed = report(u"Riepilogo incassi"_s, lines);
+    printed.tables = tables;
+    const QString path = m_dir.filePath(u"headings.pdf"_s);
+    PdfReportPrinter printer(path);
+    QCOMPARE(printer.print(printed), PrintOutcome::Printed);
+    const QStringList pages = pdfPages(path);
+    QCOMPARE(pages.size(), 3);
+    const QString heading = lines[3].simplified();
+    QStringList all;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const QStringList text = textLines(pages[p]);
+        if (p > 0)
+            QCOMPARE(text.first(), heading);
+        all.append(text);
+    }
+    QCOMPARE(all.count(heading), 3);
+    QCOMPARE(all.count(lines[145].simplified()), 1);
+    for (const QString &row : simplifiedAll(rows))
+        QCOMPARE(all.count(row), 1);
+
+    // Without tables, the same lines print as before: nothing repeated.
+    SummaryReport plain = report(u"Riepilogo incassi"_s, lines);
+    const QString plainPath = m_dir.filePath(u"plain.pdf"_s);
+    PdfReportPrinter plainPrinter(plainPath);
+    QCOMPARE(plainPrinter.print(plain), PrintOutcome::Printed);
+    QStringList plainText;
+    for (const QString &page : pdfPages(plainPath))
+        plainText.append(textLines(page));
+    QCOMPARE(plainText.count(heading), 1);
 }
 
 void TestSummaryReport::printsShortOrderAsGiven()

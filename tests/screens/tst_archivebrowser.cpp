@@ -125,6 +125,8 @@ private Q_SLOTS:
     void searchingByTableAndDay();
     void searchingByDish_data();
     void searchingByDish();
+    void aWordFindsTablesAndDishesAlike();
+    void typingADay();
     void aDishSearchTellsWhatItCouldNotRead();
     void typingOnDropsTheSearchBefore();
     void keyboardPathFromTheSearchField();
@@ -411,21 +413,19 @@ void TestArchiveBrowser::searchingByTableAndDay_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("line");
     const QDate sixth(2023, 11, 6), seventh(2023, 11, 7);
-    QTest::newRow("digits find every table holding them")
-        << u"12"_s << QDate() << QStringList{kTable12, kTerrazza12} << u"Mostrate 2 comande su 5."_s;
-    QTest::newRow("case") << u"TERRAZZA"_s << QDate() << QStringList{kTerrazza12} << u"Mostrata 1 comanda su 5."_s;
-    QTest::newRow("no accent typed") << u"citta"_s << QDate() << QStringList{kCittaAlta}
-                                     << u"Mostrata 1 comanda su 5."_s;
-    QTest::newRow("accent and capitals typed")
-        << u"CITTÀ A"_s << QDate() << QStringList{kCittaAlta} << u"Mostrata 1 comanda su 5."_s;
+    const QString oneByTable = u"Mostrata 1 comanda su 5: 1 per tavolo, 0 per piatto."_s;
+    QTest::newRow("digits find every table holding them") << u"12"_s << QDate() << QStringList{kTable12, kTerrazza12}
+                                                          << u"Mostrate 2 comande su 5: 2 per tavolo, 0 per piatto."_s;
+    QTest::newRow("case") << u"TERRAZZA"_s << QDate() << QStringList{kTerrazza12} << oneByTable;
+    QTest::newRow("no accent typed") << u"citta"_s << QDate() << QStringList{kCittaAlta} << oneByTable;
+    QTest::newRow("accent and capitals typed") << u"CITTÀ A"_s << QDate() << QStringList{kCittaAlta} << oneByTable;
     QTest::newRow("blanks only filter nothing")
         << u"   "_s << QDate() << QStringList{kCittaAlta, kTable12, kSala2, kTable7, kTerrazza12} << QString();
     QTest::newRow("a day") << QString() << seventh << QStringList{kCittaAlta, kTable12}
                            << u"Mostrate 2 comande su 5."_s;
-    QTest::newRow("a table on a day") << u"12"_s << sixth << QStringList{kTerrazza12} << u"Mostrata 1 comanda su 5."_s;
-    // A table of another day is no dish to look for.
+    QTest::newRow("a table on a day") << u"12"_s << sixth << QStringList{kTerrazza12} << oneByTable;
     QTest::newRow("a table not served that day")
-        << u"sala"_s << seventh << QStringList{} << u"Mostrate 0 comande su 5."_s;
+        << u"sala"_s << seventh << QStringList{} << u"Mostrate 0 comande su 5: 0 per tavolo, 0 per piatto."_s;
     QTest::newRow("the day the field shows already")
         << QString() << QDate(2026, 12, 15) << QStringList{} << u"Mostrate 0 comande su 5."_s;
     QTest::newRow("a day without orders")
@@ -445,8 +445,7 @@ void TestArchiveBrowser::searchingByTableAndDay()
     search(browser, text);
     chooseDay(browser, day);
     QCOMPARE(child<QCheckBox>(browser, u"chkTuttiGiorni"_s)->isChecked(), !day.isValid());
-    QVERIFY(!browser->isSearchingDishes());
-    QCOMPARE(listed(browser), shown);
+    QCOMPARE(found(browser), shown);
     QCOMPARE(shownLine(browser), line);
     QCOMPARE(counterText(browser), counter(5)); // the whole archive still
 
@@ -468,16 +467,16 @@ void TestArchiveBrowser::searchingByDish_data()
     QTest::newRow("in any case, newest first")
         << u"fiorentina"_s << QDate()
         << QStringList{kTable12 + kMark + u"Fiorentina"_s, kTable7 + kMark + u"Bistecca alla FIORENTINA"_s}
-        << u"Mostrate 2 comande su 5, trovate per piatto."_s;
+        << u"Mostrate 2 comande su 5: 0 per tavolo, 2 per piatto."_s;
     QTest::newRow("accent left out") << u"caffe"_s << QDate() << QStringList{kTable7 + kMark + u"Caffè espresso"_s}
-                                     << u"Mostrata 1 comanda su 5, trovata per piatto."_s;
+                                     << u"Mostrata 1 comanda su 5: 0 per tavolo, 1 per piatto."_s;
     QTest::newRow("on a day") << u"capricciosa"_s << QDate(2023, 11, 6)
                               << QStringList{kSala2 + kMark + u"Capricciosa"_s, kTerrazza12 + kMark + u"Capricciosa"_s}
-                              << u"Mostrate 2 comande su 5, trovate per piatto."_s;
+                              << u"Mostrate 2 comande su 5: 0 per tavolo, 2 per piatto."_s;
     QTest::newRow("not on that day") << u"capricciosa"_s << QDate(2023, 11, 7) << QStringList{}
-                                     << u"Mostrate 0 comande su 5, trovate per piatto."_s;
+                                     << u"Mostrate 0 comande su 5: 0 per tavolo, 0 per piatto."_s;
     QTest::newRow("nowhere") << u"carbonara"_s << QDate() << QStringList{}
-                             << u"Mostrate 0 comande su 5, trovate per piatto."_s;
+                             << u"Mostrate 0 comande su 5: 0 per tavolo, 0 per piatto."_s;
 }
 
 void TestArchiveBrowser::searchingByDish()
@@ -513,6 +512,66 @@ void TestArchiveBrowser::searchingByDish()
     QCOMPARE(program.messages.problems(), QString());
 }
 
+void TestArchiveBrowser::aWordFindsTablesAndDishesAlike()
+{
+    // "caffe" names the table Caffè Bar and the espresso of table 7: both are shown, newest
+    // first, the dish marked, and the line counts each kind.
+    Program program;
+    writeSearchArchive(program);
+    const QString caffeBar = u"Comanda al tavolo Caffè Bar del giorno 06.11.2023 alle ore 22.00.00.eur"_s;
+    writeOrder(program, caffeBar, {buildOrderLine(u"1", u"Amaro", u"4,00")});
+    ArchiveBrowserScreen *browser = openArchive(program);
+    search(browser, u"caffe"_s);
+    // The table is shown at once, while the dishes are read.
+    QCOMPARE(listed(browser), QStringList{caffeBar});
+    QCOMPARE(found(browser), (QStringList{caffeBar, kTable7 + kMark + u"Caffè espresso"_s}));
+    QCOMPARE(shownLine(browser), u"Mostrate 2 comande su 6: 1 per tavolo, 1 per piatto."_s);
+
+    // An order found by its table is counted once, whatever its dishes hold.
+    search(browser, u"7"_s);
+    QCOMPARE(found(browser), QStringList{kTable7});
+    QCOMPARE(shownLine(browser), u"Mostrata 1 comanda su 6: 1 per tavolo, 0 per piatto."_s);
+    QCOMPARE(program.messages.problems(), QString());
+}
+
+void TestArchiveBrowser::typingADay()
+{
+    // A day typed into Giorno narrows the list once it is whole: a click on the day selects
+    // it, the digits replace it and go on into the month and the year.
+    Program program;
+    writeSearchArchive(program);
+    ArchiveBrowserScreen *browser = openArchive(program);
+    const QStringList all{kCittaAlta, kTable12, kSala2, kTable7, kTerrazza12};
+    auto *giorno = child<QDateEdit>(browser, u"dtpGiorno"_s);
+    auto *editor = giorno->findChild<QLineEdit *>();
+    QTest::mouseClick(editor, Qt::LeftButton, {},
+                      QPoint(editor->fontMetrics().horizontalAdvance(u"0"_s), editor->height() / 2));
+    QVERIFY(QTest::qWaitFor([editor] { return editor->hasSelectedText(); }));
+    QTest::keyClicks(giorno, u"06112023"_s);
+    QCOMPARE(giorno->date(), QDate(2023, 11, 6));
+    // Not at every digit: the list is the whole archive until the day is chosen.
+    QCOMPARE(listed(browser), all);
+    QTRY_COMPARE(listed(browser), (QStringList{kSala2, kTable7, kTerrazza12}));
+    QVERIFY(!child<QCheckBox>(browser, u"chkTuttiGiorni"_s)->isChecked());
+
+    // Stepping with the arrows: one filter for the day reached, not one for each step.
+    QStringList everShown;
+    connect(files(browser)->model(), &QAbstractItemModel::rowsInserted, browser,
+            [&](const QModelIndex &, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    everShown.append(files(browser)->item(row)->text());
+            });
+    QTest::mouseClick(editor, Qt::LeftButton, {},
+                      QPoint(editor->fontMetrics().horizontalAdvance(u"0"_s), editor->height() / 2));
+    QTest::keyClick(giorno, Qt::Key_Up);
+    QTest::keyClick(giorno, Qt::Key_Up);
+    QTest::keyClick(giorno, Qt::Key_Down);
+    QCOMPARE(giorno->date(), QDate(2023, 11, 7));
+    QTRY_COMPARE(listed(browser), (QStringList{kCittaAlta, kTable12}));
+    QCOMPARE(everShown, (QStringList{kCittaAlta, kTable12}));
+    QCOMPARE(program.messages.problems(), QString());
+}
+
 void TestArchiveBrowser::aDishSearchTellsWhatItCouldNotRead()
 {
     // A link to a file outside the folder is listed but never read: the search says so
@@ -531,7 +590,7 @@ void TestArchiveBrowser::aDishSearchTellsWhatItCouldNotRead()
              (QStringList{kTable12 + kMark + u"Fiorentina"_s, kTable7 + kMark + u"Bistecca alla FIORENTINA"_s}));
     QCOMPARE(child<QLabel>(browser, u"lblRicerca"_s)->text(),
              u"1 comanda non leggibile: esclusa dalla ricerca per piatto."_s);
-    QCOMPARE(shownLine(browser), u"Mostrate 2 comande su 6, trovate per piatto."_s);
+    QCOMPARE(shownLine(browser), u"Mostrate 2 comande su 6: 0 per tavolo, 2 per piatto."_s);
     // Other words, a new start: nothing told of the search before.
     search(browser, u"terrazza"_s);
     QCOMPARE(child<QLabel>(browser, u"lblRicerca"_s)->text(), QString());
@@ -562,9 +621,8 @@ void TestArchiveBrowser::typingOnDropsTheSearchBefore()
     search(browser, u"tagliata"_s);
     QVERIFY(browser->isSearchingDishes());
     search(browser, u"terrazza"_s);
-    QVERIFY(!browser->isSearchingDishes());
+    QCOMPARE(found(browser), QStringList{kTerrazza12});
     QVERIFY(QTest::qWaitFor([&] { return browser->findChildren<QThread *>().isEmpty(); }));
-    QCOMPARE(listed(browser), QStringList{kTerrazza12});
     QCOMPARE(everShown.filter(u"Tagliata"_s), QStringList());
     QCOMPARE(program.messages.problems(), QString());
 }
@@ -580,6 +638,7 @@ void TestArchiveBrowser::keyboardPathFromTheSearchField()
 
     // Enter with two orders shown opens none.
     search(browser, u"12"_s);
+    QCOMPARE(found(browser).size(), 2);
     onNextModal([](QWidget *) { QFAIL("Enter opened an order among two"); });
     QTest::keyClick(field, Qt::Key_Return);
     QCoreApplication::processEvents();
@@ -615,10 +674,10 @@ void TestArchiveBrowser::deletingFromAFilteredList_data()
     QTest::addColumn<QStringList>("shownAfter");
     QTest::addColumn<QString>("lineAfter");
     QTest::newRow("found by table") << u"12"_s << kTerrazza12 << kTerrazza12 << QStringList{kTable12}
-                                    << u"Mostrata 1 comanda su 4."_s;
+                                    << u"Mostrata 1 comanda su 4: 1 per tavolo, 0 per piatto."_s;
     QTest::newRow("found by dish") << u"fiorentina"_s << kTable7 + kMark + u"Bistecca alla FIORENTINA"_s << kTable7
                                    << QStringList{kTable12 + kMark + u"Fiorentina"_s}
-                                   << u"Mostrata 1 comanda su 4, trovata per piatto."_s;
+                                   << u"Mostrata 1 comanda su 4: 0 per tavolo, 1 per piatto."_s;
 }
 
 void TestArchiveBrowser::deletingFromAFilteredList()
@@ -657,7 +716,7 @@ void TestArchiveBrowser::everyShowingStartsUnfiltered()
     ArchiveBrowserScreen *browser = openArchive(program);
     search(browser, u"12"_s);
     chooseDay(browser, QDate(2023, 11, 7));
-    QCOMPARE(listed(browser), QStringList{kTable12});
+    QCOMPARE(found(browser), QStringList{kTable12});
     click(browser, u"btnAnnulla"_s);
     browser = openArchive(program);
     QCOMPARE(searchField(browser)->text(), QString());

@@ -9,17 +9,24 @@
 #include "core/Takings.h"
 #include "core/TextHelpers.h"
 #include "core/Windows1252.h"
+#include "look/Look.h"
+#include "look/Scale.h"
 #include "screens/takings/TakingsChart.h"
 #include "screens/takings/TakingsScreen.h"
+#include "screens/widgets/DateField.h"
 
 #include <QDateEdit>
 #include <QDir>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 using namespace brisella;
@@ -101,6 +108,24 @@ QStringList column(const QTreeWidget *table, int index)
     return texts;
 }
 
+// A click on the field's day, which selects it for the digits typed next.
+void clickDay(QDateEdit *field)
+{
+    QLineEdit *editor = field->findChild<QLineEdit *>();
+    QTest::mouseClick(editor, Qt::LeftButton, {},
+                      QPoint(editor->fontMetrics().horizontalAdvance(u"0"_s), editor->height() / 2));
+    if (!QTest::qWaitFor([editor] { return editor->hasSelectedText(); }))
+        qFatal("the click selected no part of %s", qPrintable(field->objectName()));
+}
+
+// The date typed as the cashier types it, then Enter.
+void typeDate(QDateEdit *field, QDate date)
+{
+    clickDay(field);
+    QTest::keyClicks(field, date.toString(u"ddMMyyyy"_s));
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
 void clickRow(QTreeWidget *table, const QString &firstColumn)
 {
     const QList<QTreeWidgetItem *> found = table->findItems(firstColumn, Qt::MatchExactly);
@@ -148,7 +173,7 @@ private Q_SLOTS:
         auto *chart = child<TakingsChart>(screen.get(), u"grfIncassi"_s);
         QCOMPARE(chart->title(), u"Incassi per ora del 15/12/2026"_s);
         QCOMPARE(chart->barCount(), 9);
-        QCOMPARE(chart->bar(0).label, u"12"_s);
+        QCOMPARE(chart->bar(0).label, u"12:00"_s);
         QCOMPARE(chart->bar(0).valueText, u"13,50"_s);
         QCOMPARE(chart->bar(8).valueText, u"6,50"_s);
         QCOMPARE(chart->bar(4).valueText, u"0,00"_s);
@@ -201,11 +226,11 @@ private Q_SLOTS:
             // period at once, and only the last one comes on screen.
             auto *dal = child<QDateEdit>(screen.get(), u"dtpDal"_s);
             auto *al = child<QDateEdit>(screen.get(), u"dtpAl"_s);
-            dal->setDate(day(16, 12, 2026));
+            typeDate(dal, day(16, 12, 2026));
             QCOMPARE(al->date(), day(16, 12, 2026));
-            dal->setDate(from);
+            typeDate(dal, from);
             QCOMPARE(al->date(), day(16, 12, 2026));
-            al->setDate(to);
+            typeDate(al, to);
         } else {
             click(screen.get(), choice);
         }
@@ -339,13 +364,19 @@ private Q_SLOTS:
         Program program;
         writeArchive(program);
         QVERIFY(writeBytes(program.path(u"Comanda copia.eur"_s), encodeWindows1252(line("1", "Acqua", "1,50"))));
+        const QString noSuchDay = u"Comanda al tavolo 3 del giorno 31.02.2026 alle ore 20.00.00.eur"_s;
+        QVERIFY(writeBytes(program.path(noSuchDay), encodeWindows1252(line("1", "Acqua", "1,50"))));
         writeOrder(program, u"8"_s, day(2, 12, 2026), QTime(12, 0), {line("due", "Acqua", "3,00")});
         auto screen = openTakings(program);
         click(screen.get(), u"optQuestoMese"_s);
         QVERIFY(waitForSummary(*screen));
+        // The damaged order alone; the files that are not orders have a warning of their own.
         auto *warning = child<QWidget>(screen.get(), u"btnAvvisi"_s);
         QVERIFY(warning->isVisible());
-        QCOMPARE(warning->accessibleName(), u"2 comande con righe non leggibili"_s);
+        QCOMPARE(warning->accessibleName(), u"1 comanda con righe non leggibili"_s);
+        auto *notOrders = child<QWidget>(screen.get(), u"btnNonComande"_s);
+        QVERIFY(notOrders->isVisible());
+        QCOMPARE(notOrders->accessibleName(), u"2 file non riconosciuti come comande"_s);
         auto *quantity = child<QWidget>(screen.get(), u"btnQuantita"_s);
         QVERIFY(quantity->isVisible());
         QCOMPARE(quantity->accessibleName(), quantityNoticesText(1));
@@ -355,18 +386,20 @@ private Q_SLOTS:
         click(screen.get(), u"btnAvvisi"_s);
         auto *listed = child<QTreeWidget>(screen.get(), u"tblAvvisi"_s);
         QVERIFY(listed->isVisible());
-        QCOMPARE(
-            column(listed, 0),
-            (QStringList{u"Comanda copia.eur"_s, u"Comanda al tavolo 9 del giorno 01.12.2026 alle ore 21.15.00.eur"_s,
-                         u"Comanda al tavolo 8 del giorno 02.12.2026 alle ore 12.00.00.eur"_s}));
-        QCOMPARE(column(listed, 1), (QStringList{QString(), u"2"_s, u"1"_s}));
+        QCOMPARE(column(listed, 0), (QStringList{u"Comanda al tavolo 9 del giorno 01.12.2026 alle ore 21.15.00.eur"_s,
+                                                 u"Comanda al tavolo 8 del giorno 02.12.2026 alle ore 12.00.00.eur"_s,
+                                                 u"Comanda al tavolo 3 del giorno 31.02.2026 alle ore 20.00.00.eur"_s,
+                                                 u"Comanda copia.eur"_s}));
+        QCOMPARE(column(listed, 1), (QStringList{u"2"_s, u"1"_s, QString(), QString()}));
+        QCOMPARE(column(listed, 2).last(), kUnrecognisedFileReason.toString());
         for (const QString &reason : column(listed, 2))
             QVERIFY(!reason.isEmpty());
 
-        // Today reads cleanly but for the copy, whose name carries no day.
+        // Yesterday reads cleanly: no damaged order, the files that are not orders still named.
         click(screen.get(), u"optIeri"_s);
         QVERIFY(waitForSummary(*screen));
-        QCOMPARE(warning->accessibleName(), u"1 comanda con righe non leggibili"_s);
+        QVERIFY(!warning->isVisible());
+        QVERIFY(notOrders->isVisible());
         QVERIFY(!quantity->isVisible());
         QCOMPARE(program.messages.problems(), QString());
     }
@@ -413,23 +446,26 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("expected");
 
         QTest::newRow("lines") << u"cmdEsporta"_s << u"Incassi_2026-12-15_2026-12-15.csv"_s
-                               << QByteArray("\xEF\xBB\xBF"
-                                             "data;ora;tavolo;quantit\xC3\xA0;piatto;importo;portata;file\r\n"
-                                             "15/12/2026;12:30:00;5;2;Margherita;12,00;Pizze;"
-                                             "Comanda al tavolo 5 del giorno 15.12.2026 alle ore 12.30.00.eur\r\n"
-                                             "15/12/2026;12:30:00;5;1;Acqua;1,50;Altro;"
-                                             "Comanda al tavolo 5 del giorno 15.12.2026 alle ore 12.30.00.eur\r\n"
-                                             "15/12/2026;20:00:00;7;1;Diavola;7,50;Pizze;"
-                                             "Comanda al tavolo 7 del giorno 15.12.2026 alle ore 20.00.00.eur\r\n"
-                                             "15/12/2026;20:00:00;7;1;Sconto;-1,00;Altro;"
-                                             "Comanda al tavolo 7 del giorno 15.12.2026 alle ore 20.00.00.eur\r\n");
+                               << QByteArray(
+                                      "\xEF\xBB\xBF"
+                                      "data;ora;tavolo;quantit\xC3\xA0;piatto;importo (esatto, fino a 4 decimali);"
+                                      "portata;file\r\n"
+                                      "15/12/2026;12:30:00;5;2;Margherita;12,00;Pizze;"
+                                      "Comanda al tavolo 5 del giorno 15.12.2026 alle ore 12.30.00.eur\r\n"
+                                      "15/12/2026;12:30:00;5;1;Acqua;1,50;Altro;"
+                                      "Comanda al tavolo 5 del giorno 15.12.2026 alle ore 12.30.00.eur\r\n"
+                                      "15/12/2026;20:00:00;7;1;Diavola;7,50;Pizze;"
+                                      "Comanda al tavolo 7 del giorno 15.12.2026 alle ore 20.00.00.eur\r\n"
+                                      "15/12/2026;20:00:00;7;1;Sconto;-1,00;Altro;"
+                                      "Comanda al tavolo 7 del giorno 15.12.2026 alle ore 20.00.00.eur\r\n");
         QTest::newRow("dishes") << u"cmdEsportaPiatti"_s << u"Incassi_piatti_2026-12-15_2026-12-15.csv"_s
-                                << QByteArray("\xEF\xBB\xBF"
-                                              "piatto;portata;quantit\xC3\xA0;importo;quota %\r\n"
-                                              "Margherita;Pizze;2;12,00;60,0\r\n"
-                                              "Diavola;Pizze;1;7,50;37,5\r\n"
-                                              "Acqua;Altro;1;1,50;7,5\r\n"
-                                              "Sconto;Altro;1;-1,00;-5,0\r\n");
+                                << QByteArray(
+                                       "\xEF\xBB\xBF"
+                                       "piatto;portata;quantit\xC3\xA0;importo (esatto, fino a 4 decimali);quota %\r\n"
+                                       "Margherita;Pizze;2;12,00;60,0\r\n"
+                                       "Diavola;Pizze;1;7,50;37,5\r\n"
+                                       "Acqua;Altro;1;1,50;7,5\r\n"
+                                       "Sconto;Altro;1;-1,00;-5,0\r\n");
     }
     void exportsCsv()
     {
@@ -501,6 +537,133 @@ private Q_SLOTS:
         QCOMPARE(figures(*screen), (QStringList{u"€ 18,00"_s, u"1"_s, u"€ 18,00"_s, u"1"_s}));
         QVERIFY(child<QWidget>(screen.get(), u"cmdStampa"_s)->isEnabled());
         QCOMPARE(program.messages.problems(), QString());
+    }
+
+    // Dates can be typed: a click on the day selects it and the digits go on into the month
+    // and the year. The period is read once its date is whole, not at every key; arrow
+    // steps in a row ask for one reading, of the day they reach.
+    void typingDates()
+    {
+        Program program;
+        writeArchive(program);
+        auto screen = openTakings(program);
+        QSignalSpy started(screen.get(), &TakingsScreen::readingStarted);
+        auto *dal = child<QDateEdit>(screen.get(), u"dtpDal"_s);
+        auto *al = child<QDateEdit>(screen.get(), u"dtpAl"_s);
+
+        clickDay(dal);
+        QTest::keyClicks(dal, u"01122026"_s);
+        QCOMPARE(dal->date(), day(1, 12, 2026));
+        QCOMPARE(started.size(), 0);
+        QTRY_COMPARE(started.size(), 1);
+        QCOMPARE(started.at(0).at(0).value<TakingsPeriod>().from, day(1, 12, 2026));
+        QVERIFY(waitForSummary(*screen));
+        QCOMPARE(screen->period().from, day(1, 12, 2026));
+        QCOMPARE(screen->period().to, day(15, 12, 2026));
+        QCOMPARE(figures(*screen), (QStringList{u"€ 43,00"_s, u"4"_s, u"€ 10,75"_s, u"3"_s}));
+
+        // Fourteen steps down from the 15th: one reading, of the 1st.
+        clickDay(al);
+        for (int i = 0; i < 14; ++i)
+            QTest::keyClick(al, Qt::Key_Down);
+        QCOMPARE(al->date(), day(1, 12, 2026));
+        QCOMPARE(started.size(), 1);
+        QTRY_COMPARE(started.size(), 2);
+        QVERIFY(waitForSummary(*screen));
+        QCOMPARE(screen->period().from, day(1, 12, 2026));
+        QCOMPARE(screen->period().to, day(1, 12, 2026));
+        // Enter asks at once, and a day already read is not read again.
+        clickDay(al);
+        QTest::keyClicks(al, u"02"_s);
+        QTest::keyClick(al, Qt::Key_Return);
+        QCOMPARE(started.size(), 3);
+        QCOMPARE(screen->period().to, day(2, 12, 2026));
+        QTest::qWait(DateField::kSettleMs * 2);
+        QCOMPARE(started.size(), 3);
+        QCOMPARE(program.messages.problems(), QString());
+    }
+
+    // Every figure on screen in euros and cents, rounded half away from zero from the exact
+    // sum; the columns hold their widest figure.
+    void figuresInCents()
+    {
+        Program program;
+        QStringList lines{line("1", "Vino della casa", "10,005")};
+        for (int i = 0; i < 40; ++i)
+            lines.append(
+                line("1", QStringLiteral("Piatto %1").arg(i, 2, 10, QChar(u'0')).toUtf8().constData(), "0,50"));
+        lines.append(line("1", "Banchetto di nozze", "123456789,9951"));
+        writeOrder(program, u"5"_s, day(15, 12, 2026), QTime(12, 30), lines);
+        auto screen = openTakings(program);
+        QCOMPARE(figures(*screen), (QStringList{u"€ 123456820,00"_s, u"1"_s, u"€ 123456820,00"_s, u"1"_s}));
+        auto *dishes = child<QTreeWidget>(screen.get(), u"tblPiatti"_s);
+        dishes->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(column(dishes, 2).first(), u"123456790,00"_s);
+        QCOMPARE(column(dishes, 2).last(), u"10,01"_s);
+        auto *chart = child<TakingsChart>(screen.get(), u"grfIncassi"_s);
+        QCOMPARE(chart->bar(0).valueText, u"123456820,00"_s);
+        // The amounts' column is as wide as its widest figure, wherever it stands in the list.
+        dishes->sortByColumn(2, Qt::AscendingOrder);
+        const int needed = dishes->fontMetrics().horizontalAdvance(u"123456790,00"_s);
+        QVERIFY2(dishes->header()->sectionSize(2) >= needed,
+                 qPrintable(u"%1 < %2"_s.arg(dishes->header()->sectionSize(2)).arg(needed)));
+        QCOMPARE(program.messages.problems(), QString());
+    }
+
+    // Every chart has an axis of values; an hour reads as a time like a day as a date; the
+    // labels under the bars never touch, however narrow the chart.
+    void chartAxisAndLabels_data()
+    {
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("firstLabel");
+
+        QTest::newRow("hours of a day") << day(1, 12, 2026) << u"10:00"_s;
+        QTest::newRow("days of a month") << day(31, 12, 2026) << u"01/12"_s;
+    }
+    void chartAxisAndLabels()
+    {
+        QFETCH(QDate, to);
+        QFETCH(QString, firstLabel);
+
+        Program program;
+        for (int hour = 10; hour < 24; ++hour)
+            writeOrder(program, QString::number(hour), day(1, 12, 2026), QTime(hour, 0),
+                       {line("1", "Margherita", (QByteArray::number(hour * 3) + ",50").constData())});
+        writeOrder(program, u"1"_s, day(20, 12, 2026), QTime(12, 0), {line("1", "Sconto", "-12,00")});
+        TakingsSummary summary = summariseTakings(program.context->programFolder, TakingsPeriod{day(1, 12, 2026), to});
+        TakingsChart chart(nullptr);
+        chart.setSummary(summary);
+        QCOMPARE(chart.bar(0).label, firstLabel);
+        for (const int width : {260, 420, 700, 1100, 1600}) {
+            chart.resize(width, 260);
+            const qreal designWidth = width / look::scaleOf(&chart);
+            const QList<art::ChartTick> ticks = chart.axisTicks();
+            QVERIFY2(ticks.size() >= 2, qPrintable(QString::number(width)));
+            const QFontMetricsF metrics(look::pixelFont(11));
+            for (qsizetype i = 0; i < ticks.size(); ++i) {
+                QVERIFY(ticks[i].text.startsWith(u"€ "_s));
+                if (i > 0) {
+                    QVERIFY(ticks[i].value > ticks[i - 1].value);
+                    QVERIFY2(ticks[i - 1].y - ticks[i].y >= metrics.height(), qPrintable(QString::number(width)));
+                }
+            }
+            // The axis takes in every bar, the discount too, and marks 0.
+            QVERIFY(ticks.first().value <= (to.day() > 1 ? -12 : 0));
+            QVERIFY(ticks.last().value >= 69.5);
+            QVERIFY(std::any_of(ticks.begin(), ticks.end(), [](const art::ChartTick &t) { return t.value == 0; }));
+            const QList<art::ChartLabel> labels = chart.labels();
+            QVERIFY(!labels.isEmpty());
+            QCOMPARE(labels.first().bar, 0);
+            for (qsizetype i = 0; i < labels.size(); ++i) {
+                QVERIFY(labels[i].area.left() >= 0 && labels[i].area.right() <= designWidth);
+                if (i > 0)
+                    QVERIFY2(labels[i].area.left() > labels[i - 1].area.right(),
+                             qPrintable(u"%1: %2 touches %3"_s.arg(width).arg(labels[i].bar).arg(labels[i - 1].bar)));
+            }
+            // Fewer labels only when they would not fit.
+            if (width >= 1600)
+                QCOMPARE(labels.size(), chart.barCount());
+        }
     }
 
     // Closing the screen returns to the launcher.

@@ -11,6 +11,7 @@
 #include "screens/frame/ModalScreen.h"
 #include "screens/frame/ScreenRegistry.h"
 #include "screens/help/HelpScreen.h"
+#include "screens/widgets/DateField.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PickList.h"
@@ -18,12 +19,11 @@
 #include "screens/widgets/TouchRows.h"
 #include "services/AppContext.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +85,10 @@ struct ArchiveBrowserScreen::DishSearch
     std::atomic<qsizetype> done{0};
     qsizetype total = 0;
     qsizetype archiveSize = 0;
+    // The rows (in the archive's order) found by their table, shown while the dishes of the
+    // other rows of the day are read.
+    QList<qsizetype> tableRows;
+    QList<qsizetype> otherRows;
     DishSearchResult result;
 };
 
@@ -283,14 +287,8 @@ QWidget *ArchiveBrowserScreen::buildSearchRow(QWidget *parent)
     connect(m_txtCerca, &QLineEdit::textEdited, this, &ArchiveBrowserScreen::applyFilter);
 
     QLabel *lblGiorno = addSearchCaption(QStringLiteral("lblGiorno"), QStringLiteral("Giorno"), row);
-    m_dtpGiorno = new QDateEdit(row);
-    m_dtpGiorno->setObjectName(QStringLiteral("dtpGiorno"));
+    m_dtpGiorno = new DateField(QStringLiteral("dtpGiorno"), row);
     m_dtpGiorno->setAccessibleName(QStringLiteral("Giorno"));
-    m_dtpGiorno->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    m_dtpGiorno->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_dtpGiorno->setCalendarPopup(true);
-    // A typed date narrows the list once it is whole, not at every digit.
-    m_dtpGiorno->setKeyboardTracking(false);
     m_dtpGiorno->setFont(look::verdana(12));
     // The field's own editor takes its font from the style sheet, not from the field.
     if (auto *editor = m_dtpGiorno->findChild<QLineEdit *>())
@@ -298,8 +296,9 @@ QWidget *ArchiveBrowserScreen::buildSearchRow(QWidget *parent)
     look::setTouchTarget(m_dtpGiorno);
     lblGiorno->setBuddy(m_dtpGiorno);
     // Choosing a day means that day: "tutti i giorni" goes off by itself, also when the day
-    // chosen on the calendar is the one the field shows already.
-    connect(m_dtpGiorno, &QDateEdit::dateChanged, this, [this] {
+    // chosen on the calendar is the one the field shows already. A typed day narrows the
+    // list once it is whole, not at every digit or arrow step.
+    connect(m_dtpGiorno, &DateField::dateChosen, this, [this] {
         if (m_chkTuttiGiorni->isChecked())
             m_chkTuttiGiorni->setChecked(false); // filters through its own signal
         else
@@ -339,10 +338,9 @@ QWidget *ArchiveBrowserScreen::buildSearchRow(QWidget *parent)
 
 void ArchiveBrowserScreen::clearSearchRow()
 {
-    const QSignalBlocker blockDay(m_dtpGiorno);
     const QSignalBlocker blockEvery(m_chkTuttiGiorni);
     m_txtCerca->clear();
-    m_dtpGiorno->setDate(m_context.clock.now().date());
+    m_dtpGiorno->showDate(m_context.clock.now().date());
     m_chkTuttiGiorni->setChecked(true);
 }
 
@@ -352,13 +350,6 @@ void ArchiveBrowserScreen::showEvent(QShowEvent *event)
     // Un-minimising is no new showing: the cashier keeps the list and the selection.
     if (event->spontaneous())
         return;
-    // The calendar is made when first asked for, so it is asked at the first showing rather
-    // than when the browser is made at start-up.
-    if (!m_calendarConnected) {
-        m_calendarConnected = true;
-        connect(m_dtpGiorno->calendarWidget(), &QCalendarWidget::clicked, this,
-                [this] { m_chkTuttiGiorni->setChecked(false); });
-    }
     clearSearchRow();
     listArchiveFiles();
     m_lstFiles->setFocus(Qt::OtherFocusReason);
@@ -390,19 +381,26 @@ void ArchiveBrowserScreen::applyFilter()
         return;
     }
     const QList<qsizetype> rows = m_index.filter(text, day);
-    // Words that name a table on another day are a table search that finds nothing that day.
-    if (!rows.isEmpty() || isBlankSearchText(text) || (day.isValid() && !m_index.filter(text).isEmpty())) {
-        const QStringList names = m_index.namesOf(rows);
-        showNames(names, names);
+    const QStringList names = m_index.namesOf(rows);
+    showNames(names, names);
+    m_lblMostrate->show();
+    if (isBlankSearchText(text)) {
         m_lblMostrate->setText(shownOrdersText(rows.size(), m_index.size()));
-        m_lblMostrate->show();
         return;
     }
-    // No table of that name: the orders of the day that hold such a dish. Until they are
-    // found, the line under the counter follows the reading.
-    showNames({}, {});
-    m_lblMostrate->show();
-    startDishSearch(text, m_index.namesOf(m_index.rowsOfDay(day)));
+    // A word may be a table and a dish at once ("Caffè Bar" and the coffees): the orders
+    // found by their table are shown at once, the day's other orders are read for the dish.
+    QList<qsizetype> others;
+    const QList<qsizetype> dayRows = m_index.rowsOfDay(day);
+    others.reserve(dayRows.size() - rows.size());
+    qsizetype next = 0;
+    for (const qsizetype row : dayRows) {
+        if (next < rows.size() && rows[next] == row)
+            ++next;
+        else
+            others.append(row);
+    }
+    startDishSearch(text, rows, others);
 }
 
 void ArchiveBrowserScreen::showNames(const QStringList &names, const QStringList &texts)
@@ -419,11 +417,15 @@ void ArchiveBrowserScreen::showNames(const QStringList &names, const QStringList
     m_lstFiles->setUpdatesEnabled(true);
 }
 
-void ArchiveBrowserScreen::startDishSearch(const QString &text, const QStringList &names)
+void ArchiveBrowserScreen::startDishSearch(const QString &text, const QList<qsizetype> &tableRows,
+                                           const QList<qsizetype> &otherRows)
 {
     auto search = std::make_shared<DishSearch>();
+    const QStringList names = m_index.namesOf(otherRows);
     search->total = names.size();
     search->archiveSize = m_index.size();
+    search->tableRows = tableRows;
+    search->otherRows = otherRows;
     m_dishSearch = search;
     const QString folder = m_context.programFolder;
     QThread *worker = QThread::create([search, folder, names, text] {
@@ -468,15 +470,35 @@ void ArchiveBrowserScreen::dishSearchFinished(const std::shared_ptr<DishSearch> 
     m_dishSearch.reset();
     m_progressTimer->stop();
     const DishSearchResult &result = search->result;
+    QHash<QString, QString> dishOf;
+    dishOf.reserve(result.matches.size());
+    for (const DishMatch &match : result.matches)
+        dishOf.insert(match.fileName, match.dish);
+    // Both kinds of match in the archive's order, newest first; only those found by a dish
+    // carry its mark.
+    const QList<qsizetype> &tableRows = search->tableRows;
+    const QList<qsizetype> &otherRows = search->otherRows;
     QStringList names, texts;
-    names.reserve(result.matches.size());
-    texts.reserve(result.matches.size());
-    for (const DishMatch &match : result.matches) {
-        names.append(match.fileName);
-        texts.append(dishMatchItemText(match));
+    names.reserve(tableRows.size() + result.matches.size());
+    texts.reserve(names.capacity());
+    qsizetype t = 0;
+    qsizetype o = 0;
+    while (t < tableRows.size() || o < otherRows.size()) {
+        if (o == otherRows.size() || (t < tableRows.size() && tableRows[t] < otherRows[o])) {
+            const QString &name = m_index.names().at(tableRows[t++]);
+            names.append(name);
+            texts.append(name);
+            continue;
+        }
+        const QString &name = m_index.names().at(otherRows[o++]);
+        const auto found = dishOf.constFind(name);
+        if (found == dishOf.constEnd())
+            continue;
+        names.append(name);
+        texts.append(dishMatchItemText(DishMatch{name, *found}));
     }
     showNames(names, texts);
-    m_lblMostrate->setText(shownOrdersText(names.size(), search->archiveSize, ShownOrdersBy::Dishes));
+    m_lblMostrate->setText(shownMatchesText(tableRows.size(), result.matches.size(), search->archiveSize));
     m_lblRicerca->setText(dishSearchUnreadableText(result.unreadable.size()));
 }
 

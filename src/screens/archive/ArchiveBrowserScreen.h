@@ -9,7 +9,6 @@
 #include <memory>
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -20,6 +19,7 @@ class QTimer;
 namespace brisella {
 
 struct AppContext;
+class DateField;
 class ScreenRegistry;
 
 // frmApriOrdinazioni: the archive of saved orders, listed newest first. Every showing
@@ -27,9 +27,9 @@ class ScreenRegistry;
 // (its "Annulla" picture or the window's close button) returns to the launcher, not to
 // the orders menu.
 //
-// Above the list the cashier narrows it down: by the table its names carry, by the day, and,
-// when the words name no table, by the dishes the orders hold, read on a worker thread that
-// stops as soon as the words change. Every showing starts with the whole archive.
+// Above the list the cashier narrows it down: by the day, and by words looked for in the table
+// its names carry and in the dishes the orders hold, read on a worker thread that stops as
+// soon as the words change. Every showing starts with the whole archive.
 class ArchiveBrowserScreen : public MaximisedScreen
 {
     Q_OBJECT
@@ -79,11 +79,11 @@ private:
     QWidget *buildSearchRow(QWidget *parent);
     // The day the search row keeps, or an invalid date for every day.
     QDate chosenDay() const;
-    // Shows the orders the search row asks for; starts the dish search when the words name
-    // no table.
+    // Shows the orders the search row asks for: those of the day whose table holds the
+    // words at once, then with them those whose dishes do, once the dish search has read them.
     void applyFilter();
     void showNames(const QStringList &names, const QStringList &texts);
-    void startDishSearch(const QString &text, const QStringList &names);
+    void startDishSearch(const QString &text, const QList<qsizetype> &tableRows, const QList<qsizetype> &otherRows);
     void stopDishSearch();
     void dishSearchFinished(const std::shared_ptr<DishSearch> &search);
     void showDishSearchProgress();
@@ -98,7 +98,7 @@ private:
     QLabel *m_lblFile = nullptr;
     QLabel *m_lblMemory = nullptr;
     QLineEdit *m_txtCerca = nullptr;
-    QDateEdit *m_dtpGiorno = nullptr;
+    DateField *m_dtpGiorno = nullptr;
     QCheckBox *m_chkTuttiGiorni = nullptr;
     QPushButton *m_btnAzzera = nullptr;
     QLabel *m_lblMostrate = nullptr;
@@ -109,7 +109,6 @@ private:
     // Every worker still running, the stopped ones too, so that none outlives the screen.
     QList<QThread *> m_workers;
     QTimer *m_progressTimer = nullptr;
-    bool m_calendarConnected = false;
 };
 
 } // namespace brisella

@@ -32,19 +32,47 @@ QFont textFont()
 
 enum class ValueLabels { None, Upright, Turned };
 
+// The gap kept between two texts of the chart, so that none touches another.
+constexpr qreal kTextGap = 6;
+
 // Where everything of the chart stands; painting and pointing both start from here, so a
 // column under the pointer is always the bar painted there.
 struct ChartGeometry
 {
     QRectF titleArea;
-    QRectF plot;     // from the highest bar's top to the lowest bar's bottom
+    QRectF plot; // from the axis's highest value to its lowest
+    qreal axisRight = 0;
     qreal labelsTop; // the labels under the bars start here
     qreal slot = 0;  // the width of one bar's column
     qreal zeroY = 0;
-    qreal unit = 0; // pixels per unit of value
+    qreal unit = 0; // pixels per euro
     ValueLabels values = ValueLabels::None;
     qreal valueHeight = 0;
+    QList<ChartTick> ticks;
 };
+
+// 1, 2 or 5 times a power of ten: the least such step at or above rough.
+qreal roundStep(qreal rough)
+{
+    if (rough <= 0)
+        return 1;
+    const qreal power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const qreal factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (factor * power >= rough * (1 - 1e-9))
+            return factor * power;
+    }
+    return 10 * power;
+}
+
+QString tickText(qreal value, qreal step)
+{
+    // Cents only where the step needs them; the decimal comma as every amount of the program.
+    const int decimals = step >= 1 - 1e-9 ? 0 : 2;
+    QString number = QString::number(value, 'f', decimals);
+    if (number == QStringLiteral("-0") || number == QStringLiteral("-0.00"))
+        number.remove(0, 1);
+    return QStringLiteral("\u20AC ") + number.replace(u'.', u',');
+}
 
 ChartGeometry measure(const QRectF &area, const QList<ChartBar> &bars)
 {
@@ -55,46 +83,77 @@ ChartGeometry measure(const QRectF &area, const QList<ChartBar> &bars)
     const QFontMetricsF text(textFont());
     const qreal labelHeight = text.height() + 4;
     g.labelsTop = inner.bottom() - labelHeight;
-    QRectF plot(inner.left(), g.titleArea.bottom() + 6, inner.width(), g.labelsTop - g.titleArea.bottom() - 8);
-    if (bars.isEmpty() || plot.width() <= 0 || plot.height() <= 0) {
-        g.plot = plot;
+    const QRectF room(inner.left(), g.titleArea.bottom() + 6, inner.width(), g.labelsTop - g.titleArea.bottom() - 8);
+    g.plot = room;
+    g.valueHeight = text.height();
+    if (bars.isEmpty() || room.width() <= 0 || room.height() <= 0)
         return g;
-    }
-    g.slot = plot.width() / static_cast<qreal>(bars.size());
 
-    qreal widest = 0;
     qreal highest = 0;
     qreal lowest = 0;
     for (const ChartBar &bar : bars) {
-        widest = std::max(widest, text.horizontalAdvance(bar.valueText));
         highest = std::max(highest, bar.value);
         lowest = std::min(lowest, bar.value);
     }
-    g.valueHeight = text.height();
-    // The amounts stand upright when a column holds them, turned when it holds their height,
-    // and are left to the pointer's tip when the bars are too many for either.
-    qreal reserve = 0;
-    if (widest + 4 <= g.slot) {
-        g.values = ValueLabels::Upright;
-        reserve = g.valueHeight + 2;
-    } else if (g.valueHeight + 2 <= g.slot) {
-        g.values = ValueLabels::Turned;
-        reserve = widest + 4;
-    }
-    const bool hasNegative = lowest < 0;
-    const qreal reserved = reserve * (hasNegative ? 2 : 1);
-    if (reserved > plot.height() / 2) {
+    // Bars of nothing still get an axis: from 0 to one euro.
+    const qreal span = highest - lowest > 0 ? highest - lowest : 1.0;
+    const qreal tickPitch = text.height() + kTextGap; // the least room between two values
+
+    // The fewer marks, the more room each: from as many as the whole room holds down to two,
+    // the first whose marks have their room once the amounts above the bars have theirs.
+    int marks = std::max(2, static_cast<int>(room.height() / tickPitch));
+    for (;; --marks) {
+        const qreal step = roundStep(span / std::max(1, marks - 1));
+        const qreal bottom = std::floor(lowest / step + 1e-9) * step;
+        const qreal top = std::max(std::ceil(highest / step - 1e-9) * step, bottom + step);
+        QList<ChartTick> ticks;
+        qreal axisWidth = 0;
+        for (qreal value = bottom; value <= top + step / 2; value += step) {
+            const qreal rounded = std::abs(value) < step / 2 ? 0.0 : value;
+            ticks.append(ChartTick{rounded, tickText(rounded, step), 0});
+            axisWidth = std::max(axisWidth, text.horizontalAdvance(ticks.last().text));
+        }
+        QRectF plot = room;
+        plot.setLeft(room.left() + axisWidth + kTextGap);
+        g.axisRight = plot.left() - kTextGap / 2;
+        g.slot = plot.width() / static_cast<qreal>(bars.size());
+
+        qreal widest = 0;
+        for (const ChartBar &bar : bars)
+            widest = std::max(widest, text.horizontalAdvance(bar.valueText));
+        // The amounts stand upright when a column holds them, turned when it holds their
+        // height, and are left to the pointer's tip when the bars are too many for either.
+        qreal reserve = 0;
         g.values = ValueLabels::None;
-    } else {
-        plot.setTop(plot.top() + reserve);
-        if (hasNegative)
-            plot.setBottom(plot.bottom() - reserve);
+        if (widest + 4 <= g.slot) {
+            g.values = ValueLabels::Upright;
+            reserve = g.valueHeight + 2;
+        } else if (g.valueHeight + 2 <= g.slot) {
+            g.values = ValueLabels::Turned;
+            reserve = widest + 4;
+        }
+        const qreal reserved = reserve * (lowest < 0 ? 2 : 1);
+        if (reserved > plot.height() / 2) {
+            g.values = ValueLabels::None;
+        } else {
+            plot.setTop(plot.top() + reserve);
+            if (lowest < 0)
+                plot.setBottom(plot.bottom() - reserve);
+        }
+        // Half a text's height above the top mark and below the bottom one, so that their
+        // texts stay inside the room.
+        plot.adjust(0, g.valueHeight / 2, 0, -g.valueHeight / 2);
+        const qreal pitch = plot.height() / static_cast<qreal>(ticks.size() - 1);
+        if (pitch < tickPitch && marks > 2)
+            continue;
+        g.plot = plot;
+        g.unit = plot.height() / (top - bottom);
+        g.zeroY = plot.top() + top * g.unit;
+        for (ChartTick &tick : ticks)
+            tick.y = plot.top() + (top - tick.value) * g.unit;
+        g.ticks = ticks;
+        return g;
     }
-    g.plot = plot;
-    const qreal span = highest - lowest;
-    g.unit = span > 0 ? plot.height() / span : 0;
-    g.zeroY = span > 0 ? plot.top() + highest * g.unit : plot.bottom();
-    return g;
 }
 
 QRectF barRect(const ChartGeometry &g, qsizetype index, qreal value)
@@ -105,7 +164,44 @@ QRectF barRect(const ChartGeometry &g, qsizetype index, qreal value)
     return value >= 0 ? QRectF(left, g.zeroY - height, width, height) : QRectF(left, g.zeroY, width, height);
 }
 
+QList<ChartLabel> labelAreas(const QRectF &area, const ChartGeometry &g, const QList<ChartBar> &bars)
+{
+    QList<ChartLabel> labels;
+    if (g.slot <= 0)
+        return labels;
+    const QFontMetricsF metrics(textFont());
+    qreal widest = 0;
+    for (const ChartBar &bar : bars)
+        widest = std::max(widest, metrics.horizontalAdvance(bar.label));
+    const qreal width = widest + 2;
+    // Every label when they fit, otherwise every second, third...
+    const qsizetype step =
+        std::max<qsizetype>(1, static_cast<qsizetype>(std::ceil((width + kTextGap) / g.slot - 1e-9)));
+    qreal freeFrom = area.left();
+    for (qsizetype i = 0; i < bars.size(); i += step) {
+        const qreal centre = g.plot.left() + (static_cast<qreal>(i) + 0.5) * g.slot;
+        // A label wider than its column stays inside the chart at either end...
+        const qreal left = std::clamp(centre - width / 2, area.left(), std::max(area.left(), area.right() - width));
+        // ...and one that would then touch the label before it is left out.
+        if (left < freeFrom)
+            continue;
+        labels.append(ChartLabel{i, QRectF(left, g.labelsTop + 2, width, metrics.height())});
+        freeFrom = left + width + kTextGap;
+    }
+    return labels;
+}
+
 } // namespace
+
+QList<ChartTick> chartAxisTicks(const QRectF &area, const QList<ChartBar> &bars)
+{
+    return measure(area, bars).ticks;
+}
+
+QList<ChartLabel> chartLabelAreas(const QRectF &area, const QList<ChartBar> &bars)
+{
+    return labelAreas(area, measure(area, bars), bars);
+}
 
 QList<QRectF> chartBarAreas(const QRectF &area, const QList<ChartBar> &bars)
 {
@@ -141,12 +237,20 @@ void paintBarChart(QPainter &painter, const QRectF &area, const QString &title, 
         return;
     }
 
-    painter.setPen(QPen(look::panelBorder(), 1.0));
-    painter.drawLine(QPointF(g.plot.left(), g.zeroY), QPointF(g.plot.right(), g.zeroY));
-
     const QFont text = textFont();
     const QFontMetricsF metrics(text);
     painter.setFont(text);
+    // The axis of values: each mark's amount at the left, a faint line across the plot.
+    for (const ChartTick &tick : g.ticks) {
+        painter.setPen(QPen(look::panelBorder().lighter(112), 1.0, tick.value == 0 ? Qt::SolidLine : Qt::DotLine));
+        painter.drawLine(QPointF(g.plot.left(), tick.y), QPointF(g.plot.right(), tick.y));
+        painter.setPen(look::textDark());
+        painter.drawText(QRectF(area.left(), tick.y - g.valueHeight / 2, g.axisRight - area.left(), g.valueHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, tick.text);
+    }
+    painter.setPen(QPen(look::panelBorder(), 1.0));
+    painter.drawLine(QPointF(g.plot.left(), g.zeroY), QPointF(g.plot.right(), g.zeroY));
+    painter.drawLine(QPointF(g.plot.left(), g.plot.top()), QPointF(g.plot.left(), g.plot.bottom()));
     for (qsizetype i = 0; i < bars.size(); ++i) {
         const ChartBar &bar = bars[i];
         const QRectF shape = barRect(g, i, bar.value);
@@ -189,19 +293,9 @@ void paintBarChart(QPainter &painter, const QRectF &area, const QString &title, 
         }
     }
 
-    // The labels under the bars: every one when they fit, otherwise every second, third...
-    qreal widest = 0;
-    for (const ChartBar &bar : bars)
-        widest = std::max(widest, metrics.horizontalAdvance(bar.label));
-    const qsizetype step = std::max<qsizetype>(1, static_cast<qsizetype>(std::ceil((widest + 6) / g.slot)));
     painter.setPen(look::textDark());
-    for (qsizetype i = 0; i < bars.size(); i += step) {
-        const qreal centre = g.plot.left() + (static_cast<qreal>(i) + 0.5) * g.slot;
-        const qreal width = std::max(g.slot, widest + 6);
-        // A label wider than its column stays inside the chart at either end.
-        const qreal left = std::clamp(centre - width / 2, area.left(), std::max(area.left(), area.right() - width));
-        painter.drawText(QRectF(left, g.labelsTop + 2, width, metrics.height()), Qt::AlignCenter, bars[i].label);
-    }
+    for (const ChartLabel &label : labelAreas(area, g, bars))
+        painter.drawText(label.area, Qt::AlignCenter, bars[label.bar].label);
 }
 
 QSizeF barChartMinimumSize(const QString &title)

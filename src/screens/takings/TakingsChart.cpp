@@ -27,10 +27,14 @@ QString chartTitle(const TakingsPeriod &period)
                              : QStringLiteral("Incassi per giorno");
 }
 
+// In euros and cents like every figure on screen; the exact sum follows when the cents
+// round it.
 QString figureText(const TakingsBar &bar)
 {
-    return QStringLiteral("\u20AC ") + takingsMoneyText(bar.amount) + QStringLiteral(" (") + ordersText(bar.orders)
-           + u')';
+    QString text = QStringLiteral("\u20AC ") + takingsCentsText(bar.amount);
+    if (roundedToCents(bar.amount) != bar.amount)
+        text += QStringLiteral(" (esatto \u20AC ") + takingsMoneyText(bar.amount) + u')';
+    return text + QStringLiteral(" (") + ordersText(bar.orders) + u')';
 }
 
 } // namespace
@@ -71,10 +75,11 @@ void TakingsChart::setSummary(const TakingsSummary &summary)
         for (qsizetype i = first; i <= last; ++i) {
             const TakingsBar &bar = summary.bars[i];
             art::ChartBar painted;
-            painted.valueText = takingsMoneyText(bar.amount);
-            painted.value = static_cast<qreal>(bar.amount);
+            painted.valueText = takingsCentsText(bar.amount);
+            painted.value = static_cast<qreal>(bar.amount) / static_cast<qreal>(kTakingsUnitsPerEuro);
             if (byHour) {
-                painted.label = QString::number(bar.hour);
+                // An hour reads as a time, as a day reads as a date.
+                painted.label = QStringLiteral("%1:00").arg(bar.hour, 2, 10, QChar(u'0'));
                 m_tips.append(QStringLiteral("Dalle %1:00 alle %2:00: ")
                                   .arg(bar.hour, 2, 10, QChar(u'0'))
                                   .arg((bar.hour + 1) % 24, 2, 10, QChar(u'0'))
@@ -117,6 +122,16 @@ QRect TakingsChart::barColumn(qsizetype index) const
     const qreal scale = look::scaleOf(this);
     const QRectF bar = art::chartBarAreas(designArea(), m_bars).at(index);
     return QRect(QPoint(qFloor(bar.left() * scale), 0), QPoint(qCeil(bar.right() * scale), height() - 1));
+}
+
+QList<art::ChartTick> TakingsChart::axisTicks() const
+{
+    return art::chartAxisTicks(designArea(), m_bars);
+}
+
+QList<art::ChartLabel> TakingsChart::labels() const
+{
+    return art::chartLabelAreas(designArea(), m_bars);
 }
 
 QSize TakingsChart::minimumSizeHint() const

@@ -11,7 +11,8 @@
 namespace brisella {
 
 // The takings of the period as bars: per hour when the period is one day (from the first
-// hour with an order to the last), per day otherwise. Each bar carries its amount above it;
+// hour with an order to the last), per day otherwise, over an axis of values in euros. Each
+// bar carries its amount in euros and cents above it;
 // the pointer resting on a bar shows the exact figure with the hour or the day and its
 // orders. Drawn in design pixels like the program's pictures, so it grows with the window.
 class TakingsChart : public QWidget
@@ -34,6 +35,9 @@ public:
     qsizetype barAt(QPoint position) const;
     // The bar's column in the widget's pixels, for pointing at it.
     QRect barColumn(qsizetype index) const;
+    // The values on the axis and the labels drawn under the bars, in design pixels.
+    QList<art::ChartTick> axisTicks() const;
+    QList<art::ChartLabel> labels() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -12,6 +12,7 @@
 #include "screens/frame/StatusHints.h"
 #include "screens/frame/WorkScreenParts.h"
 #include "screens/takings/TakingsChart.h"
+#include "screens/widgets/DateField.h"
 #include "screens/widgets/ElidedLabel.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
@@ -21,7 +22,6 @@
 #include "services/AppContext.h"
 
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -44,6 +44,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <atomic>
 
 namespace brisella {
@@ -110,7 +111,7 @@ const QString kPriceListReason = QStringLiteral("listino non leggibile: i suoi p
 
 QString euro(TakingsAmount amount)
 {
-    return QStringLiteral("\u20AC ") + takingsMoneyText(amount);
+    return QStringLiteral("\u20AC ") + takingsCentsText(amount);
 }
 
 QVBoxLayout *panelLayout(QWidget *panel)
@@ -143,16 +144,9 @@ QLabel *addText(QWidget *parent, const QString &objectName, const QString &text,
     return label;
 }
 
-QDateEdit *addDateField(QWidget *parent, const QString &objectName)
+DateField *addDateField(QWidget *parent, const QString &objectName)
 {
-    auto *field = new QDateEdit(parent);
-    field->setObjectName(objectName);
-    field->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    field->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    field->setCalendarPopup(true);
-    // Typing a date asks for the period once, when the field is left or Enter is pressed,
-    // not at every digit; the calendar and the arrows ask at once.
-    field->setKeyboardTracking(false);
+    auto *field = new DateField(objectName, parent);
     field->setFont(look::verdana(12));
     // The field's own editor takes its font from the style sheet, not from the field: it is
     // given the field's, so that the date grows with the window.
@@ -301,18 +295,15 @@ QWidget *TakingsScreen::buildPeriodPanel()
     layout->addSpacing(look::kGap);
     layout->addLayout(dates);
     layout->addStretch(1);
-    connect(m_dtpDal, &QDateEdit::dateChanged, this, [this] {
-        if (m_dtpDal->date() > m_dtpAl->date()) {
-            const QSignalBlocker blocker(m_dtpAl);
-            m_dtpAl->setDate(m_dtpDal->date());
-        }
+    // A period is read once its day is chosen, not at every key or arrow step on the way.
+    connect(m_dtpDal, &DateField::dateChosen, this, [this] {
+        if (m_dtpDal->date() > m_dtpAl->date())
+            m_dtpAl->showDate(m_dtpDal->date());
         datesEdited();
     });
-    connect(m_dtpAl, &QDateEdit::dateChanged, this, [this] {
-        if (m_dtpAl->date() < m_dtpDal->date()) {
-            const QSignalBlocker blocker(m_dtpDal);
-            m_dtpDal->setDate(m_dtpAl->date());
-        }
+    connect(m_dtpAl, &DateField::dateChosen, this, [this] {
+        if (m_dtpAl->date() < m_dtpDal->date())
+            m_dtpDal->showDate(m_dtpAl->date());
         datesEdited();
     });
     return sfoPeriodo;
@@ -411,8 +402,16 @@ QWidget *TakingsScreen::buildNoticeRow()
     auto *row = new QWidget(container());
     row->setObjectName(QStringLiteral("panAvvisi"));
     setHint(row, QString());
-    auto *layout = new QHBoxLayout(row);
+    // A second line for the files that are not orders: with the other two warnings they
+    // would not fit across, and then the whole screen would scroll.
+    auto *lines = new QVBoxLayout(row);
+    look::setDesignSpacing(lines, 4);
+    auto *layout = new QHBoxLayout;
     look::setDesignSpacing(layout, look::kGap);
+    auto *second = new QHBoxLayout;
+    look::setDesignSpacing(second, look::kGap);
+    lines->addLayout(layout);
+    lines->addLayout(second);
     // The row keeps its height whatever it shows, so the chart does not jump when a reading
     // starts or a warning comes and goes.
     look::setDesignMinimumSize(row, QSize(-1, qRound(kNoticeHeight)));
@@ -437,6 +436,7 @@ QWidget *TakingsScreen::buildNoticeRow()
     };
     m_btnAvvisi = addWarning(QStringLiteral("btnAvvisi"), &m_warningText);
     m_btnQuantita = addWarning(QStringLiteral("btnQuantita"), &m_quantityText);
+    m_btnNonComande = addWarning(QStringLiteral("btnNonComande"), &m_unrecognisedText);
 
     m_lblLetture = addText(row, QStringLiteral("lblLetture"), QString(), 11);
     look::setRole(m_lblLetture, look::Role::Count);
@@ -468,6 +468,8 @@ QWidget *TakingsScreen::buildNoticeRow()
     layout->addWidget(m_prgLettura, 1);
     layout->addWidget(m_btnAnnulla);
     layout->addStretch(0);
+    second->addWidget(m_btnNonComande);
+    second->addStretch(1);
     return row;
 }
 
@@ -651,10 +653,8 @@ void TakingsScreen::showPeriod(const TakingsPeriod &period)
 
 void TakingsScreen::setDates(const TakingsPeriod &period)
 {
-    const QSignalBlocker blockFrom(m_dtpDal);
-    const QSignalBlocker blockTo(m_dtpAl);
-    m_dtpDal->setDate(period.from);
-    m_dtpAl->setDate(period.to);
+    m_dtpDal->showDate(period.from);
+    m_dtpAl->showDate(period.to);
 }
 
 void TakingsScreen::datesEdited()
@@ -666,6 +666,7 @@ void TakingsScreen::datesEdited()
 void TakingsScreen::startReading(const TakingsPeriod &period, bool today)
 {
     stopReading();
+    Q_EMIT readingStarted(period);
     m_period = period;
     m_offeredDay = QDate();
     for (PictureButton *choice : std::as_const(m_choices))
@@ -712,6 +713,7 @@ void TakingsScreen::startReading(const TakingsPeriod &period, bool today)
     m_lnkUltimaGiornata->hide();
     m_btnAvvisi->hide();
     m_btnQuantita->hide();
+    m_btnNonComande->hide();
     m_lblLetture->hide();
     m_prgLettura->setRange(0, 0);
     m_prgLettura->show();
@@ -816,8 +818,15 @@ void TakingsScreen::showSummary(const TakingsSummary &summary)
     m_btnQuantita->setAccessibleName(m_quantityText);
     m_btnQuantita->setDesignSize(art::wordButtonSize(kWarningEmoji, m_quantityText, kNoticePixels, kNoticeHeight));
     m_btnQuantita->setVisible(!summary.quantityNotices.isEmpty());
+    // Files that are not orders are no damaged orders: they have a warning of their own.
+    m_unrecognisedText = unrecognisedFilesText(summary.unrecognisedFiles.size());
+    m_btnNonComande->setAccessibleName(m_unrecognisedText);
+    m_btnNonComande->setDesignSize(
+        art::wordButtonSize(kWarningEmoji, m_unrecognisedText, kNoticePixels, kNoticeHeight));
+    m_btnNonComande->setVisible(!summary.unrecognisedFiles.isEmpty());
 
-    const bool warned = !summary.problems.isEmpty() || !summary.quantityNotices.isEmpty();
+    const bool warned =
+        !summary.problems.isEmpty() || !summary.quantityNotices.isEmpty() || !summary.unrecognisedFiles.isEmpty();
     m_lblLetture->setText(summary.orders.isEmpty() ? QStringLiteral("Nessuna comanda nel periodo.")
                                                    : kAllReadText.toString());
     m_lblLetture->setVisible(!offer && !warned);
@@ -848,7 +857,7 @@ void TakingsScreen::fillTables()
         auto *item = new NumberSortedItem;
         item->setText(0, dish.name);
         numberItem(item, 1, QString::number(dish.quantity), dish.quantity);
-        numberItem(item, 2, takingsMoneyText(dish.amount), dish.amount);
+        numberItem(item, 2, takingsCentsText(dish.amount), dish.amount);
         numberItem(item, 3, share(dish.amount), dish.amount);
         rows.append(item);
     }
@@ -865,7 +874,7 @@ void TakingsScreen::fillTables()
         item->setText(0, category.category);
         item->setData(0, kSortRole, qint64(i));
         numberItem(item, 1, QString::number(category.quantity), category.quantity);
-        numberItem(item, 2, takingsMoneyText(category.amount), category.amount);
+        numberItem(item, 2, takingsCentsText(category.amount), category.amount);
         numberItem(item, 3, share(category.amount), category.amount);
         rows.append(item);
     }
@@ -886,7 +895,7 @@ void TakingsScreen::fillTables()
         item->setText(0, table.table);
         item->setData(0, kSortRole, qint64(i));
         numberItem(item, 1, QString::number(table.fileNames.size()), table.fileNames.size());
-        numberItem(item, 2, takingsMoneyText(table.amount), table.amount);
+        numberItem(item, 2, takingsCentsText(table.amount), table.amount);
         rows.append(item);
     }
     m_tblTavoli->addTopLevelItems(rows);
@@ -914,6 +923,8 @@ void TakingsScreen::fillTables()
         problemRow(problem.fileName, problem.lineNumber, problem.reason, true);
     for (const QuantityNotice &notice : summary.quantityNotices)
         problemRow(notice.fileName, notice.lineNumber, kQuantityReason, true);
+    for (const QString &file : summary.unrecognisedFiles)
+        problemRow(file, 0, kUnrecognisedFileReason.toString(), true);
     for (const QString &list : summary.unreadablePriceLists)
         problemRow(list, 0, kPriceListReason, false);
     m_tblAvvisi->addTopLevelItems(rows);
@@ -933,12 +944,19 @@ void TakingsScreen::fillTableOrders()
     orderOfFile.reserve(m_summary.orders.size());
     for (qsizetype i = 0; i < m_summary.orders.size(); ++i)
         orderOfFile.insert(m_summary.orders[i].fileName, i);
+    QList<const TakingsOrder *> orders;
+    orders.reserve(table.fileNames.size());
+    qsizetype widest = 0;
     for (const QString &fileName : table.fileNames) {
-        const TakingsOrder &order = m_summary.orders.at(orderOfFile.value(fileName));
-        auto *item = new QListWidgetItem(formatOrderDate(order.date) + u' ' + formatOrderTime(order.time)
-                                         + QStringLiteral("  ") + euro(order.amount).rightJustified(14));
-        item->setData(kFileRole, fileName);
-        item->setToolTip(fileName);
+        orders.append(&m_summary.orders.at(orderOfFile.value(fileName)));
+        widest = std::max(widest, euro(orders.last()->amount).size());
+    }
+    // The amounts line up on the right, the widest one included.
+    for (const TakingsOrder *order : std::as_const(orders)) {
+        auto *item = new QListWidgetItem(formatOrderDate(order->date) + u' ' + formatOrderTime(order->time)
+                                         + QStringLiteral("  ") + euro(order->amount).rightJustified(widest));
+        item->setData(kFileRole, order->fileName);
+        item->setToolTip(order->fileName);
         m_lstComande->addItem(item);
     }
 }
@@ -988,8 +1006,13 @@ void TakingsScreen::cmdStampaClick()
 {
     if (isReading())
         return;
-    PrintSummaryReport(m_context.printer, ReportTemplate::Takings, takingsPrintTitle(m_summary.period),
-                       takingsPrintLines(m_summary));
+    const TakingsPrintout printout = takingsPrintout(m_summary);
+    QList<SummaryReportTable> tables;
+    tables.reserve(printout.tables.size());
+    for (const TakingsPrintTable &table : printout.tables)
+        tables.append(SummaryReportTable{table.headingLine, table.lastLine});
+    PrintSummaryReport(m_context.printer, ReportTemplate::Takings, takingsPrintTitle(m_summary.period), printout.lines,
+                       tables);
 }
 
 void TakingsScreen::cmdEsportaClick()

@@ -11,7 +11,6 @@
 #include <memory>
 #include <optional>
 
-class QDateEdit;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -23,6 +22,7 @@ class QTreeWidget;
 namespace brisella {
 
 struct AppContext;
+class DateField;
 class ElidedLabel;
 class PaintedPicture;
 class PictureButton;
@@ -70,6 +70,8 @@ public:
     void showPeriod(const TakingsPeriod &period);
 
 Q_SIGNALS:
+    // A reading of the period began: one for each period asked for.
+    void readingStarted(brisella::TakingsPeriod period);
     // A reading ended and its summary is on screen.
     void summaryShown();
 
@@ -133,8 +135,8 @@ private:
     bool m_readingShown = false;
 
     QList<PictureButton *> m_choices;
-    QDateEdit *m_dtpDal = nullptr;
-    QDateEdit *m_dtpAl = nullptr;
+    DateField *m_dtpDal = nullptr;
+    DateField *m_dtpAl = nullptr;
     QList<QWidget *> m_commands;
     PaintedPicture *m_titRiepilogo = nullptr;
     QString m_periodTitle;
@@ -145,6 +147,7 @@ private:
     TextLink *m_lnkUltimaGiornata = nullptr;
     PictureButton *m_btnAvvisi = nullptr;
     PictureButton *m_btnQuantita = nullptr;
+    PictureButton *m_btnNonComande = nullptr;
     QLabel *m_lblLetture = nullptr;
     QProgressBar *m_prgLettura = nullptr;
     PictureButton *m_btnAnnulla = nullptr;
@@ -159,6 +162,7 @@ private:
     QTreeWidget *m_tblAvvisi = nullptr;
     QString m_warningText;
     QString m_quantityText;
+    QString m_unrecognisedText;
 };
 
 } // namespace brisella
