@@ -65,6 +65,11 @@ QByteArray savingTempName(QByteArrayView leaf)
 
 } // namespace
 
+QString savingTempFileName(QStringView fileName)
+{
+    return QFile::decodeName(savingTempName(QFile::encodeName(fileName.toString())));
+}
+
 QString fileTooBigMessage(QStringView fileName)
 {
     return QStringLiteral("Attenzione: il file ") + fileName.toString() + QStringLiteral(" supera i ")

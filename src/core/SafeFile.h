@@ -116,6 +116,10 @@ bool isDataTempFileName(QStringView fileName);
 // the program die before removing it.
 QString newDataTempFileName();
 
+// The name of that pattern that a save of the file fileName starts with, unless another save
+// of it holds the name: its presence tells readers that the file is being saved.
+QString savingTempFileName(QStringView fileName);
+
 // Another till may be in the middle of a save: a temporary file younger than this is
 // never touched. A save takes well under a second, even of a 16 MB file over a network.
 inline constexpr std::chrono::seconds kStaleTempAge{10 * 60};
