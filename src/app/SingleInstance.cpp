@@ -2,14 +2,22 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace brisella {
 
@@ -20,18 +28,76 @@ constexpr QByteArrayView kActivateRequest = "raise\n";
 // has not answered after this long hangs.
 constexpr std::chrono::seconds kAnswerWait{5};
 
-QString runtimeFolder()
+#ifdef Q_OS_UNIX
+
+// Only this user may create, replace or remove names in the folder: a folder (not a link to
+// one), owned by this user, that no one else can write.
+bool isOwnPrivateFolder(const QByteArray &path)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    struct stat st
+    {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+           && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// A folder of this user's own at path: made closed to everybody else, or, if it is there
+// already, taken only when it is this user's and then closed to the others. One that another
+// account made first is never used.
+bool makeOwnPrivateFolder(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    // Looked at and closed through one descriptor, so that what is checked is what is changed.
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st
+    {};
+    const bool ours = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()
+                      && ((st.st_mode & 07777) == S_IRWXU || ::fchmod(fd, S_IRWXU) == 0);
+    ::close(fd);
+    return ours && isOwnPrivateFolder(native);
+}
+
+#endif
+
+// Where the lock and the socket live. Anyone who could make names there could take them
+// first: make this till exit at every start and receive its requests. So only a folder that
+// this user alone can write: the session's runtime folder when it is one; else a folder of
+// the user's own in the temporary folder, whose predictable name another account may have
+// taken; else one in the user's cache folder. Empty when there is none.
+QString privateRuntimeFolder()
+{
+#ifdef Q_OS_UNIX
+    const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(session) && isOwnPrivateFolder(QFile::encodeName(session)))
+        return session;
+    const QString own = QStringLiteral("brisella-") + QString::number(::geteuid());
+    const QString temporary = QDir(QDir::tempPath()).filePath(own);
+    if (makeOwnPrivateFolder(temporary))
+        return temporary;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty() && QDir().mkpath(cache)) {
+        const QString folder = QDir(cache).filePath(own);
+        if (makeOwnPrivateFolder(folder))
+            return folder;
+    }
+    return {};
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &key, QObject *parent)
-    : QObject(parent), m_socketName(QDir(runtimeFolder()).filePath(key)),
-      m_lock(std::make_unique<QLockFile>(m_socketName + QStringLiteral(".lock")))
+SingleInstance::SingleInstance(const QString &key, QObject *parent) : QObject(parent)
 {
+    const QString folder = privateRuntimeFolder();
+    if (folder.isEmpty())
+        return;
+    m_socketName = QDir(folder).filePath(key);
+    m_lock = std::make_unique<QLockFile>(m_socketName + QStringLiteral(".lock"));
     // The lock lasts as long as the run; only a run that is gone leaves a stale one.
     m_lock->setStaleLockTime(0);
 }
@@ -40,6 +106,13 @@ SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::handOverToRunningInstance()
 {
+    if (!m_lock) {
+        std::fputs(
+            "brisella: nessuna cartella riservata all'utente per il controllo dell'avvio; impossibile verificare "
+            "se Brisella è già avviato.\n",
+            stderr);
+        return false;
+    }
     if (m_lock->tryLock(0)) {
         listen();
         return false;

@@ -15,9 +15,12 @@ namespace brisella {
 // instead of opening a second till on the same files. Tills on other machines sharing the
 // folder are not seen (the socket is local), and are meant to work side by side.
 //
-// The first run holds a lock file and listens on a local socket, both in the user's runtime
-// folder and named by the key; a lock left by a crashed run is taken over (the process that
-// held it is gone), and so is its socket.
+// The first run holds a lock file and listens on a local socket, both named by the key in a
+// folder that only this user can write (the session's runtime folder, else a folder of the
+// user's own made closed to the others): another account can neither take the names first
+// nor answer in the first run's place. A lock left by a crashed run is taken over (the
+// process that held it is gone), and so is its socket. Without such a folder the run goes
+// ahead unguarded, saying so.
 class SingleInstance final : public QObject
 {
     Q_OBJECT

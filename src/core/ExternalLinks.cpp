@@ -2,6 +2,7 @@
 
 #include "core/DataFolder.h"
 #include "core/Dispatch.h"
+#include "core/SafeFile.h"
 
 #include <QFileInfo>
 
@@ -10,11 +11,23 @@ namespace brisella {
 QString userGuideOpenText(const QString &programFolder, const QString &executableFolder)
 {
     const QString guide = kUserGuideFileName.toString();
+    bool ownGuideRefused = false;
     for (const QString &folder : {programFolder, executableFolder, installedShareFolder(executableFolder)}) {
-        if (QFileInfo::exists(folder + guide))
-            return u'"' + folder + guide + u'"';
+        const DataFileLookup found = lookUpDataFile(folder + guide);
+        if (found.kind == DataFileKind::Plain)
+            return u'"' + found.path + u'"';
+        if (found.kind == DataFileKind::Refused && folder == programFolder)
+            ownGuideRefused = true;
     }
+    if (ownGuideRefused)
+        return {};
     return u'"' + programFolder + guide + u'"';
+}
+
+QString userGuideRefusedMessage()
+{
+    return QStringLiteral("Attenzione: la guida ") + kUserGuideFileName.toString()
+           + QStringLiteral(" della cartella del programma non è un documento leggibile e non viene aperta.");
 }
 
 QString informationEmailText(const QString &contactAddress)

@@ -16,7 +16,15 @@ inline constexpr QStringView kInformationBody =
 // on the command line or chosen by the user) borrows the guide that ships beside the
 // executable, else the one a package installs (share/brisella beside the executable's bin
 // folder). With none anywhere, the program folder's name. Folders end with their "/".
+// A guide obeys the rule of every data file: one that is a link out of its folder (or
+// nowhere), or not a plain file, is never handed over, and the next folder's is taken; a
+// link to another file of its folder gives that file. Empty when the program folder's guide
+// is such a file and no other guide is there: there is nothing that may be opened.
 QString userGuideOpenText(const QString &programFolder, const QString &executableFolder);
+
+// "Attenzione: la guida Guida.pdf non può essere aperta…": told instead of opening a guide
+// that is there but may not be handed over.
+QString userGuideRefusedMessage();
 
 // "mailto:<address>?subject=...&body=..." in double quotes, subject and body percent-encoded
 // as UTF-8 so that every mail program receives them exactly as written.

@@ -1,13 +1,16 @@
 #include "core/SafeFile.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -37,6 +40,34 @@ QString newDataTempFileName()
     for (qsizetype i = 0; i < kTempRandomLength; ++i)
         name.append(QChar(alphabet[QRandomGenerator::system()->bounded(36)]));
     return name + kTempSuffix.toString();
+}
+
+namespace {
+
+// The temporary name a save of the file `leaf` tries first: the writer's pattern, its ten
+// characters drawn from the name. A reader that finds the file missing can then tell, with
+// one look, whether a save of that very file is under way (on a share that replaces a file
+// in two steps, the name is briefly missing in the middle of a save).
+QByteArray savingTempName(QByteArrayView leaf)
+{
+    static constexpr char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    const QByteArray digest = QCryptographicHash::hash(leaf, QCryptographicHash::Sha256);
+    quint64 value = 0;
+    for (int i = 0; i < 8; ++i)
+        value = value << 8 | static_cast<unsigned char>(digest[i]);
+    QByteArray name = QByteArrayLiteral(".brisella-");
+    for (qsizetype i = 0; i < kTempRandomLength; ++i) {
+        name.append(alphabet[value % 36]);
+        value /= 36;
+    }
+    return name + QByteArrayLiteral(".tmp");
+}
+
+} // namespace
+
+QString savingTempFileName(QStringView fileName)
+{
+    return QFile::decodeName(savingTempName(QFile::encodeName(fileName.toString())));
 }
 
 QString fileTooBigMessage(QStringView fileName)
@@ -225,7 +256,10 @@ Claim claimName(int folder, const char *temp, const char *leaf)
 
 } // namespace
 
-FileReadResult readDataFile(const QString &path, qint64 maxBytes)
+namespace {
+
+// One look at the file: Missing also when the name went away between looking and opening.
+FileReadResult readDataFileOnce(const QString &path, qint64 maxBytes)
 {
     Target target;
     resolve(path, target);
@@ -247,6 +281,8 @@ FileReadResult readDataFile(const QString &path, qint64 maxBytes)
                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st
     {};
+    if (!fd.valid() && errno == ENOENT)
+        return {FileReadStatus::Missing, {}};
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return {FileReadStatus::Unreadable, {}};
     if (st.st_size > maxBytes)
@@ -275,6 +311,61 @@ FileReadResult readDataFile(const QString &path, qint64 maxBytes)
     }
     bytes.truncate(have);
     return {FileReadStatus::Read, bytes};
+}
+
+// True when a save of the file at path is under way, by this program on any till: the
+// temporary file it starts with is there and young.
+bool saveUnderWay(const QString &path)
+{
+    const QFileInfo info(path);
+    Fd folder(::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat st
+    {};
+    if (!folder.valid()
+        || ::fstatat(folder.get(), savingTempName(QFile::encodeName(info.fileName())).constData(), &st,
+                     AT_SYMLINK_NOFOLLOW)
+               != 0
+        || !S_ISREG(st.st_mode))
+        return false;
+    return std::time(nullptr) - st.st_mtime < kStaleTempAge.count();
+}
+
+} // namespace
+
+FileReadResult readDataFile(const QString &path, qint64 maxBytes)
+{
+    FileReadResult result = readDataFileOnce(path, maxBytes);
+    // A network share may replace a file in two steps (remove, then rename), and another
+    // till's save can leave the name missing for a moment: a file that another save is
+    // putting in place is waited for briefly before it counts as missing. The look after
+    // the check catches the save that ended in between.
+    const QDeadlineTimer deadline(kVanishedFileWait);
+    while (result.status == FileReadStatus::Missing) {
+        const bool saving = saveUnderWay(path);
+        if (saving)
+            QThread::msleep(10);
+        result = readDataFileOnce(path, maxBytes);
+        if (!saving || deadline.hasExpired())
+            break;
+    }
+    return result;
+}
+
+DataFileLookup lookUpDataFile(const QString &path)
+{
+    Target target;
+    resolve(path, target);
+    switch (target.where) {
+    case Where::Missing:
+        return {DataFileKind::Missing, {}};
+    case Where::Regular:
+        return {DataFileKind::Plain, QFileInfo(path).absoluteDir().filePath(QFile::decodeName(target.leaf))};
+    case Where::Other:
+    case Where::OutOfFolder:
+    case Where::Error:
+        break;
+    }
+    return {DataFileKind::Refused, {}};
 }
 
 FileWriteResult writeDataFile(const QString &path, QByteArrayView bytes, FileWriteMode mode)
@@ -308,7 +399,9 @@ FileWriteResult writeDataFile(const QString &path, QByteArrayView bytes, FileWri
     QByteArray temp;
     Fd fd;
     for (int attempt = 0; attempt < 16 && !fd.valid(); ++attempt) {
-        temp = QFile::encodeName(newDataTempFileName());
+        // The name that tells readers which file is being saved, unless another save of the
+        // same file holds it (or a crash left it): then any free name of the pattern.
+        temp = attempt == 0 ? savingTempName(target.leaf) : QFile::encodeName(newDataTempFileName());
         // The usual mode (0666 less the umask); a replacement then takes the mode of the
         // file it replaces, below.
         fd.reset(::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -328,6 +421,16 @@ FileWriteResult writeDataFile(const QString &path, QByteArrayView bytes, FileWri
             && ::geteuid() == 0)
             (void)::fchown(fd.get(), static_cast<uid_t>(-1), target.st.st_gid);
         (void)::fchmod(fd.get(), target.st.st_mode & 07777);
+    } else if (ok) {
+        // A folder that its group may write is shared by the accounts of that group (usually
+        // setgid too, so that new files take its group): a file made here must be theirs to
+        // save as well, whatever this account's umask, or the next till's save of it fails.
+        struct stat home
+        {};
+        struct stat made
+        {};
+        if (::fstat(folder, &home) == 0 && (home.st_mode & S_IWGRP) != 0 && ::fstat(fd.get(), &made) == 0)
+            (void)::fchmod(fd.get(), (made.st_mode & 07777) | S_IRGRP | S_IWGRP);
     }
     // On disk before it gets the name: after a power cut the name holds the old or the
     // new content, never an empty file. (A file system that cannot flush says so, and the
@@ -413,6 +516,16 @@ FileReadResult readDataFile(const QString &path, qint64 maxBytes)
     if (file.error() != QFileDevice::NoError)
         return {FileReadStatus::Unreadable, {}};
     return {FileReadStatus::Read, bytes};
+}
+
+DataFileLookup lookUpDataFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {DataFileKind::Missing, {}};
+    if (info.isSymLink() || !info.isFile())
+        return {DataFileKind::Refused, {}};
+    return {DataFileKind::Plain, info.absoluteFilePath()};
 }
 
 FileWriteResult writeDataFile(const QString &path, QByteArrayView bytes, FileWriteMode mode)

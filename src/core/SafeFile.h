@@ -19,7 +19,9 @@ class QIODevice;
 //  - a write goes to a temporary file of a recognisable name beside the target and is
 //    renamed over it only when complete, so every reader sees a whole old or a whole
 //    new file, also after a crash or a power cut; the replaced file's write protection
-//    is respected (for root too) and its mode and group are kept;
+//    is respected (for root too) and its mode and group are kept; a new file in a folder
+//    that its group may write (a folder shared by the tills' accounts) is writable by that
+//    group too;
 //  - a new file can be created exclusively: of two tills racing for one name, one wins
 //    and the other is told the name is taken, never overwriting the winner.
 namespace brisella {
@@ -49,8 +51,30 @@ struct FileReadResult
     QByteArray bytes;
 };
 
+// How long a reader waits for a file that another till's save is putting in place.
+inline constexpr std::chrono::milliseconds kVanishedFileWait{500};
+
 // Reads the file at path whole. The folder that holds path is the folder it must stay in.
+// A file missing while a save of it is under way (on a share that replaces a file in two
+// steps, another till's save leaves the name missing for a moment) is waited for up to
+// kVanishedFileWait before it counts as missing.
 FileReadResult readDataFile(const QString &path, qint64 maxBytes = kMaxDataFileBytes);
+
+enum class DataFileKind {
+    Missing, // there is no such file
+    Plain,   // a plain file of the folder, itself or reached through links that stay in it
+    Refused, // a link out of the folder or nowhere, a folder, a FIFO, a device, or it cannot be examined
+};
+
+struct DataFileLookup
+{
+    DataFileKind kind = DataFileKind::Missing;
+    QString path; // Plain only: the file itself, in the folder, with no link on the way
+};
+
+// What the name at path stands for under the rules above, for a file that the program
+// hands to another (the user's guide, to the desktop's viewer) rather than reads itself.
+DataFileLookup lookUpDataFile(const QString &path);
 
 enum class FileWriteMode {
     Replace,   // the file is created or replaced
@@ -91,6 +115,10 @@ bool isDataTempFileName(QStringView fileName);
 // A fresh name of that pattern, for a file that must be swept away at the next start should
 // the program die before removing it.
 QString newDataTempFileName();
+
+// The name of that pattern that a save of the file fileName starts with, unless another save
+// of it holds the name: its presence tells readers that the file is being saved.
+QString savingTempFileName(QStringView fileName);
 
 // Another till may be in the middle of a save: a temporary file younger than this is
 // never touched. A save takes well under a second, even of a 16 MB file over a network.

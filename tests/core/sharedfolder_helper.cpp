@@ -10,6 +10,14 @@
 //       prints "ready", then saves every kind of data file, version after version from
 //       version FIRST on, until it is killed. Each version's content tells its version
 //       (see SharedFolderFiles.h).
+//   sharedfolder_helper replace FOLDER ROUNDS
+//       prints "ready", then ROUNDS times saves the price list, the table list, the settings
+//       and the password again, each with its first version's content, as a till whose user
+//       saves them unchanged; a save the share refuses for the moment (a reader holds the
+//       file open) is tried again. Prints "done".
+//   sharedfolder_helper saveall FOLDER TILL
+//       saves every kind of data file once, each telling TILL, and an order for table TILL;
+//       prints "saved", or what failed and why.
 
 #include "SharedFolderFiles.h"
 
@@ -17,12 +25,15 @@
 #include "core/ListFile.h"
 #include "core/OrderArchive.h"
 #include "core/PasswordStore.h"
+#include "core/SafeFile.h"
+#include "core/TextFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QThread>
 
 #include <cstdio>
+#include <functional>
 
 using namespace brisella;
 
@@ -67,6 +78,77 @@ int race(const QString &folder, const QString &till, int rounds, const QString &
     }
 }
 
+// Saves again until the save goes through: a network share refuses to replace a file that
+// a reader holds open at that moment, and the user would press "Salva" once more.
+bool saveUntilDone(const std::function<bool()> &save)
+{
+    for (int attempt = 0; attempt < 20000; ++attempt) {
+        if (save())
+            return true;
+        QThread::usleep(500);
+    }
+    return false;
+}
+
+int replace(const QString &folder, int rounds)
+{
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const QStringList prices = sharedfolder::listLines(u"Piatto", 1);
+    const QStringList tables = sharedfolder::listLines(u"Tavolo", 1);
+    for (int round = 0; round < rounds; ++round) {
+        const bool saved =
+            saveUntilDone([&] { return writeListFile(folder + u'/' + sharedfolder::kPriceList, prices); })
+            && saveUntilDone([&] { return writeListFile(folder + u'/' + sharedfolder::kTableList, tables); })
+            && saveUntilDone([&] {
+                   return iniWriteString(folder + u'/' + sharedfolder::kSettings, sharedfolder::kSettingsSection,
+                                         sharedfolder::kSettingsKey, QStringLiteral("1"));
+               })
+            && saveUntilDone(
+                [&] { return WriteStoredPassword(folder, sharedfolder::password(1)) == WritePasswordResult::Written; });
+        if (!saved) {
+            std::printf("failed %d\n", round);
+            return 1;
+        }
+    }
+    std::printf("done\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+int saveAll(const QString &folder, const QString &till)
+{
+    const QStringList lines = sharedfolder::listLines(till, 1);
+    const QList<std::pair<QString, FileWriteResult>> saves{
+        {sharedfolder::kPriceList,
+         writeTextFile(folder + u'/' + sharedfolder::kPriceList, lines, FileWriteMode::Replace)},
+        {sharedfolder::kTableList,
+         writeTextFile(folder + u'/' + sharedfolder::kTableList, lines, FileWriteMode::Replace)},
+    };
+    for (const auto &[name, result] : saves) {
+        if (!result.written()) {
+            std::printf("failed %s: %s\n", qPrintable(name), qPrintable(result.reason));
+            return 1;
+        }
+    }
+    if (!iniWriteString(folder + u'/' + sharedfolder::kSettings, sharedfolder::kSettingsSection,
+                        sharedfolder::kSettingsKey, till)) {
+        std::printf("failed %s\n", qPrintable(sharedfolder::kSettings));
+        return 1;
+    }
+    if (WriteStoredPassword(folder, QStringLiteral("PW") + till) != WritePasswordResult::Written) {
+        std::printf("failed %s\n", qPrintable(kPasswordFile.toString()));
+        return 1;
+    }
+    const OrderSave order = saveOrder(folder, {till, QStringLiteral("01/03/2030"), QStringLiteral("12:00:00")}, lines);
+    if (order.result != SaveOrderResult::Saved) {
+        std::printf("failed the order\n");
+        return 1;
+    }
+    std::printf("saved\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -77,6 +159,11 @@ int main(int argc, char **argv)
         return race(args[2], args[3], args[4].toInt(), args[5]);
     if (args.size() == 4 && args[1] == u"crash")
         crash(args[2], args[3].toInt());
-    std::fprintf(stderr, "usage: sharedfolder_helper race FOLDER TILL ROUNDS GOFILE | crash FOLDER FIRST\n");
+    if (args.size() == 4 && args[1] == u"replace")
+        return replace(args[2], args[3].toInt());
+    if (args.size() == 4 && args[1] == u"saveall")
+        return saveAll(args[2], args[3]);
+    std::fprintf(stderr, "usage: sharedfolder_helper race FOLDER TILL ROUNDS GOFILE | crash FOLDER FIRST | replace "
+                         "FOLDER ROUNDS | saveall FOLDER TILL\n");
     return 2;
 }

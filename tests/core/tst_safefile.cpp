@@ -11,8 +11,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -139,6 +141,9 @@ private Q_SLOTS:
     void orderTakesTheNextFreeSecond_data();
     void orderTakesTheNextFreeSecond();
     void staleTempFilesAreRemoved();
+    void readersWaitForASaveUnderWay_data();
+    void readersWaitForASaveUnderWay();
+    void saveBesideAnotherSaveOfTheSameFile();
 };
 
 void TestSafeFile::linksOutOfTheFolderAreRefused_data()
@@ -541,6 +546,68 @@ void TestSafeFile::staleTempFilesAreRemoved()
     QVERIFY(QFileInfo(dir.filePath(u".brisella-folderfold.tmp"_s)).isDir());
     QVERIFY(QFileInfo::exists(dir.filePath(u"Listino_Primi.lst"_s)));
 #endif
+}
+
+void TestSafeFile::readersWaitForASaveUnderWay_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<std::function<bool(const QString &)>>("readsWhole"); // folder -> the reader saw the file
+    QTest::newRow("price list") << u"Listino_Primi.lst"_s << QByteArray("Lasagne  \x80 10,00\r\n")
+                                << std::function([](const QString &folder) {
+                                       const TextFileRead read = readListFileChecked(folder + u"/Listino_Primi.lst"_s);
+                                       return read.status == FileReadStatus::Read && read.lines.size() == 1;
+                                   });
+    QTest::newRow("password at the login")
+        << kPasswordFile.toString() << (u"[Accesso]\r\nValore="_s + EncryptToHex(u"CASSA"_s) + u"\r\n"_s).toLatin1()
+        << std::function(
+               [](const QString &folder) { return checkPassword(folder, u"cassa"_s) == PasswordCheck::Match; });
+    QTest::newRow("settings") << u"Comande_Ristorante.ini"_s
+                              << QByteArray("[Destinatario Comande]\r\nNumero Cellulare=3331234567\r\n")
+                              << std::function([](const QString &folder) {
+                                     return iniReadStringChecked(folder + u"/Comande_Ristorante.ini"_s,
+                                                                 u"Destinatario Comande", u"Numero Cellulare")
+                                            == u"3331234567"_s;
+                                 });
+}
+
+// Another till's save on a share that replaces a file in two steps: its temporary file is
+// complete, the old file already gone, the rename still to come. A reader in that moment
+// waits for the file instead of taking it for missing.
+void TestSafeFile::readersWaitForASaveUnderWay()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(std::function<bool(const QString &)>, readsWhole);
+    QTemporaryDir dir;
+    const QString temp = dir.filePath(savingTempFileName(name));
+    // Of the writer's pattern, so that the start-up sweep removes one a crash left behind.
+    QVERIFY(isDataTempFileName(savingTempFileName(name)));
+    QVERIFY(writeBytes(temp, bytes));
+    std::thread otherTill([&] {
+        QThread::msleep(150);
+        QFile::rename(temp, dir.filePath(name));
+    });
+    const bool whole = readsWhole(dir.path());
+    otherTill.join();
+    QVERIFY(whole);
+}
+
+// Two saves of one file at once (or a crash that left the first one's temporary file):
+// the second goes through under another temporary name and leaves the first one's alone.
+void TestSafeFile::saveBesideAnotherSaveOfTheSameFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Elenco_Tavoli.lst"_s);
+    const QString temp = dir.filePath(savingTempFileName(u"Elenco_Tavoli.lst"));
+    QVERIFY(writeBytes(temp, "1\r\n"));
+    QVERIFY(writeListFile(path, {u"12"_s}));
+    QCOMPARE(readBytes(path), QByteArray("12\r\n"));
+    QCOMPARE(readBytes(temp), QByteArray("1\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    QVERIFY(QFile::remove(temp));
+    QVERIFY(writeListFile(path, {u"14"_s}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Elenco_Tavoli.lst"_s});
 }
 
 QTEST_GUILESS_MAIN(TestSafeFile)

@@ -1,12 +1,17 @@
 #include "SharedFolderFiles.h"
 #include "support/TestFiles.h"
 
+#include "core/IniFile.h"
+#include "core/ListFile.h"
+#include "core/PasswordStore.h"
 #include "core/SafeFile.h"
+#include "core/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -14,7 +19,9 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 #endif
 
 using namespace brisella;
@@ -56,6 +63,8 @@ class TestSharedFolder : public QObject
 private Q_SLOTS:
     void twoTillsRaceForOneName();
     void killedSavesLeaveWholeFiles();
+    void readersWaitForAFileBeingReplaced();
+    void groupFolderFilesStayWritableForTheGroup();
 };
 
 void TestSharedFolder::twoTillsRaceForOneName()
@@ -199,6 +208,128 @@ void TestSharedFolder::killedSavesLeaveWholeFiles()
     QCOMPARE(remaining, expected);
     qInfo("%d kills, %d files checked whole, %lld temporary files left by the kills, all removed by the start-up sweep",
           kills, checked, static_cast<long long>(temps.size()));
+#endif
+}
+
+// One till saves the lists, the settings and the password again and again while another
+// reads them, as the editors, the dispatch and the login do. On a share that replaces a file
+// in two steps the name is missing for a moment in the middle of each save: a reader must
+// never take that moment for a missing file (an empty list, "password errata").
+void TestSharedFolder::readersWaitForAFileBeingReplaced()
+{
+    const auto dir = sharedFolder(u"shared_folder_replace"_s);
+    QVERIFY2(dir->isValid(), qPrintable(dir->errorString()));
+    const QString folder = dir->path();
+    const QString prices = dir->filePath(sharedfolder::kPriceList);
+    const QString tables = dir->filePath(sharedfolder::kTableList);
+    const QString settings = dir->filePath(sharedfolder::kSettings);
+    const QStringList pricesWanted = sharedfolder::listLines(u"Piatto", 1);
+    const QStringList tablesWanted = sharedfolder::listLines(u"Tavolo", 1);
+    QVERIFY(writeListFile(prices, pricesWanted));
+    QVERIFY(writeListFile(tables, tablesWanted));
+    QVERIFY(iniWriteString(settings, sharedfolder::kSettingsSection, sharedfolder::kSettingsKey, u"1"_s));
+    QCOMPARE(WriteStoredPassword(folder, sharedfolder::password(1)), WritePasswordResult::Written);
+
+    QProcess till;
+    till.start(QStringLiteral(SHAREDFOLDER_HELPER),
+               {u"replace"_s, folder, QString::number(setting("BRISELLA_REPLACE_ROUNDS", 40))});
+    QVERIFY(till.waitForStarted());
+    QVERIFY(till.waitForReadyRead(30000));
+
+    const auto statusName = [](FileReadStatus status) {
+        switch (status) {
+        case FileReadStatus::Read:
+            return u"read, other content"_s;
+        case FileReadStatus::Missing:
+            return u"missing"_s;
+        case FileReadStatus::Unreadable:
+            return u"unreadable"_s;
+        case FileReadStatus::TooBig:
+            return u"too big"_s;
+        }
+        return QString();
+    };
+    QMap<QString, int> wrong; // what a reader was told instead of the file -> how often
+    int rounds = 0;
+    while (!till.waitForFinished(0)) {
+        ++rounds;
+        for (const auto &[path, wanted] : {std::pair{prices, pricesWanted}, std::pair{tables, tablesWanted}}) {
+            const TextFileRead read = readListFileChecked(path);
+            if (read.status != FileReadStatus::Read || read.lines != wanted)
+                ++wrong[QFileInfo(path).fileName() + u": "_s + statusName(read.status)];
+        }
+        if (iniReadString(settings, sharedfolder::kSettingsSection, sharedfolder::kSettingsKey) != u"1")
+            ++wrong[sharedfolder::kSettings];
+        const PasswordCheck login = checkPassword(folder, sharedfolder::password(1));
+        if (login != PasswordCheck::Match)
+            ++wrong[login == PasswordCheck::NoMatch ? u"login: password errata"_s : u"login: read error"_s];
+    }
+    QCOMPARE(till.exitStatus(), QProcess::NormalExit);
+    const QByteArray output = till.readAllStandardOutput();
+    QVERIFY2(till.exitCode() == 0 && output.contains("done"), output.constData());
+    QStringList told;
+    for (auto it = wrong.cbegin(); it != wrong.cend(); ++it)
+        told.append(u"%1 (%2 times)"_s.arg(it.key()).arg(it.value()));
+    QVERIFY2(told.isEmpty(), qPrintable(u"in %1 rounds of reads: "_s.arg(rounds) + told.join(u", "_s)));
+    qInfo("%d rounds of reads of 4 files while another till saved them again", rounds);
+}
+
+// Two tills' accounts share the program folder through their group, the folder set up as
+// the README tells (group-writable and setgid). Each till's account has the usual umask 022,
+// which alone would make every new file read-only for the other account.
+void TestSharedFolder::groupFolderFilesStayWritableForTheGroup()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("accounts and groups are a Unix matter here");
+#else
+    if (::geteuid() != 0)
+        QSKIP("running the tills as two accounts needs root");
+    const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
+    if (setpriv.isEmpty())
+        QSKIP("setpriv is not installed");
+    constexpr gid_t kTills = 64100; // the group of the tills' accounts
+    const QList<std::pair<uid_t, QString>> accounts{{64101, u"A"_s}, {64102, u"B"_s}};
+
+    QTemporaryDir root;
+    QVERIFY(::chmod(QFile::encodeName(root.path()).constData(), 0755) == 0);
+    // The helper from a copy that the tills' accounts can run wherever the build lives.
+    const QString helper = root.filePath(u"sharedfolder_helper"_s);
+    QVERIFY(QFile::copy(QStringLiteral(SHAREDFOLDER_HELPER), helper));
+    QVERIFY(::chmod(QFile::encodeName(helper).constData(), 0755) == 0);
+    const QString folder = root.filePath(u"Cassa"_s);
+    const QByteArray native = QFile::encodeName(folder);
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(::chown(native.constData(), 0, kTills) == 0);
+    QVERIFY(::chmod(native.constData(), 02775) == 0);
+
+    for (const auto &[uid, till] : accounts) {
+        QProcess process;
+        process.setChildProcessModifier([] { ::umask(022); });
+        process.start(setpriv, {u"--reuid=%1"_s.arg(uid), u"--regid=%1"_s.arg(uid), u"--groups=%1"_s.arg(kTills),
+                                helper, u"saveall"_s, folder, till});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray output = process.readAllStandardOutput() + process.readAllStandardError();
+        QVERIFY2(process.exitCode() == 0 && output == "saved\n",
+                 qPrintable(u"till %1: "_s.arg(till) + QString::fromUtf8(output)));
+
+        // Every file of the folder, made by this till or by the other, the group's to save.
+        for (const QString &name : everything(folder)) {
+            struct stat st
+            {};
+            QVERIFY(::lstat(QFile::encodeName(QDir(folder).filePath(name)).constData(), &st) == 0);
+            QVERIFY2((st.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP),
+                     qPrintable(u"%1 after till %2: mode %3"_s.arg(name, till).arg(st.st_mode & 07777, 4, 8)));
+            QCOMPARE(st.st_gid, kTills);
+            QCOMPARE(st.st_mode & S_IWOTH, mode_t(0)); // the group's, not everybody's
+        }
+    }
+    // The second till's saves replaced the first's.
+    QCOMPARE(readListFile(QDir(folder).filePath(sharedfolder::kPriceList)), sharedfolder::listLines(u"B", 1));
+    QCOMPARE(iniReadString(QDir(folder).filePath(sharedfolder::kSettings), sharedfolder::kSettingsSection,
+                           sharedfolder::kSettingsKey),
+             u"B"_s);
+    QCOMPARE(checkPassword(folder, u"PWB"_s), PasswordCheck::Match);
+    QCOMPARE(ListArchiveFiles(folder).size(), 2);
 #endif
 }
 

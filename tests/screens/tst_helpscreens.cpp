@@ -256,6 +256,44 @@ private Q_SLOTS:
         QVERIFY(program.messages.problems().isEmpty());
     }
 
+    // A guide that is a link out of the program folder is never handed to the desktop's
+    // viewer, whatever it leads to: the guide that ships beside the executable is opened
+    // instead, or, without one, the user is told; the screen stays.
+    void guideLinkOutOfTheFolder()
+    {
+        Program program;
+        AppContext context = *program.context;
+        QTemporaryDir folder(QDir::tempPath() + u"/Cassa del Ristorante XXXXXX"_s);
+        context.programFolder = folder.path() + u'/';
+        QVERIFY(QFile::link(u"/etc/passwd"_s, context.programFolder + u"Guida.pdf"_s));
+        HelpScreen screen(context, program.registry->frmAvvio());
+        screen.setTopic(overviewHelpTopic());
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+
+        const QString shipped = QCoreApplication::applicationDirPath() + u"/Guida.pdf"_s;
+        const bool besideExecutable = QFileInfo(shipped).isFile() && !QFileInfo(shipped).isSymLink();
+        if (!besideExecutable)
+            program.messages.expect(MessageKind::Warning,
+                                    u"Attenzione: la guida Guida.pdf della cartella del programma non è un documento "
+                                    "leggibile e non viene aperta."_s,
+                                    MessageAnswer::Ok);
+        QTest::mouseClick(child<TextLink>(&screen, u"lnkWeb"_s), Qt::LeftButton);
+        QCOMPARE(program.opener.opened, besideExecutable ? QStringList{u'"' + shipped + u'"'} : QStringList());
+        QVERIFY(screen.isVisible());
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+
+        // The same folder's guide reached through a link of the folder opens as the file itself.
+        program.opener.opened.clear();
+        QFile guide(context.programFolder + u"Guida completa.pdf"_s);
+        QVERIFY(guide.open(QIODevice::WriteOnly));
+        guide.close();
+        QVERIFY(QFile::remove(context.programFolder + u"Guida.pdf"_s));
+        QVERIFY(QFile::link(u"Guida completa.pdf"_s, context.programFolder + u"Guida.pdf"_s));
+        QTest::mouseClick(child<TextLink>(&screen, u"lnkWeb"_s), Qt::LeftButton);
+        QCOMPARE(program.opener.opened, QStringList{u'"' + context.programFolder + u"Guida completa.pdf\""_s});
+    }
+
     void linkColours_data()
     {
         QTest::addColumn<Kind>("kind");

@@ -1,5 +1,7 @@
 #include "support/ProgramDriver.h"
 
+#include "screens/widgets/EntryField.h"
+
 #include "core/CourseCategory.h"
 #include "core/Dispatch.h"
 #include "core/ListFile.h"
@@ -229,6 +231,14 @@ private Q_SLOTS:
         QCOMPARE(field(order, u"txtTavolo"_s)->text(), QString(50, u'7'));
         order->importTable(u"Sala 2"_s);
         QCOMPARE(field(order, u"txtTavolo"_s)->text(), u"Sala 2"_s);
+
+        // A long paste keeps the first characters that fit, with a word about the rest.
+        program.messages.expect(MessageKind::Warning, EntryField::cutMessage(50, 44, 9956), MessageAnswer::Ok);
+        QGuiApplication::clipboard()->setText(u"Terrazza "_s + QString(9991, u'x'));
+        field(order, u"txtTavolo"_s)->paste();
+        QCoreApplication::processEvents();
+        QCOMPARE(field(order, u"txtTavolo"_s)->text(), u"Sala 2Terrazza "_s + QString(35, u'x'));
+        QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
     }
 
     void linesKeepTheirOrderAndTheTotalGoesStale()
@@ -490,17 +500,17 @@ private Q_SLOTS:
     }
 
     // The table field takes nothing that no file name can hold, nor what the files cannot
-    // hold, however it arrives: typed, the characters of a file name are simply not taken;
-    // anything else refused is named in a warning. The field keeps what it had.
+    // hold, however it arrives, typed or pasted: what it refuses is named in a warning. The
+    // field keeps what it had.
     void tableFieldRefusesWhatCannotBeSaved_data()
     {
         QTest::addColumn<bool>("paste");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("message");
-        for (const QChar c : u"\\/:*?\"<>|"_s)
-            QTest::addRow("typed %c", c.toLatin1()) << false << QString(c) << u"Sala"_s << QString();
         const QString notAllowed = u"Attenzione: il nome del tavolo non può contenere il carattere "_s;
+        for (const QChar c : u"\\/:*?\"<>|"_s)
+            QTest::addRow("typed %c", c.toLatin1()) << false << QString(c) << u"Sala"_s << notAllowed + c;
         QTest::newRow("typed letter with macron")
             << false << u"\u014D"_s << u"Sala"_s
             << u"Attenzione: il carattere \u014D non può essere salvato nei file del programma e non è stato "

@@ -1,5 +1,7 @@
 #include "support/ProgramDriver.h"
 
+#include "screens/widgets/EntryField.h"
+
 #include "support/PdfText.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TestFiles.h"
@@ -306,22 +308,25 @@ private Q_SLOTS:
         QCOMPARE(price->selectedText(), QString());
     }
 
-    // Each field holds its number of characters however they arrive; an insertion that
-    // would pass it is refused whole, not cut.
+    // Each field holds its number of characters however they arrive. A name pasted too long
+    // keeps its first characters that fit, with a word about the rest; a price, whose first
+    // digits would be another number, is refused whole.
     void fieldsRefuseWhatWouldMakeThemTooLong_data()
     {
         QTest::addColumn<QString>("screenName");
         QTest::addColumn<QString>("fieldName");
         QTest::addColumn<int>("limit");
-        QTest::newRow("course name") << u"Primi"_s << u"txtProdotto"_s << 50;
-        QTest::newRow("price") << u"Primi"_s << u"txtPrezzo"_s << 12;
-        QTest::newRow("table") << kTables << u"txtTrova"_s << 50;
+        QTest::addColumn<bool>("cuts");
+        QTest::newRow("course name") << u"Primi"_s << u"txtProdotto"_s << 50 << true;
+        QTest::newRow("price") << u"Primi"_s << u"txtPrezzo"_s << 12 << false;
+        QTest::newRow("table") << kTables << u"txtTrova"_s << 50 << true;
     }
     void fieldsRefuseWhatWouldMakeThemTooLong()
     {
         QFETCH(QString, screenName);
         QFETCH(QString, fieldName);
         QFETCH(int, limit);
+        QFETCH(bool, cuts);
         Program program;
         auto screen = openListScreen(program, screenName);
         QLineEdit *edit = field(screen.get(), fieldName);
@@ -332,13 +337,25 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), QString(limit, u'1'));
 
         emptyField(edit);
-        QGuiApplication::clipboard()->setText(QString(limit + 1, u'2'));
+        if (cuts)
+            program.messages.expect(MessageKind::Warning, EntryField::cutMessage(limit, limit, 10000 - limit),
+                                    MessageAnswer::Ok);
+        QGuiApplication::clipboard()->setText(QString(10000, u'2'));
         edit->paste();
-        QCOMPARE(edit->text(), QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(edit->text(), cuts ? QString(limit, u'2') : QString());
+        emptyField(edit);
         typeText(edit, u"34"_s);
+        if (cuts)
+            program.messages.expect(MessageKind::Warning, EntryField::cutMessage(limit, limit - 2, 1),
+                                    MessageAnswer::Ok);
         QGuiApplication::clipboard()->setText(QString(limit - 1, u'5'));
         edit->paste();
-        QCOMPARE(edit->text(), u"34"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(edit->text(), cuts ? u"34"_s + QString(limit - 2, u'5') : u"34"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        if (cuts)
+            return;
         QGuiApplication::clipboard()->setText(QString(limit - 2, u'5'));
         edit->paste();
         QCOMPARE(edit->text(), u"34"_s + QString(limit - 2, u'5'));

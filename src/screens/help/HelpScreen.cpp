@@ -98,6 +98,11 @@ QString HelpScreen::linkTarget() const
     return userGuideOpenText(context().programFolder, QCoreApplication::applicationDirPath() + u'/');
 }
 
+QString HelpScreen::refusedLinkMessage() const
+{
+    return userGuideRefusedMessage();
+}
+
 void showHelpTopic(AppContext &context, QWidget *owner, const HelpTopic &topic)
 {
     HelpScreen screen(context, owner);

@@ -25,6 +25,7 @@ public:
 
 protected:
     QString linkTarget() const override;
+    QString refusedLinkMessage() const override;
 
 private:
     QLabel *m_lblTitolo = nullptr;

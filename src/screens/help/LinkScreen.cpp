@@ -4,6 +4,7 @@
 #include "look/Scale.h"
 #include "screens/widgets/TextLink.h"
 #include "services/AppContext.h"
+#include "services/MessageService.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -55,7 +56,12 @@ QHBoxLayout *LinkScreen::addLinkRow(QWidget *panel, const QString &iconName, con
 void LinkScreen::lnkWebClick()
 {
     m_lnkWeb->setPressedLook(false);
-    m_context.opener.open(linkTarget());
+    const QString target = linkTarget();
+    if (target.isEmpty()) {
+        m_context.messages.warning(refusedLinkMessage());
+        return;
+    }
+    m_context.opener.open(target);
 }
 
 void LinkScreen::btnChiudiClick()

@@ -28,8 +28,10 @@ public Q_SLOTS:
 protected:
     void escapePressed() override { btnChiudiClick(); }
 
-    // What the link opens, as the open service takes it.
+    // What the link opens, as the open service takes it; empty when there is nothing that
+    // may be opened, and then the user is told refusedLinkMessage() instead.
     virtual QString linkTarget() const = 0;
+    virtual QString refusedLinkMessage() const { return {}; }
 
     // The link with its icon at the left, and the Chiudi button at the right, which takes the
     // focus: one row for the caller's layout. The icon shares the link's press, release and

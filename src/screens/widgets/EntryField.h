@@ -6,11 +6,15 @@
 namespace brisella {
 
 // A single-line field of the list screens. It holds at most maxLength characters typed,
-// pasted or dropped: an insertion that would make the text longer is refused whole,
-// never cut to fit. Characters are counted as the list files count them, so an emoji is
-// one. Enter moves the focus to the control set with setNextOnEnter (as Tab would, so a
-// field reached this way has its text selected) and never acts by itself; characters set
-// with setRefusedCharacters cannot be typed.
+// pasted or dropped. A pasted or dropped text that would make it longer keeps its first
+// characters that fit, and the user is told that the rest was cut (a name pasted from
+// somewhere else is rarely meant to be lost whole); a field whose text must never be cut
+// (a price: its first digits are another number) refuses such an insertion whole. A key
+// typed into a full field does nothing, as in any field. Characters are counted as the
+// list files count them, so an emoji is one. Enter moves the focus to the control set with
+// setNextOnEnter (as Tab would, so a field reached this way has its text selected) and never
+// acts by itself; characters set with setRefusedCharacters cannot be typed (in a field of
+// table names, one that no table name may hold is named in a warning, as when pasted).
 //
 // Control characters that arrive with a paste become blanks: the field's text ends up as
 // one line of a list file, where a line break would split the entry in two and a NUL
@@ -24,7 +28,10 @@ class EntryField : public QLineEdit
 {
     Q_OBJECT
 public:
-    EntryField(const QString &objectName, int maxLength, QWidget *parent);
+    // What becomes of a pasted or dropped text too long for the room left.
+    enum class Overflow { KeepWhatFits, Refuse };
+
+    EntryField(const QString &objectName, int maxLength, QWidget *parent, Overflow overflow = Overflow::KeepWhatFits);
 
     int maxLength() const { return m_maxLength; }
     void setNextOnEnter(QWidget *next) { m_next = next; }
@@ -44,6 +51,9 @@ public:
 
     // "Attenzione: il carattere … non può essere salvato …", naming the characters.
     static QString notStorableMessage(QStringView characters);
+    // "Attenzione: il testo inserito è troppo lungo …": what was kept of an insertion that
+    // did not fit in a field of maxLength characters, and how much of it was cut.
+    static QString cutMessage(int maxLength, qsizetype kept, qsizetype cut);
 
 Q_SIGNALS:
     void insertionRefused(const QString &message);

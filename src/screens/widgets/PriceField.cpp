@@ -8,7 +8,8 @@
 
 namespace brisella {
 
-PriceField::PriceField(const QString &objectName, QWidget *parent) : EntryField(objectName, kMaxTypedLength, parent)
+PriceField::PriceField(const QString &objectName, QWidget *parent)
+    : EntryField(objectName, kMaxTypedLength, parent, Overflow::Refuse)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setText(kZeroPrice);
