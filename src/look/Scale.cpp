@@ -258,6 +258,18 @@ int touchRow(const QWidget *widget)
     return millimetres(widget, kTouchRowMm);
 }
 
+qreal leastText(const QWidget *widget)
+{
+    return kLeastTextMm * physicalDpi(widget) / 25.4;
+}
+
+qreal textHeight(const QWidget *widget, const QFont &font)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    return font.pointSizeF() * widget->logicalDpiY() / 72.0;
+}
+
 void setTouchTarget(QWidget *widget, TouchRule rule)
 {
     widget->setProperty(kTouchTarget, true);
