@@ -2,7 +2,7 @@
 
 #include "look/Scale.h"
 
-#include <QStyleOption>
+#include <QStyleOptionSlider>
 
 namespace brisella::look {
 
@@ -14,23 +14,33 @@ int TouchStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, cons
     switch (metric) {
     case PM_ScrollBarExtent:
     case PM_ScrollBarSliderMin:
-        return touchTarget(widget);
+    // The mark of a check box is where Qt takes its tap (with its words): a command's size.
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
     case PM_ExclusiveIndicatorWidth:
     case PM_ExclusiveIndicatorHeight:
-        return touchRow(widget);
+        return touchTarget(widget);
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 }
 
-QRect TouchStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
+QSize TouchStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                   const QWidget *widget) const
 {
-    // A check box is sized for a finger as a whole; a tap beside its words is meant for it too.
-    if (element == SE_CheckBoxClickRect || element == SE_RadioButtonClickRect)
-        return option->rect;
-    return QProxyStyle::subElementRect(element, option, widget);
+    QSize needs = QProxyStyle::sizeFromContents(type, option, size, widget);
+    const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+    if (type != CT_ScrollBar || !bar)
+        return needs;
+    // A list asks for no more length than with Qt's own bars: a list laid out for those keeps
+    // its room on a short screen, and its bar, if ever that short, only shows less of itself.
+    const int length = 2 * baseStyle()->pixelMetric(PM_ScrollBarExtent, option, widget)
+                       + baseStyle()->pixelMetric(PM_ScrollBarSliderMin, option, widget);
+    if (bar->orientation == Qt::Horizontal)
+        needs.setWidth(length);
+    else
+        needs.setHeight(length);
+    return needs;
 }
 
 } // namespace brisella::look

@@ -211,7 +211,8 @@ class TestLayout : public QObject
 
 private Q_SLOTS:
     // The screens as the program shows them: with its fonts, its style and style sheet, which
-    // decide how buttons and fields take their fonts, and Qt's own texts in Italian.
+    // decide how buttons and fields take their fonts and how large Qt's own parts are, and
+    // Qt's own texts in Italian.
     void initTestCase() { applyConventions(*qApp); }
 
     void everyScreen_data()

@@ -173,7 +173,7 @@ inline void checkHeader(const QHeaderView *header, QStringList &problems)
         if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
             needs += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
         if (header->orientation() == Qt::Horizontal && header->sectionSize(section) + 1 < needs)
-            problems.append(describeWidget(header)
+            problems.append(QStringLiteral("the header of ") + describeWidget(header->parentWidget())
                             + QStringLiteral(" cuts the caption \"%1\" off: %2 px for %3")
                                   .arg(caption)
                                   .arg(header->sectionSize(section))

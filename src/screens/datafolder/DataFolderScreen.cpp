@@ -102,7 +102,7 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
                                  QStringLiteral("Qui Brisella tiene listini, elenco dei tavoli, comande in archivio, "
                                                 "impostazioni e password. Più casse possono usare la stessa "
                                                 "cartella condivisa in rete."),
-                                 look::verdana(9), panel);
+                                 look::verdana(10), panel);
     lblSpiegazione->setWordWrap(true);
     auto *head = new QHBoxLayout;
     look::setDesignSpacing(head, 14);
@@ -124,7 +124,7 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
     m_lblCartellaInUso->setFont(look::verdana(10));
     inUse->addWidget(m_lblCartellaInUso);
     auto *lblOrigine =
-        label(QStringLiteral("lblOrigine"), sourceText(context.programFolderSource), look::verdana(9), panel);
+        label(QStringLiteral("lblOrigine"), sourceText(context.programFolderSource), look::verdana(10), panel);
     lblOrigine->setWordWrap(true);
     inUse->addWidget(lblOrigine);
 
@@ -146,7 +146,7 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
     pick->addWidget(m_txtCartella, 1);
     pick->addWidget(cmdSfoglia);
     newFolder->addLayout(pick);
-    m_lblEsito = label(QStringLiteral("lblEsito"), QString(), look::verdana(9), panel);
+    m_lblEsito = label(QStringLiteral("lblEsito"), QString(), look::verdana(10), panel);
     m_lblEsito->setWordWrap(true);
     m_lblEsito->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Room for the few lines that tell what a picked folder holds.

@@ -3,11 +3,11 @@
 #include "look/Scale.h"
 #include "screens/widgets/TouchRows.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace brisella {
@@ -40,10 +40,13 @@ FolderDialog::FolderDialog(QWidget *parent, const QString &start)
         field->setMinimumHeight(look::touchTarget(this));
     for (QWidget *field : findChildren<QLineEdit *>())
         field->setMinimumHeight(look::touchTarget(this));
-    const int icon = look::touchRow(this);
-    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
-        if (!button->icon().isNull() && button->text().isEmpty())
-            button->setIconSize(QSize(icon, icon));
+    // The picture buttons of the folder's row (back, up, new folder...) exactly a finger's
+    // size: Qt's row leaves them no more height than its own field has.
+    const int touch = look::touchTarget(this);
+    const int icon = qRound(touch * 0.6);
+    for (QToolButton *button : findChildren<QToolButton *>()) {
+        button->setIconSize(QSize(icon, icon));
+        button->setFixedSize(touch, touch);
     }
 }
 
