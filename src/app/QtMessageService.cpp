@@ -1,5 +1,7 @@
 #include "app/QtMessageService.h"
 
+#include "screens/widgets/TouchRows.h"
+
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
@@ -55,6 +57,8 @@ MessageAnswer QtMessageService::show(MessageKind kind, const QString &text)
         box.setDefaultButton(QMessageBox::Ok);
         break;
     }
+    // Its buttons are pressed with a finger like every other command of the program.
+    makeDialogTouchFriendly(&box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
@@ -85,6 +89,7 @@ int QtMessageService::choose(const QString &text, const QStringList &buttons, in
     if (defaultButton >= 0 && defaultButton < made.size())
         box.setDefaultButton(made.at(defaultButton));
     box.setEscapeButton(made.last());
+    makeDialogTouchFriendly(&box);
     box.exec();
     const qsizetype pressed = made.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
     return static_cast<int>(pressed >= 0 ? pressed : made.size() - 1);

@@ -79,7 +79,7 @@ void applyConventions(QApplication &app)
 
     look::installFontSubstitutions();
     QApplication::setFont(look::verdana(10));
-    app.setStyleSheet(look::styleSheet());
+    look::installLook();
 }
 
 namespace {

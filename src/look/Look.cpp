@@ -1,5 +1,8 @@
 #include "look/Look.h"
 
+#include "look/TouchStyle.h"
+
+#include <QApplication>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -109,6 +112,12 @@ QString styleSheet()
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return fillPalette(QString::fromUtf8(file.readAll()));
+}
+
+void installLook()
+{
+    QApplication::setStyle(new TouchStyle);
+    qApp->setStyleSheet(styleSheet());
 }
 
 QString roleName(Role role)

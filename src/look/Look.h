@@ -166,6 +166,9 @@ QString styleSheet();
 // Fills the @name placeholders of a style sheet with the palette's colours; a name the
 // palette lacks stays as it is, so Qt reports the sheet's fault instead of hiding it.
 QString fillPalette(QString sheet);
+// Gives the application its look: Qt's own controls at the touch sizes (TouchStyle) and the
+// style sheet above. Call once after the application object exists, before any window.
+void installLook();
 
 // What a piece of text is for; the style sheet gives each role its colour through the
 // selector [role="..."].

@@ -98,9 +98,22 @@ void applyTouchMinimum(QWidget *widget, qreal scale)
     widget->setMinimumSize(least);
 }
 
+// Words shrink with their window only down to what can still be read on its display.
+QFont readableFont(QFont font, const QWidget *widget)
+{
+    const qreal least = leastText(widget);
+    if (textHeight(widget, font) >= least)
+        return font;
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qCeil(least));
+    else
+        font.setPointSizeF(least * 72.0 / widget->logicalDpiY());
+    return font;
+}
+
 void scaleWidget(QWidget *widget, qreal scale)
 {
-    widget->setFont(scaleFont(designFontOf(widget), scale));
+    widget->setFont(readableFont(scaleFont(designFontOf(widget), scale), widget));
     const QVariant minimum = widget->property(kDesignMinimum);
     if (minimum.isValid())
         widget->setMinimumSize(scaleSize(scale, minimum.toSize()).expandedTo(QSize(0, 0)));
@@ -188,10 +201,15 @@ void applyScale(QWidget *window, qreal scale)
     }
     if (window->layout())
         scaleLayouts(window->layout(), scale);
-    // A touch target holding a layout needs what its parts need at the new scale, known only now.
+    // A touch target holding a layout needs what its parts need at the new scale, known only
+    // now; so does any panel given a design minimum, which must not squeeze its parts (the
+    // fingers' sizes, the readable words) when its window is short of room.
     for (QWidget *child : children) {
-        if (child->window() == window)
-            applyTouchMinimum(child, scale);
+        if (child->window() != window)
+            continue;
+        applyTouchMinimum(child, scale);
+        if (child->property(kDesignMinimum).isValid() && child->layout())
+            child->setMinimumSize(child->minimumSize().expandedTo(child->layout()->totalMinimumSize()));
     }
     window->update();
 }
@@ -256,6 +274,18 @@ int touchTarget(const QWidget *widget)
 int touchRow(const QWidget *widget)
 {
     return millimetres(widget, kTouchRowMm);
+}
+
+qreal leastText(const QWidget *widget)
+{
+    return kLeastTextMm * physicalDpi(widget) / 25.4;
+}
+
+qreal textHeight(const QWidget *widget, const QFont &font)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    return font.pointSizeF() * widget->logicalDpiY() / 72.0;
 }
 
 void setTouchTarget(QWidget *widget, TouchRule rule)

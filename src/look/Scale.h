@@ -55,6 +55,11 @@ inline constexpr int kScreenMargin = 12; // around a screen's content
 inline constexpr qreal kTouchTargetMm = 9.0;
 inline constexpr qreal kTouchRowMm = 7.0;
 
+// What an eye must be able to read at arm's length from the till: no words whose em (the
+// font's size, about the height from an accent to the foot of a descender) is less than
+// this, the body text of a tablet (14 dp).
+inline constexpr qreal kLeastTextMm = 2.2;
+
 // A screen never shrinks below this scale: under it, a maximised screen scrolls instead.
 inline constexpr qreal kSmallestScale = 0.72;
 inline constexpr qreal kLargestScale = 3.0;
@@ -90,6 +95,9 @@ int millimetres(const QWidget *widget, qreal mm);
 // The least side of a command or tile, and the least height of a list row, in pixels.
 int touchTarget(const QWidget *widget);
 int touchRow(const QWidget *widget);
+// The least em of any words, in pixels, and the em of a font as the widget shows it.
+qreal leastText(const QWidget *widget);
+qreal textHeight(const QWidget *widget, const QFont &font);
 
 // Marks a widget as one place for a finger: its minimum size is at least the touch target on
 // both sides, at every scale and on every display. A widget that already says so through its

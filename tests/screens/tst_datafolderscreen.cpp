@@ -1,3 +1,4 @@
+#include "support/LayoutChecks.h"
 #include "support/ProgramDriver.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TestFiles.h"
@@ -9,7 +10,9 @@
 #include "screens/widgets/TextLink.h"
 
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -173,6 +176,105 @@ private Q_SLOTS:
         QCOMPARE(program.settingBytes(), saveOffered
                                              ? "\xEF\xBB\xBF[Brisella]\r\nCartella dati="_ba + chosen.toUtf8() + "\r\n"
                                              : "<missing>"_ba);
+        QCOMPARE(program.messages.problems(), QString());
+    }
+
+    void typingAFolder_data()
+    {
+        QTest::addColumn<QString>("given"); // %1: the folder
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("told");
+        const QString empty = u"La cartella è vuota: Brisella vi creerà i suoi file, con la password iniziale."_s;
+        QTest::newRow("typed, Enter") << u"%1"_s << false << true << empty;
+        QTest::newRow("typed, straight to Salva") << u"%1"_s << false << false << empty;
+        QTest::newRow("pasted with blanks and a line break") << u"  %1\n"_s << true << true << empty;
+        QTest::newRow("a file manager's address") << u"file://%1"_s << true << true << empty;
+        QTest::newRow("a folder that is not there") << u"%1/manca"_s << false << true << u"La cartella non esiste."_s;
+        QTest::newRow("a relative path") << u"Cassa"_s << false << true
+                                         << u"Indicare il percorso completo della cartella, che comincia con /."_s;
+    }
+    // A folder typed or pasted into "Nuova cartella" is looked at and kept as a picked one.
+    void typingAFolder()
+    {
+        QFETCH(QString, given);
+        QFETCH(bool, pasted);
+        QFETCH(bool, enter);
+        QFETCH(QString, told);
+        ProgramWithSettings program;
+        QTemporaryDir shared(QDir::tempPath() + u"/Cassa condivisa XXXXXX"_s);
+        const QString chosen = QDir::cleanPath(shared.path());
+        const QString text = given.contains(u"%1"_s) ? given.arg(chosen) : given;
+        const bool usable = told.startsWith(u"La cartella è vuota"_s);
+        if (usable) {
+            program.messages.expect(MessageKind::Information, kDataFolderSavedMessage.toString(), MessageAnswer::Ok);
+        } else {
+            const QString named = QDir::cleanPath(text);
+            program.messages.expect(MessageKind::Warning,
+                                    u"La cartella "_s + named + u" non può essere la cartella dei dati.\n\n"_s + told,
+                                    MessageAnswer::Ok);
+        }
+
+        QString shownResult;
+        bool saveOffered = false;
+        throughInformation(program, [&](DataFolderScreen *screen) {
+            auto *field = child<QLineEdit>(screen, u"txtCartella"_s);
+            field->setFocus();
+            if (pasted) {
+                QGuiApplication::clipboard()->setText(text);
+                QTest::keySequence(field, QKeySequence::Paste);
+            } else {
+                QTest::keyClicks(field, text);
+            }
+            if (enter) {
+                QTest::keyClick(field, Qt::Key_Return);
+                shownResult = child<QLabel>(screen, u"lblEsito"_s)->text();
+                saveOffered = child<QPushButton>(screen, u"cmdSalva"_s)->isEnabled();
+            } else {
+                saveOffered = child<QPushButton>(screen, u"cmdSalva"_s)->isEnabled();
+                click(screen, u"cmdSalva"_s);
+                shownResult = usable ? told : child<QLabel>(screen, u"lblEsito"_s)->text();
+            }
+            if (enter && saveOffered)
+                click(screen, u"cmdSalva"_s);
+        });
+        QCOMPARE(shownResult, told);
+        QCOMPARE(saveOffered, usable || !enter);
+        QCOMPARE(program.settingBytes(),
+                 usable ? "\xEF\xBB\xBF[Brisella]\r\nCartella dati="_ba + chosen.toUtf8() + "\r\n" : "<missing>"_ba);
+        QCOMPARE(program.messages.problems(), QString());
+    }
+
+    // "Sfoglia..." opens a folder chooser for a finger: most of the display, nothing cut off or
+    // too small; the folder picked in it is looked at as a typed one.
+    void browsingWithTheFolderChooser()
+    {
+        ProgramWithSettings program;
+        QVERIFY(QDir(program.folder.path()).mkdir(u"Condivisa"_s));
+        const QString picked = QDir::cleanPath(program.path(u"Condivisa"_s));
+        QSize chooser;
+        QSize room;
+        QStringList problems;
+        QString shown;
+        throughInformation(program, [&](DataFolderScreen *screen) {
+            onNextModal([&](QWidget *modal) {
+                QVERIFY(QTest::qWaitForWindowExposed(modal));
+                chooser = modal->size();
+                room = modal->screen()->availableGeometry().size();
+                problems = layoutProblems(modal);
+                // The folder's name typed where a finger or a keyboard gives it, and Enter.
+                auto *name = modal->findChild<QLineEdit *>(u"fileNameEdit"_s);
+                QVERIFY(name);
+                QTest::keyClicks(name, u"Condivisa"_s);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            click(screen, u"cmdSfoglia"_s);
+            shown = field(screen, u"txtCartella"_s)->text();
+        });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QVERIFY2(chooser.width() >= room.width() * 0.8 && chooser.height() >= room.height() * 0.8,
+                 qPrintable(u"%1x%2"_s.arg(chooser.width()).arg(chooser.height())));
+        QCOMPARE(shown, picked);
         QCOMPARE(program.messages.problems(), QString());
     }
 

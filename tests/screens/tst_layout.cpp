@@ -1,12 +1,15 @@
 #include "support/LayoutChecks.h"
 #include "support/ProgramDriver.h"
 
+#include "app/QtMessageService.h"
+#include "app/Startup.h"
 #include "core/CourseCategory.h"
 #include "core/HelpTopics.h"
 #include "look/Look.h"
 #include "look/Scale.h"
 #include "screens/archive/OrderViewerScreen.h"
 #include "screens/datafolder/DataFolderScreen.h"
+#include "screens/datafolder/FolderDialog.h"
 #include "screens/help/CreditsScreen.h"
 #include "screens/help/HelpScreen.h"
 #include "screens/help/InfoScreen.h"
@@ -16,13 +19,21 @@
 #include "screens/orders/TableImportScreen.h"
 #include "screens/pricelists/KitchenNotesListScreen.h"
 #include "screens/takings/TakingsScreen.h"
+#include "screens/widgets/TouchRows.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTableWidget>
+#include <QTimer>
 
 #include <memory>
 #include <tuple>
@@ -46,6 +57,8 @@ enum class Kind {
     Takings,
     KitchenNote,
     KitchenNotesList,
+    Message,
+    FolderChooser,
 };
 
 // The takings summary over the example trattoria, on the period of the quick choice named
@@ -107,6 +120,11 @@ std::unique_ptr<QWidget> makeScreen(Program &program, Kind kind, const QString &
         return std::make_unique<DataFolderScreen>(context, screens.frmAvvio());
     case Kind::Takings:
         return makeTakingsScreen(program, which);
+    case Kind::Message:
+        return nullptr;
+    case Kind::FolderChooser:
+        // Over the example trattoria's folder: sub-folders and files of every kind to list.
+        return std::make_unique<FolderDialog>(screens.frmAvvio(), QStringLiteral(BRISELLA_SOURCE_DIR));
     case Kind::KitchenNote:
     case Kind::KitchenNotesList: {
         // The example trattoria's quick notes, so the list shows rows.
@@ -123,6 +141,53 @@ std::unique_ptr<QWidget> makeScreen(Program &program, Kind kind, const QString &
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
+
+// BRISELLA_SCREENSHOTS=<folder> keeps a picture of every screen as tested, to look at.
+void keepPicture(QWidget *screen)
+{
+    if (const QString folder = qEnvironmentVariable("BRISELLA_SCREENSHOTS"); !folder.isEmpty()) {
+        const QSize display = screen->screen()->size();
+        screen->grab().save(QStringLiteral("%1/%2x%3 %4.png")
+                                .arg(folder)
+                                .arg(display.width())
+                                .arg(display.height())
+                                .arg(QString::fromLatin1(QTest::currentDataTag())));
+    }
+}
+
+// The program's message box of the kind named, with one of its longest texts, over the
+// launcher; what is wrong with its layout while it is on view.
+QStringList messageBoxProblems(Program &program, const QString &which)
+{
+    QWidget *owner = showPersistentScreen(program, u"frmAvvio"_s);
+    if (!QTest::qWaitForWindowExposed(owner))
+        return {u"the launcher did not show"_s};
+    QStringList problems{u"no message box showed"_s};
+    QTimer::singleShot(0, owner, [&problems] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (!QTest::qWaitForWindowExposed(box))
+            qWarning("the message box was not exposed");
+        keepPicture(box);
+        problems = layoutProblems(box);
+        box->done(0);
+    });
+    QtMessageService service;
+    const QString text = u"La cartella /mnt/condivisa/Cassa non può essere la cartella dei dati.\n\n"
+                         "Brisella non può scrivere in questa cartella: scegliere una cartella in cui "
+                         "l'utente può creare e modificare file."_s;
+    if (which == u"choice")
+        service.choose(u"La comanda non è stata salvata. Salvarla prima di chiudere?"_s,
+                       {u"Sì"_s, u"No"_s, u"Annulla"_s}, 0);
+    else if (which == u"warning")
+        service.show(MessageKind::Warning, text);
+    else if (which == u"confirmation")
+        service.show(MessageKind::DestructiveConfirmation, u"Si conferma l'eliminazione della comanda?"_s);
+    else
+        service.show(MessageKind::Plain, text);
+    return problems;
+}
 
 // A window manager gives a maximised window the display less its title bar; the test
 // platform has none, so the maximised screens get the room a title bar leaves.
@@ -145,9 +210,10 @@ class TestLayout : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // The screens as the program shows them: with its style sheet, which decides how buttons
-    // and fields take their fonts.
-    void initTestCase() { qApp->setStyleSheet(look::styleSheet()); }
+    // The screens as the program shows them: with its fonts, its style and style sheet, which
+    // decide how buttons and fields take their fonts and how large Qt's own parts are, and
+    // Qt's own texts in Italian.
+    void initTestCase() { applyConventions(*qApp); }
 
     void everyScreen_data()
     {
@@ -172,27 +238,27 @@ private Q_SLOTS:
         QTest::newRow("data folder") << Kind::DataFolder << QString();
         QTest::newRow("takings today") << Kind::Takings << QString();
         QTest::newRow("takings month") << Kind::Takings << u"optQuestoMese"_s;
+        QTest::newRow("folder chooser") << Kind::FolderChooser << QString();
+        for (const char *which : {"warning", "confirmation", "plain", "choice"})
+            QTest::addRow("message box, %s", which) << Kind::Message << QString::fromLatin1(which);
     }
     void everyScreen()
     {
         QFETCH(Kind, kind);
         QFETCH(QString, which);
         Program program;
+        if (kind == Kind::Message) {
+            const QStringList problems = messageBoxProblems(program, which);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+            return;
+        }
         std::unique_ptr<QWidget> made = makeScreen(program, kind, which);
         QWidget *screen = made ? made.get() : showPersistentScreen(program, which);
         if (made)
             screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen));
         placeAsWindowManager(screen);
-        // BRISELLA_SCREENSHOTS=<folder> keeps a picture of every screen as tested, to look at.
-        if (const QString folder = qEnvironmentVariable("BRISELLA_SCREENSHOTS"); !folder.isEmpty()) {
-            const QSize display = screen->screen()->size();
-            screen->grab().save(QStringLiteral("%1/%2x%3 %4.png")
-                                    .arg(folder)
-                                    .arg(display.width())
-                                    .arg(display.height())
-                                    .arg(QString::fromLatin1(QTest::currentDataTag())));
-        }
+        keepPicture(screen);
         const QStringList problems = layoutProblems(screen);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         QCOMPARE(program.messages.problems(), QString());
@@ -244,6 +310,8 @@ private Q_SLOTS:
     // The checks themselves, on a window made to break each rule once.
     void checksCatchEachFault()
     {
+        // Qt's style without the program's touch sizes, for the faults below.
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(u"Fusion"_s));
         QWidget window;
         window.setObjectName(u"frmProva"_s);
         window.resize(400, 300);
@@ -278,10 +346,44 @@ private Q_SLOTS:
         narrow->setObjectName(u"lblStretto"_s);
         narrow->setGeometry(300, 200, 40, 20);
         narrow->show();
+        // A check box that takes a tap only on its mark and words, a list whose thin
+        // horizontal bar shows with nothing to scroll, words too small to read and a column
+        // whose caption is cut short.
+        auto *check = new QCheckBox(u"Tutti"_s, &window);
+        check->setObjectName(u"chkTutti"_s);
+        check->setStyle(plain.get());
+        look::setTouchTarget(check);
+        check->setGeometry(10, 130, 120, 50);
+        check->show();
+        auto *list = new QListWidget(&window);
+        list->setObjectName(u"lstCorta"_s);
+        list->addItem(u"Uno"_s);
+        makeRowsTouchFriendly(list);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        list->horizontalScrollBar()->setStyle(plain.get());
+        list->setGeometry(10, 190, 130, 100);
+        list->show();
+        auto *tiny = new QLabel(u"Minuscolo"_s, &window);
+        tiny->setObjectName(u"lblMinuscolo"_s);
+        tiny->setFont(look::pixelFont(5));
+        tiny->setGeometry(150, 130, 100, 20);
+        tiny->show();
+        auto *table = new QTableWidget(1, 1, &window);
+        table->setObjectName(u"tblStretta"_s);
+        table->setHorizontalHeaderLabels({u"Dimensione"_s});
+        table->horizontalHeader()->resizeSection(0, 30);
+        table->setGeometry(150, 160, 140, 130);
+        table->show();
         window.setMinimumSize(300, 700);
         const QStringList problems = layoutProblems(&window);
         const QString all = problems.join(u'\n');
-        QCOMPARE(problems.size(), 6);
+        QVERIFY2(problems.filter(u"chkTutti"_s).filter(u"takes a tap only"_s).size() == 1, qPrintable(all));
+        QVERIFY2(problems.filter(u"lstCorta"_s).filter(u"finger"_s).size() == 1, qPrintable(all));
+        QVERIFY2(problems.filter(u"lstCorta"_s).filter(u"nothing to scroll"_s).size() == 1, qPrintable(all));
+        QVERIFY2(problems.filter(u"lblMinuscolo"_s).filter(u"words 5.0 px high"_s).size() == 1, qPrintable(all));
+        QVERIFY2(problems.filter(u"tblStretta"_s).filter(u"\"Dimensione\""_s).size() == 1, qPrintable(all));
+        QCOMPARE(problems.size(), 11);
         QVERIFY2(problems.at(0).startsWith(u"frmProva needs at least 300x700"_s), qPrintable(all));
         QVERIFY2(problems.filter(u"cmdFuori"_s).filter(u"cut off"_s).size() == 1, qPrintable(all));
         QVERIFY2(problems.filter(u"txtSopra"_s).filter(u"overlaps"_s).size() == 2, qPrintable(all));

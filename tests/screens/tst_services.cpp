@@ -3,6 +3,7 @@
 #include "app/QtMessageService.h"
 #include "app/Startup.h"
 #include "look/Look.h"
+#include "look/Scale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,6 +65,7 @@ private Q_SLOTS:
         QStringList seen;
         QString text;
         bool plainIcon = false;
+        QStringList tooSmall;
         QTimer::singleShot(0, this, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
@@ -74,6 +76,9 @@ private Q_SLOTS:
             for (QAbstractButton *button : box->findChild<QDialogButtonBox *>()->buttons()) {
                 const QString caption = button->text().remove(u'&');
                 seen.append(caption);
+                // Pressed with a finger like every other command.
+                if (qMin(button->width(), button->height()) < look::touchTarget(box))
+                    tooSmall.append(u"%1 %2x%3"_s.arg(caption).arg(button->width()).arg(button->height()));
                 if (caption == press)
                     toPress = button;
             }
@@ -90,6 +95,7 @@ private Q_SLOTS:
         buttons.sort();
         QCOMPARE(seen, buttons);
         QCOMPARE(int(given), answer);
+        QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(u", "_s)));
         // The paragraph separators show as line breaks, not as stray carriage returns.
         QCOMPARE(text, u"Attenzione: il sistema non permette di salvare i dati.\n\nAccertarsi."_s);
         QCOMPARE(plainIcon, kind == int(MessageKind::Plain));
@@ -146,6 +152,7 @@ private Q_SLOTS:
         QFETCH(QString, press);
         QFETCH(int, answer);
         QStringList leftToRight;
+        QStringList tooSmall;
         QTimer::singleShot(0, this, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
@@ -156,6 +163,8 @@ private Q_SLOTS:
             });
             for (QAbstractButton *button : buttons) {
                 leftToRight.append(button->text().remove(u'&'));
+                if (qMin(button->width(), button->height()) < look::touchTarget(box))
+                    tooSmall.append(leftToRight.constLast());
                 if (key == 0 && leftToRight.constLast() == press)
                     button->click();
             }
@@ -169,6 +178,7 @@ private Q_SLOTS:
                                 {u"Sì"_s, u"No"_s, u"Annulla"_s}, 0),
                  answer);
         QCOMPARE(leftToRight, (QStringList{u"Sì"_s, u"No"_s, u"Annulla"_s}));
+        QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(u", "_s)));
     }
 
     // Courier New columns must line up on Linux too: the documented families resolve to

@@ -2,15 +2,20 @@
 
 // What a user would see wrong in a window's layout, whatever its exact pixel sizes: a
 // control cut off by the panel or window it sits in, a window reaching past the display, two
-// controls under one click, words cut off or shortened, a command too small for a finger,
-// list rows too low to hit, or a window that needs more room than a small till screen has.
+// controls under one click, words cut off or shortened, a command, check box or scroll bar
+// too small for a finger, list rows too low to hit, words too small to read, a scroll bar with
+// nothing to scroll, or a window that needs more room than a small till screen has.
 
 #include "look/Scale.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -21,8 +26,12 @@
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
+#include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
+
+#include <optional>
 
 // The smallest screen a till may have.
 inline constexpr QSize kSmallTillScreen{1024, 600};
@@ -101,6 +110,77 @@ inline int rowHeight(const QAbstractItemView *view)
     return view->visualRect(view->model()->index(0, 0)).height();
 }
 
+// The font the widget shows its words in, or none when it shows no words of its own.
+inline std::optional<QFont> wordsFont(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return std::nullopt;
+        return label->font();
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        if (button->text().isEmpty())
+            return std::nullopt;
+        return button->font();
+    }
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
+        // A list's rows may carry a font of their own.
+        if (view->model() && view->model()->rowCount() > 0) {
+            const QVariant own = view->model()->index(0, 0).data(Qt::FontRole);
+            if (own.isValid())
+                return own.value<QFont>();
+        }
+        return view->font();
+    }
+    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)
+        || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget))
+        return widget->font();
+    return std::nullopt;
+}
+
+// The scroll bars of the window's lists, text views and scrolling panels, where a finger must
+// drag them: as wide as a command, and shown only when there is something to scroll.
+inline void checkScrollBar(const QScrollBar *bar, int touch, QStringList &problems)
+{
+    if (!bar->isVisible())
+        return;
+    const QString which = bar->orientation() == Qt::Horizontal ? QStringLiteral("horizontal scroll bar of ")
+                                                               : QStringLiteral("vertical scroll bar of ");
+    const QWidget *area = bar->parentWidget() ? bar->parentWidget()->parentWidget() : nullptr;
+    const QString owner = area ? describeWidget(area) : describeWidget(bar);
+    const int thickness = bar->orientation() == Qt::Horizontal ? bar->height() : bar->width();
+    if (thickness + 1 < touch)
+        problems.append(QStringLiteral("the %1%2 is %3 px wide, less than a finger needs (%4 px)")
+                            .arg(which, owner)
+                            .arg(thickness)
+                            .arg(touch));
+    if (bar->orientation() == Qt::Horizontal && bar->maximum() == bar->minimum())
+        problems.append(QStringLiteral("the %1%2 shows with nothing to scroll").arg(which, owner));
+}
+
+// The captions of a table's or tree's columns, each whole in its column.
+inline void checkHeader(const QHeaderView *header, QStringList &problems)
+{
+    if (!header->isVisible() || !header->model())
+        return;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetrics metrics(header->font());
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section))
+            continue;
+        const QString caption = header->model()->headerData(section, header->orientation()).toString();
+        int needs = metrics.horizontalAdvance(caption) + 2 * margin;
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
+            needs += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+        if (header->orientation() == Qt::Horizontal && header->sectionSize(section) + 1 < needs)
+            problems.append(QStringLiteral("the header of ") + describeWidget(header->parentWidget())
+                            + QStringLiteral(" cuts the caption \"%1\" off: %2 px for %3")
+                                  .arg(caption)
+                                  .arg(header->sectionSize(section))
+                                  .arg(needs));
+    }
+}
+
 // Every problem of the window's layout as shown now, one line each; empty when there is none.
 inline QStringList layoutProblems(QWidget *window, QSize smallScreen = kSmallTillScreen)
 {
@@ -124,10 +204,26 @@ inline QStringList layoutProblems(QWidget *window, QSize smallScreen = kSmallTil
 
     const int touch = brisella::look::touchTarget(window);
     const int row = brisella::look::touchRow(window);
+    const qreal leastText = brisella::look::leastText(window);
     QList<QWidget *> clickable;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (widget->isWindow() || !widget->isVisibleTo(window))
             continue;
+        if (const auto *bar = qobject_cast<const QScrollBar *>(widget)) {
+            checkScrollBar(bar, touch, problems);
+            continue;
+        }
+        if (const auto *header = qobject_cast<const QHeaderView *>(widget))
+            checkHeader(header, problems);
+        if (const std::optional<QFont> font = wordsFont(widget)) {
+            const qreal height = brisella::look::textHeight(widget, *font);
+            if (height < leastText)
+                problems.append(describeWidget(widget)
+                                + QStringLiteral(" shows words %1 px high, less than %2 mm (%3 px)")
+                                      .arg(height, 0, 'f', 1)
+                                      .arg(brisella::look::kLeastTextMm)
+                                      .arg(leastText, 0, 'f', 1));
+        }
         // A screen's scrolling panel must not need to scroll on a display the screens are
         // made for.
         if (const auto *panelArea = qobject_cast<const QScrollArea *>(widget); panelArea && panelArea->widget()) {
@@ -164,6 +260,21 @@ inline QStringList layoutProblems(QWidget *window, QSize smallScreen = kSmallTil
         if (const auto *field = qobject_cast<const QLineEdit *>(widget)) {
             if (field->height() + 1 < field->minimumSizeHint().height())
                 problems.append(describeWidget(widget) + QStringLiteral(" is too low for its text"));
+        }
+        if (const auto *box = qobject_cast<const QCheckBox *>(widget)) {
+            // Only the part the style takes a tap in counts, not the room around it.
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            option.icon = box->icon();
+            option.iconSize = box->iconSize();
+            const QRect hit = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+            if (hit.width() + 1 < touch || hit.height() + 1 < touch)
+                problems.append(describeWidget(widget)
+                                + QStringLiteral(" takes a tap only in %1x%2, less than a finger (%3 px)")
+                                      .arg(hit.width())
+                                      .arg(hit.height())
+                                      .arg(touch));
         }
         if (brisella::look::isTouchTarget(widget)) {
             if (widget->width() + 1 < touch || widget->height() + 1 < touch)

@@ -4,6 +4,7 @@
 #include "look/Look.h"
 #include "look/Scale.h"
 #include "screens/art/Artwork.h"
+#include "screens/datafolder/FolderDialog.h"
 #include "screens/widgets/ElidedLabel.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
@@ -11,10 +12,10 @@
 
 #include <QBoxLayout>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 
 namespace brisella {
 
@@ -41,6 +42,18 @@ QString shownPath(const QString &folder)
     return QDir::toNativeSeparators(QDir::cleanPath(folder));
 }
 
+// The folder a typed or pasted text names: blanks and line breaks around it dropped, a file
+// manager's file:// address and a leading ~ (the home folder) understood as a shell would.
+QString typedFolder(const QString &text)
+{
+    QString folder = text.trimmed();
+    if (folder.startsWith(QLatin1String("file://")))
+        folder = QUrl(folder).toLocalFile();
+    if (folder == QLatin1String("~") || folder.startsWith(QLatin1String("~/")))
+        folder = QDir::homePath() + folder.mid(1);
+    return folder.isEmpty() ? folder : QDir::cleanPath(QDir::fromNativeSeparators(folder));
+}
+
 QLabel *label(const QString &name, const QString &text, const QFont &font, QWidget *parent)
 {
     auto *made = new QLabel(text, parent);
@@ -64,9 +77,7 @@ QPushButton *button(const QString &name, const QString &text, QSize designSize, 
 
 DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
     : ModalScreen(QStringLiteral("frmCartellaDati"), QStringLiteral(" Cartella dei dati"), kClientSize, owner),
-      m_context(context), m_picker([](QWidget *parent, const QString &start) {
-          return QFileDialog::getExistingDirectory(parent, QStringLiteral("Scegli la cartella dei dati"), start);
-      })
+      m_context(context), m_picker(&FolderDialog::choose)
 {
     auto *window = new QVBoxLayout(this);
     look::setDesignSpacing(window, 0, QMargins(16, 14, 16, 14));
@@ -91,7 +102,7 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
                                  QStringLiteral("Qui Brisella tiene listini, elenco dei tavoli, comande in archivio, "
                                                 "impostazioni e password. Più casse possono usare la stessa "
                                                 "cartella condivisa in rete."),
-                                 look::verdana(9), panel);
+                                 look::verdana(10), panel);
     lblSpiegazione->setWordWrap(true);
     auto *head = new QHBoxLayout;
     look::setDesignSpacing(head, 14);
@@ -113,7 +124,7 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
     m_lblCartellaInUso->setFont(look::verdana(10));
     inUse->addWidget(m_lblCartellaInUso);
     auto *lblOrigine =
-        label(QStringLiteral("lblOrigine"), sourceText(context.programFolderSource), look::verdana(9), panel);
+        label(QStringLiteral("lblOrigine"), sourceText(context.programFolderSource), look::verdana(10), panel);
     lblOrigine->setWordWrap(true);
     inUse->addWidget(lblOrigine);
 
@@ -126,7 +137,7 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
     m_txtCartella = new QLineEdit(panel);
     m_txtCartella->setObjectName(QStringLiteral("txtCartella"));
     m_txtCartella->setAccessibleName(QStringLiteral("Nuova cartella"));
-    m_txtCartella->setReadOnly(true);
+    m_txtCartella->setPlaceholderText(QStringLiteral("Scrivere o incollare il percorso, o premere Sfoglia..."));
     m_txtCartella->setFont(look::verdana(10));
     look::setDesignMinimumSize(m_txtCartella, QSize(-1, 32));
     auto *cmdSfoglia = button(QStringLiteral("cmdSfoglia"), QStringLiteral("Sfoglia..."), QSize(124, 36), panel);
@@ -135,7 +146,7 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
     pick->addWidget(m_txtCartella, 1);
     pick->addWidget(cmdSfoglia);
     newFolder->addLayout(pick);
-    m_lblEsito = label(QStringLiteral("lblEsito"), QString(), look::verdana(9), panel);
+    m_lblEsito = label(QStringLiteral("lblEsito"), QString(), look::verdana(10), panel);
     m_lblEsito->setWordWrap(true);
     m_lblEsito->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Room for the few lines that tell what a picked folder holds.
@@ -155,29 +166,47 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
     commands->addWidget(btnChiudi);
     column->addLayout(commands);
 
+    connect(m_txtCartella, &QLineEdit::textEdited, this, &DataFolderScreen::txtCartellaChange);
+    connect(m_txtCartella, &QLineEdit::returnPressed, this, &DataFolderScreen::txtCartellaEnter);
     connect(cmdSfoglia, &QPushButton::clicked, this, &DataFolderScreen::cmdSfogliaClick);
     connect(m_cmdSalva, &QPushButton::clicked, this, &DataFolderScreen::cmdSalvaClick);
     connect(cmdPredefinita, &QPushButton::clicked, this, &DataFolderScreen::cmdPredefinitaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &DataFolderScreen::btnChiudiClick);
+    setTabOrder(m_txtCartella, cmdSfoglia);
     setTabOrder(cmdSfoglia, m_cmdSalva);
     setTabOrder(m_cmdSalva, btnChiudi);
     setTabOrder(btnChiudi, cmdPredefinita);
     cmdSfoglia->setFocus();
 }
 
+void DataFolderScreen::txtCartellaChange()
+{
+    // What was said of the folder before holds no longer; "Salva" looks at the new one.
+    m_lblEsito->clear();
+    m_cmdSalva->setEnabled(!typedFolder(m_txtCartella->text()).isEmpty());
+}
+
+void DataFolderScreen::txtCartellaEnter()
+{
+    const QString folder = typedFolder(m_txtCartella->text());
+    if (!folder.isEmpty())
+        m_cmdSalva->setEnabled(checkFolder(folder));
+}
+
 void DataFolderScreen::cmdSfogliaClick()
 {
-    const QString start = m_txtCartella->text().isEmpty() ? m_context.programFolder : m_txtCartella->text();
+    const QString typed = typedFolder(m_txtCartella->text());
+    const QString start = QDir::isAbsolutePath(typed) ? typed : m_context.programFolder;
     const QString picked = m_picker(this, start);
     if (picked.isEmpty())
         return;
     m_txtCartella->setText(shownPath(picked));
-    m_cmdSalva->setEnabled(checkFolder(picked));
+    m_cmdSalva->setEnabled(checkFolder(QDir::cleanPath(picked)));
 }
 
 void DataFolderScreen::cmdSalvaClick()
 {
-    const QString folder = QDir::fromNativeSeparators(m_txtCartella->text());
+    const QString folder = typedFolder(m_txtCartella->text());
     // The folder may have changed since it was looked at (a share gone, permissions).
     if (folder.isEmpty() || !checkFolder(folder)) {
         m_cmdSalva->setEnabled(false);
@@ -198,10 +227,13 @@ void DataFolderScreen::btnChiudiClick()
 
 bool DataFolderScreen::checkFolder(const QString &folder)
 {
-    const DataFolderSurvey survey = surveyDataFolder(folder);
-    const QString text = dataFolderSurveyText(survey);
+    // A relative path would name a folder under wherever the program happened to start.
+    const bool absolute = QDir::isAbsolutePath(folder);
+    const DataFolderSurvey survey = absolute ? surveyDataFolder(folder) : DataFolderSurvey();
+    const QString text = absolute ? dataFolderSurveyText(survey)
+                                  : QStringLiteral("Indicare il percorso completo della cartella, che comincia con /.");
     m_lblEsito->setText(text);
-    const bool usable = survey.verdict == DataFolderSurvey::Verdict::Usable;
+    const bool usable = absolute && survey.verdict == DataFolderSurvey::Verdict::Usable;
     look::setRole(m_lblEsito, usable ? look::Role::Records : look::Role::Warning);
     if (!usable)
         m_context.messages.warning(

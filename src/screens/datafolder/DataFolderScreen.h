@@ -32,6 +32,10 @@ public:
     void setFolderPicker(FolderPicker picker) { m_picker = std::move(picker); }
 
 public Q_SLOTS:
+    // A folder may be typed or pasted as well as picked; Enter, or "Salva", looks at it as
+    // at a picked one.
+    void txtCartellaChange();
+    void txtCartellaEnter();
     void cmdSfogliaClick();
     void cmdSalvaClick();
     void cmdPredefinitaClick();

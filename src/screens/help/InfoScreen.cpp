@@ -55,14 +55,14 @@ InfoScreen::InfoScreen(AppContext &context, QWidget *owner)
         QStringLiteral("imgCartellaDati"), QStringLiteral("Cartella dei dati"),
         [](QPainter &painter, const QRectF &area) { art::paintEmoji(painter, area, QStringLiteral("\U0001F4C2")); },
         panel);
-    imgCartellaDati->setDesignSize(QSizeF(32, 32));
+    imgCartellaDati->setDesignSize(QSizeF(46, 46));
     imgCartellaDati->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *lnkCartellaDati =
-        new TextLink(QStringLiteral("lnkCartellaDati"), QStringLiteral("Cartella dei dati:"), look::verdana(9), panel);
+        new TextLink(QStringLiteral("lnkCartellaDati"), QStringLiteral("Cartella dei dati:"), look::verdana(10), panel);
     lnkCartellaDati->attachIcon(imgCartellaDati);
     auto *lblCartellaDati = new ElidedLabel(QStringLiteral("lblCartellaDati"),
                                             QDir::toNativeSeparators(QDir::cleanPath(context.programFolder)), panel);
-    lblCartellaDati->setFont(look::verdana(9));
+    lblCartellaDati->setFont(look::verdana(10));
     auto *folder = new QHBoxLayout;
     look::setDesignSpacing(folder, look::kGap);
     folder->addWidget(imgCartellaDati);

@@ -14,7 +14,8 @@ SortedListBox::SortedListBox(const QString &objectName, const QFont &entryFont, 
     setFont(entryFont);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Only a name wider than the list needs a bar to reach its end.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Items all have the same height, which lets the view skip measuring each one.
     setUniformItemSizes(true);
     makeRowsTouchFriendly(this);

@@ -2,6 +2,7 @@
 
 #include "look/Scale.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QStyledItemDelegate>
 
@@ -30,6 +31,14 @@ private:
 void makeRowsTouchFriendly(QAbstractItemView *view)
 {
     view->setItemDelegate(new TouchRowDelegate(view));
+}
+
+void makeDialogTouchFriendly(QWidget *dialog)
+{
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        look::setTouchTarget(button);
+    for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>())
+        makeRowsTouchFriendly(view);
 }
 
 } // namespace brisella
