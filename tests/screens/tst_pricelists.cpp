@@ -768,6 +768,40 @@ private Q_SLOTS:
         QCOMPARE(changes, QStringList{u"reset"_s});
     }
 
+    // The editors' list, like every pick list, leaves nothing current until the user picks,
+    // and then End and PageDown go where they go once a row is picked, not to the first row.
+    void listKeysWithNothingPicked_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        QTest::newRow("End") << int(Qt::Key_End) << 199 << 199;
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 2 << 30;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 0;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 0;
+    }
+    void listKeysWithNothingPicked()
+    {
+        QFETCH(int, key);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        QStringList entries;
+        for (int row = 0; row < 200; ++row)
+            entries.append(u"Voce %1"_s.arg(row, 3, 10, QChar(u'0')));
+        SortedListView list(u"lstRecords"_s, QFont());
+        list.setEntries(entries);
+        list.resize(400, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.currentRow(), -1);
+        QVERIFY(!list.hasSelection());
+        QTest::keyClick(&list, Qt::Key(key));
+        QVERIFY2(list.currentRow() >= lowest && list.currentRow() <= highest,
+                 qPrintable(QString::number(list.currentRow())));
+        QVERIFY(list.hasSelection());
+        QCOMPARE(list.selectedEntry(), entries.at(list.currentRow()));
+    }
+
     // Tables sort as text, repeat freely, and an empty list is an empty file.
     void tablesAreSavedSortedAsText()
     {
