@@ -12,9 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -80,13 +80,14 @@ protected:
 // through the state when the screen falls short.
 inline bool opensWithWholeList(benchmark::State &state, QWidget &screen, int count)
 {
-    auto *list = screen.findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    // A list editor's list is a view over a model; the pick screens' an item widget.
+    auto *list = screen.findChild<QAbstractItemView *>(QStringLiteral("lstRecords"));
     PaintCounter paints;
     if (list)
         list->viewport()->installEventFilter(&paints);
     screen.show();
     QCoreApplication::processEvents();
-    if (!list || list->count() != count) {
+    if (!list || list->model()->rowCount() != count) {
         state.SkipWithError("the screen did not list every line of the price list");
         return false;
     }

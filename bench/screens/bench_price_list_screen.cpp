@@ -7,7 +7,7 @@
 #include "core/CourseCategory.h"
 #include "core/ListFile.h"
 #include "screens/pricelists/PriceListScreen.h"
-#include "screens/widgets/SortedListBox.h"
+#include "screens/widgets/SortedListView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +67,7 @@ void BM_AddToPriceList(benchmark::State &state)
     auto *name = screen.findChild<QLineEdit *>(QStringLiteral("txtProdotto"));
     auto *price = screen.findChild<QLineEdit *>(QStringLiteral("txtPrezzo"));
     auto *add = screen.findChild<QAbstractButton *>(QStringLiteral("btnTrova"));
-    SortedListBox *list = screen.list();
+    SortedListView *list = screen.list();
     if (!name || !price || !add || list->count() != count) {
         state.SkipWithError("the screen is not as expected");
         return;
@@ -89,7 +89,7 @@ void BM_AddToPriceList(benchmark::State &state)
             state.SkipWithError("the entry was not added");
             break;
         }
-        delete list->takeItem(static_cast<int>(row));
+        list->removeEntry(static_cast<int>(row));
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

@@ -18,6 +18,13 @@
 //   sharedfolder_helper saveall FOLDER TILL
 //       saves every kind of data file once, each telling TILL, and an order for table TILL;
 //       prints "saved", or what failed and why.
+//   sharedfolder_helper edit FILE price|entries
+//       a list editor on FILE, driven line by line from standard input, as the list screens
+//       work: "open" reads the list and remembers its version, "add ENTRY" and "remove ENTRY"
+//       change the list in memory, "save here|there" saves it as "Salva e chiudi" does,
+//       answering a conflict by keeping this till's or the other till's entries, "quit" ends.
+//       Each command answers one line: "opened N", "added", "removed", "saved STATUS ASKED..."
+//       with the names of the conflicts it was asked about.
 
 #include "SharedFolderFiles.h"
 
@@ -34,6 +41,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <iostream>
+#include <string>
 
 using namespace brisella;
 
@@ -149,6 +158,68 @@ int saveAll(const QString &folder, const QString &till)
     return 0;
 }
 
+const char *statusWord(ListSaveStatus status)
+{
+    switch (status) {
+    case ListSaveStatus::Saved:
+        return "saved";
+    case ListSaveStatus::Merged:
+        return "merged";
+    case ListSaveStatus::Unchanged:
+        return "unchanged";
+    case ListSaveStatus::Recreated:
+        return "recreated";
+    case ListSaveStatus::NotReplaced:
+        return "not-replaced";
+    case ListSaveStatus::Declined:
+        return "declined";
+    case ListSaveStatus::Failed:
+        return "failed";
+    }
+    return "?";
+}
+
+int edit(const QString &path, ListKind kind)
+{
+    OpenedListFile opened;
+    QStringList entries;
+    std::string input;
+    while (std::getline(std::cin, input)) {
+        const QString line = QString::fromStdString(input);
+        QString answer;
+        if (line == u"open") {
+            opened = openListFile(path);
+            entries = opened.read.lines;
+            answer = QStringLiteral("opened %1").arg(entries.size());
+        } else if (line.startsWith(u"add ")) {
+            entries.append(line.sliced(4));
+            sortListEntries(entries);
+            answer = QStringLiteral("added");
+        } else if (line.startsWith(u"remove ")) {
+            answer = entries.removeOne(line.sliced(7)) ? QStringLiteral("removed") : QStringLiteral("absent");
+        } else if (line.startsWith(u"save ")) {
+            const bool keepHere = line.sliced(5) == u"here";
+            QStringList asked;
+            const ListSaveStatus status = saveListEdits(path, opened.version, opened.read.lines, entries, kind,
+                                                        {[&](const ListConflict &conflict) {
+                                                             asked.append(conflict.name);
+                                                             return keepHere;
+                                                         },
+                                                         [] { return false; }});
+            answer = QString::fromLatin1(statusWord(status));
+            for (const QString &name : std::as_const(asked))
+                answer += u' ' + name;
+        } else if (line == u"quit") {
+            return 0;
+        } else {
+            answer = QStringLiteral("unknown");
+        }
+        std::printf("%s\n", answer.toUtf8().constData());
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -163,7 +234,9 @@ int main(int argc, char **argv)
         return replace(args[2], args[3].toInt());
     if (args.size() == 4 && args[1] == u"saveall")
         return saveAll(args[2], args[3]);
+    if (args.size() == 4 && args[1] == u"edit")
+        return edit(args[2], args[3] == u"price" ? ListKind::PriceList : ListKind::Entries);
     std::fprintf(stderr, "usage: sharedfolder_helper race FOLDER TILL ROUNDS GOFILE | crash FOLDER FIRST | replace "
-                         "FOLDER ROUNDS | saveall FOLDER TILL\n");
+                         "FOLDER ROUNDS | saveall FOLDER TILL | edit FILE price|entries\n");
     return 2;
 }

@@ -31,7 +31,26 @@ private Q_SLOTS:
     void ordering_data();
     void ordering();
     void exampleTrattoriaIsInFileFormat();
+    void mergingTwoTillsEdits_data();
+    void mergingTwoTillsEdits();
+    void savingAfterAnotherTill_data();
+    void savingAfterAnotherTill();
 };
+
+namespace {
+
+// A price-list line as the screen adds it (padded) and as the file gives it back (trimmed).
+QString added(const QString &name, const QString &price)
+{
+    return buildPriceListLine(name, price);
+}
+
+QString read(const QString &name, const QString &price)
+{
+    return trimBlanks(buildPriceListLine(name, price));
+}
+
+} // namespace
 
 void TestListFile::bruschettaIsSixtyEightBytes()
 {
@@ -282,6 +301,192 @@ void TestListFile::exampleTrattoriaIsInFileFormat()
             QCOMPARE(NormaliseMoneyText(priceListLinePrice(line)), priceListLinePrice(line));
         }
     }
+}
+
+// Each row: the list as this screen opened it, as the screen has it now, and as the file
+// holds it at saving after another till's save; conflicts are answered with keepHere.
+void TestListFile::mergingTwoTillsEdits_data()
+{
+    QTest::addColumn<bool>("priceList");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QStringList>("edited");
+    QTest::addColumn<QStringList>("current");
+    QTest::addColumn<bool>("keepHere");
+    QTest::addColumn<QStringList>("merged");
+    QTest::addColumn<QStringList>("asked");
+
+    const QString carb9 = read(u"Carbonara"_qs, u"9,00"_qs);
+    const QString amat9 = read(u"Amatriciana"_qs, u"9,00"_qs);
+    const QStringList none;
+
+    QTest::newRow("a dish added on each till")
+        << true << QStringList{carb9} << QStringList{carb9, added(u"Gricia"_qs, u"10,00"_qs)}
+        << QStringList{carb9, amat9} << false << QStringList{amat9, carb9, added(u"Gricia"_qs, u"10,00"_qs)} << none;
+    QTest::newRow("removed here, another added there")
+        << true << QStringList{carb9, amat9} << QStringList{carb9}
+        << QStringList{carb9, amat9, read(u"Gricia"_qs, u"10,00"_qs)} << false
+        << QStringList{carb9, read(u"Gricia"_qs, u"10,00"_qs)} << none;
+    QTest::newRow("removed here, re-priced there: the other till's price kept")
+        << true << QStringList{carb9, amat9} << QStringList{amat9}
+        << QStringList{read(u"Carbonara"_qs, u"11,00"_qs), amat9} << false
+        << QStringList{amat9, read(u"Carbonara"_qs, u"11,00"_qs)} << QStringList{u"Carbonara"_qs};
+    QTest::newRow("removed here, re-priced there: removed")
+        << true << QStringList{carb9, amat9} << QStringList{amat9}
+        << QStringList{read(u"Carbonara"_qs, u"11,00"_qs), amat9} << true << QStringList{amat9}
+        << QStringList{u"Carbonara"_qs};
+    QTest::newRow("re-priced on both, differently: this till's price kept")
+        << true << QStringList{carb9} << QStringList{added(u"Carbonara"_qs, u"10,00"_qs)}
+        << QStringList{read(u"Carbonara"_qs, u"11,00"_qs)} << true << QStringList{added(u"Carbonara"_qs, u"10,00"_qs)}
+        << QStringList{u"Carbonara"_qs};
+    QTest::newRow("re-priced on both, alike: nothing asked, one line")
+        << true << QStringList{carb9} << QStringList{added(u"Carbonara"_qs, u"10,00"_qs)}
+        << QStringList{read(u"Carbonara"_qs, u"10,00"_qs)} << false << QStringList{read(u"Carbonara"_qs, u"10,00"_qs)}
+        << none;
+    QTest::newRow("re-priced here only") << true << QStringList{carb9, amat9}
+                                         << QStringList{amat9, added(u"Carbonara"_qs, u"10,00"_qs)}
+                                         << QStringList{carb9, amat9, read(u"Gricia"_qs, u"10,00"_qs)} << false
+                                         << QStringList{amat9, added(u"Carbonara"_qs, u"10,00"_qs),
+                                                        read(u"Gricia"_qs, u"10,00"_qs)}
+                                         << none;
+    QTest::newRow("the same new dish at two prices")
+        << true << none << QStringList{added(u"Gricia"_qs, u"10,00"_qs)} << QStringList{read(u"Gricia"_qs, u"12,00"_qs)}
+        << false << QStringList{read(u"Gricia"_qs, u"12,00"_qs)} << QStringList{u"Gricia"_qs};
+    QTest::newRow("removed on both") << true << QStringList{carb9, amat9} << QStringList{amat9} << QStringList{amat9}
+                                     << false << QStringList{amat9} << none;
+    QTest::newRow("opened missing, the file appeared")
+        << true << none << QStringList{added(u"Gricia"_qs, u"10,00"_qs)} << QStringList{carb9, amat9} << false
+        << QStringList{amat9, carb9, added(u"Gricia"_qs, u"10,00"_qs)} << none;
+    QTest::newRow("tables: one added on each")
+        << false << QStringList{u"1"_qs, u"2"_qs} << QStringList{u"1"_qs, u"2"_qs, u"Sala"_qs}
+        << QStringList{u"1"_qs, u"2"_qs, u"3"_qs} << false << QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"Sala"_qs}
+        << none;
+    QTest::newRow("tables: the same added on both, once")
+        << false << QStringList{u"1"_qs} << QStringList{u"1"_qs, u"Sala"_qs} << QStringList{u"1"_qs, u"Sala"_qs}
+        << false << QStringList{u"1"_qs, u"Sala"_qs} << none;
+    QTest::newRow("tables: removed here, one added there")
+        << false << QStringList{u"1"_qs, u"2"_qs} << QStringList{u"2"_qs} << QStringList{u"1"_qs, u"2"_qs, u"3"_qs}
+        << false << QStringList{u"2"_qs, u"3"_qs} << none;
+    QTest::newRow("tables: a second one of a name added here")
+        << false << QStringList{u"1"_qs} << QStringList{u"1"_qs, u"1"_qs} << QStringList{u"1"_qs, u"2"_qs} << false
+        << QStringList{u"1"_qs, u"1"_qs, u"2"_qs} << none;
+    QTest::newRow("notes: removed here, removed and re-added there")
+        << false << QStringList{u"ben cotta"_qs, u"senza cipolla"_qs} << QStringList{u"ben cotta"_qs}
+        << QStringList{u"ben cotta"_qs} << false << QStringList{u"ben cotta"_qs} << none;
+}
+
+void TestListFile::mergingTwoTillsEdits()
+{
+    QFETCH(bool, priceList);
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, edited);
+    QFETCH(QStringList, current);
+    QFETCH(bool, keepHere);
+    QFETCH(QStringList, merged);
+    QFETCH(QStringList, asked);
+
+    QStringList conflicts;
+    const QStringList result =
+        mergeListEdits(opened, edited, current, priceList ? ListKind::PriceList : ListKind::Entries,
+                       [&](const ListConflict &conflict) {
+                           conflicts.append(conflict.name);
+                           return keepHere;
+                       });
+    QCOMPARE(result, merged);
+    QCOMPARE(conflicts, asked);
+}
+
+// saveListEdits on a real file: which version the file is in at saving decides between
+// writing the screen's list, merging, and keeping the file.
+void TestListFile::savingAfterAnotherTill_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QStringList>("edited");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("file");
+
+    const QStringList withSala{u"1"_qs, u"2"_qs, u"Sala"_qs};
+    QTest::newRow("untouched") << u"nothing"_qs << QStringList{u"2"_qs} << int(ListSaveStatus::Saved)
+                               << QByteArray("2\r\n");
+    QTest::newRow("saved again unchanged by the other till")
+        << u"same"_qs << QStringList{u"2"_qs} << int(ListSaveStatus::Saved) << QByteArray("2\r\n");
+    QTest::newRow("changed") << u"add 3"_qs << withSala << int(ListSaveStatus::Merged)
+                             << QByteArray("1\r\n2\r\n3\r\nSala\r\n");
+    QTest::newRow("changed, same size and time")
+        << u"swap"_qs << withSala << int(ListSaveStatus::Merged) << QByteArray("1\r\n9\r\nSala\r\n");
+    QTest::newRow("changed, nothing changed here") << u"add 3"_qs << QStringList{u"1"_qs, u"2"_qs}
+                                                   << int(ListSaveStatus::Unchanged) << QByteArray("1\r\n2\r\n3\r\n");
+    QTest::newRow("opened missing, there now") << u"missing, then 5"_qs << QStringList{u"Sala"_qs}
+                                               << int(ListSaveStatus::Merged) << QByteArray("5\r\nSala\r\n");
+    QTest::newRow("vanished") << u"remove"_qs << withSala << int(ListSaveStatus::Recreated)
+                              << QByteArray("1\r\n2\r\nSala\r\n");
+    QTest::newRow("changed into a link out of the folder")
+        << u"link"_qs << withSala << int(ListSaveStatus::NotReplaced) << QByteArray("1\r\n2\r\n");
+    QTest::newRow("changed and cut short by a NUL, dropping refused")
+        << u"nul"_qs << withSala << int(ListSaveStatus::Declined) << QByteArray("1\r\n2\r\n4\r\n\0 5\r\n", 14);
+}
+
+void TestListFile::savingAfterAnotherTill()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QStringList, edited);
+    QFETCH(int, status);
+    QFETCH(QByteArray, file);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Elenco_Tavoli.lst"_qs);
+    const bool startsMissing = meanwhile.startsWith(u"missing");
+    if (!startsMissing)
+        QVERIFY(writeBytes(path, "1\r\n2\r\n"));
+    const OpenedListFile opened = openListFile(path);
+    QVERIFY(opened.version.known);
+    QCOMPARE(opened.read.lines, startsMissing ? QStringList() : (QStringList{u"1"_qs, u"2"_qs}));
+
+    if (meanwhile == u"same") {
+        QVERIFY(writeBytes(path, "1\r\n2\r\n"));
+    } else if (meanwhile == u"add 3") {
+        QVERIFY(writeBytes(path, "1\r\n2\r\n3\r\n"));
+    } else if (meanwhile == u"swap") {
+        // Another till's save within the same time stamp and of the same size: only the
+        // bytes tell.
+        const QDateTime time = QFileInfo(path).lastModified();
+        QVERIFY(writeBytes(path, "1\r\n9\r\n"));
+        QFile handle(path);
+        QVERIFY(handle.open(QIODevice::Append));
+        QVERIFY(handle.setFileTime(time, QFileDevice::FileModificationTime));
+        handle.close();
+        QCOMPARE(QFileInfo(path).lastModified(), time);
+    } else if (meanwhile == u"missing, then 5") {
+        QVERIFY(writeBytes(path, "5\r\n"));
+    } else if (meanwhile == u"remove") {
+        QVERIFY(QFile::remove(path));
+    } else if (meanwhile == u"link") {
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        QVERIFY(writeBytes(outside.filePath(u"x.lst"_qs), "7\r\n"));
+        QVERIFY(QFile::rename(path, dir.filePath(u"kept"_qs)));
+        QVERIFY(QFile::link(outside.filePath(u"x.lst"_qs), path));
+        const ListSaveStatus result = saveListEdits(path, opened.version, opened.read.lines, edited, ListKind::Entries,
+                                                    {[](const ListConflict &) { return true; }, [] { return true; }});
+        QCOMPARE(int(result), status);
+        QCOMPARE(readBytes(outside.filePath(u"x.lst"_qs)), QByteArray("7\r\n"));
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(readBytes(dir.filePath(u"kept"_qs)), file);
+        return;
+    } else if (meanwhile == u"nul") {
+        QVERIFY(writeBytes(path, file));
+    }
+
+    bool droppingAsked = false;
+    const ListSaveStatus result = saveListEdits(path, opened.version, opened.read.lines, edited, ListKind::Entries,
+                                                {[](const ListConflict &) { return true; },
+                                                 [&] {
+                                                     droppingAsked = true;
+                                                     return false;
+                                                 }});
+    QCOMPARE(int(result), status);
+    QCOMPARE(droppingAsked, meanwhile == u"nul");
+    QCOMPARE(readBytes(path), file);
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

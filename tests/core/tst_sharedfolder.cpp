@@ -6,6 +6,7 @@
 #include "core/PasswordStore.h"
 #include "core/SafeFile.h"
 #include "core/TextFile.h"
+#include "core/TextHelpers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,6 +47,28 @@ int setting(const char *name, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
+// Sends one command to a till and returns its one-line answer.
+QString tell(QProcess &till, const QString &command)
+{
+    till.write((command + u'\n').toUtf8());
+    while (!till.canReadLine()) {
+        if (!till.waitForReadyRead(30000))
+            return u"no answer to \""_s + command + u"\": "_s + QString::fromUtf8(till.readAllStandardError());
+    }
+    return QString::fromUtf8(till.readLine()).trimmed();
+}
+
+QString price(const QString &name, const QString &amount)
+{
+    return buildPriceListLine(name, amount);
+}
+
+// As the file gives a line back.
+QString stored(const QString &name, const QString &amount)
+{
+    return trimBlanks(buildPriceListLine(name, amount));
+}
+
 QStringList everything(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -65,6 +88,8 @@ private Q_SLOTS:
     void killedSavesLeaveWholeFiles();
     void readersWaitForAFileBeingReplaced();
     void groupFolderFilesStayWritableForTheGroup();
+    void twoTillsEditOneList_data();
+    void twoTillsEditOneList();
 };
 
 void TestSharedFolder::twoTillsRaceForOneName()
@@ -331,6 +356,101 @@ void TestSharedFolder::groupFolderFilesStayWritableForTheGroup()
     QCOMPARE(checkPassword(folder, u"PWB"_s), PasswordCheck::Match);
     QCOMPARE(ListArchiveFiles(folder).size(), 2);
 #endif
+}
+
+// Two tills with the same price list open, as two processes: till A on the folder itself,
+// till B on the same folder through a bind mount of its own (or, on a network share, both
+// through the share). Each step is "TILL command" and the answer the till must give.
+void TestSharedFolder::twoTillsEditOneList_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("after");
+
+    const QString carbonara = stored(u"Carbonara"_s, u"9,00"_s);
+    const QString amatriciana = stored(u"Amatriciana"_s, u"9,00"_s);
+    QTest::newRow("each till adds a dish, B also removes one")
+        << QStringList{amatriciana, carbonara}
+        << QStringList{u"A open|opened 2"_s,
+                       u"B open|opened 2"_s,
+                       u"B add "_s + price(u"Gricia"_s, u"10,00"_s) + u"|added"_s,
+                       u"B remove "_s + amatriciana + u"|removed"_s,
+                       u"B save there|saved"_s,
+                       u"A add "_s + price(u"Cacio e pepe"_s, u"8,00"_s) + u"|added"_s,
+                       u"A save here|merged"_s}
+        << QStringList{price(u"Cacio e pepe"_s, u"8,00"_s), carbonara, stored(u"Gricia"_s, u"10,00"_s)};
+    QTest::newRow("opened missing, saved by the other till meanwhile")
+        << QStringList()
+        << QStringList{u"A open|opened 0"_s,
+                       u"B open|opened 0"_s,
+                       u"B add "_s + price(u"Carbonara"_s, u"9,00"_s) + u"|added"_s,
+                       u"B save there|saved"_s,
+                       u"A add "_s + price(u"Gricia"_s, u"10,00"_s) + u"|added"_s,
+                       u"A save here|merged"_s}
+        << QStringList{carbonara, price(u"Gricia"_s, u"10,00"_s)};
+    for (const bool keepHere : {false, true}) {
+        QTest::addRow("removed by A, re-priced by B, %s kept", keepHere ? "A's removal" : "B's price")
+            << QStringList{amatriciana, carbonara}
+            << QStringList{u"A open|opened 2"_s,
+                           u"B open|opened 2"_s,
+                           u"B remove "_s + carbonara + u"|removed"_s,
+                           u"B add "_s + price(u"Carbonara"_s, u"11,00"_s) + u"|added"_s,
+                           u"B save there|saved"_s,
+                           u"A remove "_s + carbonara + u"|removed"_s,
+                           (keepHere ? u"A save here"_s : u"A save there"_s) + u"|merged Carbonara"_s}
+            << (keepHere ? QStringList{amatriciana} : QStringList{amatriciana, stored(u"Carbonara"_s, u"11,00"_s)});
+    }
+}
+
+void TestSharedFolder::twoTillsEditOneList()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, after);
+
+    const auto dir = sharedFolder(u"shared_folder_lists"_s);
+    QVERIFY2(dir->isValid(), qPrintable(dir->errorString()));
+    const QString list = dir->filePath(sharedfolder::kPriceList);
+    if (!before.isEmpty())
+        QVERIFY(writeBytes(list, sharedfolder::fileBytes(before)));
+
+    QProcess tillA;
+    tillA.start(QStringLiteral(SHAREDFOLDER_HELPER), {u"edit"_s, list, u"price"_s});
+    QVERIFY(tillA.waitForStarted());
+    QProcess tillB;
+    QTemporaryDir mountPoint;
+    QVERIFY(mountPoint.isValid());
+    if (qEnvironmentVariableIsSet("BRISELLA_TEST_FOLDER")) {
+        tillB.start(QStringLiteral(SHAREDFOLDER_HELPER), {u"edit"_s, list, u"price"_s});
+    } else {
+        // A mount namespace of its own, so the bind mount goes away with the till.
+        tillB.start(u"unshare"_s,
+                    {u"--mount"_s, u"--map-root-user"_s, u"sh"_s, u"-c"_s,
+                     u"mount --bind \"$1\" \"$2\" && echo mounted && exec \"$3\" edit \"$2/$4\" price"_s, u"sh"_s,
+                     dir->path(), mountPoint.path(), QStringLiteral(SHAREDFOLDER_HELPER), sharedfolder::kPriceList});
+        if (!tillB.waitForStarted())
+            QSKIP("unshare is not available: no bind mount for the second till");
+        while (!tillB.canReadLine() && tillB.waitForReadyRead(30000)) {
+        }
+        if (tillB.readLine().trimmed() != "mounted")
+            QSKIP(
+                qPrintable(u"this machine refuses a bind mount: "_s + QString::fromUtf8(tillB.readAllStandardError())));
+    }
+    QVERIFY(tillB.waitForStarted());
+
+    for (const QString &step : std::as_const(steps)) {
+        const qsizetype bar = step.lastIndexOf(u'|');
+        QProcess &till = step.startsWith(u'A') ? tillA : tillB;
+        QCOMPARE(tell(till, step.mid(2, bar - 2)), step.mid(bar + 1));
+    }
+    for (QProcess *till : {&tillA, &tillB}) {
+        till->write("quit\n");
+        QVERIFY(till->waitForFinished(30000));
+        QCOMPARE(till->exitCode(), 0);
+    }
+    QCOMPARE(readBytes(list), sharedfolder::fileBytes(after));
+    // The bind mount was another way to the same file.
+    QVERIFY(!QFileInfo::exists(mountPoint.filePath(sharedfolder::kPriceList)));
 }
 
 QTEST_GUILESS_MAIN(TestSharedFolder)

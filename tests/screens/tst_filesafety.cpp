@@ -11,7 +11,7 @@
 #include "screens/pricelists/ListEditorScreen.h"
 #include "screens/pricelists/PriceListScreen.h"
 #include "screens/pricelists/TableListScreen.h"
-#include "screens/widgets/SortedListBox.h"
+#include "screens/widgets/SortedListView.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,15 +25,6 @@
 #endif
 
 using namespace brisella;
-
-namespace {
-
-QString saveFailedOf(const QString &which)
-{
-    return which == kTables ? TableListScreen::kSaveFailedMessage : PriceListScreen::kSaveFailedMessage;
-}
-
-} // namespace
 
 // The screens that read and write the program folder's files, where those files are not
 // what they should be: unreadable or damaged lists, lists too big, links out of the
@@ -89,7 +80,7 @@ private Q_SLOTS:
 
         program.messages.expect(MessageKind::Plain, expected, MessageAnswer::Ok);
         auto screen = openListScreen(program, which);
-        auto *list = child<SortedListBox>(screen.get(), u"lstRecords"_s);
+        auto *list = child<SortedListView>(screen.get(), u"lstRecords"_s);
         QCOMPARE(list->count(), 0);
         list->addEntry(u"Nuova voce"_s);
 
@@ -128,7 +119,7 @@ private Q_SLOTS:
 
         program.messages.expect(MessageKind::Plain, ListEditorScreen::damagedFileMessage(name), MessageAnswer::Ok);
         auto screen = openListScreen(program, which);
-        QCOMPARE(child<SortedListBox>(screen.get(), u"lstRecords"_s)->entries(), (QStringList{u"Alfa"_s, u"Beta"_s}));
+        QCOMPARE(child<SortedListView>(screen.get(), u"lstRecords"_s)->entries(), (QStringList{u"Alfa"_s, u"Beta"_s}));
 
         program.messages.expect(MessageKind::DestructiveConfirmation, ListEditorScreen::dropDamagedLinesQuestion(name),
                                 agree ? MessageAnswer::Yes : MessageAnswer::No);
@@ -141,16 +132,17 @@ private Q_SLOTS:
     void listSaveThroughALinkOutOfTheFolderFails()
     {
 #ifdef Q_OS_UNIX
-        // The link appears after the screen opened: the save fails with the screen's own
-        // message and the file outside stays as it was.
+        // The link appears after the screen opened: the save finds the file changed and
+        // unreadable, says so and replaces nothing; the file outside stays as it was.
         Program program;
         auto screen = openListScreen(program, u"Primi"_s);
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath(u"passwd"_s);
         QVERIFY(writeBytes(outside, "root:x:0:0\n"));
         QVERIFY(QFile::link(outside, program.path(u"Listino_Primi.lst"_s)));
-        child<SortedListBox>(screen.get(), u"lstRecords"_s)->addEntry(u"Nuova voce"_s);
-        program.messages.expect(MessageKind::Plain, saveFailedOf(u"Primi"_s), MessageAnswer::Ok);
+        child<SortedListView>(screen.get(), u"lstRecords"_s)->addEntry(u"Nuova voce"_s);
+        program.messages.expect(MessageKind::Plain, ListEditorScreen::changedUnreadableMessage(u"Listino_Primi.lst"_s),
+                                MessageAnswer::Ok);
         click(screen.get(), u"btnChiudi"_s);
         QVERIFY(screen->isVisible());
         QCOMPARE(readBytes(outside), QByteArray("root:x:0:0\n"));

@@ -6,6 +6,7 @@
 #include "screens/orders/DispatchScreen.h"
 #include "screens/widgets/PickList.h"
 #include "screens/widgets/SortedListBox.h"
+#include "screens/widgets/SortedListView.h"
 #include "screens/widgets/TextLink.h"
 
 #include <QCloseEvent>
@@ -527,7 +528,7 @@ private Q_SLOTS:
             QCloseEvent fromWindowManager;
             QCoreApplication::sendEvent(screen->windowHandle(), &fromWindowManager);
             stayed = screen->isVisible();
-            entries = child<QListWidget>(screen, u"lstRecords"_s)->count();
+            entries = child<SortedListView>(screen, u"lstRecords"_s)->count();
             click(screen, u"btnAnnulla"_s);
         });
         QTest::mouseClick(child<QWidget>(menu, opener), Qt::LeftButton);

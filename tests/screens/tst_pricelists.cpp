@@ -9,9 +9,10 @@
 #include "core/CourseCategory.h"
 #include "core/Windows1252.h"
 #include "look/Scale.h"
+#include "screens/pricelists/KitchenNotesListScreen.h"
 #include "screens/pricelists/PriceListScreen.h"
 #include "screens/pricelists/TableListScreen.h"
-#include "screens/widgets/SortedListBox.h"
+#include "screens/widgets/SortedListView.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -41,9 +42,9 @@ QByteArray priceLine(const QByteArray &name1252, const QByteArray &price)
     return name1252.leftJustified(50, ' ') + "  \x80 " + price.leftJustified(12, ' ') + "\r\n";
 }
 
-SortedListBox *listOf(QWidget *screen)
+SortedListView *listOf(QWidget *screen)
 {
-    return child<SortedListBox>(screen, u"lstRecords"_s);
+    return child<SortedListView>(screen, u"lstRecords"_s);
 }
 
 QWidget *focused()
@@ -51,10 +52,10 @@ QWidget *focused()
     return QApplication::focusWidget();
 }
 
-void selectRow(SortedListBox *list, int row)
+void selectRow(SortedListView *list, int row)
 {
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    list->scrollToRow(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRowRect(row).center());
 }
 
 // Types text key by key; QTest's own typing takes ASCII only, the till's keyboard more.
@@ -72,6 +73,30 @@ void emptyField(QLineEdit *edit)
 {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
+}
+
+// A price-list line as the screen writes back a line it read: without trailing blanks.
+QByteArray storedLine(const QByteArray &name1252, const QByteArray &price)
+{
+    return (name1252.leftJustified(50, ' ') + "  \x80 " + price).trimmed() + "\r\n";
+}
+
+const QString kNotes = u"Varianti"_s;
+
+std::unique_ptr<ListEditorScreen> openAnyListScreen(Program &program, const QString &which)
+{
+    if (which != kNotes)
+        return openListScreen(program, which);
+    auto screen = std::make_unique<KitchenNotesListScreen>(*program.context, nullptr);
+    screen->show();
+    if (!activate(screen.get()))
+        qWarning("the screen did not become active");
+    return screen;
+}
+
+QString listFileOf(const QString &which)
+{
+    return which == kNotes ? u"Elenco_Varianti.lst"_s : fileOf(which);
 }
 
 } // namespace
@@ -99,12 +124,8 @@ private Q_SLOTS:
         typeText(name, u"Tiramisù"_s);
         QTest::keyClick(name, Qt::Key_Return);
         QCOMPARE(focused(), price);
-        typeText(price, u"4"_s); // the start text was selected on the way in
-        QTest::keyClick(price, Qt::Key_Return);
-        QCOMPARE(focused(), add);
-        QCOMPARE(price->text(), u"4,00"_s);
-        QCOMPARE(listOf(screen.get())->count(), 0); // Enter only moves on
-        QTest::keyClick(add, Qt::Key_Return);
+        typeText(price, u"4"_s);                // the start text was selected on the way in
+        QTest::keyClick(price, Qt::Key_Return); // Enter in the price adds, as the button does
         QCOMPARE(listOf(screen.get())->count(), 1);
         QCOMPARE(name->text(), QString());
         QCOMPARE(price->text(), u"0,00"_s);
@@ -134,7 +155,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("activation");
         QTest::newRow("mouse") << u"mouse"_s;
         QTest::newRow("Tab, then space bar") << u"tab space"_s;
-        QTest::newRow("Enter, then Enter") << u"enter enter"_s;
+        QTest::newRow("Enter in the price") << u"enter"_s;
         QTest::newRow("click without the mouse") << u"click"_s;
     }
     void addingTakesThePriceAsLeavingTheFieldMakesIt()
@@ -154,9 +175,8 @@ private Q_SLOTS:
             QTest::keyClick(price, Qt::Key_Tab);
             QCOMPARE(focused(), add);
             QTest::keyClick(add, Qt::Key_Space);
-        } else if (activation == u"enter enter") {
+        } else if (activation == u"enter") {
             QTest::keyClick(price, Qt::Key_Return);
-            QTest::keyClick(add, Qt::Key_Return);
         } else {
             add->click();
         }
@@ -506,7 +526,7 @@ private Q_SLOTS:
                                                                          + priceLine("Bruschetta", "2,50") + "\r\n"
                                                                          + "  caprese  \r\n"));
         auto screen = openListScreen(program, u"Antipasti"_s);
-        SortedListBox *list = listOf(screen.get());
+        SortedListView *list = listOf(screen.get());
         QCOMPARE(list->entries(), (QStringList{QString(), u"Bruschetta"_s.leftJustified(50) + u"  € 2,50"_s,
                                                u"caprese"_s, u"Olive ascolane"_s.leftJustified(50) + u"  € 6,00"_s}));
         QVERIFY(!list->hasSelection());
@@ -516,13 +536,13 @@ private Q_SLOTS:
         QCOMPARE(font.family(), u"Courier New"_s);
         QCOMPARE(font.pointSize(), 12);
         QVERIFY(QFontInfo(font).fixedPitch());
-        QVERIFY(!list->item(1)->data(Qt::FontRole).isValid());
-        const int rowHeight = list->visualItemRect(list->item(1)).height();
+        QVERIFY(!list->model()->index(1, 0).data(Qt::FontRole).isValid());
+        const int rowHeight = list->visualRowRect(1).height();
         look::applyScale(screen.get(), 2.0);
         QCoreApplication::processEvents();
         QCOMPARE(list->font().pointSizeF(), 24.0);
-        QVERIFY(list->visualItemRect(list->item(1)).height() >= QFontMetrics(list->font()).height());
-        QVERIFY(list->visualItemRect(list->item(1)).height() > rowHeight);
+        QVERIFY(list->visualRowRect(1).height() >= QFontMetrics(list->font()).height());
+        QVERIFY(list->visualRowRect(1).height() > rowHeight);
         look::applyScale(screen.get(), 1.0);
         click(screen.get(), u"btnChiudi"_s);
         QCOMPARE(readBytes(program.path(u"Listino_Antipasti.lst"_s)), fixtureBytes(u"pricelist-saved.lst"_s));
@@ -550,7 +570,7 @@ private Q_SLOTS:
         const QString path = program.path(fileOf(which));
         QVERIFY(writeBytes(path, file));
         auto screen = openListScreen(program, which);
-        SortedListBox *list = listOf(screen.get());
+        SortedListView *list = listOf(screen.get());
         const QStringList before = list->entries();
         QCOMPARE(before.size(), 3);
 
@@ -612,6 +632,191 @@ private Q_SLOTS:
         click(screen.get(), u"btnChiudi"_s);
         QVERIFY(!screen->isVisible());
         QCOMPARE(readBytes(path).count('\n'), 2);
+    }
+
+    // Another till saved the list while this screen had it open (or created it, where there
+    // was none): "Salva e chiudi" adds this screen's entry to the other till's list and says
+    // so, naming the list; an untouched file takes the screen's list as before, in silence.
+    void savingMergesWithAnotherTillsSave_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QByteArray>("opened"); // empty: no file
+        QTest::addColumn<QByteArray>("meanwhile");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("saved");
+
+        const QString priceListMerged = u"Nel frattempo un'altra cassa ha modificato il listino: le tue modifiche sono "
+                                        u"state aggiunte alle sue."_s;
+        QTest::newRow("price list changed")
+            << u"Dessert"_s << priceLine("Tiramis\xF9", "4,00")
+            << priceLine("Panna cotta", "3,00") + priceLine("Tiramis\xF9", "4,00") << u"Affogato"_s << priceListMerged
+            << priceLine("Affogato", "5,00") + storedLine("Panna cotta", "3,00") + storedLine("Tiramis\xF9", "4,00");
+        QTest::newRow("price list opened missing, there now")
+            << u"Dessert"_s << QByteArray() << priceLine("Panna cotta", "3,00") << u"Affogato"_s << priceListMerged
+            << priceLine("Affogato", "5,00") + storedLine("Panna cotta", "3,00");
+        QTest::newRow("price list untouched")
+            << u"Dessert"_s << priceLine("Tiramis\xF9", "4,00") << QByteArray() << u"Affogato"_s << QString()
+            << priceLine("Affogato", "5,00") + storedLine("Tiramis\xF9", "4,00");
+        QTest::newRow("table list changed")
+            << kTables << QByteArray("1\r\n") << QByteArray("1\r\n2\r\n") << u"Sala"_s
+            << u"Nel frattempo un'altra cassa ha modificato l'elenco dei tavoli: le tue modifiche sono state aggiunte "
+               u"alle sue."_s
+            << QByteArray("1\r\n2\r\nSala\r\n");
+        QTest::newRow("kitchen notes changed")
+            << kNotes << QByteArray("ben cotta\r\n") << QByteArray("ben cotta\r\nsenza sale\r\n") << u"senza cipolla"_s
+            << u"Nel frattempo un'altra cassa ha modificato l'elenco delle varianti: le tue modifiche sono state "
+               u"aggiunte alle sue."_s
+            << QByteArray("ben cotta\r\nsenza cipolla\r\nsenza sale\r\n");
+    }
+    void savingMergesWithAnotherTillsSave()
+    {
+        QFETCH(QString, which);
+        QFETCH(QByteArray, opened);
+        QFETCH(QByteArray, meanwhile);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, saved);
+        Program program;
+        const QString path = program.path(listFileOf(which));
+        if (!opened.isEmpty())
+            QVERIFY(writeBytes(path, opened));
+        auto screen = openAnyListScreen(program, which);
+        if (!meanwhile.isEmpty())
+            QVERIFY(writeBytes(path, meanwhile)); // the other till's save
+
+        typeText(focused(), typed);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        if (which == kTables) {
+            QTest::keyClick(focused(), Qt::Key_Return); // on the button now
+        } else if (which != kNotes) {
+            typeText(focused(), u"5"_s); // the price
+            QTest::keyClick(focused(), Qt::Key_Return);
+        }
+        QCOMPARE(listOf(screen.get())->count(), int(opened.count('\n') + 1));
+        if (!message.isEmpty())
+            program.messages.expect(MessageKind::Information, message, MessageAnswer::Ok);
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(readBytes(path), saved);
+    }
+
+    // The same dish removed here and re-priced by another till meanwhile: the cashier is
+    // asked which stands, and the answer is what the file keeps.
+    void dishRemovedHereAndRepricedThereIsAsked_data()
+    {
+        QTest::addColumn<bool>("keepHere");
+        QTest::newRow("removal kept") << true;
+        QTest::newRow("new price kept") << false;
+    }
+    void dishRemovedHereAndRepricedThereIsAsked()
+    {
+        QFETCH(bool, keepHere);
+        Program program;
+        const QString path = program.path(u"Listino_Primi.lst"_s);
+        QVERIFY(writeBytes(path, priceLine("Carbonara", "9,00") + priceLine("Gricia", "10,00")));
+        auto screen = openListScreen(program, u"Primi"_s);
+        selectRow(listOf(screen.get()), 0);
+        click(screen.get(), u"btnElimina"_s);
+        QVERIFY(writeBytes(path, priceLine("Carbonara", "11,00") + priceLine("Gricia", "10,00")));
+
+        program.messages.expect(MessageKind::DestructiveConfirmation,
+                                u"Attenzione: la voce \"Carbonara\" è stata cambiata qui e, nel frattempo, da "
+                                u"un'altra cassa.\n\nQui: eliminata.\nL'altra cassa: prezzo 11,00.\n\nTenere la voce "
+                                u"come è qui? Con No resta come l'ha lasciata l'altra cassa."_s,
+                                keepHere ? MessageAnswer::Yes : MessageAnswer::No);
+        program.messages.expect(MessageKind::Information,
+                                u"Nel frattempo un'altra cassa ha modificato il listino: le tue modifiche sono state "
+                                u"aggiunte alle sue."_s,
+                                MessageAnswer::Ok);
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QCOMPARE(readBytes(path), keepHere ? storedLine("Gricia", "10,00")
+                                           : storedLine("Carbonara", "11,00") + storedLine("Gricia", "10,00"));
+    }
+
+    // A list of thousands of entries changes in whole steps: loading it, adding one entry,
+    // removing one and closing the screen are each one change of the list's model (one reset,
+    // insertion or removal), which an item view passes on to a screen reader as one
+    // accessibility event. Filled row by row, a 5,000-entry list took seconds for every
+    // change with the accessibility bus on.
+    void listChangesAreWholeSteps()
+    {
+        Program program;
+        QStringList lines;
+        for (int i = 0; i < 3000; ++i)
+            lines.append(QString::number(i));
+        QVERIFY(writeBytes(program.path(fileOf(kTables)), (lines.join(u"\r\n"_s) + u"\r\n"_s).toLatin1()));
+        auto screen = std::make_unique<TableListScreen>(*program.context, nullptr);
+        SortedListView *list = listOf(screen.get());
+        QAbstractItemModel *model = list->model();
+        QStringList changes;
+        connect(model, &QAbstractItemModel::modelReset, this, [&] { changes.append(u"reset"_s); });
+        connect(model, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex &, int first, int last) {
+            changes.append(u"insert %1-%2"_s.arg(first).arg(last));
+        });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [&](const QModelIndex &, int first, int last) {
+            changes.append(u"remove %1-%2"_s.arg(first).arg(last));
+        });
+        connect(model, &QAbstractItemModel::dataChanged, this, [&] { changes.append(u"data"_s); });
+        connect(model, &QAbstractItemModel::layoutChanged, this, [&] { changes.append(u"layout"_s); });
+
+        screen->show();
+        QVERIFY(activate(screen.get()));
+        QCOMPARE(list->count(), 3000);
+        QCOMPARE(changes, QStringList{u"reset"_s});
+
+        changes.clear();
+        typeText(focused(), u"Sala"_s);
+        click(screen.get(), u"btnTrova"_s);
+        QCOMPARE(list->entries().at(3000), u"Sala"_s);
+        QCOMPARE(changes, QStringList{u"insert 3000-3000"_s});
+
+        changes.clear();
+        selectRow(list, 5);
+        click(screen.get(), u"btnElimina"_s);
+        QCOMPARE(list->count(), 3000);
+        QCOMPARE(changes, QStringList{u"remove 5-5"_s});
+
+        changes.clear();
+        click(screen.get(), u"btnAnnulla"_s);
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(changes, QStringList{u"reset"_s});
+    }
+
+    // The editors' list, like every pick list, leaves nothing current until the user picks,
+    // and then End and PageDown go where they go once a row is picked, not to the first row.
+    void listKeysWithNothingPicked_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        QTest::newRow("End") << int(Qt::Key_End) << 199 << 199;
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 2 << 30;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 0;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 0;
+    }
+    void listKeysWithNothingPicked()
+    {
+        QFETCH(int, key);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        QStringList entries;
+        for (int row = 0; row < 200; ++row)
+            entries.append(u"Voce %1"_s.arg(row, 3, 10, QChar(u'0')));
+        SortedListView list(u"lstRecords"_s, QFont());
+        list.setEntries(entries);
+        list.resize(400, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.currentRow(), -1);
+        QVERIFY(!list.hasSelection());
+        QTest::keyClick(&list, Qt::Key(key));
+        QVERIFY2(list.currentRow() >= lowest && list.currentRow() <= highest,
+                 qPrintable(QString::number(list.currentRow())));
+        QVERIFY(list.hasSelection());
+        QCOMPARE(list.selectedEntry(), entries.at(list.currentRow()));
     }
 
     // Tables sort as text, repeat freely, and an empty list is an empty file.

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QListView>
 #include <QListWidget>
 #include <QRect>
 #include <QScreen>
@@ -285,7 +286,7 @@ inline QStringList layoutProblems(QWidget *window, QSize smallScreen = kSmallTil
         }
         if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
             const int height = rowHeight(view);
-            if (height > 0 && height + 1 < row && qobject_cast<const QListWidget *>(view))
+            if (height > 0 && height + 1 < row && qobject_cast<const QListView *>(view))
                 problems.append(
                     describeWidget(widget)
                     + QStringLiteral(" has rows %1 px high, less than a finger needs (%2 px)").arg(height).arg(row));

@@ -6,7 +6,7 @@
 #include "look/Scale.h"
 #include "report/PrintSummaryReport.h"
 #include "screens/widgets/HighlightFrame.h"
-#include "screens/widgets/SortedListBox.h"
+#include "screens/widgets/SortedListView.h"
 #include "services/AppContext.h"
 
 #include <QDir>
@@ -34,6 +34,8 @@ ListEditorScreen::Design kitchenNotesListDesign()
         QStringLiteral("Per rimuovere una nota dall'elenco, selezionarla con un clic e premere il pulsante Elimina "
                        "voce selezionata."),
         QStringLiteral("Stampa elenco"),
+        ListKind::Entries,
+        QStringLiteral("l'elenco delle varianti"),
     };
 }
 
@@ -91,7 +93,7 @@ void KitchenNotesListScreen::btnAggiungiClick()
         return;
     }
     const int row = list()->addEntry(m_txtVariante->text().trimmed());
-    list()->scrollToItem(list()->item(row));
+    list()->scrollToRow(row);
     m_txtVariante->clear();
     m_txtVariante->setFocus(Qt::OtherFocusReason);
 }

@@ -9,7 +9,7 @@
 #include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
-#include "screens/widgets/SortedListBox.h"
+#include "screens/widgets/SortedListView.h"
 #include "services/AppContext.h"
 
 #include <QCloseEvent>
@@ -49,7 +49,8 @@ art::InstructionStyle instructionStyle()
 } // namespace
 
 ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QWidget *owner)
-    : ModalScreen(design.objectName, design.caption, kScreenSize, owner), m_context(context)
+    : ModalScreen(design.objectName, design.caption, kScreenSize, owner), m_context(context), m_kind(design.kind),
+      m_listWords(design.listWords)
 {
     const Design d = design;
     auto *header = new PaintedPicture(
@@ -76,7 +77,7 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
     panRecords->setBorder(look::panelBorder());
     m_panel = panRecords;
 
-    m_lstRecords = new SortedListBox(QStringLiteral("lstRecords"), look::courierNew(12), m_panel);
+    m_lstRecords = new SortedListView(QStringLiteral("lstRecords"), look::courierNew(12), m_panel);
 
     auto *lblRigo03 = new QLabel(d.removeHint, m_panel);
     lblRigo03->setObjectName(QStringLiteral("lblRigo03"));
@@ -184,9 +185,53 @@ QString ListEditorScreen::dropDamagedLinesQuestion(const QString &fileName)
                             "perse.\n\nSi vuole salvare comunque?");
 }
 
+QString ListEditorScreen::mergedMessage(const QString &listWords)
+{
+    return QStringLiteral("Nel frattempo un'altra cassa ha modificato ") + listWords
+           + QStringLiteral(": le tue modifiche sono state aggiunte alle sue.");
+}
+
+QString ListEditorScreen::recreatedMessage(const QString &fileName)
+{
+    return QStringLiteral("Attenzione: nel frattempo il file ") + fileName
+           + QStringLiteral(" è stato tolto dalla cartella: è stato creato di nuovo con l'elenco di questa cassa.");
+}
+
+QString ListEditorScreen::changedUnreadableMessage(const QString &fileName)
+{
+    return QStringLiteral("Attenzione: nel frattempo il file ") + fileName
+           + QStringLiteral(" è stato modificato e ora non può essere letto: non viene sovrascritto, per non perderne "
+                            "il contenuto.\n\nChiudere senza salvare e controllare il file.");
+}
+
+namespace {
+
+QString describeEntries(const QStringList &entries)
+{
+    if (entries.isEmpty())
+        return QStringLiteral("eliminata");
+    QStringList prices;
+    for (const QString &entry : entries)
+        prices.append(priceListLinePrice(entry));
+    return QStringLiteral("prezzo ") + prices.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString ListEditorScreen::conflictQuestion(const ListConflict &conflict)
+{
+    return QStringLiteral("Attenzione: la voce \"") + conflict.name
+           + QStringLiteral("\" è stata cambiata qui e, nel frattempo, da un'altra cassa.\n\nQui: ")
+           + describeEntries(conflict.here) + QStringLiteral(".\nL'altra cassa: ") + describeEntries(conflict.there)
+           + QStringLiteral(".\n\nTenere la voce come è qui? Con No resta come l'ha lasciata l'altra cassa.");
+}
+
 void ListEditorScreen::loadList(const QString &path)
 {
-    const TextFileRead read = readListFileChecked(path);
+    const OpenedListFile opened = openListFile(path);
+    const TextFileRead &read = opened.read;
+    m_openedVersion = opened.version;
+    m_openedEntries = read.lines;
     m_lstRecords->setEntries(read.lines);
     const QString fileName = QFileInfo(path).fileName();
     switch (read.status) {
@@ -215,11 +260,10 @@ void ListEditorScreen::btnEliminaClick()
         m_context.messages.warning(kNothingSelectedMessage);
         return;
     }
-    delete m_lstRecords->takeItem(m_lstRecords->currentRow());
+    m_lstRecords->removeEntry(m_lstRecords->currentRow());
     // The view would hand the selection on to a neighbour; a second press must not remove
     // an entry the user never picked.
     m_lstRecords->setCurrentRow(-1);
-    m_lstRecords->clearSelection();
 }
 
 void ListEditorScreen::btnAnnullaClick()
@@ -237,7 +281,29 @@ void ListEditorScreen::saveListAndClose(const QString &path, const QString &fail
     if (m_fileState == FileState::CutAtNul
         && !m_context.messages.confirmDestructive(dropDamagedLinesQuestion(fileName)))
         return;
-    if (!writeListFile(path, m_lstRecords->entries())) {
+    ListSaveQuestions questions;
+    questions.choose = [this](const ListConflict &conflict) {
+        return m_context.messages.confirmDestructive(conflictQuestion(conflict));
+    };
+    questions.dropDamagedLines = [this, &fileName] {
+        return m_context.messages.confirmDestructive(dropDamagedLinesQuestion(fileName));
+    };
+    switch (saveListEdits(path, m_openedVersion, m_openedEntries, m_lstRecords->entries(), m_kind, questions)) {
+    case ListSaveStatus::Saved:
+    case ListSaveStatus::Unchanged:
+        break;
+    case ListSaveStatus::Merged:
+        m_context.messages.information(mergedMessage(m_listWords));
+        break;
+    case ListSaveStatus::Recreated:
+        m_context.messages.information(recreatedMessage(fileName));
+        break;
+    case ListSaveStatus::NotReplaced:
+        m_context.messages.plain(changedUnreadableMessage(fileName));
+        return;
+    case ListSaveStatus::Declined:
+        return;
+    case ListSaveStatus::Failed:
         m_context.messages.plain(failureMessage);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ListFile.h"
 #include "screens/frame/ModalScreen.h"
 
 #include <QStringList>
@@ -11,7 +12,7 @@ class QPushButton;
 namespace brisella {
 
 struct AppContext;
-class SortedListBox;
+class SortedListView;
 
 // What the price-list and table-list screens share: a fixed 862 x 560 screen (in design pixels) with a header
 // picture and two lines of instructions, an entry row that each screen fills in, the sorted
@@ -44,9 +45,13 @@ public:
         QStringList instructions; // two lines
         QString removeHint;       // lblRigo03, crimson, under the list
         QString printCaption;     // "Stampa listino", "Stampa elenco"
+        // How a save merges with another till's changes, and how the messages name the list
+        // ("il listino", "l'elenco dei tavoli").
+        ListKind kind = ListKind::Entries;
+        QString listWords;
     };
 
-    SortedListBox *list() const { return m_lstRecords; }
+    SortedListView *list() const { return m_lstRecords; }
 
     // A list file that is there but could not be read whole is never taken for a shorter
     // list: the user is told on opening, and the file is not replaced by what was read.
@@ -55,6 +60,12 @@ public:
     static QString damagedFileMessage(const QString &fileName);
     static QString fileKeptMessage(const QString &fileName);
     static QString dropDamagedLinesQuestion(const QString &fileName);
+    // Said after a save that found the file changed by another till and merged into it.
+    static QString mergedMessage(const QString &listWords);
+    static QString recreatedMessage(const QString &fileName);
+    static QString changedUnreadableMessage(const QString &fileName);
+    // A dish this till and the other changed each their own way: true keeps this till's.
+    static QString conflictQuestion(const ListConflict &conflict);
 
 public Q_SLOTS:
     void btnEliminaClick();
@@ -79,7 +90,10 @@ protected:
     // there but cannot be read (or is too big) opens as an empty list, one cut short by a
     // NUL with the lines before it; either is said at once.
     void loadList(const QString &path);
-    // btnChiudiClick: replaces the file with the list and closes. When the file cannot be
+    // btnChiudiClick: replaces the file with the list and closes; if another till changed,
+    // created or removed the file since it was read, the screen's own additions and removals
+    // are merged into what the file holds now (a dish changed differently on both is asked)
+    // and the merge is said. When the file cannot be
     // written the previous one stays whole, the message is shown and the screen stays open
     // with its list as it was. A file that could not be read on opening is never replaced;
     // one cut short by a NUL is replaced only when the user agrees to lose its lost lines.
@@ -103,11 +117,16 @@ protected:
 private:
     QWidget *m_panel;
     QHBoxLayout *m_entryRow;
-    SortedListBox *m_lstRecords;
+    SortedListView *m_lstRecords;
     QPushButton *m_btnStampa;
     QPushButton *m_btnChiudi;
     enum class FileState { Whole, NotRead, CutAtNul };
     FileState m_fileState = FileState::Whole;
+    ListKind m_kind;
+    QString m_listWords;
+    // The file as this screen read it, for the merge with another till's save.
+    ListFileVersion m_openedVersion;
+    QStringList m_openedEntries;
 };
 
 } // namespace brisella

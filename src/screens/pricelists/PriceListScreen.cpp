@@ -11,7 +11,7 @@
 #include "screens/widgets/EntryField.h"
 #include "screens/widgets/HighlightFrame.h"
 #include "screens/widgets/PriceField.h"
-#include "screens/widgets/SortedListBox.h"
+#include "screens/widgets/SortedListView.h"
 #include "services/AppContext.h"
 
 #include <QHBoxLayout>
@@ -43,6 +43,8 @@ ListEditorScreen::Design designFor(const CourseCategory &category)
                         "all'elenco\".")},
         category.removeHint,
         QStringLiteral("Stampa listino"),
+        ListKind::PriceList,
+        QStringLiteral("il listino"),
     };
 }
 
@@ -89,7 +91,8 @@ PriceListScreen::PriceListScreen(AppContext &context, const CourseCategory &cate
     entryRow()->addWidget(m_btnTrova, 0, Qt::AlignBottom);
 
     m_txtProdotto->setNextOnEnter(m_txtPrezzo);
-    m_txtPrezzo->setNextOnEnter(m_btnTrova);
+    // Enter in the price completes the entry, as "Aggiungi all'elenco" does.
+    connect(m_txtPrezzo, &PriceField::enterPressed, this, &PriceListScreen::btnTrovaClick);
     setTabOrder(m_txtProdotto, m_txtPrezzo);
     setTabOrder(m_txtPrezzo, m_btnTrova);
     setTabOrder(m_btnTrova, list());
@@ -137,7 +140,7 @@ void PriceListScreen::btnTrovaClick()
     }
 
     const int row = list()->addEntry(buildPriceListLine(name, m_txtPrezzo->text()));
-    list()->scrollToItem(list()->item(row));
+    list()->scrollToRow(row);
 
     m_txtProdotto->clear();
     m_txtPrezzo->replaceText(PriceField::kZeroPrice);

@@ -8,7 +8,7 @@
 #include "report/PrintSummaryReport.h"
 #include "screens/widgets/EntryField.h"
 #include "screens/widgets/HighlightFrame.h"
-#include "screens/widgets/SortedListBox.h"
+#include "screens/widgets/SortedListView.h"
 #include "services/AppContext.h"
 
 #include <QHBoxLayout>
@@ -35,6 +35,8 @@ ListEditorScreen::Design tableListDesign()
         QStringLiteral("Per rimuovere un tavolo dall'elenco, selezionarlo con un clic e premere il pulsante Elimina "
                        "voce selezionata."),
         QStringLiteral("Stampa elenco"),
+        ListKind::Entries,
+        QStringLiteral("l'elenco dei tavoli"),
     };
 }
 
@@ -102,7 +104,7 @@ void TableListScreen::btnTrovaClick()
         return;
     }
     const int row = list()->addEntry(table);
-    list()->scrollToItem(list()->item(row));
+    list()->scrollToRow(row);
     m_txtTrova->clear();
     m_txtTrova->setFocus(Qt::OtherFocusReason);
 }

@@ -31,6 +31,8 @@ void PriceField::applyExitRule()
 
 void PriceField::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        Q_EMIT enterPressed();
     if (moveOnEnter(event))
         return;
     switch (event->key()) {

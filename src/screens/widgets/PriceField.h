@@ -7,7 +7,8 @@ namespace brisella {
 // The unit-price field of the price lists: right-aligned, at most 12 characters, "0,00" to
 // start with. Only the digits and the comma can be typed (the numeric keypad's decimal key
 // types the comma, whatever the keyboard layout); Backspace, Delete and the left and right
-// arrows edit; Enter moves on; every other key, shortcuts such as paste included, does
+// arrows edit; Enter emits enterPressed and moves on to the control set with setNextOnEnter,
+// if any; every other key, shortcuts such as paste included, does
 // nothing. Whatever else arrives (a paste through the context menu) is put right when the
 // focus leaves: the field then holds the price in money-text form, "0,00" when it is empty
 // or not a number. Reached by a click as by Tab, the field selects its whole text, so
@@ -27,6 +28,9 @@ public:
 
     // What leaving the field does; runs on every focus loss except to a context menu.
     void applyExitRule();
+
+Q_SIGNALS:
+    void enterPressed();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
