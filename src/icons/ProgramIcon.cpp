@@ -29,28 +29,28 @@ void paintSmallIcon(QPainter &painter, int size)
     painter.drawPath(tile);
 
     // The plate of pasta, seen from above: a white rim, the pasta, the sauce on top.
-    const QPointF plate(6.5, 9.5);
+    const QPointF plate(6.4, 9.6);
     painter.setPen(QPen(QColor(0x78, 0x86, 0x8E), 0.7));
     painter.setBrush(QColor(0xFF, 0xFF, 0xFF));
-    painter.drawEllipse(plate, 4.7, 4.7);
+    painter.drawEllipse(plate, 4.4, 4.4);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xF5, 0xC2, 0x3A));
-    painter.drawEllipse(plate, 3.2, 3.2);
+    painter.drawEllipse(plate, 3.0, 3.0);
     painter.setBrush(QColor(0xD8, 0x35, 0x12));
-    painter.drawEllipse(plate - QPointF(0, 0.3), 1.6, 1.6);
+    painter.drawEllipse(plate - QPointF(0, 0.3), 1.5, 1.5);
 
     // The glass of red wine: a full bowl on a dark stem and foot.
     QPainterPath bowl;
-    bowl.moveTo(10.3, 2.2);
-    bowl.lineTo(14.7, 2.2);
-    bowl.cubicTo(14.9, 5.2, 14.0, 7.2, 12.5, 7.4);
-    bowl.cubicTo(11.0, 7.2, 10.1, 5.2, 10.3, 2.2);
+    bowl.moveTo(10.4, 2.6);
+    bowl.lineTo(14.6, 2.6);
+    bowl.cubicTo(14.8, 5.4, 14.0, 7.4, 12.5, 7.6);
+    bowl.cubicTo(11.0, 7.4, 10.2, 5.4, 10.4, 2.6);
     bowl.closeSubpath();
     painter.setPen(QPen(QColor(0x5A, 0x10, 0x22), 0.6));
     painter.setBrush(QColor(0xB0, 0x12, 0x3A));
     painter.drawPath(bowl);
     painter.setPen(QPen(QColor(0x5A, 0x32, 0x20), 1.0, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(12.5, 7.4), QPointF(12.5, 12.0));
+    painter.drawLine(QPointF(12.5, 7.6), QPointF(12.5, 12.0));
     painter.drawLine(QPointF(10.8, 12.5), QPointF(14.2, 12.5));
 }
 
