@@ -103,6 +103,13 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 
+# Which packages scripts/setup installs for the package alone and for the tests
+# (tests/package/check-setup): it only reads the lists and asks dpkg who holds the tools.
+if(BUILD_TESTING)
+    add_test(NAME setup_lists COMMAND ${PROJECT_SOURCE_DIR}/tests/package/check-setup)
+    set_tests_properties(setup_lists PROPERTIES LABELS package TIMEOUT 60)
+endif()
+
 # The package's own check (tests/package/check-package): it makes the package from this
 # build, inspects it with dpkg-deb, lintian and the desktop validators and starts the program
 # it holds. Off by default, as it needs the packaging tools; the test command turns it on for

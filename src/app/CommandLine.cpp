@@ -60,14 +60,18 @@ QString commandLineHelpText()
                           "listini prezzi, archivio delle comande, stampa e invio in cucina con WhatsApp.\n"
                           "\n"
                           "Opzioni:\n"
-                          "  --folder CARTELLA  usa CARTELLA come cartella del programma (listini, elenco\n"
-                          "                     tavoli, archivio, impostazioni e password) per questo\n"
-                          "                     avvio; senza questa opzione si usa la cartella scelta in\n"
-                          "                     Informazioni > Cartella dei dati, altrimenti la cartella\n"
-                          "                     dell'eseguibile se l'utente vi può scrivere, altrimenti\n"
-                          "                     ~/.local/share/Brisella\n"
+                          "  --folder CARTELLA  usa CARTELLA come cartella dei dati (listini, elenco dei\n"
+                          "                     tavoli, archivio, impostazioni e password) per questo avvio\n"
                           "  -h, --help         mostra questo aiuto ed esce\n"
-                          "  -v, --version      mostra la versione ed esce\n");
+                          "  -v, --version      mostra la versione ed esce\n"
+                          "\n"
+                          "La cartella dei dati, senza --folder, è quella scelta in Informazioni >\n"
+                          "Cartella dei dati; altrimenti quella in cui si trova brisella, se è una copia\n"
+                          "portatile in cui si può scrivere; altrimenti ~/.local/share/Brisella.\n"
+                          "La schermata Informazioni mostra quella in uso.\n"
+                          "\n"
+                          "Copia di sicurezza: chiudere Brisella e copiare l'intera cartella dei dati su\n"
+                          "una chiavetta USB o un disco esterno.\n");
 }
 
 } // namespace brisella

@@ -178,7 +178,7 @@ QString dataFolderSurveyText(const DataFolderSurvey &survey)
                             survey.hasTableList ? QStringLiteral("l'elenco dei tavoli")
                                                 : QStringLiteral("nessun elenco dei tavoli"));
     if (!survey.hasPassword)
-        text += QStringLiteral(" Non ha ancora una password: vi sarà posta la password iniziale.");
+        text += QStringLiteral(" Non ha ancora una password: Brisella le darà quella iniziale, benvenutocassa.");
     return text;
 }
 

@@ -142,9 +142,11 @@ HelpTopic overviewHelpTopic()
             "Il software può essere usato anche in una rete locale se si ha necessità di condividere gli archivi fra "
             "più postazioni di lavoro."),
         QStringLiteral(
-            "Brisella può funzionare anche da una chiavetta USB: basta copiare la cartella del programma sulla pen "
-            "drive e fare doppio clic sull'icona dell'applicazione. Copiare la cartella su un dispositivo esterno è "
-            "anche il modo più rapido per fare una copia di sicurezza di tutti gli archivi."),
+            "Tutti i dati di Brisella stanno nella cartella dei dati: con il programma installato è la cartella "
+            "nascosta .local/share/Brisella dentro la cartella personale dell'utente, a meno che non se ne sia scelta "
+            "un'altra nella schermata Cartella dei dati, che si apre dall'icona Informazioni della schermata di avvio "
+            "e mostra sempre la cartella in uso. Per fare una copia di sicurezza di tutti gli archivi basta chiudere "
+            "Brisella e copiare l'intera cartella dei dati su una chiavetta USB o un disco esterno."),
         QStringLiteral(
             "L'accesso al software è protetto da una password aggiornabile dall'utente che può essere cambiata tutte "
             "le volte che si desidera. Per il primo accesso al programma la password da utilizzare è "
@@ -155,6 +157,54 @@ HelpTopic overviewHelpTopic()
             "piacevolmente sorpreso da quanto poco tempo occorra per imparare a usarlo."),
     };
     return {QStringLiteral("Uno sguardo a Brisella"), paragraphs};
+}
+
+HelpTopic dataFolderHelpTopic()
+{
+    return {
+        QStringLiteral("La cartella dei dati"),
+        {
+            QStringLiteral(
+                "Brisella tiene tutti i suoi dati nella cartella dei dati: i dodici listini delle portate, l'elenco "
+                "dei tavoli, le note rapide per la cucina, le comande in archivio, il numero WhatsApp della cucina e "
+                "la password. Sono semplici file di testo, senza server né database: chi ha la cartella ha tutto."),
+            QStringLiteral(
+                "Con il programma installato, la cartella dei dati è .local/share/Brisella dentro la cartella "
+                "personale dell'utente, per esempio /home/mario/.local/share/Brisella. Il nome .local comincia con un "
+                "punto, perciò la cartella è nascosta: nel gestore dei file la si mostra con Ctrl+H. Brisella la crea "
+                "da sé al primo avvio, con la password iniziale."),
+            QStringLiteral(
+                "La cartella in uso si legge sempre nella schermata Informazioni, che si apre con l'icona Informazioni "
+                "della schermata di avvio, accanto alla voce Cartella dei dati. Facendo clic su Cartella dei dati si "
+                "apre la schermata Cartella dei dati: mostra la cartella in uso e perché è quella; con Sfoglia... se "
+                "ne sceglie un'altra, per esempio una cartella condivisa in rete o una chiavetta USB, e Brisella dice "
+                "che cosa contiene. Con Salva la nuova cartella vale dal prossimo avvio del programma; Cartella "
+                "predefinita torna alla cartella dei dati di partenza. Una cartella che non ha ancora una password "
+                "riceve quella iniziale."),
+            QStringLiteral(
+                "Per fare una copia di sicurezza basta chiudere Brisella e copiare l'intera cartella dei dati su una "
+                "chiavetta USB, un disco esterno o un altro computer: contiene tutto ciò che serve. Conviene farlo "
+                "ogni giorno a fine servizio, tenendo più copie con la data nel nome."),
+            QStringLiteral(
+                "Per ripristinare una copia, chiudere Brisella e copiarne i file nella cartella dei dati, sostituendo "
+                "quelli presenti, oppure scegliere la cartella della copia nella schermata Cartella dei dati. Allo "
+                "stesso modo si porta la cassa su un nuovo computer."),
+            QStringLiteral(
+                "Più casse possono lavorare sulla stessa cartella dei dati condivisa in rete: su ogni cassa la si "
+                "sceglie nella schermata Cartella dei dati. Se all'avvio la cartella condivisa non è raggiungibile, "
+                "Brisella lo dice e indica la cartella che usa al suo posto."),
+            QStringLiteral(
+                "Per provare il programma c'è una trattoria di esempio, installata con Brisella nella cartella "
+                "/usr/share/brisella/examples: i dodici listini, l'elenco dei tavoli e le note per la cucina, e nella "
+                "sottocartella archivio una sessantina di comande. Per provarla, creare una nuova cartella, copiarvi "
+                "i file di examples e quelli di examples/archivio, tutti insieme e senza sottocartelle, sceglierla "
+                "nella schermata Cartella dei dati e riavviare Brisella; la password è quella iniziale. Finita la "
+                "prova, si torna ai propri dati scegliendo di nuovo la loro cartella, o con Cartella predefinita se "
+                "non se n'era scelta una."),
+            QStringLiteral(
+                "Da un terminale, il comando brisella --folder CARTELLA usa CARTELLA come cartella dei dati per quel "
+                "solo avvio; man brisella descrive il programma e i suoi file."),
+        }};
 }
 
 HelpTopic priceListHelpTopic()
@@ -169,7 +219,7 @@ HelpTopic ordersHelpTopic()
 
 QList<HelpTopic> allHelpTopics()
 {
-    return {overviewHelpTopic(), priceListHelpTopic(), ordersHelpTopic()};
+    return {overviewHelpTopic(), priceListHelpTopic(), ordersHelpTopic(), dataFolderHelpTopic()};
 }
 
 QString helpTopicText(const HelpTopic &topic)

@@ -23,7 +23,11 @@ HelpTopic priceListHelpTopic();
 // menu and from the archive browser.
 HelpTopic ordersHelpTopic();
 
-// The three topics in the order the user guide presents them.
+// "La cartella dei dati": where the data live, the screen that chooses them, backing up and
+// restoring, the example trattoria. The overview says the gist; the guide says it all.
+HelpTopic dataFolderHelpTopic();
+
+// The topics in the order the user guide presents them.
 QList<HelpTopic> allHelpTopics();
 
 // The paragraphs with one empty line between them (CR LF CR LF), none before or after.

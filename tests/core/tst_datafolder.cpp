@@ -191,7 +191,7 @@ private Q_SLOTS:
             << QStringList{u"Listino_Dessert.lst"_s,
                            u"Comanda al tavolo 1 del giorno 15.12.2026 alle ore 20.05.42.eur"_s}
             << u"La cartella contiene 1 listino, 1 comanda in archivio e nessun elenco dei tavoli. Non ha ancora "
-               "una password: vi sarà posta la password iniziale."_s;
+               "una password: Brisella le darà quella iniziale, benvenutocassa."_s;
     }
     // What the folder holds, counted, and the probe that proved it writable is gone again.
     void survey()

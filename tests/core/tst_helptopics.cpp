@@ -1,6 +1,12 @@
+#include "support/TestFiles.h"
+
+#include "core/CourseCategory.h"
+#include "core/Dispatch.h"
 #include "core/ExternalLinks.h"
 #include "core/HelpTopics.h"
+#include "core/ListFile.h"
 #include "core/OpenTarget.h"
+#include "core/PasswordStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +19,31 @@
 
 using namespace brisella;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QString sourceText(const QString &relativePath)
+{
+    return QString::fromUtf8(readBytes(QStringLiteral(BRISELLA_SOURCE_DIR "/") + relativePath));
+}
+
+// The manual page's words as a reader meets them, near enough for finding phrases: each
+// request loses its name but keeps its words, and lines are joined.
+QString manPageWords()
+{
+    QStringList words;
+    for (QString line : sourceText(u"packaging/brisella.1"_s).split(u'\n')) {
+        if (line.startsWith(u'.')) {
+            const qsizetype space = line.indexOf(u' ');
+            line = space < 0 ? QString() : line.mid(space + 1);
+            line.remove(u'"');
+        }
+        words.append(line);
+    }
+    return words.join(u' ').simplified();
+}
+
+} // namespace
 
 class TestHelpTopics : public QObject
 {
@@ -38,6 +69,11 @@ private Q_SLOTS:
                                        "L'app Ordinazioni alla Cassa si compone di due ambienti di lavoro che "
                                        "permettono di creare una nuova comanda e di visualizzare quelle salvate in "
                                        "archivio.");
+        QTest::newRow("data folder")
+            << 3 << QStringLiteral("La cartella dei dati") << 8
+            << QStringLiteral("Brisella tiene tutti i suoi dati nella cartella dei dati: i dodici listini delle "
+                              "portate, l'elenco dei tavoli, le note rapide per la cucina, le comande in archivio, il "
+                              "numero WhatsApp della cucina e la password.");
     }
     // Each topic's text is its paragraphs with exactly one empty line (CR LF CR LF) between
     // them and none before the first or after the last.
@@ -91,6 +127,62 @@ private Q_SLOTS:
             "L'accesso al software è protetto da una password aggiornabile dall'utente che può essere cambiata tutte "
             "le volte che si desidera. ")));
         QVERIFY(overview.at(22).contains(QStringLiteral("\"benvenutocassa\"")));
+    }
+
+    // An installed till keeps its data in the data folder, not beside the program: whatever
+    // the owner reads says so, where that folder is and how to back it up.
+    void documentsTellWhereTheDataAreAndHowToBackUp_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("launcher help") << helpTopicText(overviewHelpTopic());
+        QTest::newRow("guide's data folder section") << helpTopicText(dataFolderHelpTopic());
+        QTest::newRow("manual page") << manPageWords();
+    }
+    void documentsTellWhereTheDataAreAndHowToBackUp()
+    {
+        QFETCH(QString, text);
+        for (const QString &phrase :
+             {u"cartella dei dati"_s, u"Cartella dei dati"_s, u"Informazioni"_s, u".local/share/Brisella"_s,
+              u"copia di sicurezza"_s, u"chiudere Brisella e copiare l'intera cartella dei dati"_s})
+            QVERIFY2(text.contains(phrase), qPrintable(phrase));
+        QVERIFY(!text.contains(u"cartella del programma"_s, Qt::CaseInsensitive));
+    }
+
+    // The guide leads to the screen that chooses the folder and to the example trattoria
+    // where the package puts it, and the guide is typeset from every topic.
+    void guideLeadsToTheScreenAndTheExample()
+    {
+        const QString text = helpTopicText(dataFolderHelpTopic());
+        for (const QString &phrase : {u"schermata Cartella dei dati"_s, u"Sfoglia..."_s, u"Cartella predefinita"_s,
+                                      u"/usr/share/brisella/examples"_s, u"examples/archivio"_s, u"ripristinare"_s})
+            QVERIFY2(text.contains(phrase), qPrintable(phrase));
+        const QString packaging = sourceText(u"cmake/BrisellaPackaging.cmake"_s);
+        QVERIFY(packaging.contains(u"DESTINATION ${BRISELLA_SHARE_DIR}/examples"_s));
+        QVERIFY(packaging.contains(u"set(BRISELLA_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/brisella)"_s));
+        QCOMPARE(allHelpTopics().constLast().title, dataFolderHelpTopic().title);
+    }
+
+    // The manual page names every file the program keeps in the data folder and, with the
+    // AppStream data, what the program does beyond taking orders.
+    void installedDocumentsNameEveryFileAndFeature()
+    {
+        const QString man = manPageWords();
+        QStringList missing;
+        QStringList names{kTableListFile.toString(), kKitchenNotesListFile.toString(),
+                          kRecipientSettingsFile.toString(), kPasswordFile.toString(), u"Listino_"_s};
+        for (const CourseCategory &category : courseCategories())
+            names.append(category.priceListFile.mid(8).chopped(4)); // Listino_<this>.lst
+        names += {u"Riepilogo incassi"_s, u"Cerca"_s, u"note per la cucina"_s, u"COPIA DI SICUREZZA"_s};
+        for (const QString &name : names) {
+            if (!man.contains(name))
+                missing.append(u"man: "_s + name);
+        }
+        const QString metainfo = sourceText(u"packaging/it.brisella.Brisella.metainfo.xml.in"_s).simplified();
+        for (const QString &feature :
+             {u"Riepilogo incassi"_s, u"ricerca"_s, u"Note per la cucina"_s, u"cartella dei dati"_s})
+            if (!metainfo.contains(feature))
+                missing.append(u"metainfo: "_s + feature);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", "_s)));
     }
 
     void userGuidePath_data()

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void generator_data();
     void generator();
     void buildPlacesGuideBesideProgram();
+    void builtGuideTellsWhereTheDataAre();
 
 private:
     QTemporaryDir m_dir;
@@ -184,8 +185,9 @@ void TestUserGuide::typesetsTopics()
         for (const QString &paragraph : topics.at(t).paragraphs) {
             const QString expected = paragraph.simplified();
             QString gathered;
+            // A line may also end after the slash of a path, which goes on without a space.
             while (next < lines.size() && gathered.size() < expected.size())
-                gathered += (gathered.isEmpty() ? QString() : u" "_s) + lines.at(next++);
+                gathered += (gathered.isEmpty() || gathered.endsWith(u'/') ? QString() : u" "_s) + lines.at(next++);
             QCOMPARE(gathered, expected);
         }
         QCOMPARE(next, lines.size());
@@ -296,6 +298,23 @@ void TestUserGuide::buildPlacesGuideBesideProgram()
     const QString text = pages.join(u'\n');
     for (const HelpTopic &topic : allHelpTopics())
         QVERIFY2(text.contains(topic.title), qPrintable(topic.title));
+}
+
+// The guide an installed till carries tells the owner where the data are, the screen that
+// chooses them, how to back them up and where the example trattoria is.
+void TestUserGuide::builtGuideTellsWhereTheDataAre()
+{
+    const QStringList pages = pdfPages(builtGuidePath());
+    QVERIFY(pages.size() > 2);
+    QVERIFY2(textLines(pages.at(1)).filter(u"La cartella dei dati"_s).size() == 1, qPrintable(pages.at(1)));
+    // Lines may break inside a long path: the words are compared without their spaces.
+    static const QRegularExpression space(u"\\s+"_s);
+    const QString text = pages.join(u' ').remove(space);
+    for (QString phrase :
+         {u"nella cartella dei dati"_s, u".local/share/Brisella"_s, u"schermata Cartella dei dati"_s,
+          u"chiudere Brisella e copiare l'intera cartella dei dati"_s, u"/usr/share/brisella/examples"_s})
+        QVERIFY2(text.contains(phrase.remove(space)), qPrintable(phrase));
+    QVERIFY(!text.contains(u"cartelladelprogramma"_s));
 }
 
 QTEST_MAIN(TestUserGuide)

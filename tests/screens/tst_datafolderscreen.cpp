@@ -52,6 +52,7 @@ void throughInformation(ProgramWithSettings &program, const std::function<void(D
 } // namespace
 
 Q_DECLARE_METATYPE(Folder)
+Q_DECLARE_METATYPE(brisella::DataFolderSource)
 
 // The choice of the data folder, from the information screen.
 class TestDataFolderScreen : public QObject
@@ -88,6 +89,35 @@ private Q_SLOTS:
         QCOMPARE(screenPath, inUse);
         QCOMPARE(caption, u"frmCartellaDati Cartella dei dati"_s);
         QCOMPARE(program.messages.problems(), QString());
+    }
+
+    void tellsWhereAndHowToBackUp_data()
+    {
+        QTest::addColumn<DataFolderSource>("source");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("given with --folder")
+            << DataFolderSource::CommandLine << u"Indicata con --folder per questo avvio."_s;
+        QTest::newRow("chosen here") << DataFolderSource::Setting << u"Scelta in questa schermata."_s;
+        QTest::newRow("a portable copy")
+            << DataFolderSource::ProgramFolder
+            << u"La cartella in cui si trova Brisella stesso, come in una copia portatile."_s;
+        QTest::newRow("the installed program's default")
+            << DataFolderSource::UserDataFolder << u"La cartella predefinita, nella cartella personale dell'utente."_s;
+    }
+    // The owner reads why this folder is the one in use, in words about the data rather than
+    // about the program's own folder, and how to back it up.
+    void tellsWhereAndHowToBackUp()
+    {
+        QFETCH(DataFolderSource, source);
+        QFETCH(QString, why);
+        ProgramWithSettings program;
+        program.context->programFolderSource = source;
+        DataFolderScreen screen(*program.context, nullptr);
+        QCOMPARE(child<QLabel>(&screen, u"lblOrigine"_s)->text(), why);
+        const QString about = child<QLabel>(&screen, u"lblSpiegazione"_s)->text();
+        QVERIFY2(about.contains(u"Per una copia di sicurezza, chiudere Brisella e copiare tutta la cartella su una "
+                                "chiavetta USB o un disco esterno."_s),
+                 qPrintable(about));
     }
 
     // A long path loses its middle on screen, never its ends.

@@ -15,6 +15,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -658,6 +659,36 @@ private Q_SLOTS:
         click(order, u"cmdChiudi"_s);
         openOrderScreen(program);
         QVERIFY(status->text() != u"Pronto per archiviare una nuova ordinazione..."_s);
+    }
+
+    // After a save the strip tells that the order was saved, not that the screen is ready
+    // for a new one. The news stands while the message box closes over a still pointer (the
+    // command under it hears the pointer enter again) and gives way once the pointer moves.
+    void statusTellsTheOrderWasSaved()
+    {
+        Program program;
+        OrderScreen *order = openOrderScreen(program);
+        order->setWindowState(Qt::WindowNoState);
+        order->setGeometry(0, 0, 1016, 713);
+        QVERIFY(activate(order));
+        auto *status = child<QLabel>(order, u"panInfo"_s);
+        order->importTable(u"  Sala 2 "_s);
+        addLines(order, threeLines());
+        QWidget *cmdSalva = child<QWidget>(order, u"cmdSalva"_s);
+        QTest::mouseMove(cmdSalva);
+        QCOMPARE(status->text(), u"Salva la comanda."_s);
+
+        program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        const QString saved = u"Comanda del tavolo Sala 2 delle 20:05:42 salvata in archivio."_s;
+        QCOMPARE(status->text(), saved);
+        QEnterEvent enter(QPointF(5, 5), cmdSalva->mapToGlobal(QPointF(5, 5)), cmdSalva->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(cmdSalva, &enter);
+        QCOMPARE(status->text(), saved);
+
+        QTest::mouseMove(child<QWidget>(order, u"btnTotale"_s));
+        QTRY_COMPARE(status->text(), u"Calcola il totale complessivo della comanda."_s);
+        QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
     }
 
     // Whatever the window's size, the controls keep their places relative to each other: the

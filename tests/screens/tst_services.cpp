@@ -273,6 +273,20 @@ private Q_SLOTS:
         QVERIFY(result.programFolder.isEmpty());
     }
 
+    // "--help" speaks of the data folder, says where it is and how to back it up, and fits
+    // a terminal of 80 columns.
+    void helpTellsWhereTheDataAreAndHowToBackUp()
+    {
+        const QString text = commandLineHelpText();
+        for (const QString &phrase :
+             {u"--folder CARTELLA usa CARTELLA come cartella dei dati"_s, u"Informazioni > Cartella dei dati"_s,
+              u"~/.local/share/Brisella"_s, u"Copia di sicurezza"_s, u"copiare l'intera cartella dei dati"_s})
+            QVERIFY2(text.simplified().contains(phrase), qPrintable(phrase));
+        QVERIFY(!text.contains(u"cartella del programma"_s));
+        for (const QString &line : text.split(u'\n'))
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+
     void folderOptionGivesAnAbsoluteFolderWithItsSeparator()
     {
         QTemporaryDir dir;

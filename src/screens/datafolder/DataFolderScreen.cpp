@@ -29,10 +29,9 @@ QString sourceText(DataFolderSource source)
     case DataFolderSource::Setting:
         return QStringLiteral("Scelta in questa schermata.");
     case DataFolderSource::ProgramFolder:
-        return QStringLiteral("La cartella del programma.");
+        return QStringLiteral("La cartella in cui si trova Brisella stesso, come in una copia portatile.");
     case DataFolderSource::UserDataFolder:
-        return QStringLiteral("La cartella dei dati dell'utente: il programma si trova in una cartella in cui "
-                              "l'utente non può scrivere.");
+        return QStringLiteral("La cartella predefinita, nella cartella personale dell'utente.");
     }
     return {};
 }
@@ -101,7 +100,9 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
     auto *lblSpiegazione = label(QStringLiteral("lblSpiegazione"),
                                  QStringLiteral("Qui Brisella tiene listini, elenco dei tavoli, comande in archivio, "
                                                 "impostazioni e password. Più casse possono usare la stessa "
-                                                "cartella condivisa in rete."),
+                                                "cartella condivisa in rete. Per una copia di sicurezza, chiudere "
+                                                "Brisella e copiare tutta la cartella su una chiavetta USB o un "
+                                                "disco esterno."),
                                  look::verdana(10), panel);
     lblSpiegazione->setWordWrap(true);
     auto *head = new QHBoxLayout;

@@ -22,6 +22,13 @@ void StatusHints::add(QWidget *control, const QString &hint)
     control->installEventFilter(this);
 }
 
+void StatusHints::tell(const QString &news)
+{
+    m_status->setText(news);
+    m_newsHeld = true;
+    watchWindowForMoves();
+}
+
 void StatusHints::showHintAt(QPointF globalPosition)
 {
     // Qt tells a panel nothing when the pointer comes back to it from one of its controls,
@@ -43,7 +50,7 @@ void StatusHints::showHintAt(QPointF globalPosition)
     }
 }
 
-void StatusHints::watchWindowForFirstMove()
+void StatusHints::watchWindowForMoves()
 {
     // Widgets hear of the pointer only when it crosses into them, which also happens when a
     // window opens under a pointer that has not moved. Only the window sees every move.
@@ -55,8 +62,9 @@ bool StatusHints::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseMove:
-        if (!m_pointerMoved && watched == m_screen->windowHandle()) {
+        if ((!m_pointerMoved || m_newsHeld) && watched == m_screen->windowHandle()) {
             m_pointerMoved = true;
+            m_newsHeld = false;
             watched->removeEventFilter(this);
             // The pointer may have entered its control before it moved.
             showHintAt(static_cast<QMouseEvent *>(event)->globalPosition());
@@ -64,17 +72,17 @@ bool StatusHints::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Show:
         if (!m_pointerMoved && watched == m_screen)
-            watchWindowForFirstMove();
+            watchWindowForMoves();
         break;
     case QEvent::Enter:
-        if (m_pointerMoved) {
+        if (m_pointerMoved && !m_newsHeld) {
             const auto hint = m_hints.constFind(watched);
             if (hint != m_hints.constEnd())
                 m_status->setText(*hint);
         }
         break;
     case QEvent::Leave:
-        if (m_pointerMoved && watched != m_screen && m_hints.contains(watched))
+        if (m_pointerMoved && !m_newsHeld && watched != m_screen && m_hints.contains(watched))
             showHintAt(QCursor::pos());
         break;
     default:

@@ -26,18 +26,24 @@ public:
     // its panels with an empty hint, so that leaving a command for them clears the line.
     void add(QWidget *control, const QString &hint);
 
+    // News of the screen's own (an order saved). It stands until the pointer moves over the
+    // window: a message box closing over the screen makes the control under the pointer
+    // hear it enter again, which must not wipe the news before it is read.
+    void tell(const QString &news);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showHintAt(QPointF globalPosition);
-    void watchWindowForFirstMove();
+    void watchWindowForMoves();
 
     QWidget *m_screen;
     QLabel *m_status;
     QWidget *m_statusBar;
     QHash<const QObject *, QString> m_hints;
     bool m_pointerMoved = false;
+    bool m_newsHeld = false;
 };
 
 } // namespace brisella

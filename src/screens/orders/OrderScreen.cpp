@@ -44,6 +44,12 @@ namespace brisella {
 namespace {
 
 const QString kReadyText = QStringLiteral("Pronto per archiviare una nuova ordinazione...");
+// The strip keeps saying what the last save did after its message box has gone.
+QString savedStatusText(const OrderHeader &header)
+{
+    return QStringLiteral("Comanda del tavolo %1 delle %2 salvata in archivio.")
+        .arg(trimBlanks(header.table), header.time);
+}
 const QString kDeleteFromEmptyMessage =
     QStringLiteral("Operazione di cancellazione dati non applicabile: la lista non contiene nessuna voce.");
 const QString kDeleteLineNeedsSelectionMessage = QStringLiteral(
@@ -597,6 +603,7 @@ bool OrderScreen::saveOrderNow()
     // kitchen's message then carry too.
     m_txtData->setText(save.header.date);
     m_txtOra->setText(save.header.time);
+    m_hints->tell(savedStatusText(save.header));
     switch (save.previous) {
     case PreviousArchiveFile::None:
         m_context.messages.information(kSaveSucceededMessage.toString());
