@@ -1,4 +1,4 @@
-#include "support/ProgramDriver.h"
+#include "support/ScreenCatalogue.h"
 
 #include "support/ReadOnlyFolder.h"
 #include "support/TestFiles.h"
@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -279,8 +280,8 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo(program.path(kSettingsFile)).isFile());
     }
 
-    // The number field takes digits and the four editing keys; every other key is lost.
-    // The field starts as "1234" with the cursor after "12".
+    // The number field takes digits and the four editing keys; every other key is lost but
+    // Tab and Enter, which move on. The field starts as "1234" with the cursor after "12".
     void numberFieldKeys_data()
     {
         QTest::addColumn<int>("key");
@@ -301,8 +302,6 @@ private Q_SLOTS:
         QTest::newRow("blank") << int(Qt::Key_Space) << none << u"1234"_s << 2;
         QTest::newRow("plus") << int(Qt::Key_Plus) << none << u"1234"_s << 2;
         QTest::newRow("minus") << int(Qt::Key_Minus) << none << u"1234"_s << 2;
-        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << u"1234"_s << 2;
-        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << shift << u"1234"_s << 2;
         QTest::newRow("Home") << int(Qt::Key_Home) << none << u"1234"_s << 2;
         QTest::newRow("End") << int(Qt::Key_End) << none << u"1234"_s << 2;
         QTest::newRow("Up") << int(Qt::Key_Up) << none << u"1234"_s << 2;
@@ -382,8 +381,9 @@ private Q_SLOTS:
         QCOMPARE(LoadRecipientNumber(program.context->programFolder), u"+39 1235"_s);
     }
 
-    // Enter goes round number, subject and message, and never breaks the message's line.
-    void enterGoesRoundTheFields_data()
+    // Enter in the number moves to the subject, Enter in the subject sends; Enter in the
+    // message never breaks its line and goes back to the number.
+    void enterMovesOnAndSends_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
@@ -391,32 +391,135 @@ private Q_SLOTS:
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
         QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
     }
-    void enterGoesRoundTheFields()
+    void enterMovesOnAndSends()
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         Program program;
         QVERIFY(writeBytes(program.path(kSettingsFile), settingsWithNumber("3331234567")));
-        runDispatch(program, kSubject, kMessage, [&](QWidget *screen) {
+        const int result = runDispatch(program, kSubject, kMessage, [&](QWidget *screen) {
+            const auto enter = [&] {
+                QTest::keyClick(screen->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            };
             QPlainTextEdit *message = messageField(screen);
             QTextCursor middle = message->textCursor();
             middle.setPosition(10);
             message->setTextCursor(middle);
-            const QList<QWidget *> round = {subjectField(screen), message, numberField(screen),
-                                            subjectField(screen), message, numberField(screen)};
+            message->setFocus();
+            enter();
             QCOMPARE(screen->focusWidget(), numberField(screen));
-            for (QWidget *next : round) {
-                QTest::keyClick(screen->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-                QCOMPARE(screen->focusWidget(), next);
-            }
             QCOMPARE(message->toPlainText(), kMessage);
             QCOMPARE(message->blockCount(), 1);
-            QCOMPARE(subjectField(screen)->text(), kSubject);
-            QCOMPARE(numberField(screen)->text(), u"3331234567"_s);
-            QVERIFY(screen->isVisible());
+            enter();
+            QCOMPARE(screen->focusWidget(), subjectField(screen));
+            QVERIFY(program.opener.opened.isEmpty());
+            enter();
+            QVERIFY(!screen->isVisible());
         });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(program.opener.opened.size(), 1);
+        QVERIFY(program.opener.opened.first().contains(u"phone=3331234567&"_s));
         QVERIFY(program.messages.shown().isEmpty());
-        QVERIFY(program.opener.opened.isEmpty());
+    }
+
+    // No key traps the keyboard: Tab goes from the number through the subject and the
+    // message to "Invia messaggio", "Guida" and "Chiudi", and Shift+Tab back; on "Invia
+    // messaggio" Enter sends.
+    void tabReachesEveryCommand()
+    {
+        Program program;
+        QVERIFY(writeBytes(program.path(kSettingsFile), settingsWithNumber("3331234567")));
+        const int result = runDispatch(program, kSubject, kMessage, [&](QWidget *screen) {
+            const QStringList chain{u"txtDestinatari"_s, u"txtOggetto"_s, u"txtMessaggio"_s,
+                                    u"btnWhatsApp"_s,    u"cmdGuida"_s,   u"cmdChiudi"_s};
+            QCOMPARE(screen->focusWidget()->objectName(), chain.first());
+            for (qsizetype i = 1; i < chain.size(); ++i) {
+                QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
+                QCOMPARE(screen->focusWidget()->objectName(), chain.at(i));
+            }
+            for (qsizetype i = chain.size() - 2; i >= 0; --i) {
+                QTest::keyClick(screen->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(screen->focusWidget()->objectName(), chain.at(i));
+            }
+            QCOMPARE(numberField(screen)->text(), u"3331234567"_s);
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(screen->focusWidget()->objectName(), u"btnWhatsApp"_s);
+            QVERIFY(program.opener.opened.isEmpty());
+            QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
+            QVERIFY(!screen->isVisible());
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(program.opener.opened.size(), 1);
+        QVERIFY(program.messages.shown().isEmpty());
+    }
+
+    // Ctrl+Enter sends from wherever the focus is, "Guida" and "Chiudi" included; with a
+    // field missing it is refused as the button refuses it.
+    void ctrlEnterSendsFromAnywhere_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("number");
+        for (const QString &focus :
+             {u"txtDestinatari"_s, u"txtOggetto"_s, u"txtMessaggio"_s, u"btnWhatsApp"_s, u"cmdGuida"_s, u"cmdChiudi"_s})
+            QTest::addRow("%s", qPrintable(focus)) << focus << false << u"3331234567"_s;
+        QTest::newRow("keypad Enter in the message") << u"txtMessaggio"_s << true << u"3331234567"_s;
+        QTest::newRow("no number, from Chiudi") << u"cmdChiudi"_s << false << QString();
+    }
+    void ctrlEnterSendsFromAnywhere()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, keypad);
+        QFETCH(QString, number);
+        Program program;
+        QVERIFY(writeBytes(program.path(kSettingsFile), settingsWithNumber(number.toLatin1())));
+        if (number.isEmpty())
+            program.messages.expect(MessageKind::Warning, kNoNumber, MessageAnswer::Ok);
+        bool stayed = false;
+        const int result = runDispatch(program, kSubject, kMessage, [&](QWidget *screen) {
+            QWidget *target = child<QWidget>(screen, focus);
+            target->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(target, keypad ? Qt::Key_Enter : Qt::Key_Return,
+                            Qt::ControlModifier | (keypad ? Qt::KeypadModifier : Qt::NoModifier));
+            stayed = screen->isVisible();
+            if (stayed)
+                QCOMPARE(screen->focusWidget(), numberField(screen));
+            QCOMPARE(messageField(screen)->blockCount(), 1);
+        });
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QCOMPARE(stayed, number.isEmpty());
+        QCOMPARE(result, int(number.isEmpty() ? QDialog::Rejected : QDialog::Accepted));
+        QCOMPARE(program.opener.opened.size(), number.isEmpty() ? 0 : 1);
+    }
+
+    // A long order's message takes the height the display has: the window grows until the
+    // whole message shows, or to the display's room, and stays on the display. A short one
+    // keeps the window as it is.
+    void aLongOrderTakesTheRoomThereIs()
+    {
+        Program program;
+        const auto measure = [&](const QString &message) {
+            QSize window;
+            QRect frame;
+            bool whole = false;
+            runDispatch(program, kSubject, message, [&](QWidget *screen) {
+                window = screen->size();
+                frame = screen->frameGeometry();
+                whole = messageField(screen)->verticalScrollBar()->maximum() == 0;
+            });
+            return std::tuple{window, frame, whole};
+        };
+        const auto [shortWindow, shortFrame, shortWhole] = measure(kMessage);
+        const auto [longWindow, longFrame, longWhole] = measure(longKitchenMessage());
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(shortWhole);
+        QCOMPARE(longWindow.width(), shortWindow.width());
+        QVERIFY2(available.contains(longFrame), qPrintable(u"%1 %2"_s.arg(longFrame.height()).arg(available.height())));
+        // Either the whole message shows, or the window took the display's whole height.
+        QVERIFY2(longWhole || longWindow.height() >= available.height() - 48,
+                 qPrintable(u"%1 of %2"_s.arg(longWindow.height()).arg(available.height())));
+        QVERIFY(longWindow.height() > shortWindow.height() || shortWindow.height() >= available.height() - 48);
     }
 
     // A window coming back from the minimised state is shown again by the system: the

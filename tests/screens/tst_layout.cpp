@@ -1,24 +1,10 @@
 #include "support/LayoutChecks.h"
-#include "support/ProgramDriver.h"
+#include "support/ScreenCatalogue.h"
 
 #include "app/QtMessageService.h"
 #include "app/Startup.h"
-#include "core/CourseCategory.h"
-#include "core/HelpTopics.h"
 #include "look/Look.h"
 #include "look/Scale.h"
-#include "screens/archive/OrderViewerScreen.h"
-#include "screens/datafolder/DataFolderScreen.h"
-#include "screens/datafolder/FolderDialog.h"
-#include "screens/help/CreditsScreen.h"
-#include "screens/help/HelpScreen.h"
-#include "screens/help/InfoScreen.h"
-#include "screens/orders/CourseImportScreen.h"
-#include "screens/orders/DispatchScreen.h"
-#include "screens/orders/KitchenNoteScreen.h"
-#include "screens/orders/TableImportScreen.h"
-#include "screens/pricelists/KitchenNotesListScreen.h"
-#include "screens/takings/TakingsScreen.h"
 #include "screens/widgets/TouchRows.h"
 
 #include <QApplication>
@@ -30,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTableWidget>
 #include <QTimer>
@@ -39,108 +24,6 @@
 #include <tuple>
 
 using namespace brisella;
-
-namespace {
-
-enum class Kind {
-    Persistent,
-    CourseImport,
-    TableImport,
-    PriceList,
-    TableList,
-    Viewer,
-    Dispatch,
-    Help,
-    Info,
-    Credits,
-    DataFolder,
-    Takings,
-    KitchenNote,
-    KitchenNotesList,
-    Message,
-    FolderChooser,
-};
-
-// The takings summary over the example trattoria, on the period of the quick choice named
-// (its button), or on today, which has no orders and offers the latest day that has some.
-std::unique_ptr<QWidget> makeTakingsScreen(Program &program, const QString &choice)
-{
-    const QDir examples(QStringLiteral(BRISELLA_SOURCE_DIR "/examples"));
-    for (const QString &name : examples.entryList({QStringLiteral("*.lst")}, QDir::Files))
-        QFile::copy(examples.filePath(name), program.path(name));
-    const QDir archive(examples.filePath(QStringLiteral("archivio")));
-    for (const QString &name : archive.entryList({QStringLiteral("*.eur")}, QDir::Files))
-        QFile::copy(archive.filePath(name), program.path(name));
-    auto screen = std::make_unique<TakingsScreen>(*program.context, *program.registry);
-    QSignalSpy shown(screen.get(), &TakingsScreen::summaryShown);
-    screen->show();
-    if (!shown.wait(10000))
-        qWarning("the takings screen showed no summary");
-    if (!choice.isEmpty()) {
-        click(screen.get(), choice);
-        if (!shown.wait(10000))
-            qWarning("the takings screen showed no summary of %s", qPrintable(choice));
-    }
-    return screen;
-}
-
-// The screen of the row, made as the program makes it over the screen that opens it; null
-// for a persistent screen, which the program owns.
-std::unique_ptr<QWidget> makeScreen(Program &program, Kind kind, const QString &which)
-{
-    ScreenRegistry &screens = *program.registry;
-    AppContext &context = *program.context;
-    switch (kind) {
-    case Kind::Persistent:
-        return nullptr;
-    case Kind::CourseImport:
-        return std::make_unique<CourseImportScreen>(context, *findCourseCategory(which), screens.frmOrdinazioni());
-    case Kind::TableImport:
-        return std::make_unique<TableImportScreen>(context, screens.frmOrdinazioni());
-    case Kind::PriceList:
-        return std::make_unique<PriceListScreen>(context, *findCourseCategory(which), screens.frmMenuListini());
-    case Kind::TableList:
-        return std::make_unique<TableListScreen>(context, screens.frmMenuListini());
-    case Kind::Viewer:
-        return std::make_unique<OrderViewerScreen>(
-            context, program.path(u"Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07.eur"_s),
-            u"Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07"_s, screens.frmApriOrdinazioni());
-    case Kind::Dispatch:
-        return std::make_unique<DispatchScreen>(context, u"Tavolo 7"_s, u"1   Caffè"_s, screens.frmOrdinazioni());
-    case Kind::Help: {
-        auto help = std::make_unique<HelpScreen>(context, screens.frmAvvio());
-        help->setTopic(overviewHelpTopic());
-        return help;
-    }
-    case Kind::Info:
-        return std::make_unique<InfoScreen>(context, screens.frmAvvio());
-    case Kind::Credits:
-        return std::make_unique<CreditsScreen>(context, screens.frmAvvio());
-    case Kind::DataFolder:
-        return std::make_unique<DataFolderScreen>(context, screens.frmAvvio());
-    case Kind::Takings:
-        return makeTakingsScreen(program, which);
-    case Kind::Message:
-        return nullptr;
-    case Kind::FolderChooser:
-        // Over the example trattoria's folder: sub-folders and files of every kind to list.
-        return std::make_unique<FolderDialog>(screens.frmAvvio(), QStringLiteral(BRISELLA_SOURCE_DIR));
-    case Kind::KitchenNote:
-    case Kind::KitchenNotesList: {
-        // The example trattoria's quick notes, so the list shows rows.
-        QFile::copy(QStringLiteral(BRISELLA_SOURCE_DIR "/examples/Elenco_Varianti.lst"),
-                    program.path(u"Elenco_Varianti.lst"_s));
-        if (kind == Kind::KitchenNote)
-            return std::make_unique<KitchenNoteScreen>(context, screens.frmOrdinazioni());
-        return std::make_unique<KitchenNotesListScreen>(context, screens.frmMenuListini());
-    }
-    }
-    return nullptr;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(Kind)
 
 // BRISELLA_SCREENSHOTS=<folder> keeps a picture of every screen as tested, to look at.
 void keepPicture(QWidget *screen)
@@ -215,53 +98,35 @@ private Q_SLOTS:
     // Qt's own texts in Italian.
     void initTestCase() { applyConventions(*qApp); }
 
-    void everyScreen_data()
-    {
-        QTest::addColumn<Kind>("kind");
-        QTest::addColumn<QString>("which");
-        for (const char *name : {"frmPassword", "frmCambiaPassword", "frmAvvio", "frmMenuListini", "frmMenuOrdinazioni",
-                                 "frmOrdinazioni", "frmApriOrdinazioni"})
-            QTest::newRow(name) << Kind::Persistent << QString::fromLatin1(name);
-        for (const CourseCategory &category : courseCategories()) {
-            QTest::addRow("course import %s", qPrintable(category.key)) << Kind::CourseImport << category.key;
-            QTest::addRow("price list %s", qPrintable(category.key)) << Kind::PriceList << category.key;
-        }
-        QTest::newRow("table import") << Kind::TableImport << QString();
-        QTest::newRow("table list") << Kind::TableList << QString();
-        QTest::newRow("kitchen note") << Kind::KitchenNote << QString();
-        QTest::newRow("kitchen notes list") << Kind::KitchenNotesList << QString();
-        QTest::newRow("order viewer") << Kind::Viewer << QString();
-        QTest::newRow("dispatch") << Kind::Dispatch << QString();
-        QTest::newRow("help") << Kind::Help << QString();
-        QTest::newRow("information") << Kind::Info << QString();
-        QTest::newRow("credits") << Kind::Credits << QString();
-        QTest::newRow("data folder") << Kind::DataFolder << QString();
-        QTest::newRow("takings today") << Kind::Takings << QString();
-        QTest::newRow("takings month") << Kind::Takings << u"optQuestoMese"_s;
-        QTest::newRow("folder chooser") << Kind::FolderChooser << QString();
-        for (const char *which : {"warning", "confirmation", "plain", "choice"})
-            QTest::addRow("message box, %s", which) << Kind::Message << QString::fromLatin1(which);
-    }
+    void everyScreen_data() { addScreenRows(); }
     void everyScreen()
     {
-        QFETCH(Kind, kind);
+        QFETCH(ScreenKind, kind);
         QFETCH(QString, which);
         Program program;
-        if (kind == Kind::Message) {
-            const QStringList problems = messageBoxProblems(program, which);
-            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-            return;
-        }
-        std::unique_ptr<QWidget> made = makeScreen(program, kind, which);
-        QWidget *screen = made ? made.get() : showPersistentScreen(program, which);
-        if (made)
-            screen->show();
+        std::unique_ptr<QWidget> made;
+        QWidget *screen = showCatalogueScreen(program, kind, which, made);
         QVERIFY(QTest::qWaitForWindowExposed(screen));
         placeAsWindowManager(screen);
         keepPicture(screen);
         const QStringList problems = layoutProblems(screen);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         QCOMPARE(program.messages.problems(), QString());
+    }
+
+    // The program's message boxes follow the same rules as its screens.
+    void messageBoxes_data()
+    {
+        QTest::addColumn<QString>("which");
+        for (const char *which : {"warning", "confirmation", "plain", "choice"})
+            QTest::addRow("message box, %s", which) << QString::fromLatin1(which);
+    }
+    void messageBoxes()
+    {
+        QFETCH(QString, which);
+        Program program;
+        const QStringList problems = messageBoxProblems(program, which);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
     // The maximised screens grow with the display: larger tiles and commands, larger words,

@@ -2,6 +2,8 @@
 
 #include "core/CourseCategory.h"
 #include "core/Dispatch.h"
+#include "core/OrderArchive.h"
+#include "report/OrderPrint.h"
 #include "screens/frame/ScreenWindows.h"
 #include "screens/orders/DispatchScreen.h"
 #include "screens/widgets/PickList.h"
@@ -10,6 +12,7 @@
 #include "screens/widgets/TextLink.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -121,6 +124,65 @@ class TestNavigation : public QObject
             QCoreApplication::processEvents();
         qApp->removeEventFilter(&spy);
         return second;
+    }
+
+    // The window in front: a modal screen when one is open, else the persistent screen on view.
+    static QWidget *frontWindow(const Program &program)
+    {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            return modal;
+        return program.visibleScreen();
+    }
+
+    // The control the keyboard types into: the focus of the window in front, which the
+    // window system makes the active one.
+    static QWidget *keyboardTarget(const Program &program)
+    {
+        QWidget *window = frontWindow(program);
+        if (!window)
+            qFatal("no window in front: %s", qPrintable(program.visibleName()));
+        if (!window->isActiveWindow() && !activate(window))
+            qWarning("%s did not become active", qPrintable(window->objectName()));
+        return window->focusWidget() ? window->focusWidget() : window;
+    }
+
+    static QString focusName(const Program &program) { return keyboardTarget(program)->objectName(); }
+
+    static void press(const Program &program, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(keyboardTarget(program), key, modifiers);
+    }
+
+    static void type(const Program &program, const QString &text) { QTest::keyClicks(keyboardTarget(program), text); }
+
+    // Tab until the control of that name has the focus; false when it never comes.
+    static bool tabTo(const Program &program, const QString &name)
+    {
+        for (int tabs = 0; tabs < 100; ++tabs) {
+            if (focusName(program) == name)
+                return true;
+            press(program, Qt::Key_Tab);
+        }
+        return false;
+    }
+
+    // The names of the controls Tab goes through, once round the window from the focus.
+    static QStringList tabRound(QWidget *window)
+    {
+        QStringList round;
+        if (!window->focusWidget())
+            QTest::keyClick(window, Qt::Key_Tab);
+        QWidget *start = window->focusWidget();
+        if (!start)
+            return round;
+        round.append(start->objectName());
+        for (int tabs = 0; tabs < 200; ++tabs) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            if (window->focusWidget() == start)
+                break;
+            round.append(window->focusWidget()->objectName());
+        }
+        return round;
     }
 
 private Q_SLOTS:
@@ -396,20 +458,144 @@ private Q_SLOTS:
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
     }
 
-    // A category tile is one Tab stop: from one photo Tab goes to the next photo, not to the
-    // label strip under it.
-    void eachCategoryTileIsOneTabStop()
+    // A tile is one Tab stop: a whole round of Tab meets each tile's photo once, in order, and
+    // never the words' strip under it.
+    void eachTileIsOneTabStop_data()
     {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QStringList>("photos");
+        QTest::addColumn<QStringList>("strips");
+        QTest::newRow("launcher") << QStringList() << QStringList{u"imgApp01"_s, u"imgApp02"_s}
+                                  << QStringList{u"btnApp01"_s, u"btnApp02"_s};
+        QStringList photos;
+        QStringList strips;
+        for (const CourseCategory &category : courseCategories()) {
+            photos.append(u"btn"_s + category.key);
+            strips.append(u"cmd"_s + category.key);
+        }
+        QTest::newRow("price-list menu") << QStringList{u"imgApp01"_s} << photos << strips;
+        QTest::newRow("order screen") << QStringList{u"imgApp02"_s, u"btnCrea"_s} << photos << strips;
+    }
+    void eachTileIsOneTabStop()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QStringList, photos);
+        QFETCH(QStringList, strips);
         Program program;
         logIn(program);
-        QWidget *menu = openPriceListMenu(program);
-        QVERIFY(activate(menu));
-        const auto categories = courseCategories();
-        child<QWidget>(menu, u"btn"_s + categories[0].key)->setFocus(Qt::TabFocusReason);
-        for (std::size_t i = 1; i < categories.size(); ++i) {
-            QTest::keyClick(menu->focusWidget(), Qt::Key_Tab);
-            QCOMPARE(menu->focusWidget()->objectName(), u"btn"_s + categories[i].key);
+        for (const QString &step : path)
+            click(program.visibleScreen(), step);
+        QWidget *screen = program.visibleScreen();
+        QVERIFY(activate(screen));
+        const QStringList round = tabRound(screen);
+        QStringList met;
+        for (const QString &name : round) {
+            QVERIFY2(!strips.contains(name), qPrintable(name + u" is a Tab stop of its own"_s));
+            if (photos.contains(name))
+                met.append(name);
         }
+        QCOMPARE(met, photos);
+    }
+
+    // The menus open on their first choice, so that Enter does what the menu is for, on
+    // every opening; "Guida" and "Esci" close the Tab order.
+    void menusOpenOnTheirFirstChoice_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("orders menu") << u"imgApp02"_s << u"btnCrea"_s;
+        QTest::newRow("price-list menu") << u"imgApp01"_s << u"btnAperitivi"_s;
+    }
+    void menusOpenOnTheirFirstChoice()
+    {
+        QFETCH(QString, app);
+        QFETCH(QString, first);
+        Program program;
+        logIn(program);
+        for (int opening = 0; opening < 2; ++opening) {
+            click(program.visibleScreen(), app);
+            QWidget *menu = program.visibleScreen();
+            QVERIFY(activate(menu));
+            QVERIFY(menu->focusWidget());
+            QCOMPARE(menu->focusWidget()->objectName(), first);
+            const QStringList round = tabRound(menu);
+            QVERIFY2(round.endsWith(u"imgEsci"_s), qPrintable(round.join(u' ')));
+            QCOMPARE(round.at(round.size() - 2), u"imgGuida"_s);
+            // Left with the focus on "Guida": the next opening starts on the first choice again.
+            child<QWidget>(menu, u"imgGuida"_s)->setFocus(Qt::TabFocusReason);
+            click(menu, u"imgEsci"_s);
+            QCOMPARE(program.visibleName(), u"frmAvvio"_s);
+        }
+    }
+
+    // The whole evening by keys only, as a cashier without a mouse works: log in, open a new
+    // order, type the table, pick a pizza and make it two, save, send it to the kitchen,
+    // print it, close the order and end the program. Every key goes where the keyboard sends
+    // it: to the control with the focus in the window in front.
+    void aWholeEveningByKeysOnly()
+    {
+        Program program;
+        QVERIFY(QFile::copy(QStringLiteral(BRISELLA_SOURCE_DIR "/examples/Listino_Pizze.lst"),
+                            program.path(u"Listino_Pizze.lst"_s)));
+        program.messages.expect(MessageKind::Information, kSaveSucceededMessage.toString(), MessageAnswer::Ok);
+        program.messages.expect(MessageKind::Confirmation, kOrderPrintQuestion.toString(), MessageAnswer::Yes);
+
+        QVERIFY(activate(program.registry->frmPassword()));
+        QCOMPARE(focusName(program), u"txtPassword"_s);
+        type(program, kFirstPassword);
+        press(program, Qt::Key_Return);
+        QCOMPARE(program.visibleName(), u"frmAvvio"_s);
+
+        QVERIFY(tabTo(program, u"imgApp02"_s));
+        press(program, Qt::Key_Return);
+        QCOMPARE(program.visibleName(), u"frmMenuOrdinazioni"_s);
+        QCOMPARE(focusName(program), u"btnCrea"_s);
+        press(program, Qt::Key_Return);
+        QCOMPARE(program.visibleName(), u"frmOrdinazioni"_s);
+
+        QCOMPARE(focusName(program), u"txtTavolo"_s);
+        type(program, u"12"_s);
+        QVERIFY(tabTo(program, u"btnPizze"_s));
+        QString picked;
+        onNextModal([&](QWidget *modal) {
+            QCOMPARE(modal->objectName(), u"frmImportaPizze"_s);
+            press(program, Qt::Key_Down);
+            press(program, Qt::Key_Plus);
+            picked = field(modal, u"txtNome"_s)->text().trimmed();
+            press(program, Qt::Key_Return);
+        });
+        press(program, Qt::Key_Return);
+        QVERIFY(!picked.isEmpty());
+        auto *lines = child<QListWidget>(program.visibleScreen(), u"lstRecords"_s);
+        QCOMPARE(lines->count(), 1);
+        QVERIFY2(lines->item(0)->text().startsWith(u"2   "_s + picked), qPrintable(lines->item(0)->text()));
+
+        QVERIFY(tabTo(program, u"cmdSalva"_s));
+        press(program, Qt::Key_Return);
+        QCOMPARE(QDir(program.folder.path()).entryList({u"*.eur"_s}).size(), 1);
+
+        QVERIFY(tabTo(program, u"cmdInvia"_s));
+        onNextModal([&](QWidget *modal) {
+            QCOMPARE(modal->objectName(), u"frmInvioEmail"_s);
+            type(program, u"3331234567"_s);
+            press(program, Qt::Key_Return);
+            press(program, Qt::Key_Return);
+        });
+        press(program, Qt::Key_Return);
+        QCOMPARE(program.opener.opened.size(), 1);
+        QVERIFY(program.opener.opened.first().contains(u"phone=3331234567&"_s));
+
+        QVERIFY(tabTo(program, u"cmdStampa"_s));
+        press(program, Qt::Key_Return);
+        QVERIFY(QFile::exists(program.printouts.path() + u"/stampa.pdf"_s));
+
+        QVERIFY(tabTo(program, u"cmdChiudi"_s));
+        press(program, Qt::Key_Return);
+        QCOMPARE(program.visibleName(), u"frmAvvio"_s);
+        QVERIFY(tabTo(program, u"imgEsci"_s));
+        press(program, Qt::Key_Return);
+        QCOMPARE(program.endings, 1);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
     }
 
     // In a pick list with nothing picked yet (the pick screens' sorted lists, the archive's

@@ -126,6 +126,7 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
     // The cashier picks one order here: End and PageDown work before anything is picked.
     m_lstFiles = new PickList(sfoElenco);
     m_lstFiles->setObjectName(QStringLiteral("lstFiles"));
+    m_lstFiles->setAccessibleName(QStringLiteral("Comande in archivio"));
     m_lstFiles->setFont(look::courierNew(14));
     look::setRole(m_lstFiles, look::Role::Records);
     m_lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);

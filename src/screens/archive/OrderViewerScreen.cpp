@@ -162,6 +162,7 @@ QWidget *OrderViewerScreen::buildOrderPanel()
 
     m_lstRecords = new QListWidget(sfoComanda);
     m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    m_lstRecords->setAccessibleName(QStringLiteral("Voci della comanda"));
     m_lstRecords->setFont(look::courierNew(12));
     look::setRole(m_lstRecords, look::Role::Records);
     m_lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QShowEvent>
 
 namespace brisella {
 
@@ -57,15 +58,15 @@ MenuScreen::MenuScreen(const QString &objectName, const QString &caption, Screen
         QStringLiteral("imgGuida"), QStringLiteral("Guida"),
         [](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Help, QStringLiteral("Guida")); },
         panel);
-    auto *imgEsci = new PictureButton(
+    m_imgEsci = new PictureButton(
         QStringLiteral("imgEsci"), QStringLiteral("Esci"),
         [](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Exit, QStringLiteral("Esci")); },
         panel);
-    for (PictureButton *corner : {m_imgGuida, imgEsci}) {
+    for (PictureButton *corner : {m_imgGuida, m_imgEsci}) {
         corner->setDesignSize(art::captionedSize(corner->accessibleName(), kCornerPicture));
         corner->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
-    connect(imgEsci, &PictureButton::clicked, this, &MenuScreen::imgEsciClick);
+    connect(m_imgEsci, &PictureButton::clicked, this, &MenuScreen::imgEsciClick);
 
     m_bottomMiddle = new QHBoxLayout;
     look::setDesignSpacing(m_bottomMiddle, look::kGap);
@@ -75,7 +76,7 @@ MenuScreen::MenuScreen(const QString &objectName, const QString &caption, Screen
     bottom->addStretch(1);
     bottom->addLayout(m_bottomMiddle);
     bottom->addStretch(1);
-    bottom->addWidget(imgEsci, 0, Qt::AlignBottom);
+    bottom->addWidget(m_imgEsci, 0, Qt::AlignBottom);
     m_column->addLayout(bottom);
 }
 
@@ -141,6 +142,15 @@ void MenuScreen::leaveFor(Destination destination)
 void MenuScreen::showEvent(QShowEvent *event)
 {
     setDestination(Destination::Launcher);
+    // The corners are made before the menu's own choices; they move to the end of the Tab
+    // order once the choices are all there.
+    if (QWidget *last = previousInFocusChain(); last != m_imgEsci) {
+        setTabOrder(last, m_imgGuida);
+        setTabOrder(m_imgGuida, m_imgEsci);
+    }
+    // A window system's own show (un-minimising) leaves the focus where the cashier put it.
+    if (m_firstChoice && !event->spontaneous())
+        m_firstChoice->setFocus(Qt::OtherFocusReason);
     MaximisedScreen::showEvent(event);
 }
 

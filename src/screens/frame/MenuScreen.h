@@ -79,6 +79,10 @@ protected:
 
     PictureButton *guida() const { return m_imgGuida; }
 
+    // The choice the focus starts on at every show, so that Enter there does what the menu
+    // is for; "Guida" and "Esci" come last in the Tab order, after the menu's own choices.
+    void setFirstChoice(QWidget *choice) { m_firstChoice = choice; }
+
 private:
     void setDestination(Destination destination);
 
@@ -86,6 +90,8 @@ private:
     Destination m_destination = Destination::Launcher;
     QLabel *m_lblMemory;
     PictureButton *m_imgGuida;
+    PictureButton *m_imgEsci;
+    QWidget *m_firstChoice = nullptr;
     QVBoxLayout *m_column;
     QVBoxLayout *m_body;
     QHBoxLayout *m_bottomMiddle;

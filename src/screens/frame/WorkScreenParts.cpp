@@ -84,6 +84,7 @@ QLineEdit *addTotalField(QWidget *parent)
 {
     auto *total = new QLineEdit(kStaleTotal, parent);
     total->setObjectName(QStringLiteral("txtTotale"));
+    total->setAccessibleName(QStringLiteral("Totale"));
     total->setFont(look::verdana(12, true));
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     total->setReadOnly(true);

@@ -68,6 +68,7 @@ HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
 
     m_txtGuida = new QPlainTextEdit(panel);
     m_txtGuida->setObjectName(QStringLiteral("txtGuida"));
+    m_lblTitolo->setBuddy(m_txtGuida);
     m_txtGuida->setReadOnly(true);
     m_txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_txtGuida->setWordWrapMode(QTextOption::WordWrap);

@@ -106,10 +106,12 @@ LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
         inside->addWidget(photo, 1);
         inside->addWidget(banner);
         apps->addWidget(shape, 1);
+        // One tile, one command: the photo is its Tab stop and its one accessible button,
+        // the banner one more place to click.
+        banner->setPartOf(photo);
         const bool first = tile.photo == QStringLiteral("imgApp01");
-        for (PictureButton *button : {photo, banner})
-            connect(button, &PictureButton::clicked, this,
-                    first ? &LauncherScreen::imgApp01Click : &LauncherScreen::imgApp02Click);
+        connect(photo, &PictureButton::clicked, this,
+                first ? &LauncherScreen::imgApp01Click : &LauncherScreen::imgApp02Click);
     }
     column->addLayout(apps, 1);
 

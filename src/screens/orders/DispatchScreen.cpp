@@ -6,6 +6,7 @@
 #include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/art/ChatArt.h"
+#include "screens/frame/ScreenWindows.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/HighlightFrame.h"
 #include "screens/widgets/PaintedPicture.h"
@@ -17,8 +18,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <utility>
 
@@ -43,6 +47,8 @@ constexpr int kNumberWidth = 360;
 constexpr int kHighlight = 4;
 constexpr qreal kSendHeight = 62;
 constexpr qreal kIconSide = 50;
+// Real pixels a window manager takes around a window, as the fixed windows leave it.
+constexpr int kWindowFrameRoom = 48;
 
 // The instruction line: an information badge and the words on a pale strip.
 art::InstructionStyle instructionStyle()
@@ -69,6 +75,12 @@ bool typesDigit(const QKeyEvent &event)
 bool isEnter(const QKeyEvent &event)
 {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+// Ctrl+Enter sends from wherever the focus is, as in the chat programs the cashier knows.
+bool isSendKey(const QKeyEvent &event)
+{
+    return isEnter(event) && (event.modifiers() & Qt::ControlModifier);
 }
 
 QString digitsOf(QStringView text)
@@ -239,6 +251,33 @@ void DispatchScreen::showEvent(QShowEvent *event)
         return;
     m_txtDestinatari->setText(LoadRecipientNumber(m_context.programFolder));
     m_txtDestinatari->setFocus();
+    growForTheMessage();
+}
+
+void DispatchScreen::growForTheMessage()
+{
+    // The message is the order itself: a long order gets the height the display has, rather
+    // than a few lines to scroll in a box with the display's room left around the window.
+    const QScreen *display = screen();
+    if (!display || !layout())
+        return;
+    layout()->activate();
+    const QWidget *view = m_txtMessaggio->viewport();
+    const int margin = qCeil(m_txtMessaggio->document()->documentMargin());
+    const QFontMetrics metrics(m_txtMessaggio->font());
+    // One line more than the words need, so that the last one never sits on the edge.
+    const int needed = metrics
+                           .boundingRect(QRect(0, 0, view->width() - 2 * margin, 1 << 20),
+                                         Qt::TextWordWrap | Qt::TextWrapAnywhere, m_txtMessaggio->toPlainText())
+                           .height()
+                       + metrics.lineSpacing() + 2 * margin;
+    // The room a fixed window may take: the display less the window manager's title bar.
+    const int room = display->availableGeometry().height() - kWindowFrameRoom;
+    const int height = qMin(this->height() + needed - view->height(), room);
+    if (height <= this->height())
+        return;
+    setFixedHeight(height);
+    centreOnScreen(this);
 }
 
 void DispatchScreen::done(int result)
@@ -284,10 +323,27 @@ void DispatchScreen::cmdGuidaClick()
     m_context.messages.information(dispatchHelpText());
 }
 
+void DispatchScreen::keyPressEvent(QKeyEvent *event)
+{
+    // Before the focused button could take it as its own Enter.
+    if (isSendKey(*event)) {
+        if (!event->isAutoRepeat())
+            btnWhatsAppClick();
+        event->accept();
+        return;
+    }
+    ModalScreen::keyPressEvent(event);
+}
+
 bool DispatchScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto &key = *static_cast<QKeyEvent *>(event);
+        if (isSendKey(key) && (watched == m_txtDestinatari || watched == m_txtOggetto || watched == m_txtMessaggio)) {
+            if (!key.isAutoRepeat())
+                btnWhatsAppClick();
+            return true;
+        }
         if (watched == m_txtDestinatari)
             return txtDestinatariKeyDown(key);
         if (watched == m_txtOggetto)
@@ -310,19 +366,25 @@ bool DispatchScreen::txtDestinatariKeyDown(const QKeyEvent &event)
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Escape: // for the screen: it leaves as "Chiudi" does
+    // Tab and Shift+Tab move on as everywhere else: a keyboard must never be shut in here.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
         return false;
     default:
-        // Letters, blanks, "+", Tab, Home, End, the vertical arrows and every shortcut
-        // (paste included) do nothing here: only digits are typed.
+        // Letters, blanks, "+", Home, End, the vertical arrows and every shortcut (paste
+        // included) do nothing here: only digits are typed.
         return !typesDigit(event);
     }
 }
 
 bool DispatchScreen::txtOggettoKeyDown(const QKeyEvent &event)
 {
+    // Enter in the number leads here, and Enter here sends: a cashier who only types the
+    // number sends with two Enters. The message, composed from the order, is reached with Tab.
     if (!isEnter(event))
         return false;
-    m_txtMessaggio->setFocus();
+    if (!event.isAutoRepeat())
+        btnWhatsAppClick();
     return true;
 }
 

@@ -41,6 +41,7 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     // Escape leaves as "Chiudi" does; the number is kept on the way out all the same.
     void escapePressed() override { cmdChiudiClick(); }
 
@@ -49,6 +50,8 @@ private:
     void buildPictures(QWidget *panel, QVBoxLayout *column);
     void buildFields(QWidget *panel, QVBoxLayout *column);
     void buildCommands(QWidget *panel, QVBoxLayout *column);
+    // Makes the window taller, up to the display's room, when the message needs more lines.
+    void growForTheMessage();
 
     // Each answers whether the key was swallowed.
     bool txtDestinatariKeyDown(const QKeyEvent &event);

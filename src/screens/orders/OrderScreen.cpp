@@ -256,10 +256,12 @@ QWidget *OrderScreen::buildCommands()
     setHint(titData, QString());
     m_txtData = addEdit(shpContainer, QStringLiteral("txtData"), Qt::AlignCenter, true);
     fitFieldTo(m_txtData, kDateSample);
+    m_txtData->setAccessibleName(QStringLiteral("Data"));
     PaintedPicture *titOra = addFieldTitle(shpContainer, QStringLiteral("titOra"), QStringLiteral("Ora"));
     setHint(titOra, QString());
     m_txtOra = addEdit(shpContainer, QStringLiteral("txtOra"), Qt::AlignCenter, true);
     fitFieldTo(m_txtOra, kTimeSample);
+    m_txtOra->setAccessibleName(QStringLiteral("Ora"));
     moment->addWidget(titData, 0, 0);
     moment->addWidget(m_txtData, 0, 1);
     moment->addWidget(titOra, 1, 0);
@@ -283,6 +285,7 @@ QWidget *OrderScreen::buildOrderPanel()
     // paste bringing them, or characters the files cannot hold, is refused with a word.
     m_txtTavolo = new EntryField(QStringLiteral("txtTavolo"), static_cast<int>(kTableNameMaxLength), sfoComanda);
     m_txtTavolo->setFont(look::verdana(12, true));
+    m_txtTavolo->setAccessibleName(QStringLiteral("Tavolo"));
     look::setDesignMinimumSize(m_txtTavolo, QSize(-1, kFieldHeight));
     m_txtTavolo->setRefusedCharacters(kFileNameForbiddenCharacters.toString());
     m_txtTavolo->setTableNameOnly(true);
@@ -310,6 +313,7 @@ QWidget *OrderScreen::buildOrderPanel()
     // that they grow with the window.
     m_lstRecords = new QListWidget(sfoComanda);
     m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    m_lstRecords->setAccessibleName(QStringLiteral("Voci della comanda"));
     m_lstRecords->setFont(look::courierNew(12));
     m_lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstRecords->setUniformItemSizes(true);

@@ -84,6 +84,7 @@ OrdersMenuScreen::OrdersMenuScreen(AppContext &context, ScreenRegistry &registry
                                         QStringLiteral("btnIncassi"), QStringLiteral("📊 ") + kTakingsChoice.toString());
     btnIncassi->setAccessibleName(kTakingsChoice.toString());
 
+    setFirstChoice(btnCrea);
     connect(btnCrea, &QPushButton::clicked, this, &OrdersMenuScreen::btnCreaClick);
     connect(btnApri, &QPushButton::clicked, this, &OrdersMenuScreen::btnApriClick);
     connect(btnIncassi, &QPushButton::clicked, this, &OrdersMenuScreen::btnIncassiClick);

@@ -78,6 +78,7 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
     m_panel = panRecords;
 
     m_lstRecords = new SortedListView(QStringLiteral("lstRecords"), look::courierNew(12), m_panel);
+    m_lstRecords->setAccessibleName(windowTitle().trimmed());
 
     auto *lblRigo03 = new QLabel(d.removeHint, m_panel);
     lblRigo03->setObjectName(QStringLiteral("lblRigo03"));

@@ -57,6 +57,8 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
         auto *tile = new CategoryTile(categories[index], kTileSize, tiles);
         grid->addWidget(tile, static_cast<int>(index / kTilesPerRow), static_cast<int>(index % kTilesPerRow));
         connect(tile, &CategoryTile::activated, this, [this, tile] { openPriceList(tile); });
+        if (index == 0)
+            setFirstChoice(tile->photo());
     }
     for (int column = 0; column < kTilesPerRow; ++column)
         grid->setColumnStretch(column, 1);

@@ -91,6 +91,9 @@ void TakingsChart::setSummary(const TakingsSummary &summary)
             m_bars.append(painted);
         }
     }
+    // The figures the bars draw, as words a screen reader reads out.
+    setAccessibleDescription(m_tips.isEmpty() ? m_title + QStringLiteral(": ") + m_emptyText
+                                              : m_title + QStringLiteral(": ") + m_tips.join(QStringLiteral("; ")));
     updateGeometry();
     update();
 }
@@ -101,6 +104,7 @@ void TakingsChart::showMessage(const QString &text, const TakingsPeriod &period)
     m_tips.clear();
     m_emptyText = text;
     m_title = chartTitle(period);
+    setAccessibleDescription(m_title + QStringLiteral(": ") + text);
     updateGeometry();
     update();
 }

@@ -287,6 +287,8 @@ QWidget *TakingsScreen::buildPeriodPanel()
     setHint(titAl, QString());
     m_dtpDal = addDateField(sfoPeriodo, QStringLiteral("dtpDal"));
     m_dtpAl = addDateField(sfoPeriodo, QStringLiteral("dtpAl"));
+    m_dtpDal->setAccessibleName(QStringLiteral("Dal"));
+    m_dtpAl->setAccessibleName(QStringLiteral("Al"));
     dates->addWidget(titDal, 0, 0);
     dates->addWidget(m_dtpDal, 0, 1);
     dates->addWidget(titAl, 1, 0);
@@ -542,6 +544,7 @@ QWidget *TakingsScreen::buildTablesPanel()
     m_tblPiatti = addTable(
         m_pages, QStringLiteral("tblPiatti"),
         {QStringLiteral("Piatto"), QStringLiteral("Quantità"), QStringLiteral("Importo"), QStringLiteral("Quota")});
+    m_tblPiatti->setAccessibleName(QStringLiteral("Piatti più venduti"));
     m_tblPiatti->setSortingEnabled(true);
     m_tblPiatti->sortByColumn(1, Qt::DescendingOrder);
     m_pages->addWidget(m_tblPiatti);
@@ -557,6 +560,7 @@ QWidget *TakingsScreen::buildTablesPanel()
     m_tblPortate = addTable(
         categories, QStringLiteral("tblPortate"),
         {QStringLiteral("Portata"), QStringLiteral("Quantità"), QStringLiteral("Importo"), QStringLiteral("Quota")});
+    m_tblPortate->setAccessibleName(QStringLiteral("Incassi per portata"));
     m_tblPortate->setSortingEnabled(true);
     m_tblPortate->sortByColumn(0, Qt::AscendingOrder);
     categoriesLayout->addWidget(m_lblNotaPortate);
@@ -568,6 +572,7 @@ QWidget *TakingsScreen::buildTablesPanel()
     look::setDesignSpacing(tablesLayout, look::kWideGap);
     m_tblTavoli = addTable(tables, QStringLiteral("tblTavoli"),
                            {QStringLiteral("Tavolo"), QStringLiteral("Comande"), QStringLiteral("Importo")});
+    m_tblTavoli->setAccessibleName(QStringLiteral("Incassi per tavolo"));
     m_tblTavoli->setSortingEnabled(true);
     m_tblTavoli->sortByColumn(0, Qt::AscendingOrder);
     connect(m_tblTavoli, &QTreeWidget::currentItemChanged, this, &TakingsScreen::fillTableOrders);
@@ -578,6 +583,7 @@ QWidget *TakingsScreen::buildTablesPanel()
     setHint(m_lblComandeTavolo, QString());
     m_lstComande = new QListWidget(tables);
     m_lstComande->setObjectName(QStringLiteral("lstComande"));
+    m_lstComande->setAccessibleName(QStringLiteral("Comande del tavolo"));
     m_lstComande->setFont(look::courierNew(11));
     look::setRole(m_lstComande, look::Role::Records);
     m_lstComande->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -602,6 +608,7 @@ QWidget *TakingsScreen::buildTablesPanel()
     setHint(lblAvvisi, QString());
     m_tblAvvisi = addTable(problems, QStringLiteral("tblAvvisi"),
                            {QStringLiteral("File"), QStringLiteral("Riga"), QStringLiteral("Motivo")});
+    m_tblAvvisi->setAccessibleName(QStringLiteral("Comande e righe non lette"));
     // File names and reasons are long: each column as wide as its words, shown whole, and
     // the list scrolls sideways when they do not fit.
     m_tblAvvisi->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

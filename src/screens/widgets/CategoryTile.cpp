@@ -37,9 +37,9 @@ CategoryTile::CategoryTile(const CourseCategory &category, QSize designSize, QWi
         this);
     m_label->setDesignSize(art::bannerSize(words, pixelSize, stripHeight));
     m_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // One tile, one Tab stop: the keyboard reaches the tile through its photo, while the
-    // strip stays a second place to click.
-    m_label->setFocusPolicy(Qt::NoFocus);
+    // One tile, one command: the keyboard and screen readers reach the tile through its
+    // photo, while the strip stays a second place to click.
+    m_label->setPartOf(m_photo);
 
     // The tile as a whole is what a finger hits; its photo and strip are its parts.
     look::setTouchPart(m_photo);
@@ -53,7 +53,6 @@ CategoryTile::CategoryTile(const CourseCategory &category, QSize designSize, QWi
     layout->addWidget(m_label);
 
     connect(m_photo, &PictureButton::clicked, this, &CategoryTile::activated);
-    connect(m_label, &PictureButton::clicked, this, &CategoryTile::activated);
 }
 
 } // namespace brisella

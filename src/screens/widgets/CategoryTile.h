@@ -7,8 +7,8 @@ namespace brisella {
 struct CourseCategory;
 class PictureButton;
 
-// A category's photo (btn<Cat>) with its label strip (cmd<Cat>) underneath. Both parts are
-// separate buttons, as screens react to each; either one activates the tile.
+// A category's photo (btn<Cat>) with its label strip (cmd<Cat>) underneath. Either part
+// activates the tile; the photo is the tile's one Tab stop and one accessible button.
 class CategoryTile : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "look/Look.h"
 #include "look/Scale.h"
+#include "screens/widgets/AccessibleContainer.h"
 
 #include <QFocusEvent>
 #include <QPainter>
@@ -19,6 +20,13 @@ PictureButton::PictureButton(const QString &objectName, const QString &accessibl
     // Reachable with Tab for keyboard users, but a click never steals the focus from a field.
     setFocusPolicy(Qt::TabFocus);
     look::setTouchTarget(this, look::TouchRule::ByHint);
+}
+
+void PictureButton::setPartOf(PictureButton *command)
+{
+    setFocusPolicy(Qt::NoFocus);
+    AccessibleContainer::hidePart(this);
+    connect(this, &PictureButton::clicked, command, &PictureButton::click);
 }
 
 void PictureButton::setDesignSize(QSizeF designSize)

@@ -30,6 +30,12 @@ public:
     void setDesignSize(const look::MeasuredSize &designSize);
     QSizeF designSize() const { return m_designSize.value(); }
 
+    // Makes this picture one more place to click for `command` (a tile's label strip under
+    // its photo): a click here clicks `command`, while the keyboard and screen readers meet
+    // the command once, as `command`: this part takes no focus and is left out of the
+    // accessible tree.
+    void setPartOf(PictureButton *command);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
