@@ -18,7 +18,8 @@ SortedListView::SortedListView(const QString &objectName, const QFont &entryFont
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Only a name wider than the list needs a bar to reach its end.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Rows all have the same height, which lets the view skip measuring each one.
     setUniformItemSizes(true);
     makeRowsTouchFriendly(this);
