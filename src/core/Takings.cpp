@@ -50,7 +50,6 @@ TakingsAmountRead readTakingsAmount(QStringView text)
 {
     // The one rule of a line amount, which the order screen, the viewer and the pick screens
     // keep too: what they write and total, the takings count.
-    static_assert(kMaxTakingsLineAmount == kMaxLineAmountEuro * kTakingsUnitsPerEuro);
     const LineAmount read = readLineAmount(text);
     switch (read.status) {
     case LineAmountStatus::Valid:

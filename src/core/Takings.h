@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KitchenNotes.h"
+#include "core/OrderLine.h"
 #include "core/SafeFile.h"
 
 #include <QByteArray>
@@ -27,9 +28,10 @@ namespace brisella {
 // a year of lines.
 using TakingsAmount = qint64;
 inline constexpr TakingsAmount kTakingsUnitsPerEuro = 10'000;
-// The largest line amount read: far beyond any real order line, and small enough that the
-// sum of the magnitudes of every line of a period stays far from the integer's limit.
-inline constexpr TakingsAmount kMaxTakingsLineAmount = 1'000'000'000 * kTakingsUnitsPerEuro;
+// The largest line amount read, the one limit of an order line: far beyond any real line, and
+// small enough that the sum of the magnitudes of every line of a period stays far from the
+// integer's limit.
+inline constexpr TakingsAmount kMaxTakingsLineAmount = kMaxLineAmountEuro * kTakingsUnitsPerEuro;
 
 // The course category of a dish that no current price list holds.
 inline constexpr QStringView kOtherCourseCategory = QStringView(u"Altro");
