@@ -1,0 +1,5 @@
+#include "core/Compatibility.h"
+
+namespace brisella {
+
+} // namespace brisella

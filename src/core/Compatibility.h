@@ -1,0 +1,7 @@
+#pragma once
+
+// The routines other documents of the program name, kept callable under those names. Each is a
+// thin call into the typed code that does the work; new code calls the typed code directly.
+namespace brisella {
+
+} // namespace brisella
