@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include <memory>
+#include <functional>
 
 class QWidget;
 
@@ -17,6 +17,24 @@ class PriceListMenuScreen;
 class OrdersMenuScreen;
 class OrderScreen;
 class TakingsScreen;
+class ScreenRegistry;
+
+// How the persistent screens are made: the program's catalogue (app/ScreenCatalogue) knows
+// the concrete screens; the registry only makes them when they are due, shows and switches
+// them.
+struct PersistentScreenMakers
+{
+    template <typename Screen>
+    using Maker = std::function<Screen *(AppContext &, ScreenRegistry &)>;
+    Maker<LoginScreen> login;
+    Maker<ChangePasswordScreen> changePassword;
+    Maker<LauncherScreen> launcher;
+    Maker<ArchiveBrowserScreen> archiveBrowser;
+    Maker<PriceListMenuScreen> priceListMenu;
+    Maker<OrdersMenuScreen> ordersMenu;
+    Maker<OrderScreen> order;
+    Maker<TakingsScreen> takings;
+};
 
 // The persistent screens: created once, hidden, in start-up order, and switched by showing
 // the target first and then hiding the current one. Every screen reaches the others
@@ -25,6 +43,9 @@ class ScreenRegistry : public QObject
 {
     Q_OBJECT
 public:
+    ScreenRegistry(AppContext &context, PersistentScreenMakers makers);
+    // With the program's own screens: defined beside the catalogue, in app/, so that only
+    // what links the program's wiring makes them.
     explicit ScreenRegistry(AppContext &context);
     ~ScreenRegistry() override;
 
@@ -81,6 +102,7 @@ protected:
 
 private:
     AppContext &m_context;
+    PersistentScreenMakers m_makers;
     LoginScreen *m_password = nullptr;
     ChangePasswordScreen *m_cambiaPassword = nullptr;
     LauncherScreen *m_avvio = nullptr;

@@ -26,7 +26,6 @@ WordButtonStyle plainWordButton(int pixelSize, qreal height);
 // A picture button showing an optional emoji and its words on a rounded face, as large as
 // they need. A screen reader says `accessibleName`, or the words when it is empty.
 PictureButton *makeWordButton(const QString &objectName, const QString &emoji, const QString &words,
-                              const WordButtonStyle &style, QWidget *parent,
-                              const QString &accessibleName = QString());
+                              const WordButtonStyle &style, QWidget *parent, const QString &accessibleName = QString());
 
 } // namespace brisella
