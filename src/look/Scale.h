@@ -99,7 +99,6 @@ void setDesignSpacing(QLayout *layout, int spacing, QMargins margins = {});
 // Sizes in design pixels, kept at every scale. A negative part leaves that side free.
 void setDesignMinimumSize(QWidget *widget, QSize designSize);
 void setDesignFixedSize(QWidget *widget, QSize designSize);
-void setDesignMaximumSize(QWidget *widget, QSize designSize);
 
 // The physical resolution of the display the widget is on, in logical pixels per inch. The
 // setting BRISELLA_DISPLAY_DPI (environment) corrects a display that reports a wrong one.

@@ -5,7 +5,7 @@
 
 namespace brisella {
 
-// The four kinds of box the program shows. Each kind has fixed buttons; callers only
+// The five kinds of box the program shows. Each kind has fixed buttons; callers only
 // look at the answer of a confirmation.
 enum class MessageKind {
     Warning,      // OK and Cancel: refused operation, missing input

@@ -13,8 +13,10 @@ namespace brisella {
 class GradientPanel;
 class PictureButton;
 
-// The pieces the order screen and the order viewer are both made of, so the two read as
-// one family: white panels, framed command pictures, the total and the status line.
+// The pieces the work screens (the order screen, the order viewer, the takings summary) are
+// made of, so they read as one family: white panels, framed command pictures, the status
+// line; the total of the order screen and the viewer; the push buttons of the small pick
+// and note screens.
 
 // A white, slightly translucent panel with rounded corners and the program's border; the
 // caller places it in its layout and gives it a layout of its own.
