@@ -11,6 +11,7 @@
 #include "screens/pricelists/PriceListMenuScreen.h"
 #include "screens/takings/TakingsScreen.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
@@ -48,19 +49,38 @@ void ScreenRegistry::createLoginScreen()
 
 void ScreenRegistry::createRemainingScreens()
 {
-    if (m_cambiaPassword)
-        return;
-    m_cambiaPassword = m_makers.changePassword(m_context, *this);
-    m_avvio = m_makers.launcher(m_context, *this);
-    m_apriOrdinazioni = m_makers.archiveBrowser(m_context, *this);
-    m_menuListini = m_makers.priceListMenu(m_context, *this);
-    m_menuOrdinazioni = m_makers.ordersMenu(m_context, *this);
-    m_ordinazioni = m_makers.order(m_context, *this);
+    while (createNextScreen()) {
+    }
+}
+
+bool ScreenRegistry::createNextScreen()
+{
+    if (!m_cambiaPassword)
+        m_cambiaPassword = m_makers.changePassword(m_context, *this);
+    else if (!m_avvio)
+        m_avvio = m_makers.launcher(m_context, *this);
+    else if (!m_apriOrdinazioni)
+        m_apriOrdinazioni = m_makers.archiveBrowser(m_context, *this);
+    else if (!m_menuListini)
+        m_menuListini = m_makers.priceListMenu(m_context, *this);
+    else if (!m_menuOrdinazioni)
+        m_menuOrdinazioni = m_makers.ordersMenu(m_context, *this);
+    else if (!m_ordinazioni)
+        m_ordinazioni = m_makers.order(m_context, *this);
+    else
+        return false;
+    return true;
+}
+
+void ScreenRegistry::createScreensInTurn()
+{
+    if (createNextScreen())
+        QTimer::singleShot(0, this, &ScreenRegistry::createScreensInTurn);
 }
 
 void ScreenRegistry::start()
 {
-    if (!m_cambiaPassword)
+    if (!m_ordinazioni)
         m_password->installEventFilter(this);
     showScreen(m_password);
 }
@@ -69,7 +89,7 @@ bool ScreenRegistry::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_password && event->type() == QEvent::Paint) {
         m_password->removeEventFilter(this);
-        QTimer::singleShot(0, this, &ScreenRegistry::createRemainingScreens);
+        QTimer::singleShot(0, this, &ScreenRegistry::createScreensInTurn);
     }
     return QObject::eventFilter(watched, event);
 }

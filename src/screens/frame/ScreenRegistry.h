@@ -56,8 +56,9 @@ public:
     void createLoginScreen();
     void createRemainingScreens();
     // Shows the login screen with the focus in its password field. Screens not made yet are
-    // made as soon as the login screen has been painted, while the cashier types: the login
-    // appears without waiting for them, and every way out of it makes them first.
+    // made once the login screen has been painted, one at each turn of the event loop, so
+    // the field takes what the cashier types between them: the login appears and answers
+    // without waiting for them, and every way out of it makes what is left first.
     void start();
 
     LoginScreen *frmPassword() const { return m_password; }
@@ -101,6 +102,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Makes the first persistent screen not made yet; false when all are.
+    bool createNextScreen();
+    void createScreensInTurn();
+
     AppContext &m_context;
     PersistentScreenMakers m_makers;
     LoginScreen *m_password = nullptr;
