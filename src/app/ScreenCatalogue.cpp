@@ -37,7 +37,8 @@ using Sample = ScreenSample;
 template <typename Make>
 CatalogueScreen onDemand(const QString &name, Make make)
 {
-    return {name, [make](Context &c, Registry &r, const Sample &s) -> std::unique_ptr<QWidget> { return make(c, r, s); }};
+    return {name,
+            [make](Context &c, Registry &r, const Sample &s) -> std::unique_ptr<QWidget> { return make(c, r, s); }};
 }
 
 } // namespace
@@ -66,12 +67,14 @@ std::vector<CatalogueScreen> screenCatalogue()
                                "frmOrdinazioni", "frmApriOrdinazioni", "frmRiepilogoIncassi"})
         screens.push_back({QString::fromLatin1(handle), {}});
     for (const CourseCategory &category : courseCategories()) {
-        screens.push_back(onDemand(QStringLiteral("course import ") + category.key, [&category](Context &c, Registry &r, auto &) {
-            return std::make_unique<CourseImportScreen>(c, category, r.frmOrdinazioni());
-        }));
-        screens.push_back(onDemand(QStringLiteral("price list ") + category.key, [&category](Context &c, Registry &r, auto &) {
-            return std::make_unique<PriceListScreen>(c, category, r.frmMenuListini());
-        }));
+        screens.push_back(
+            onDemand(QStringLiteral("course import ") + category.key, [&category](Context &c, Registry &r, auto &) {
+                return std::make_unique<CourseImportScreen>(c, category, r.frmOrdinazioni());
+            }));
+        screens.push_back(
+            onDemand(QStringLiteral("price list ") + category.key, [&category](Context &c, Registry &r, auto &) {
+                return std::make_unique<PriceListScreen>(c, category, r.frmMenuListini());
+            }));
     }
     screens.push_back(onDemand(QStringLiteral("table import"), [](Context &c, Registry &r, auto &) {
         return std::make_unique<TableImportScreen>(c, r.frmOrdinazioni());

@@ -18,7 +18,6 @@ class PriceListMenuScreen : public MenuScreen
 public:
     PriceListMenuScreen(AppContext &context, ScreenRegistry &registry);
 
-
 public Q_SLOTS:
     void lnkTavoliClick();
     void lnkVariantiClick();
