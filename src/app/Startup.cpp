@@ -78,7 +78,7 @@ void applyConventions(QApplication &app)
     QLocale::setDefault(italian);
 
     look::installFontSubstitutions();
-    QApplication::setFont(look::verdana(10));
+    QApplication::setFont(look::roleFont(look::FontRole::Body));
     look::installLook();
 }
 

@@ -42,6 +42,33 @@ QFont courierNew(int pointSize, bool bold)
     return f;
 }
 
+QFont roleFont(FontRole role)
+{
+    switch (role) {
+    case FontRole::Body:
+        return verdana(10);
+    case FontRole::Emphasis:
+        return verdana(10, true);
+    case FontRole::Small:
+        return verdana(9);
+    case FontRole::Entry:
+        return verdana(11);
+    case FontRole::Instructions:
+        return verdana(12);
+    case FontRole::Total:
+        return verdana(12, true);
+    case FontRole::Heading:
+        return verdana(14, true);
+    case FontRole::Title:
+        return verdana(16, true);
+    case FontRole::Status:
+        return tahoma(12);
+    case FontRole::MenuLink:
+        return tahoma(14);
+    }
+    return verdana(10);
+}
+
 QFont emojiFont(int pixelSize)
 {
     QFont f(QStringLiteral("Noto Color Emoji"));

@@ -153,6 +153,21 @@ QFont tahoma(int pointSize, bool bold = false);
 QFont courierNew(int pointSize, bool bold = false);
 QFont emojiFont(int pixelSize);
 
+// The fonts by what their words are for, so that the screens name a role instead of a size.
+enum class FontRole {
+    Body,         // Verdana 10: the window's words, the commands of the small screens
+    Emphasis,     // Verdana 10 bold: a field's caption, a prompt, a bold command
+    Small,        // Verdana 9: the notes and rows of the list editors
+    Entry,        // Verdana 11: the fields typed in of the list editors, the web link
+    Instructions, // Verdana 12: a menu's instructions
+    Total,        // Verdana 12 bold: the order's total
+    Heading,      // Verdana 14 bold: a dialog's title, the change-password fields
+    Title,        // Verdana 16 bold: a help topic's title, the password field
+    Status,       // Tahoma 12: the status strip
+    MenuLink,     // Tahoma 14: the links of a menu screen
+};
+QFont roleFont(FontRole role);
+
 // Registers the substitutions above; call once after the application object exists.
 void installFontSubstitutions();
 

@@ -242,12 +242,6 @@ void setDesignFixedSize(QWidget *widget, QSize designSize)
     scaleWidget(widget, scaleOf(widget));
 }
 
-void setDesignMaximumSize(QWidget *widget, QSize designSize)
-{
-    widget->setProperty(kDesignMaximum, designSize);
-    scaleWidget(widget, scaleOf(widget));
-}
-
 qreal physicalDpi(const QWidget *widget)
 {
     bool given = false;

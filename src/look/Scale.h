@@ -51,6 +51,19 @@ inline constexpr int kWideGap = 16;      // between groups of controls
 inline constexpr int kPanelPadding = 10; // inside a panel, around what it holds
 inline constexpr int kScreenMargin = 12; // around a screen's content
 
+// Heights of controls by their role, in design pixels.
+inline constexpr int kFieldHeight = 32;        // a field typed in, on the list editors and the dialogs
+inline constexpr int kCommandHeight = 40;      // a push button of the dialogs, "Calcola totale"
+inline constexpr int kSmallCommandHeight = 36; // a push button of a crowded row (the list editors)
+inline constexpr int kLargeCommandHeight = 42; // a push button of the data folder's last row
+
+// Corner radii by what is rounded, in design pixels.
+inline constexpr qreal kPanelRadius = 12; // a screen's white panels, the larger dialogs' card
+inline constexpr qreal kCardRadius = 10;  // the card of the smaller dialogs, a command's frame
+inline constexpr qreal kBandRadius = 9;   // a coloured band inside a card
+inline constexpr qreal kInsetRadius = 8;  // a small card inside a band
+inline constexpr qreal kTileRadius = 14;  // a launcher tile
+
 // What a finger must be able to hit.
 inline constexpr qreal kTouchTargetMm = 9.0;
 inline constexpr qreal kTouchRowMm = 7.0;
@@ -86,7 +99,6 @@ void setDesignSpacing(QLayout *layout, int spacing, QMargins margins = {});
 // Sizes in design pixels, kept at every scale. A negative part leaves that side free.
 void setDesignMinimumSize(QWidget *widget, QSize designSize);
 void setDesignFixedSize(QWidget *widget, QSize designSize);
-void setDesignMaximumSize(QWidget *widget, QSize designSize);
 
 // The physical resolution of the display the widget is on, in logical pixels per inch. The
 // setting BRISELLA_DISPLAY_DPI (environment) corrects a display that reports a wrong one.

@@ -375,7 +375,7 @@ namespace {
 // The font the list header's words start from, and the smallest it shrinks them to.
 QFont listHeaderFont()
 {
-    QFont font = look::verdana(10, true);
+    QFont font = look::roleFont(look::FontRole::Emphasis);
     font.setPixelSize(34);
     return font;
 }

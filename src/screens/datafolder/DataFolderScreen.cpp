@@ -8,6 +8,7 @@
 #include "screens/widgets/ElidedLabel.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
+#include "screens/widgets/PlainLabel.h"
 #include "services/AppContext.h"
 
 #include <QBoxLayout>
@@ -53,19 +54,11 @@ QString typedFolder(const QString &text)
     return folder.isEmpty() ? folder : QDir::cleanPath(QDir::fromNativeSeparators(folder));
 }
 
-QLabel *label(const QString &name, const QString &text, const QFont &font, QWidget *parent)
-{
-    auto *made = new QLabel(text, parent);
-    made->setObjectName(name);
-    made->setFont(font);
-    return made;
-}
-
 QPushButton *button(const QString &name, const QString &text, QSize designSize, QWidget *parent)
 {
     auto *made = new QPushButton(text, parent);
     made->setObjectName(name);
-    made->setFont(look::verdana(10, true));
+    made->setFont(look::roleFont(look::FontRole::Emphasis));
     made->setCursor(Qt::PointingHandCursor);
     look::setDesignMinimumSize(made, designSize);
     look::setTouchTarget(made);
@@ -80,9 +73,7 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
 {
     auto *window = new QVBoxLayout(this);
     look::setDesignSpacing(window, 0, QMargins(16, 14, 16, 14));
-    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
-    panel->setRadius(12);
-    panel->setBorder(look::panelBorder());
+    GradientPanel *panel = makeCard(QStringLiteral("panContainer"), this);
     window->addWidget(panel);
     auto *column = new QVBoxLayout(panel);
     look::setDesignSpacing(column, 10, QMargins(18, 14, 20, 16));
@@ -94,16 +85,17 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
         panel);
     imgCartella->setDesignSize(QSizeF(60, 60));
     imgCartella->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto *lblTitolo =
-        label(QStringLiteral("lblTitolo"), QStringLiteral("Cartella dei dati"), look::verdana(14, true), panel);
+    auto *lblTitolo = makeLabel(QStringLiteral("lblTitolo"), QStringLiteral("Cartella dei dati"),
+                                look::roleFont(look::FontRole::Heading), panel);
     look::setRole(lblTitolo, look::Role::Title);
-    auto *lblSpiegazione = label(QStringLiteral("lblSpiegazione"),
-                                 QStringLiteral("Qui Brisella tiene listini, elenco dei tavoli, comande in archivio, "
-                                                "impostazioni e password. Più casse possono usare la stessa "
-                                                "cartella condivisa in rete. Per una copia di sicurezza, chiudere "
-                                                "Brisella e copiare tutta la cartella su una chiavetta USB o un "
-                                                "disco esterno."),
-                                 look::verdana(10), panel);
+    auto *lblSpiegazione =
+        makeLabel(QStringLiteral("lblSpiegazione"),
+                  QStringLiteral("Qui Brisella tiene listini, elenco dei tavoli, comande in archivio, "
+                                 "impostazioni e password. Più casse possono usare la stessa "
+                                 "cartella condivisa in rete. Per una copia di sicurezza, chiudere "
+                                 "Brisella e copiare tutta la cartella su una chiavetta USB o un "
+                                 "disco esterno."),
+                  look::roleFont(look::FontRole::Body), panel);
     lblSpiegazione->setWordWrap(true);
     auto *head = new QHBoxLayout;
     look::setDesignSpacing(head, 14);
@@ -119,13 +111,13 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
     auto *inUse = new QVBoxLayout;
     look::setDesignSpacing(inUse, 2);
     column->addLayout(inUse);
-    inUse->addWidget(
-        label(QStringLiteral("lblInUso"), QStringLiteral("Cartella in uso:"), look::verdana(10, true), panel));
+    inUse->addWidget(makeLabel(QStringLiteral("lblInUso"), QStringLiteral("Cartella in uso:"),
+                               look::roleFont(look::FontRole::Emphasis), panel));
     m_lblCartellaInUso = new ElidedLabel(QStringLiteral("lblCartellaInUso"), shownPath(context.programFolder), panel);
-    m_lblCartellaInUso->setFont(look::verdana(10));
+    m_lblCartellaInUso->setFont(look::roleFont(look::FontRole::Body));
     inUse->addWidget(m_lblCartellaInUso);
-    auto *lblOrigine =
-        label(QStringLiteral("lblOrigine"), sourceText(context.programFolderSource), look::verdana(10), panel);
+    auto *lblOrigine = makeLabel(QStringLiteral("lblOrigine"), sourceText(context.programFolderSource),
+                                 look::roleFont(look::FontRole::Body), panel);
     lblOrigine->setWordWrap(true);
     inUse->addWidget(lblOrigine);
 
@@ -133,32 +125,35 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
     auto *newFolder = new QVBoxLayout;
     look::setDesignSpacing(newFolder, 4);
     column->addLayout(newFolder, 1);
-    newFolder->addWidget(
-        label(QStringLiteral("lblNuova"), QStringLiteral("Nuova cartella:"), look::verdana(10, true), panel));
+    newFolder->addWidget(makeLabel(QStringLiteral("lblNuova"), QStringLiteral("Nuova cartella:"),
+                                   look::roleFont(look::FontRole::Emphasis), panel));
     m_txtCartella = new QLineEdit(panel);
     m_txtCartella->setObjectName(QStringLiteral("txtCartella"));
     m_txtCartella->setAccessibleName(QStringLiteral("Nuova cartella"));
     m_txtCartella->setPlaceholderText(QStringLiteral("Scrivere o incollare il percorso, o premere Sfoglia..."));
-    m_txtCartella->setFont(look::verdana(10));
-    look::setDesignMinimumSize(m_txtCartella, QSize(-1, 32));
-    auto *cmdSfoglia = button(QStringLiteral("cmdSfoglia"), QStringLiteral("Sfoglia..."), QSize(124, 36), panel);
+    m_txtCartella->setFont(look::roleFont(look::FontRole::Body));
+    look::setDesignMinimumSize(m_txtCartella, QSize(-1, look::kFieldHeight));
+    auto *cmdSfoglia = button(QStringLiteral("cmdSfoglia"), QStringLiteral("Sfoglia..."),
+                              QSize(124, look::kSmallCommandHeight), panel);
     auto *pick = new QHBoxLayout;
     look::setDesignSpacing(pick, 10);
     pick->addWidget(m_txtCartella, 1);
     pick->addWidget(cmdSfoglia);
     newFolder->addLayout(pick);
-    m_lblEsito = label(QStringLiteral("lblEsito"), QString(), look::verdana(10), panel);
+    m_lblEsito = makeLabel(QStringLiteral("lblEsito"), QString(), look::roleFont(look::FontRole::Body), panel);
     m_lblEsito->setWordWrap(true);
     m_lblEsito->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Room for the few lines that tell what a picked folder holds.
     look::setDesignMinimumSize(m_lblEsito, QSize(-1, 46));
     newFolder->addWidget(m_lblEsito, 1);
 
-    auto *cmdPredefinita =
-        button(QStringLiteral("cmdPredefinita"), QStringLiteral("Cartella predefinita"), QSize(200, 42), panel);
-    m_cmdSalva = button(QStringLiteral("cmdSalva"), QStringLiteral("Salva"), QSize(120, 42), panel);
+    auto *cmdPredefinita = button(QStringLiteral("cmdPredefinita"), QStringLiteral("Cartella predefinita"),
+                                  QSize(200, look::kLargeCommandHeight), panel);
+    m_cmdSalva =
+        button(QStringLiteral("cmdSalva"), QStringLiteral("Salva"), QSize(120, look::kLargeCommandHeight), panel);
     m_cmdSalva->setEnabled(false);
-    auto *btnChiudi = button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QSize(120, 42), panel);
+    auto *btnChiudi =
+        button(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QSize(120, look::kLargeCommandHeight), panel);
     auto *commands = new QHBoxLayout;
     look::setDesignSpacing(commands, look::kGap);
     commands->addWidget(cmdPredefinita);

@@ -8,6 +8,7 @@
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PictureButton.h"
+#include "screens/widgets/PlainLabel.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -43,10 +44,7 @@ MenuScreen::MenuScreen(const QString &objectName, const QString &caption, Screen
     : MaximisedScreen(objectName, caption), m_registry(registry)
 {
     QWidget *panel = container();
-    m_lblMemory = new QLabel(destinationWord(m_destination), panel);
-    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    m_lblMemory->setTextFormat(Qt::PlainText);
-    m_lblMemory->hide();
+    m_lblMemory = addMemoryLabel(panel, destinationWord(m_destination));
 
     m_column = new QVBoxLayout(panel);
     look::setDesignSpacing(m_column, look::kGap, QMargins(20, 14, 20, 13));
@@ -84,7 +82,7 @@ QWidget *MenuScreen::addHeader(const Header &header)
 {
     QWidget *panel = container();
     auto *shpTitle = new GradientPanel(QStringLiteral("shpTitle"), Qt::white, Qt::white, panel);
-    shpTitle->setRadius(12);
+    shpTitle->setRadius(look::kPanelRadius);
     // The band keeps the height of its pictures; the body takes what the window has to spare.
     shpTitle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *band = new QHBoxLayout(shpTitle);
@@ -96,7 +94,7 @@ QWidget *MenuScreen::addHeader(const Header &header)
     if (header.titleBacking) {
         auto *bkgTitle = new GradientPanel(QStringLiteral("bkgTitle"), header.titleBacking->top,
                                            header.titleBacking->bottom, shpTitle);
-        bkgTitle->setRadius(10);
+        bkgTitle->setRadius(look::kCardRadius);
         bkgTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         auto *backing = new QHBoxLayout(bkgTitle);
         look::setDesignSpacing(backing, 0, QMargins(look::kWideGap, 0, look::kWideGap, 0));
@@ -108,10 +106,9 @@ QWidget *MenuScreen::addHeader(const Header &header)
     band->addWidget(addIllustration(shpTitle, QStringLiteral("icoIcona02"), header.right.words, header.right.emoji,
                                     tile, header.tileTop, header.tileBottom));
 
-    auto *lblIstruzioni = new QLabel(header.instructions, panel);
-    lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
-    lblIstruzioni->setTextFormat(Qt::PlainText);
-    lblIstruzioni->setFont(look::verdana(12, header.boldInstructions));
+    QFont instructions = look::roleFont(look::FontRole::Instructions);
+    instructions.setBold(header.boldInstructions);
+    QLabel *lblIstruzioni = makeLabel(QStringLiteral("lblIstruzioni"), header.instructions, instructions, panel);
     look::setRole(lblIstruzioni, look::Role::OnStrip);
     lblIstruzioni->setAlignment(Qt::AlignCenter);
     look::setDesignMinimumSize(lblIstruzioni, QSize(-1, 30));

@@ -16,7 +16,7 @@ ModalScreen::ModalScreen(const QString &objectName, const QString &caption, QSiz
     setObjectName(objectName);
     setWindowTitle(caption);
     // The font of every control that has none of its own, scaled with the window.
-    setFont(look::verdana(10));
+    setFont(look::roleFont(look::FontRole::Body));
     setModal(true);
     StrayClickGuard::install();
     if (placement == Placement::Maximised) {

@@ -1,5 +1,7 @@
 #include "screens/frame/ScreenRegistry.h"
 
+// The screens' own headers only for holding them (showing them as widgets, deleting them):
+// they are made by the makers the registry is given.
 #include "screens/archive/ArchiveBrowserScreen.h"
 #include "screens/launcher/LauncherScreen.h"
 #include "screens/login/ChangePasswordScreen.h"
@@ -9,13 +11,15 @@
 #include "screens/pricelists/PriceListMenuScreen.h"
 #include "screens/takings/TakingsScreen.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
 
 namespace brisella {
 
-ScreenRegistry::ScreenRegistry(AppContext &context) : m_context(context)
+ScreenRegistry::ScreenRegistry(AppContext &context, PersistentScreenMakers makers)
+    : m_context(context), m_makers(std::move(makers))
 {}
 
 ScreenRegistry::~ScreenRegistry()
@@ -40,24 +44,43 @@ void ScreenRegistry::createScreens()
 void ScreenRegistry::createLoginScreen()
 {
     if (!m_password)
-        m_password = new LoginScreen(m_context, *this);
+        m_password = m_makers.login(m_context, *this);
 }
 
 void ScreenRegistry::createRemainingScreens()
 {
-    if (m_cambiaPassword)
-        return;
-    m_cambiaPassword = new ChangePasswordScreen(m_context, *this);
-    m_avvio = new LauncherScreen(m_context, *this);
-    m_apriOrdinazioni = new ArchiveBrowserScreen(m_context, *this);
-    m_menuListini = new PriceListMenuScreen(m_context, *this);
-    m_menuOrdinazioni = new OrdersMenuScreen(m_context, *this);
-    m_ordinazioni = new OrderScreen(m_context, *this);
+    while (createNextScreen()) {
+    }
+}
+
+bool ScreenRegistry::createNextScreen()
+{
+    if (!m_cambiaPassword)
+        m_cambiaPassword = m_makers.changePassword(m_context, *this);
+    else if (!m_avvio)
+        m_avvio = m_makers.launcher(m_context, *this);
+    else if (!m_apriOrdinazioni)
+        m_apriOrdinazioni = m_makers.archiveBrowser(m_context, *this);
+    else if (!m_menuListini)
+        m_menuListini = m_makers.priceListMenu(m_context, *this);
+    else if (!m_menuOrdinazioni)
+        m_menuOrdinazioni = m_makers.ordersMenu(m_context, *this);
+    else if (!m_ordinazioni)
+        m_ordinazioni = m_makers.order(m_context, *this);
+    else
+        return false;
+    return true;
+}
+
+void ScreenRegistry::createScreensInTurn()
+{
+    if (createNextScreen())
+        QTimer::singleShot(0, this, &ScreenRegistry::createScreensInTurn);
 }
 
 void ScreenRegistry::start()
 {
-    if (!m_cambiaPassword)
+    if (!m_ordinazioni)
         m_password->installEventFilter(this);
     showScreen(m_password);
 }
@@ -66,7 +89,7 @@ bool ScreenRegistry::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_password && event->type() == QEvent::Paint) {
         m_password->removeEventFilter(this);
-        QTimer::singleShot(0, this, &ScreenRegistry::createRemainingScreens);
+        QTimer::singleShot(0, this, &ScreenRegistry::createScreensInTurn);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -129,7 +152,7 @@ void ScreenRegistry::showArchiveBrowser()
 void ScreenRegistry::showTakings()
 {
     if (!m_riepilogoIncassi)
-        m_riepilogoIncassi = new TakingsScreen(m_context, *this);
+        m_riepilogoIncassi = m_makers.takings(m_context, *this);
     showScreen(m_riepilogoIncassi);
 }
 

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include <memory>
+#include <functional>
 
 class QWidget;
 
@@ -17,6 +17,24 @@ class PriceListMenuScreen;
 class OrdersMenuScreen;
 class OrderScreen;
 class TakingsScreen;
+class ScreenRegistry;
+
+// How the persistent screens are made: the program's catalogue (app/ScreenCatalogue) knows
+// the concrete screens; the registry only makes them when they are due, shows and switches
+// them.
+struct PersistentScreenMakers
+{
+    template <typename Screen>
+    using Maker = std::function<Screen *(AppContext &, ScreenRegistry &)>;
+    Maker<LoginScreen> login;
+    Maker<ChangePasswordScreen> changePassword;
+    Maker<LauncherScreen> launcher;
+    Maker<ArchiveBrowserScreen> archiveBrowser;
+    Maker<PriceListMenuScreen> priceListMenu;
+    Maker<OrdersMenuScreen> ordersMenu;
+    Maker<OrderScreen> order;
+    Maker<TakingsScreen> takings;
+};
 
 // The persistent screens: created once, hidden, in start-up order, and switched by showing
 // the target first and then hiding the current one. Every screen reaches the others
@@ -25,6 +43,9 @@ class ScreenRegistry : public QObject
 {
     Q_OBJECT
 public:
+    ScreenRegistry(AppContext &context, PersistentScreenMakers makers);
+    // With the program's own screens: defined beside the catalogue, in app/, so that only
+    // what links the program's wiring makes them.
     explicit ScreenRegistry(AppContext &context);
     ~ScreenRegistry() override;
 
@@ -35,8 +56,9 @@ public:
     void createLoginScreen();
     void createRemainingScreens();
     // Shows the login screen with the focus in its password field. Screens not made yet are
-    // made as soon as the login screen has been painted, while the cashier types: the login
-    // appears without waiting for them, and every way out of it makes them first.
+    // made once the login screen has been painted, one at each turn of the event loop, so
+    // the field takes what the cashier types between them: the login appears and answers
+    // without waiting for them, and every way out of it makes what is left first.
     void start();
 
     LoginScreen *frmPassword() const { return m_password; }
@@ -80,7 +102,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Makes the first persistent screen not made yet; false when all are.
+    bool createNextScreen();
+    void createScreensInTurn();
+
     AppContext &m_context;
+    PersistentScreenMakers m_makers;
     LoginScreen *m_password = nullptr;
     ChangePasswordScreen *m_cambiaPassword = nullptr;
     LauncherScreen *m_avvio = nullptr;

@@ -118,7 +118,7 @@ MaximisedScreen::MaximisedScreen(const QString &objectName, const QString &capti
     setObjectName(objectName);
     setWindowTitle(caption);
     // The font of every control that has none of its own, scaled with the window.
-    setFont(look::verdana(10));
+    setFont(look::roleFont(look::FontRole::Body));
     setMinimumSize(640, 480);
     resize(kContentSize);
     StrayClickGuard::install();
@@ -142,7 +142,7 @@ FixedWindow::FixedWindow(const QString &objectName, const QString &caption, QSiz
     setObjectName(objectName);
     setWindowTitle(caption);
     // The font of every control that has none of its own, scaled with the window.
-    setFont(look::verdana(10));
+    setFont(look::roleFont(look::FontRole::Body));
     setFixedSize(clientSize);
     StrayClickGuard::install();
 }

@@ -60,7 +60,6 @@ public:
     explicit DesktopFrame(QWidget *window);
 
     QWidget *container() const { return m_container; }
-    QScrollArea *scrollArea() const { return m_scrollArea; }
     void fit();
 
 private:

@@ -5,6 +5,7 @@
 #include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PictureButton.h"
+#include "screens/widgets/WordButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,10 +23,7 @@ constexpr int kCommandFrame = 4;
 
 GradientPanel *addWorkPanel(QWidget *parent, const QString &objectName)
 {
-    auto *panel = new GradientPanel(objectName, look::veilWhite(), look::veilWhite(), parent);
-    panel->setRadius(12);
-    panel->setBorder(look::panelBorder());
-    return panel;
+    return makeCard(objectName, parent, look::kPanelRadius, look::veilWhite());
 }
 
 StatusBar addStatusBar(QWidget *parent, const QString &firstText)
@@ -34,7 +32,7 @@ StatusBar addStatusBar(QWidget *parent, const QString &firstText)
     auto *label = new QLabel(firstText, strip);
     label->setObjectName(QStringLiteral("panInfo"));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(look::tahoma(12));
+    label->setFont(look::roleFont(look::FontRole::Status));
     look::setRole(label, look::Role::OnStrip);
     // A hint longer than the strip must not widen the screen: the label may be narrower than
     // its words, which the status hints shorten to fit.
@@ -52,7 +50,7 @@ FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QStrin
                                qreal cardHeight)
 {
     auto *frame = new GradientPanel(QStringLiteral("shp") + key, look::paleBlue(), look::lightBlue(), parent);
-    frame->setRadius(10);
+    frame->setRadius(look::kCardRadius);
     PictureButton::Painter painter;
     if (emoji.isEmpty())
         painter = [word](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Back, word); };
@@ -69,15 +67,8 @@ FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QStrin
 
 PictureButton *addTotalButton(QWidget *parent)
 {
-    const QString words = QStringLiteral("Calcola totale >>");
-    auto *button = new PictureButton(
-        QStringLiteral("btnTotale"), words,
-        [words](QPainter &p, const QRectF &r) {
-            art::paintWordButton(p, r, QString(), words, look::steelBlue(), Qt::white, 16);
-        },
-        parent);
-    button->setDesignSize(art::wordButtonSize(QString(), words, 16, 40));
-    return button;
+    return makeWordButton(QStringLiteral("btnTotale"), QString(), QStringLiteral("Calcola totale >>"),
+                          primaryWordButton(16, look::kCommandHeight), parent);
 }
 
 QLineEdit *addTotalField(QWidget *parent)
@@ -85,7 +76,7 @@ QLineEdit *addTotalField(QWidget *parent)
     auto *total = new QLineEdit(kStaleTotal, parent);
     total->setObjectName(QStringLiteral("txtTotale"));
     total->setAccessibleName(QStringLiteral("Totale"));
-    total->setFont(look::verdana(12, true));
+    total->setFont(look::roleFont(look::FontRole::Total));
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     total->setReadOnly(true);
     total->setFocusPolicy(Qt::ClickFocus);
@@ -100,7 +91,7 @@ QPushButton *addCommandButton(QWidget *parent, const QString &objectName, const 
     button->setObjectName(objectName);
     // Its own font, the window's: under the program's style sheet a button keeps the font it
     // was polished with instead of following the window's.
-    button->setFont(look::verdana(10));
+    button->setFont(look::roleFont(look::FontRole::Body));
     look::setDesignMinimumSize(button, designSize);
     look::setTouchTarget(button);
     return button;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -14,8 +13,10 @@ namespace brisella {
 class GradientPanel;
 class PictureButton;
 
-// The pieces the order screen and the order viewer are both made of, so the two read as
-// one family: white panels, framed command pictures, the total and the status line.
+// The pieces the work screens (the order screen, the order viewer, the takings summary) are
+// made of, so they read as one family: white panels, framed command pictures, the status
+// line; the total of the order screen and the viewer; the push buttons of the small pick
+// and note screens.
 
 // A white, slightly translucent panel with rounded corners and the program's border; the
 // caller places it in its layout and gives it a layout of its own.
@@ -42,19 +43,22 @@ struct FramedCommand
 inline constexpr qreal kFramedCommandHeight = 80;
 FramedCommand addFramedCommand(QWidget *parent, const QString &key, const QString &word, const QString &emoji,
                                qreal cardHeight = kFramedCommandHeight);
+// One row of a screen's table of framed commands: the key, word and emoji of its picture,
+// the hint the status line shows over it and the screen's handler of its click.
+template <typename Screen>
+struct WorkCommand
+{
+    const char *key;
+    QString word;
+    QString emoji;
+    QString hint;
+    void (Screen::*handler)();
+};
 
 // "Calcola totale >>" (`btnTotale`) and the read-only, right-aligned, brown total field
 // `txtTotale`, which reads "---" until a total is computed.
 PictureButton *addTotalButton(QWidget *parent);
 QLineEdit *addTotalField(QWidget *parent);
-
-// Places a part at a fixed spot, for the screens not yet laid out.
-template <typename Widget>
-Widget *placed(Widget *widget, QRect geometry)
-{
-    widget->setGeometry(geometry);
-    return widget;
-}
 
 // A push button of the small screens: the words in the window's font (Verdana 10 at the
 // window's scale), at least designSize in design pixels, and a place for a finger.

@@ -33,9 +33,8 @@ CreditsScreen::CreditsScreen(AppContext &context, QWidget *owner)
     setBackground(Qt::white, look::creditsInk());
     auto *window = new QVBoxLayout(this);
     look::setDesignSpacing(window, 0, QMargins(16, 14, 16, 14));
-    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
-    panel->setRadius(12);
-    panel->setBorder(look::creditsBorder());
+    GradientPanel *panel =
+        makeCard(QStringLiteral("panContainer"), this, look::kPanelRadius, Qt::white, look::creditsBorder());
     window->addWidget(panel);
     auto *column = new QVBoxLayout(panel);
     look::setDesignSpacing(column, 14, QMargins(12, 12, 12, 12));

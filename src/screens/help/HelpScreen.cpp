@@ -7,6 +7,7 @@
 #include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
+#include "screens/widgets/PlainLabel.h"
 #include "screens/widgets/TextLink.h"
 #include "services/AppContext.h"
 
@@ -37,9 +38,8 @@ HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
     auto *column = new QVBoxLayout(panel);
     look::setDesignSpacing(column, 12, QMargins());
 
-    auto *shpSfondo = new GradientPanel(QStringLiteral("shpSfondo"), Qt::white, Qt::white, panel);
-    shpSfondo->setRadius(10);
-    shpSfondo->setBorder(QColor(0xF5, 0xDE, 0xB3), 2.0);
+    GradientPanel *shpSfondo =
+        makeCard(QStringLiteral("shpSfondo"), panel, look::kCardRadius, Qt::white, QColor(0xF5, 0xDE, 0xB3), 2.0);
     const QString heading = QStringLiteral("Guida all'utilizzo del software");
     auto *imgLogo = new PaintedPicture(
         QStringLiteral("imgLogo"), heading,
@@ -54,10 +54,8 @@ HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
     column->addWidget(shpSfondo);
 
     // The topic's title keeps the size of its words, whatever the topic.
-    m_lblTitolo = new QLabel(kPlaceholderTitle, panel);
-    m_lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    m_lblTitolo->setFont(look::verdana(16, true));
-    m_lblTitolo->setTextFormat(Qt::PlainText);
+    m_lblTitolo =
+        makeLabel(QStringLiteral("lblTitolo"), kPlaceholderTitle, look::roleFont(look::FontRole::Title), panel);
     m_lblTitolo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     look::setRole(m_lblTitolo, look::Role::Title);
     auto *title = new QHBoxLayout;
@@ -74,7 +72,7 @@ HelpScreen::HelpScreen(AppContext &context, QWidget *owner)
     m_txtGuida->setWordWrapMode(QTextOption::WordWrap);
     m_txtGuida->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_txtGuida->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_txtGuida->setFont(look::verdana(10, true));
+    m_txtGuida->setFont(look::roleFont(look::FontRole::Emphasis));
     // No caret in a text that cannot be edited; the page keys, Home and End still scroll it.
     m_txtGuida->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(m_txtGuida, 1);

@@ -29,16 +29,13 @@ InfoScreen::InfoScreen(AppContext &context, QWidget *owner)
 {
     auto *window = new QVBoxLayout(this);
     look::setDesignSpacing(window, 0, QMargins(14, 12, 14, 12));
-    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
-    panel->setRadius(12);
-    panel->setBorder(look::panelBorder());
+    GradientPanel *panel = makeCard(QStringLiteral("panContainer"), this);
     window->addWidget(panel);
     auto *column = new QVBoxLayout(panel);
     look::setDesignSpacing(column, 6, QMargins(10, 10, 10, 10));
 
-    auto *shpSfondo = new GradientPanel(QStringLiteral("shpSfondo"), Qt::white, Qt::white, panel);
-    shpSfondo->setRadius(10);
-    shpSfondo->setBorder(look::panelBorder(), 1.5);
+    GradientPanel *shpSfondo =
+        makeCard(QStringLiteral("shpSfondo"), panel, look::kCardRadius, Qt::white, look::panelBorder(), 1.5);
     const QString version = programVersion();
     auto *imgLogo = new PaintedPicture(
         QStringLiteral("imgLogo"), QStringLiteral("Informazioni sul programma"),
@@ -57,12 +54,12 @@ InfoScreen::InfoScreen(AppContext &context, QWidget *owner)
         panel);
     imgCartellaDati->setDesignSize(QSizeF(46, 46));
     imgCartellaDati->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto *lnkCartellaDati =
-        new TextLink(QStringLiteral("lnkCartellaDati"), QStringLiteral("Cartella dei dati:"), look::verdana(10), panel);
+    auto *lnkCartellaDati = new TextLink(QStringLiteral("lnkCartellaDati"), QStringLiteral("Cartella dei dati:"),
+                                         look::roleFont(look::FontRole::Body), panel);
     lnkCartellaDati->attachIcon(imgCartellaDati);
     auto *lblCartellaDati = new ElidedLabel(QStringLiteral("lblCartellaDati"),
                                             QDir::toNativeSeparators(QDir::cleanPath(context.programFolder)), panel);
-    lblCartellaDati->setFont(look::verdana(10));
+    lblCartellaDati->setFont(look::roleFont(look::FontRole::Body));
     auto *folder = new QHBoxLayout;
     look::setDesignSpacing(folder, look::kGap);
     folder->addWidget(imgCartellaDati);

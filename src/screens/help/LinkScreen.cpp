@@ -29,12 +29,12 @@ QHBoxLayout *LinkScreen::addLinkRow(QWidget *panel, const QString &iconName, con
     auto *icon = new PictureButton(iconName, iconWords, std::move(iconPainter), panel);
     icon->setDesignSize(iconDesignSize);
     icon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_lnkWeb = new TextLink(QStringLiteral("lnkWeb"), text, look::verdana(11, false), panel);
+    m_lnkWeb = new TextLink(QStringLiteral("lnkWeb"), text, look::roleFont(look::FontRole::Entry), panel);
     m_lnkWeb->attachIcon(icon);
 
     auto *btnChiudi = new QPushButton(QStringLiteral("Chiudi"), panel);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setFont(look::verdana(10, true));
+    btnChiudi->setFont(look::roleFont(look::FontRole::Emphasis));
     btnChiudi->setCursor(Qt::PointingHandCursor);
     look::setDesignMinimumSize(btnChiudi, kCloseSize);
     look::setTouchTarget(btnChiudi);

@@ -54,7 +54,7 @@ LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
 
     // The title band: information and help at its top corners, the name and the strip under it.
     auto *shpTop = new GradientPanel(QStringLiteral("shpTop"), Qt::white, Qt::white, panel);
-    shpTop->setRadius(12);
+    shpTop->setRadius(look::kPanelRadius);
     shpTop->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *top = new QGridLayout(shpTop);
     look::setDesignSpacing(top, 4, QMargins(18, 4, 18, 14));
@@ -91,7 +91,7 @@ LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
     look::setDesignSpacing(apps, 56, QMargins(40, 2, 40, 0));
     for (const Tile &tile : tiles) {
         auto *shape = new GradientPanel(tile.shape, Qt::white, Qt::white, panel);
-        shape->setRadius(14);
+        shape->setRadius(look::kTileRadius);
         auto *inside = new QVBoxLayout(shape);
         look::setDesignSpacing(inside, 12, QMargins(14, 14, 14, 14));
         auto *photo = new PictureButton(tile.photo, tile.words, tile.paint, shape);
@@ -117,7 +117,7 @@ LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
 
     // The bottom band: credits, the maker's site and the exit.
     auto *shpBottom = new GradientPanel(QStringLiteral("shpBottom"), Qt::white, Qt::white, panel);
-    shpBottom->setRadius(12);
+    shpBottom->setRadius(look::kPanelRadius);
     shpBottom->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *bottom = new QHBoxLayout(shpBottom);
     look::setDesignSpacing(bottom, look::kWideGap, QMargins(18, 10, 18, 10));

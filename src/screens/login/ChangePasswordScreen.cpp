@@ -4,11 +4,11 @@
 #include "core/TextHelpers.h"
 #include "look/Look.h"
 #include "look/Scale.h"
-#include "screens/art/Artwork.h"
+#include "screens/frame/PasswordCard.h"
 #include "screens/frame/ScreenRegistry.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/HighlightFrame.h"
-#include "screens/widgets/PaintedPicture.h"
+#include "screens/widgets/PlainLabel.h"
 #include "services/AppContext.h"
 
 #include <QBoxLayout>
@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 namespace brisella {
@@ -25,6 +24,8 @@ namespace {
 
 // The width the padlock picture is drawn for: the panel less the band's insets.
 constexpr qreal kLogoWidth = 361;
+// Three fields share the room the login screen gives its one.
+constexpr int kPasswordHeight = 36;
 
 } // namespace
 
@@ -32,30 +33,11 @@ ChangePasswordScreen::ChangePasswordScreen(AppContext &context, ScreenRegistry &
     : FixedWindow(QStringLiteral("frmCambiaPassword"), QStringLiteral(" Cambia password"), QSize(411, 418)),
       m_context(context), m_registry(registry)
 {
-    auto *window = new QVBoxLayout(this);
-    look::setDesignSpacing(window, 0, QMargins(18, 18, 18, 18));
-    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
-    panel->setRadius(10);
-    panel->setBorder(look::panelBorder());
-    window->addWidget(panel);
-    auto *column = new QVBoxLayout(panel);
-    look::setDesignSpacing(column, 10, QMargins(1, 1, 1, 18));
-
-    auto *shpSfondo = new GradientPanel(QStringLiteral("shpSfondo"), look::steelBlue().lighter(150), Qt::white, panel);
-    shpSfondo->setRadius(9);
-    const QString heading = QStringLiteral("Cambia password");
-    const QStringList lines{QStringLiteral("Compila i campi qui sotto e premi OK.")};
-    auto *imgLogo = new PaintedPicture(
-        QStringLiteral("imgLogo"), heading,
-        [heading, lines](QPainter &painter, const QRectF &area) {
-            art::paintPadlockLogo(painter, area, heading, lines);
-        },
-        shpSfondo);
-    imgLogo->setDesignSize(art::padlockLogoSize(heading, lines, kLogoWidth));
-    auto *logo = new QVBoxLayout(shpSfondo);
-    look::setDesignSpacing(logo, 0, QMargins(6, 5, 6, 5));
-    logo->addWidget(imgLogo);
-    column->addWidget(shpSfondo, 1);
+    const PasswordCard card = addPasswordCard(this, QStringLiteral("Cambia password"),
+                                              {QStringLiteral("Compila i campi qui sotto e premi OK.")},
+                                              {kLogoWidth, 10, 18, QMargins(6, 5, 6, 5)});
+    GradientPanel *panel = card.panel;
+    QVBoxLayout *column = card.column;
 
     // The three fields, each under its caption, then the two commands.
     m_fields = new QVBoxLayout;
@@ -80,14 +62,11 @@ ChangePasswordScreen::ChangePasswordScreen(AppContext &context, ScreenRegistry &
     column->addLayout(buttons);
     for (QPushButton *button : {m_cmdOK, cmdEsci}) {
         button->setFocusPolicy(Qt::TabFocus);
-        look::setDesignMinimumSize(button, QSize(-1, 40));
+        look::setDesignMinimumSize(button, QSize(-1, look::kCommandHeight));
         look::setTouchTarget(button);
     }
 
-    m_lblMemory = new QLabel(panel);
-    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    m_lblMemory->setTextFormat(Qt::PlainText);
-    m_lblMemory->hide();
+    m_lblMemory = addMemoryLabel(panel);
 
     // Enter moves round the three fields; it never runs the change.
     connect(m_txtPasswordOld, &QLineEdit::returnPressed, this, [this] { m_txtPasswordNew->setFocus(); });
@@ -100,18 +79,15 @@ ChangePasswordScreen::ChangePasswordScreen(AppContext &context, ScreenRegistry &
 QLineEdit *ChangePasswordScreen::addField(QWidget *panel, const QString &name, const QString &label,
                                           const QString &labelName, const QString &frameName)
 {
-    auto *caption = new QLabel(label, panel);
-    caption->setObjectName(labelName);
-    caption->setTextFormat(Qt::PlainText);
-    caption->setFont(look::verdana(10, true));
+    QLabel *caption = makeLabel(labelName, label, look::roleFont(look::FontRole::Emphasis), panel);
 
     auto *field = new QLineEdit(panel);
     field->setObjectName(name);
     field->setAccessibleName(label);
     field->setEchoMode(QLineEdit::Password);
-    field->setFont(look::verdana(14, true));
+    field->setFont(look::roleFont(look::FontRole::Heading));
     field->setMaxLength(static_cast<int>(kMaxPasswordLength) + 1);
-    look::setDesignMinimumSize(field, QSize(-1, 36));
+    look::setDesignMinimumSize(field, QSize(-1, kPasswordHeight));
     new HighlightFrame(frameName, field, 4);
     connect(field, &QLineEdit::textChanged, this, [this] { fieldsChange(); });
 

@@ -4,18 +4,17 @@
 #include "core/TextHelpers.h"
 #include "look/Look.h"
 #include "look/Scale.h"
-#include "screens/art/Artwork.h"
+#include "screens/frame/PasswordCard.h"
 #include "screens/frame/ScreenRegistry.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/HighlightFrame.h"
-#include "screens/widgets/PaintedPicture.h"
+#include "screens/widgets/PlainLabel.h"
 #include "services/AppContext.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 namespace brisella {
@@ -24,6 +23,8 @@ namespace {
 
 // The width the padlock picture is drawn for: the panel less the band's insets.
 constexpr qreal kLogoWidth = 338;
+// The one field of the screen stands out: taller than the dialogs' fields.
+constexpr int kPasswordHeight = 42;
 
 } // namespace
 
@@ -31,31 +32,13 @@ LoginScreen::LoginScreen(AppContext &context, ScreenRegistry &registry)
     : FixedWindow(QStringLiteral("frmPassword"), QStringLiteral(" Brisella - Accesso"), QSize(388, 405)),
       m_context(context), m_registry(registry)
 {
-    auto *window = new QVBoxLayout(this);
-    look::setDesignSpacing(window, 0, QMargins(18, 18, 18, 18));
-    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
-    panel->setRadius(10);
-    panel->setBorder(look::panelBorder());
-    window->addWidget(panel);
-    auto *column = new QVBoxLayout(panel);
-    look::setDesignSpacing(column, 12, QMargins(1, 1, 1, 16));
-
-    auto *shpSfondo = new GradientPanel(QStringLiteral("shpSfondo"), look::steelBlue().lighter(150), Qt::white, panel);
-    shpSfondo->setRadius(9);
-    const QString heading = QStringLiteral("Password");
-    const QStringList lines{QStringLiteral("Proteggi l'accesso all'app con una password scelta da te."),
-                            QStringLiteral("Al primo accesso usa la password benvenutocassa, senza virgolette.")};
-    auto *imgLogo = new PaintedPicture(
-        QStringLiteral("imgLogo"), heading,
-        [heading, lines](QPainter &painter, const QRectF &area) {
-            art::paintPadlockLogo(painter, area, heading, lines);
-        },
-        shpSfondo);
-    imgLogo->setDesignSize(art::padlockLogoSize(heading, lines, kLogoWidth));
-    auto *logo = new QVBoxLayout(shpSfondo);
-    look::setDesignSpacing(logo, 0, QMargins(6, 8, 6, 6));
-    logo->addWidget(imgLogo);
-    column->addWidget(shpSfondo, 1);
+    const PasswordCard card =
+        addPasswordCard(this, QStringLiteral("Password"),
+                        {QStringLiteral("Proteggi l'accesso all'app con una password scelta da te."),
+                         QStringLiteral("Al primo accesso usa la password benvenutocassa, senza virgolette.")},
+                        {kLogoWidth, 12, 16, QMargins(6, 8, 6, 6)});
+    GradientPanel *panel = card.panel;
+    QVBoxLayout *column = card.column;
 
     // The prompt and the field, then the three commands, inset from the panel's edges.
     auto *commands = new QVBoxLayout;
@@ -63,24 +46,21 @@ LoginScreen::LoginScreen(AppContext &context, ScreenRegistry &registry)
     column->addLayout(commands);
 
     auto *shpTitolo = new GradientPanel(QStringLiteral("shpTitolo"), look::lightBlue(), Qt::white, panel);
-    shpTitolo->setRadius(8);
+    shpTitolo->setRadius(look::kInsetRadius);
     auto *prompt = new QVBoxLayout(shpTitolo);
     look::setDesignSpacing(prompt, 12, QMargins(16, 10, 16, 14));
     commands->addWidget(shpTitolo);
 
-    auto *lblRigo05 = new QLabel(QStringLiteral("Immetti la password e premi OK."), shpTitolo);
-    lblRigo05->setObjectName(QStringLiteral("lblRigo05"));
-    lblRigo05->setTextFormat(Qt::PlainText);
-    lblRigo05->setFont(look::verdana(10, true));
-    prompt->addWidget(lblRigo05);
+    prompt->addWidget(makeLabel(QStringLiteral("lblRigo05"), QStringLiteral("Immetti la password e premi OK."),
+                                look::roleFont(look::FontRole::Emphasis), shpTitolo));
 
     m_txtPassword = new QLineEdit(shpTitolo);
     m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
     m_txtPassword->setAccessibleName(QStringLiteral("Password"));
     m_txtPassword->setEchoMode(QLineEdit::Password);
-    m_txtPassword->setFont(look::verdana(16, true));
+    m_txtPassword->setFont(look::roleFont(look::FontRole::Title));
     m_txtPassword->setMaxLength(static_cast<int>(kMaxPasswordLength));
-    look::setDesignMinimumSize(m_txtPassword, QSize(-1, 42));
+    look::setDesignMinimumSize(m_txtPassword, QSize(-1, kPasswordHeight));
     // Room on either side for the highlight frame around the field.
     auto *fieldRow = new QHBoxLayout;
     look::setDesignSpacing(fieldRow, 0, QMargins(6, 0, 6, 0));
@@ -104,14 +84,11 @@ LoginScreen::LoginScreen(AppContext &context, ScreenRegistry &registry)
     commands->addLayout(lastRow);
 
     for (QPushButton *button : {m_cmdOK, btnCambiaPassword, cmdEsci}) {
-        look::setDesignMinimumSize(button, QSize(-1, 40));
+        look::setDesignMinimumSize(button, QSize(-1, look::kCommandHeight));
         look::setTouchTarget(button);
     }
 
-    m_lblMemory = new QLabel(panel);
-    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    m_lblMemory->setTextFormat(Qt::PlainText);
-    m_lblMemory->hide();
+    m_lblMemory = addMemoryLabel(panel);
 
     // Buttons take no focus from a click, so the focus stays in the field the user types in.
     for (QPushButton *button : {m_cmdOK, btnCambiaPassword, cmdEsci})

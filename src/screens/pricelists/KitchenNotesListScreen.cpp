@@ -50,8 +50,8 @@ KitchenNotesListScreen::KitchenNotesListScreen(AppContext &context, QWidget *own
     m_txtVariante->setAccessibleName(QStringLiteral("Nota per la cucina"));
     m_txtVariante->setPlaceholderText(QStringLiteral("Nota per la cucina"));
     m_txtVariante->setMaxLength(static_cast<int>(kKitchenNoteMaxLength));
-    m_txtVariante->setFont(look::verdana(11));
-    look::setDesignMinimumSize(m_txtVariante, QSize(-1, 32));
+    m_txtVariante->setFont(look::roleFont(look::FontRole::Entry));
+    look::setDesignMinimumSize(m_txtVariante, QSize(-1, look::kFieldHeight));
     new HighlightFrame(QStringLiteral("effVariante"), m_txtVariante, 4);
 
     m_btnAggiungi = addCommand(QStringLiteral("btnAggiungi"), QStringLiteral("Aggiungi all'elenco"), 184);

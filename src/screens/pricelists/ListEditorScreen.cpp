@@ -9,6 +9,7 @@
 #include "screens/art/Artwork.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PaintedPicture.h"
+#include "screens/widgets/PlainLabel.h"
 #include "screens/widgets/SortedListView.h"
 #include "services/AppContext.h"
 
@@ -28,14 +29,12 @@ namespace {
 constexpr QSize kScreenSize(862, 560);
 // In design pixels.
 constexpr qreal kHeaderHeight = 80;
-constexpr int kCommandHeight = 36;
-constexpr int kScreenMargin = 12;
 
 // An information badge and the lines beside it, on a pale band.
 art::InstructionStyle instructionStyle()
 {
     art::InstructionStyle style;
-    style.font = look::verdana(9);
+    style.font = look::roleFont(look::FontRole::Small);
     style.backing = art::InstructionStyle::Backing::WhiteBand;
     style.badgeMargin = 6;
     style.largestBadge = 34;
@@ -60,7 +59,8 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
                                  d.headerRight.tint);
         },
         this);
-    header->setDesignSize(art::listHeaderSize(d.headerWords, kScreenSize.width() - 2 * kScreenMargin, kHeaderHeight));
+    header->setDesignSize(
+        art::listHeaderSize(d.headerWords, kScreenSize.width() - 2 * look::kScreenMargin, kHeaderHeight));
     header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto *instructions = new PaintedPicture(
@@ -72,18 +72,14 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
     instructions->setDesignSize(art::instructionsSize(d.instructions.join(u'\n'), instructionStyle()));
     instructions->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    auto *panRecords = new GradientPanel(QStringLiteral("panRecords"), Qt::white, Qt::white, this);
-    panRecords->setRadius(10);
-    panRecords->setBorder(look::panelBorder());
+    GradientPanel *panRecords = makeCard(QStringLiteral("panRecords"), this, look::kCardRadius);
     m_panel = panRecords;
 
     m_lstRecords = new SortedListView(QStringLiteral("lstRecords"), look::courierNew(12), m_panel);
     m_lstRecords->setAccessibleName(windowTitle().trimmed());
 
-    auto *lblRigo03 = new QLabel(d.removeHint, m_panel);
-    lblRigo03->setObjectName(QStringLiteral("lblRigo03"));
-    lblRigo03->setTextFormat(Qt::PlainText);
-    lblRigo03->setFont(look::verdana(9));
+    QLabel *lblRigo03 =
+        makeLabel(QStringLiteral("lblRigo03"), d.removeHint, look::roleFont(look::FontRole::Small), m_panel);
     lblRigo03->setWordWrap(true);
     look::setRole(lblRigo03, look::Role::Warning);
 
@@ -112,7 +108,7 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
     inside->addLayout(commands);
 
     auto *screen = new QVBoxLayout(this);
-    look::setDesignSpacing(screen, 6, QMargins(kScreenMargin, 10, kScreenMargin, kScreenMargin));
+    look::setDesignSpacing(screen, 6, QMargins(look::kScreenMargin, 10, look::kScreenMargin, look::kScreenMargin));
     screen->addWidget(header);
     screen->addWidget(instructions);
     screen->addWidget(panRecords, 1);
@@ -134,7 +130,7 @@ QPushButton *ListEditorScreen::addCommand(const QString &objectName, const QStri
 {
     auto *button = new QPushButton(text, m_panel);
     button->setObjectName(objectName);
-    look::setDesignMinimumSize(button, QSize(designWidth, kCommandHeight));
+    look::setDesignMinimumSize(button, QSize(designWidth, look::kSmallCommandHeight));
     look::setTouchTarget(button);
     button->installEventFilter(this);
     return button;

@@ -44,9 +44,7 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
                QStringLiteral("Premere il pulsante corrispondente al listino prezzi che si vuole creare o aggiornare."),
                true});
 
-    auto *tiles = new GradientPanel(QStringLiteral("bkgSelezione"), look::veilWhite(), look::veilWhite(), panel);
-    tiles->setRadius(12);
-    tiles->setBorder(look::panelBorder());
+    GradientPanel *tiles = makeCard(QStringLiteral("bkgSelezione"), panel, look::kPanelRadius, look::veilWhite());
 
     // Two rows of six tiles, in the categories' order; the tiles share whatever room the
     // display gives the panel.
@@ -70,8 +68,8 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
         QStringLiteral("imgTavoli"), QStringLiteral("Gestione elenco tavoli"),
         [](QPainter &p, const QRectF &r) { art::paintIcon(p, r, art::Icon::Table); }, panel);
     imgTavoli->setDesignSize(QSizeF(40, 40));
-    m_lnkTavoli =
-        new TextLink(QStringLiteral("lnkTavoli"), QStringLiteral("Gestione elenco tavoli"), look::tahoma(14), panel);
+    m_lnkTavoli = new TextLink(QStringLiteral("lnkTavoli"), QStringLiteral("Gestione elenco tavoli"),
+                               look::roleFont(look::FontRole::MenuLink), panel);
     m_lnkTavoli->attachIcon(imgTavoli);
     connect(m_lnkTavoli, &TextLink::clicked, this, &PriceListMenuScreen::lnkTavoliClick);
     // The table list's link and its picture, between "Guida" and "Esci".
@@ -84,7 +82,8 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
         QStringLiteral("imgVarianti"), notesWords,
         [](QPainter &p, const QRectF &r) { art::paintEmoji(p, r, QStringLiteral("\U0001F4DD")); }, panel);
     imgVarianti->setDesignSize(QSizeF(40, 40));
-    m_lnkVarianti = new TextLink(QStringLiteral("lnkVarianti"), notesWords, look::tahoma(14), panel);
+    m_lnkVarianti =
+        new TextLink(QStringLiteral("lnkVarianti"), notesWords, look::roleFont(look::FontRole::MenuLink), panel);
     m_lnkVarianti->attachIcon(imgVarianti);
     connect(m_lnkVarianti, &TextLink::clicked, this, &PriceListMenuScreen::lnkVariantiClick);
     bottomMiddle()->addWidget(imgVarianti, 0, Qt::AlignVCenter);

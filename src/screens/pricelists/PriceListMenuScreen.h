@@ -18,9 +18,6 @@ class PriceListMenuScreen : public MenuScreen
 public:
     PriceListMenuScreen(AppContext &context, ScreenRegistry &registry);
 
-    TextLink *tableLink() const { return m_lnkTavoli; }
-    TextLink *kitchenNotesLink() const { return m_lnkVarianti; }
-
 public Q_SLOTS:
     void lnkTavoliClick();
     void lnkVariantiClick();

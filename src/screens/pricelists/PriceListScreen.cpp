@@ -10,6 +10,7 @@
 #include "screens/art/Artwork.h"
 #include "screens/widgets/EntryField.h"
 #include "screens/widgets/HighlightFrame.h"
+#include "screens/widgets/PlainLabel.h"
 #include "screens/widgets/PriceField.h"
 #include "screens/widgets/SortedListView.h"
 #include "services/AppContext.h"
@@ -23,7 +24,6 @@ namespace brisella {
 namespace {
 
 // In design pixels.
-constexpr int kFieldHeight = 32;
 constexpr int kPriceWidth = 150;
 constexpr int kAddWidth = 184;
 
@@ -50,11 +50,7 @@ ListEditorScreen::Design designFor(const CourseCategory &category)
 
 QLabel *addFieldLabel(QWidget *panel, const QString &objectName, const QString &text)
 {
-    auto *label = new QLabel(text, panel);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(look::verdana(10, true));
-    return label;
+    return makeLabel(objectName, text, look::roleFont(look::FontRole::Emphasis), panel);
 }
 
 } // namespace
@@ -71,15 +67,15 @@ PriceListScreen::PriceListScreen(AppContext &context, const CourseCategory &cate
     m_txtProdotto->setStorableOnly(true);
     connect(m_txtProdotto, &EntryField::insertionRefused, this,
             [this](const QString &message) { m_context.messages.warning(message); });
-    m_txtProdotto->setFont(look::verdana(11));
-    look::setDesignMinimumSize(m_txtProdotto, QSize(-1, kFieldHeight));
+    m_txtProdotto->setFont(look::roleFont(look::FontRole::Entry));
+    look::setDesignMinimumSize(m_txtProdotto, QSize(-1, look::kFieldHeight));
     new HighlightFrame(QStringLiteral("effProdotto"), m_txtProdotto, 4);
 
     QLabel *label2 = addFieldLabel(row, QStringLiteral("Label2"), QStringLiteral("Prezzo unitario:"));
     m_txtPrezzo = new PriceField(QStringLiteral("txtPrezzo"), row);
     m_txtPrezzo->setAccessibleName(QStringLiteral("Prezzo unitario"));
-    m_txtPrezzo->setFont(look::verdana(11));
-    look::setDesignMinimumSize(m_txtPrezzo, QSize(kPriceWidth, kFieldHeight));
+    m_txtPrezzo->setFont(look::roleFont(look::FontRole::Entry));
+    look::setDesignMinimumSize(m_txtPrezzo, QSize(kPriceWidth, look::kFieldHeight));
     m_txtPrezzo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     new HighlightFrame(QStringLiteral("effPrezzo"), m_txtPrezzo, 4);
 

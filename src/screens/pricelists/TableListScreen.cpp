@@ -53,8 +53,8 @@ TableListScreen::TableListScreen(AppContext &context, QWidget *owner)
     m_txtTrova->setStorableOnly(true);
     connect(m_txtTrova, &EntryField::insertionRefused, this,
             [this](const QString &message) { m_context.messages.warning(message); });
-    m_txtTrova->setFont(look::verdana(11));
-    look::setDesignMinimumSize(m_txtTrova, QSize(-1, 32));
+    m_txtTrova->setFont(look::roleFont(look::FontRole::Entry));
+    look::setDesignMinimumSize(m_txtTrova, QSize(-1, look::kFieldHeight));
     new HighlightFrame(QStringLiteral("effTrova"), m_txtTrova, 4);
 
     m_btnTrova = addCommand(QStringLiteral("btnTrova"), QStringLiteral("Aggiungi all'elenco"), 184);

@@ -14,6 +14,15 @@ GradientPanel::GradientPanel(const QString &objectName, QColor top, QColor botto
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
+GradientPanel *makeCard(const QString &objectName, QWidget *parent, qreal radius, QColor fill, QColor border,
+                        qreal borderWidth)
+{
+    auto *card = new GradientPanel(objectName, fill, fill, parent);
+    card->setRadius(radius);
+    card->setBorder(border, borderWidth);
+    return card;
+}
+
 void GradientPanel::setRadius(qreal radius)
 {
     m_radius = radius;

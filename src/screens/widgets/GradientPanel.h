@@ -1,5 +1,8 @@
 #pragma once
 
+#include "look/Look.h"
+#include "look/Scale.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -27,5 +30,10 @@ private:
     qreal m_borderWidth = 0.0;
     qreal m_radius = 0.0;
 };
+
+// A card: a panel of one colour (white unless said) with rounded corners, framed by the
+// program's panel border unless another is given.
+GradientPanel *makeCard(const QString &objectName, QWidget *parent, qreal radius = look::kPanelRadius,
+                        QColor fill = Qt::white, QColor border = look::panelBorder(), qreal borderWidth = 1.0);
 
 } // namespace brisella

@@ -18,7 +18,6 @@ public:
     // The icon beside the link shares its press, release and click.
     void attachIcon(QAbstractButton *icon);
 
-    bool isPressedLook() const { return m_pressedLook; }
     void setPressedLook(bool pressed);
 
 Q_SIGNALS:
