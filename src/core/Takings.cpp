@@ -606,14 +606,14 @@ private:
 } // namespace
 
 TakingsSummary summariseTakings(const QString &programFolder, const TakingsPeriod &period, const PeriodFiles &files,
-                                const TakingsReadControl &control)
+                                const JobControl &control)
 {
     TakingsTally tally(programFolder, period);
     tally.summary().unrecognisedFiles = files.otherNames;
     const QDir folder(programFolder);
     const qsizetype total = files.orders.size();
     for (qsizetype i = 0; i < total; ++i) {
-        if (control.cancel && control.cancel->load(std::memory_order_relaxed)) {
+        if (control.cancelled()) {
             TakingsSummary cancelled;
             cancelled.period = period;
             cancelled.cancelled = true;
@@ -649,14 +649,12 @@ TakingsSummary summariseTakings(const QString &programFolder, const TakingsPerio
         }
         }
         tally.summary().filesRead = i + 1;
-        if (control.progress)
-            control.progress(i + 1, total);
+        control.report(i + 1, total);
     }
     return tally.finish();
 }
 
-TakingsSummary summariseTakings(const QString &programFolder, const TakingsPeriod &period,
-                                const TakingsReadControl &control)
+TakingsSummary summariseTakings(const QString &programFolder, const TakingsPeriod &period, const JobControl &control)
 {
     return summariseTakings(programFolder, period, listPeriodFiles(programFolder, period), control);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/JobControl.h"
 #include "core/KitchenNotes.h"
 #include "core/OrderLine.h"
 #include "core/SafeFile.h"
@@ -13,7 +14,6 @@
 #include <QStringView>
 #include <QTime>
 
-#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -301,22 +301,14 @@ struct TakingsSummary
     qsizetype problemFileCount() const;
 };
 
-// How the screen follows and stops a reading in a worker thread. The reading checks cancel
-// before each file and calls progress(filesDone, filesTotal) after each file, from the
-// reading thread; either may be empty.
-struct TakingsReadControl
-{
-    const std::atomic<bool> *cancel = nullptr;
-    std::function<void(qsizetype done, qsizetype total)> progress;
-};
-
 // Reads the period's orders with the safe reader and sums them. Only the files in files are
-// opened; the cost grows with the number of orders read.
+// opened; the cost grows with the number of orders read. The reading asks control before each
+// file and reports (files done, files of the period) after each.
 TakingsSummary summariseTakings(const QString &programFolder, const TakingsPeriod &period, const PeriodFiles &files,
-                                const TakingsReadControl &control = {});
+                                const JobControl &control = {});
 // The same, the folder listed first.
 TakingsSummary summariseTakings(const QString &programFolder, const TakingsPeriod &period,
-                                const TakingsReadControl &control = {});
+                                const JobControl &control = {});
 
 // "N comande con righe non leggibili" ("1 comanda ..."), for the warning strip.
 QString unreadableOrdersText(qsizetype files);

@@ -13,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
-
 using namespace brisella;
 using namespace Qt::StringLiterals;
 
@@ -823,13 +821,14 @@ void TestTakings::cancellingStopsTheReading()
     const PeriodFiles files = listPeriodFiles(kFixture, period);
     QCOMPARE(files.orders.size(), 5);
 
-    std::atomic<bool> cancel = false;
+    bool cancel = false;
     QList<qsizetype> seen;
-    TakingsReadControl control{&cancel, [&](qsizetype done, qsizetype total) {
-                                   seen.append(done);
-                                   QCOMPARE(total, files.orders.size());
-                                   cancel = done == 2;
-                               }};
+    JobControl control{[&cancel] { return cancel; },
+                       [&](qsizetype done, qsizetype total) {
+                           seen.append(done);
+                           QCOMPARE(total, files.orders.size());
+                           cancel = done == 2;
+                       }};
     const TakingsSummary cancelled = summariseTakings(kFixture, period, files, control);
     QVERIFY(cancelled.cancelled);
     QCOMPARE(cancelled.filesRead, 2);

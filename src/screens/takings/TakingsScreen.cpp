@@ -12,6 +12,7 @@
 #include "screens/frame/StatusHints.h"
 #include "screens/frame/WorkScreenParts.h"
 #include "screens/takings/TakingsChart.h"
+#include "screens/widgets/BackgroundJob.h"
 #include "screens/widgets/DateField.h"
 #include "screens/widgets/ElidedLabel.h"
 #include "screens/widgets/GradientPanel.h"
@@ -23,7 +24,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
@@ -39,29 +39,19 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <atomic>
 
 namespace brisella {
 
-// One reading of the archive, shared by the screen and its worker thread: the worker fills
-// the result and the counters, the screen reads them, and either may set cancel.
+// What one reading of the archive brings back to the screen.
 struct TakingsReading
 {
-    TakingsPeriod period;
-    bool lookForLatestDay = false;
-    std::atomic<bool> cancel = false;
-    std::atomic<qsizetype> done = 0;
-    std::atomic<qsizetype> total = 0;
-    QElapsedTimer started;
-    // Written by the worker before it ends, read by the screen after.
     TakingsSummary summary;
-    QDate latestDay;
+    QDate latestDay; // when today had no order and one was looked for
 };
 
 namespace {
@@ -90,8 +80,7 @@ public:
 
 // The moment a reading takes before the screen stops showing the previous period: a day is
 // read quicker than that, so choosing Oggi or Ieri never flashes an empty screen.
-constexpr qint64 kStaleAfterMs = 150;
-constexpr int kProgressTickMs = 100;
+constexpr int kStaleAfterMs = 150;
 
 // Design sizes: the period choices and the tabs over the tables, the warnings' strip.
 constexpr qreal kChoiceHeight = 40;
@@ -180,9 +169,11 @@ TakingsScreen::TakingsScreen(AppContext &context, ScreenRegistry &registry)
     setHint(this, QString());
     setHint(container(), QString());
 
-    m_progressTimer = new QTimer(this);
-    m_progressTimer->setInterval(kProgressTickMs);
-    connect(m_progressTimer, &QTimer::timeout, this, &TakingsScreen::showProgress);
+    m_reading = std::make_unique<BackgroundJob<TakingsReading>>(this);
+    m_staleTimer = new QTimer(this);
+    m_staleTimer->setSingleShot(true);
+    m_staleTimer->setInterval(kStaleAfterMs);
+    connect(m_staleTimer, &QTimer::timeout, this, &TakingsScreen::showReading);
 
     // The period and the commands at the left; the figures, the chart and the tables at the
     // right, where the room a larger display brings goes to the chart and the tables.
@@ -221,14 +212,15 @@ TakingsScreen::TakingsScreen(AppContext &context, ScreenRegistry &registry)
     clearSummary(QString());
 }
 
+// The reading, cancelled, ends at its next file: the helper waits for it as it goes.
 TakingsScreen::~TakingsScreen()
 {
     stopReading();
-    // A worker reads on until its next file; none may outlive the screen it reports to.
-    for (QThread *worker : std::as_const(m_workers)) {
-        worker->wait();
-        delete worker;
-    }
+}
+
+bool TakingsScreen::isReading() const
+{
+    return m_reading->isRunning();
 }
 
 PictureButton *TakingsScreen::addChoice(QWidget *parent, const QString &objectName, const QString &words,
@@ -688,35 +680,6 @@ void TakingsScreen::startReading(const TakingsPeriod &period, bool today)
         command->setEnabled(false);
     m_readingShown = false;
 
-    auto reading = std::make_shared<TakingsReading>();
-    reading->period = period;
-    reading->lookForLatestDay = today;
-    reading->started.start();
-    m_reading = reading;
-
-    const QString folder = m_context.programFolder;
-    QThread *worker = QThread::create([reading, folder] {
-        const QStringList names = listEurFileNames(folder);
-        const PeriodFiles files = selectPeriodFiles(names, reading->period);
-        reading->total.store(files.orders.size(), std::memory_order_relaxed);
-        TakingsReadControl control;
-        control.cancel = &reading->cancel;
-        control.progress = [&reading](qsizetype done, qsizetype) {
-            reading->done.store(done, std::memory_order_relaxed);
-        };
-        reading->summary = summariseTakings(folder, reading->period, files, control);
-        if (reading->lookForLatestDay && !reading->summary.cancelled && reading->summary.orders.isEmpty())
-            reading->latestDay = latestOrderDay(names, reading->period.to);
-    });
-    worker->setObjectName(QStringLiteral("Lettura incassi"));
-    m_workers.append(worker);
-    connect(worker, &QThread::finished, this, [this, worker, reading] {
-        m_workers.removeOne(worker);
-        worker->deleteLater();
-        if (reading == m_reading)
-            readingFinished(reading);
-    });
-
     m_lnkUltimaGiornata->hide();
     m_btnAvvisi->hide();
     m_btnQuantita->hide();
@@ -728,50 +691,59 @@ void TakingsScreen::startReading(const TakingsPeriod &period, bool today)
     // Annulla is where it shows at once, not at the next turn of the event loop, which may
     // bring the end of a short reading first.
     m_btnAnnulla->parentWidget()->layout()->activate();
-    m_progressTimer->start();
-    worker->start();
+    m_staleTimer->start();
+    const QString folder = m_context.programFolder;
+    m_reading->start(
+        [folder, period, today](const JobControl &control) {
+            TakingsReading reading;
+            const QStringList names = listEurFileNames(folder);
+            const PeriodFiles files = selectPeriodFiles(names, period);
+            reading.summary = summariseTakings(folder, period, files, control);
+            if (today && !reading.summary.cancelled && reading.summary.orders.isEmpty())
+                reading.latestDay = latestOrderDay(names, period.to);
+            return reading;
+        },
+        [this](const TakingsReading &reading) { readingFinished(reading); },
+        [this](qsizetype done, qsizetype total) { showProgress(done, total); });
 }
 
 void TakingsScreen::stopReading()
 {
-    if (!m_reading)
-        return;
-    m_reading->cancel.store(true);
-    m_reading.reset();
-    m_progressTimer->stop();
+    m_reading->cancel();
+    m_staleTimer->stop();
 }
 
-void TakingsScreen::showProgress()
+void TakingsScreen::showProgress(qsizetype done, qsizetype total)
 {
-    if (!m_reading)
+    if (!isReading() || total <= 0)
         return;
-    const qsizetype total = m_reading->total.load(std::memory_order_relaxed);
-    if (total > 0) {
-        m_prgLettura->setRange(0, static_cast<int>(total));
-        m_prgLettura->setValue(static_cast<int>(m_reading->done.load(std::memory_order_relaxed)));
-    }
+    m_prgLettura->setRange(0, static_cast<int>(total));
+    m_prgLettura->setValue(static_cast<int>(done));
+}
+
+void TakingsScreen::showReading()
+{
     // The previous period's figures stand while a short reading runs; a long one shows that
     // it is reading instead of figures that belong to another period.
-    if (!m_readingShown && m_reading->started.elapsed() >= kStaleAfterMs) {
+    if (isReading() && !m_readingShown) {
         m_readingShown = true;
         clearSummary(kReadingText);
     }
 }
 
-void TakingsScreen::readingFinished(const std::shared_ptr<TakingsReading> &reading)
+void TakingsScreen::readingFinished(const TakingsReading &reading)
 {
-    m_reading.reset();
-    m_progressTimer->stop();
+    m_staleTimer->stop();
     m_prgLettura->hide();
     m_btnAnnulla->hide();
-    m_offeredDay = reading->latestDay;
-    showSummary(reading->summary);
+    m_offeredDay = reading.latestDay;
+    showSummary(reading.summary);
     Q_EMIT summaryShown();
 }
 
 void TakingsScreen::btnAnnullaClick()
 {
-    if (!m_reading)
+    if (!isReading())
         return;
     stopReading();
     m_prgLettura->hide();
