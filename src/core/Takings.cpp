@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -28,18 +29,9 @@ namespace brisella {
 
 namespace {
 
-__extension__ typedef __int128 Wide;
-
 bool isAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
-}
-
-// The rounded quotient of two non-negative numbers, half away from zero.
-Wide roundedQuotient(Wide numerator, Wide denominator)
-{
-    const Wide quotient = numerator / denominator;
-    return 2 * (numerator % denominator) >= denominator ? quotient + 1 : quotient;
 }
 
 } // namespace
@@ -53,64 +45,15 @@ TakingsAmountRead readTakingsAmount(QStringView text)
     const LineAmount read = readLineAmount(text);
     switch (read.status) {
     case LineAmountStatus::Valid:
-        return {AmountRead::Read, read.tenThousandths};
+        return {AmountRead::Read, read.amount};
     case LineAmountStatus::TooManyDecimals:
-        return {AmountRead::TooManyDecimals, 0};
+        return {AmountRead::TooManyDecimals, {}};
     case LineAmountStatus::TooLarge:
-        return {AmountRead::TooLarge, 0};
+        return {AmountRead::TooLarge, {}};
     case LineAmountStatus::NotMoney:
         break;
     }
-    return {AmountRead::NotMoney, 0};
-}
-
-QString takingsMoneyText(TakingsAmount amount)
-{
-    const quint64 magnitude = amount < 0 ? 0 - static_cast<quint64>(amount) : static_cast<quint64>(amount);
-    QString decimals = QStringLiteral("%1").arg(magnitude % kTakingsUnitsPerEuro, 4, 10, QLatin1Char('0'));
-    while (decimals.size() > 2 && decimals.endsWith(u'0'))
-        decimals.chop(1);
-    return (amount < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / kTakingsUnitsPerEuro) + u','
-           + decimals;
-}
-
-TakingsAmount roundedToCents(TakingsAmount amount)
-{
-    constexpr Wide kUnitsPerCent = kTakingsUnitsPerEuro / 100;
-    const Wide magnitude = amount < 0 ? -static_cast<Wide>(amount) : static_cast<Wide>(amount);
-    const auto units = static_cast<TakingsAmount>(roundedQuotient(magnitude, kUnitsPerCent) * kUnitsPerCent);
-    return amount < 0 ? -units : units;
-}
-
-QString takingsCentsText(TakingsAmount amount)
-{
-    // A negative amount that rounds to nothing is no discount: "0,00", never "-0,00".
-    return takingsMoneyText(roundedToCents(amount));
-}
-
-TakingsAmount averageTicket(TakingsAmount takings, qint64 orders)
-{
-    if (orders <= 0)
-        return 0;
-    // In cents: |takings| / (orders × 100 ten-thousandths), the remainder deciding the
-    // rounding exactly, half away from zero, the sign put back afterwards.
-    constexpr Wide kUnitsPerCent = kTakingsUnitsPerEuro / 100;
-    const Wide magnitude = takings < 0 ? -static_cast<Wide>(takings) : static_cast<Wide>(takings);
-    const Wide cents = roundedQuotient(magnitude, static_cast<Wide>(orders) * kUnitsPerCent);
-    const auto units = static_cast<TakingsAmount>(cents * kUnitsPerCent);
-    return takings < 0 ? -units : units;
-}
-
-QString takingsShareText(TakingsAmount part, TakingsAmount whole)
-{
-    if (whole <= 0)
-        return {};
-    // Tenths of a percent: part × 1000 / whole.
-    const Wide magnitude = part < 0 ? -static_cast<Wide>(part) : static_cast<Wide>(part);
-    const auto tenths = static_cast<qint64>(roundedQuotient(magnitude * 1000, whole));
-    const bool negative = part < 0 && tenths != 0;
-    return (negative ? QStringLiteral("-") : QString()) + QString::number(tenths / 10) + u','
-           + QString::number(tenths % 10);
+    return {AmountRead::NotMoney, {}};
 }
 
 // ---- Order lines ------------------------------------------------------------------------
@@ -415,6 +358,10 @@ qsizetype TakingsSummary::problemFileCount() const
 
 namespace {
 
+// The bound of the sum of the magnitudes of every line a summary counts: what 64 bits hold in
+// ten-thousandths, more than 900,000 lines of the largest amount a line may carry.
+constexpr Money kMagnitudesLimit = Money::fromTenThousandths(std::numeric_limits<qint64>::max());
+
 QString amountProblemReason(AmountRead status)
 {
     switch (status) {
@@ -442,10 +389,10 @@ public:
         m_categories.resize(m_categoryNames.size());
         if (period.isOneDay()) {
             for (int hour = 0; hour < 24; ++hour)
-                m_summary.bars.append(TakingsBar{hour, period.from, 0, 0});
+                m_summary.bars.append(TakingsBar{hour, period.from, {}, 0});
         } else if (period.isValid()) {
             for (QDate day = period.from; day <= period.to; day = day.addDays(1))
-                m_summary.bars.append(TakingsBar{-1, day, 0, 0});
+                m_summary.bars.append(TakingsBar{-1, day, {}, 0});
         }
     }
 
@@ -458,7 +405,7 @@ public:
     void addOrder(const ArchiveNameParts &name, const QStringList &lines)
     {
         const qsizetype orderIndex = m_summary.orders.size();
-        TakingsOrder order{name.fileName, trimBlanks(name.table), name.date, name.time, 0, 0};
+        TakingsOrder order{name.fileName, trimBlanks(name.table), name.date, name.time, {}, 0};
         for (qsizetype row = 0; row < lines.size(); ++row) {
             const QString &text = lines[row];
             if (text.isEmpty()) {
@@ -477,14 +424,15 @@ public:
             }
             if (line.isNote())
                 continue;
-            // Every sum of the summary adds up some of the lines, so none can overflow while
-            // the sum of all their magnitudes does not.
-            const TakingsAmount magnitude = line.amount.amount < 0 ? -line.amount.amount : line.amount.amount;
-            if (__builtin_add_overflow(m_magnitudes, magnitude, &m_magnitudes)) {
+            // Every sum of the summary adds up some of the lines, so none can leave the bound
+            // while the sum of all their magnitudes stays within it.
+            const Money magnitudes = m_magnitudes + line.amount.amount.magnitude();
+            if (magnitudes > kMagnitudesLimit) {
                 addProblem(TakingsProblemKind::UnreadableAmount, name.fileName, row + 1, text,
                            amountProblemReason(AmountRead::TooLarge));
                 continue;
             }
+            m_magnitudes = magnitudes;
             if (!line.quantity)
                 m_summary.quantityNotices.append(QuantityNotice{name.fileName, row + 1, text});
             const qsizetype dish = dishIndex(line.name);
@@ -528,7 +476,7 @@ private:
     {
         bool used = false;
         qint64 quantity = 0;
-        TakingsAmount amount = 0;
+        Money amount;
     };
 
     qsizetype dishIndex(const QString &name)
@@ -538,7 +486,7 @@ private:
             return *found;
         const QString category = m_lookup.categoryOf(name);
         const qsizetype index = m_summary.dishes.size();
-        m_summary.dishes.append(DishTakings{name, category, 0, 0});
+        m_summary.dishes.append(DishTakings{name, category, 0, {}});
         m_dishCategory.append(m_categoryNames.indexOf(category));
         m_dishes.insert(name, index);
         return index;
@@ -562,7 +510,7 @@ private:
         auto found = m_tables.constFind(key);
         if (found == m_tables.constEnd()) {
             found = m_tables.insert(key, m_summary.tables.size());
-            m_summary.tables.append(TableTakings{order.table, {}, 0});
+            m_summary.tables.append(TableTakings{order.table, {}, {}});
         }
         TableTakings &table = m_summary.tables[*found];
         table.fileNames.append(order.fileName);
@@ -600,7 +548,7 @@ private:
     QHash<QString, qsizetype> m_dishes;
     QList<qsizetype> m_dishCategory;
     QHash<QString, qsizetype> m_tables;
-    TakingsAmount m_magnitudes = 0;
+    Money m_magnitudes;
 };
 
 } // namespace
@@ -703,8 +651,7 @@ QByteArray takingsLinesCsv(const TakingsSummary &summary)
         const DishTakings &dish = summary.dishes[line.dish];
         rows.append({formatOrderDate(order.date), formatOrderTime(order.time), csvTextField(order.table),
                      line.hasQuantity ? QString::number(line.quantity) : csvTextField(line.quantityText),
-                     csvTextField(dish.name), takingsMoneyText(line.amount), csvTextField(dish.category),
-                     order.fileName});
+                     csvTextField(dish.name), line.amount.text(), csvTextField(dish.category), order.fileName});
     }
     return csvDocument(rows);
 }
@@ -717,7 +664,7 @@ QByteArray takingsDishesCsv(const TakingsSummary &summary)
                  QStringLiteral("quota %")});
     for (const DishTakings &dish : summary.dishes)
         rows.append({csvTextField(dish.name), csvTextField(dish.category), QString::number(dish.quantity),
-                     takingsMoneyText(dish.amount), takingsShareText(dish.amount, summary.takings)});
+                     dish.amount.text(), dish.amount.shareText(summary.takings)});
     return csvDocument(rows);
 }
 
@@ -755,9 +702,9 @@ QString rightAligned(const QString &text, qsizetype width)
     return length >= width ? text : QString(width - length, u' ') + text;
 }
 
-QString shareColumn(TakingsAmount part, TakingsAmount whole)
+QString shareColumn(const Money &part, const Money &whole)
 {
-    const QString share = takingsShareText(part, whole);
+    const QString share = part.shareText(whole);
     return share.isEmpty() ? QString() : share + QStringLiteral(" %");
 }
 
@@ -818,9 +765,9 @@ TakingsPrintout takingsPrintout(const TakingsSummary &summary)
     TakingsPrintout printout;
     QStringList &lines = printout.lines;
     lines = QStringList{kTakingsFiscalNote.toString(), QString()};
-    lines.append(figure(u"Incasso", euro + takingsCentsText(summary.takings)));
+    lines.append(figure(u"Incasso", euro + summary.takings.centsText()));
     lines.append(figure(u"Comande", QString::number(summary.orderCount())));
-    lines.append(figure(u"Scontrino medio", euro + takingsCentsText(summary.average())));
+    lines.append(figure(u"Scontrino medio", euro + summary.average().centsText()));
     lines.append(figure(u"Tavoli serviti", QString::number(summary.tableCount())));
     if (!summary.problems.isEmpty())
         lines.append(QStringLiteral("Attenzione: ") + unreadableOrdersText(summary.problemFileCount()));
@@ -846,7 +793,7 @@ TakingsPrintout takingsPrintout(const TakingsSummary &summary)
     PrintedTable categories(
         {QStringLiteral("Portata"), QStringLiteral("Quantità"), QStringLiteral("Importo"), QStringLiteral("Quota")});
     for (const CategoryTakings &category : summary.categories)
-        categories.addRow({category.category, QString::number(category.quantity), takingsCentsText(category.amount),
+        categories.addRow({category.category, QString::number(category.quantity), category.amount.centsText(),
                            shareColumn(category.amount, summary.takings)});
     categories.appendTo(printout);
 
@@ -855,7 +802,7 @@ TakingsPrintout takingsPrintout(const TakingsSummary &summary)
     PrintedTable dishes(
         {QStringLiteral("Piatto"), QStringLiteral("Quantità"), QStringLiteral("Importo"), QStringLiteral("Quota")});
     for (const DishTakings &dish : summary.dishes)
-        dishes.addRow({dish.name, QString::number(dish.quantity), takingsCentsText(dish.amount),
+        dishes.addRow({dish.name, QString::number(dish.quantity), dish.amount.centsText(),
                        shareColumn(dish.amount, summary.takings)});
     dishes.appendTo(printout);
 
@@ -863,7 +810,7 @@ TakingsPrintout takingsPrintout(const TakingsSummary &summary)
     lines.append(QStringLiteral("PER TAVOLO"));
     PrintedTable tables({QStringLiteral("Tavolo"), QStringLiteral("Comande"), QStringLiteral("Importo")});
     for (const TableTakings &table : summary.tables)
-        tables.addRow({table.table, QString::number(table.fileNames.size()), takingsCentsText(table.amount)});
+        tables.addRow({table.table, QString::number(table.fileNames.size()), table.amount.centsText()});
     tables.appendTo(printout);
     return printout;
 }

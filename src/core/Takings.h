@@ -2,6 +2,7 @@
 
 #include "core/JobControl.h"
 #include "core/KitchenNotes.h"
+#include "core/Money.h"
 #include "core/OrderLine.h"
 #include "core/SafeFile.h"
 
@@ -23,16 +24,6 @@
 // runs on any thread.
 namespace brisella {
 
-// An amount of the takings in ten-thousandths of a euro. Stored amounts have at most four
-// decimals, so every sum of them is exact in an integer; binary fractions would drift over
-// a year of lines.
-using TakingsAmount = qint64;
-inline constexpr TakingsAmount kTakingsUnitsPerEuro = 10'000;
-// The largest line amount read, the one limit of an order line: far beyond any real line, and
-// small enough that the sum of the magnitudes of every line of a period stays far from the
-// integer's limit.
-inline constexpr TakingsAmount kMaxTakingsLineAmount = kMaxLineAmountEuro * kTakingsUnitsPerEuro;
-
 // The course category of a dish that no current price list holds.
 inline constexpr QStringView kOtherCourseCategory = QStringView(u"Altro");
 
@@ -46,37 +37,18 @@ enum class AmountRead {
     Read,
     NotMoney,        // not [sign][digits][,digits], or empty
     TooManyDecimals, // a digit other than 0 after the fourth decimal
-    TooLarge,        // beyond kMaxTakingsLineAmount either way
+    TooLarge,        // beyond the one limit of an order line (kMaxLineAmountEuro) either way
 };
 
 struct TakingsAmountRead
 {
     AmountRead status = AmountRead::NotMoney;
-    TakingsAmount amount = 0;
+    Money amount;
 };
 
 // Reads a stored amount: [blanks][sign][digits][,digits][blanks] with a decimal comma, at
 // least a digit or the comma (a lone comma is 0), as the order total reads it.
 TakingsAmountRead readTakingsAmount(QStringView text);
-
-// Money text as everywhere in the program: decimal comma, no thousands separator, two to
-// four decimals, a minus sign for a negative amount. The exact amount, as the CSV keeps it.
-QString takingsMoneyText(TakingsAmount amount);
-
-// The amount in euros and cents, as screens and printouts show a figure: rounded to the cent
-// half away from zero from the exact amount (10,005 gives 10,01, -10,005 gives -10,01), so a
-// sum is rounded once and never built from rounded parts.
-TakingsAmount roundedToCents(TakingsAmount amount);
-QString takingsCentsText(TakingsAmount amount);
-
-// takings / orders rounded to the cent, half away from zero: the exact quotient is compared
-// with the half cent in integers, so 10,005 gives 10,01 and -10,005 gives -10,01. 0 when
-// there are no orders.
-TakingsAmount averageTicket(TakingsAmount takings, qint64 orders);
-
-// The part's share of the whole as a percentage with one decimal ("12,5"), rounded half
-// away from zero; empty when the whole is not positive, where a share means nothing.
-QString takingsShareText(TakingsAmount part, TakingsAmount whole);
 
 // ---- Order lines ------------------------------------------------------------------------
 
@@ -97,7 +69,7 @@ struct ArchivedOrderLine
     bool isNote() const
     {
         return (quantityText.isEmpty() || quantityText == kKitchenNoteMark) && amount.status == AmountRead::Read
-               && amount.amount == 0;
+               && amount.amount.isZero();
     }
 };
 
@@ -226,7 +198,7 @@ struct TakingsLine
     qint64 quantity = 0; // when hasQuantity
     bool hasQuantity = false;
     QString quantityText; // the field as stored, kept only when it is not a number
-    TakingsAmount amount = 0;
+    Money amount;
 };
 
 struct TakingsOrder
@@ -235,7 +207,7 @@ struct TakingsOrder
     QString table; // trimmed
     QDate date;
     QTime time;
-    TakingsAmount amount = 0;
+    Money amount;
     qsizetype lineCount = 0; // counted lines
 };
 
@@ -244,21 +216,21 @@ struct DishTakings
     QString name;
     QString category;
     qint64 quantity = 0;
-    TakingsAmount amount = 0;
+    Money amount;
 };
 
 struct CategoryTakings
 {
     QString category;
     qint64 quantity = 0;
-    TakingsAmount amount = 0;
+    Money amount;
 };
 
 struct TableTakings
 {
     QString table;         // as first met in the period
     QStringList fileNames; // its orders, oldest first
-    TakingsAmount amount = 0;
+    Money amount;
 };
 
 // One bar of the chart: an hour of the day (0-23) when the period is one day, otherwise a
@@ -267,7 +239,7 @@ struct TakingsBar
 {
     int hour = -1; // -1 for a day's bar
     QDate date;    // the day of the bar (the period's day for an hour's bar)
-    TakingsAmount amount = 0;
+    Money amount;
     qint64 orders = 0;
 };
 
@@ -277,10 +249,12 @@ struct TakingsSummary
     bool cancelled = false; // then nothing else holds anything
     qsizetype filesRead = 0;
 
-    TakingsAmount takings = 0;
+    // Exact sums, as the CSV keeps them; screens and printouts show them rounded to the cent.
+    Money takings;
     qint64 orderCount() const { return orders.size(); }
     qint64 tableCount() const { return tables.size(); }
-    TakingsAmount average() const { return averageTicket(takings, orderCount()); }
+    // The average ticket, rounded to the cent from the exact quotient; 0 without orders.
+    Money average() const { return takings.averageOver(orderCount()); }
 
     QList<TakingsOrder> orders;        // oldest first
     QList<TakingsLine> lines;          // in the orders' order, then the lines' own

@@ -98,9 +98,15 @@ const QString kProblemsHeading =
 const QString kQuantityReason = QStringLiteral("quantità non numerica: conta nell'incasso ma non nelle quantità");
 const QString kPriceListReason = QStringLiteral("listino non leggibile: i suoi piatti contano come Altro");
 
-QString euro(TakingsAmount amount)
+QString euro(const Money &amount)
 {
-    return QStringLiteral("\u20AC ") + takingsCentsText(amount);
+    return QStringLiteral("\u20AC ") + amount.centsText();
+}
+
+// The summary's amounts are whole ten-thousandths, bounded far within 64 bits.
+qint64 sortKey(const Money &amount)
+{
+    return amount.tenThousandths().value_or(0);
 }
 
 QVBoxLayout *panelLayout(QWidget *panel)
@@ -822,8 +828,8 @@ void TakingsScreen::fillTables()
         item->setData(column, kSortRole, key);
         item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     };
-    const auto share = [&summary](TakingsAmount amount) {
-        const QString text = takingsShareText(amount, summary.takings);
+    const auto share = [&summary](const Money &amount) {
+        const QString text = amount.shareText(summary.takings);
         return text.isEmpty() ? text : text + QStringLiteral(" %");
     };
 
@@ -836,8 +842,8 @@ void TakingsScreen::fillTables()
         auto *item = new NumberSortedItem;
         item->setText(0, dish.name);
         numberItem(item, 1, QString::number(dish.quantity), dish.quantity);
-        numberItem(item, 2, takingsCentsText(dish.amount), dish.amount);
-        numberItem(item, 3, share(dish.amount), dish.amount);
+        numberItem(item, 2, dish.amount.centsText(), sortKey(dish.amount));
+        numberItem(item, 3, share(dish.amount), sortKey(dish.amount));
         rows.append(item);
     }
     m_tblPiatti->addTopLevelItems(rows);
@@ -853,8 +859,8 @@ void TakingsScreen::fillTables()
         item->setText(0, category.category);
         item->setData(0, kSortRole, qint64(i));
         numberItem(item, 1, QString::number(category.quantity), category.quantity);
-        numberItem(item, 2, takingsCentsText(category.amount), category.amount);
-        numberItem(item, 3, share(category.amount), category.amount);
+        numberItem(item, 2, category.amount.centsText(), sortKey(category.amount));
+        numberItem(item, 3, share(category.amount), sortKey(category.amount));
         rows.append(item);
     }
     m_tblPortate->addTopLevelItems(rows);
@@ -874,7 +880,7 @@ void TakingsScreen::fillTables()
         item->setText(0, table.table);
         item->setData(0, kSortRole, qint64(i));
         numberItem(item, 1, QString::number(table.fileNames.size()), table.fileNames.size());
-        numberItem(item, 2, takingsCentsText(table.amount), table.amount);
+        numberItem(item, 2, table.amount.centsText(), sortKey(table.amount));
         rows.append(item);
     }
     m_tblTavoli->addTopLevelItems(rows);
