@@ -16,7 +16,7 @@ class QListWidget;
 class QProgressBar;
 class QStackedWidget;
 class QTimer;
-class QTreeWidget;
+class QTreeView;
 
 namespace brisella {
 
@@ -28,6 +28,7 @@ class PictureButton;
 class ScreenRegistry;
 class StatusHints;
 class TakingsChart;
+class TakingsTableModel;
 class TextLink;
 struct TakingsReading;
 template <typename Result>
@@ -93,14 +94,18 @@ protected:
 private:
     enum class Page { Dishes, Categories, Tables, Problems };
 
+    void buildLayout(QWidget *statusStrip);
     QWidget *buildPeriodPanel();
     QWidget *buildCommandPanel();
     QWidget *buildFiguresPanel();
     QWidget *buildNoticeRow();
     QWidget *buildTablesPanel();
+    QWidget *buildCategoriesPage();
+    QWidget *buildTableOrdersPage();
+    QWidget *buildProblemsPage();
     PictureButton *addChoice(QWidget *parent, const QString &objectName, const QString &words,
                              const std::function<bool()> &isChosen);
-    QTreeWidget *addTable(QWidget *parent, const QString &objectName, const QStringList &headers);
+    QTreeView *addTable(QWidget *parent, const QString &objectName, TakingsTableModel *model);
     void setHint(QWidget *control, const QString &hint);
 
     void startReading(const TakingsPeriod &period, bool today);
@@ -153,13 +158,17 @@ private:
     PictureButton *m_btnAnnulla = nullptr;
     TakingsChart *m_chart = nullptr;
     QStackedWidget *m_pages = nullptr;
-    QTreeWidget *m_tblPiatti = nullptr;
-    QTreeWidget *m_tblPortate = nullptr;
+    TakingsTableModel *m_dishes = nullptr;
+    TakingsTableModel *m_categories = nullptr;
+    TakingsTableModel *m_tables = nullptr;
+    TakingsTableModel *m_problems = nullptr;
+    QTreeView *m_tblPiatti = nullptr;
+    QTreeView *m_tblPortate = nullptr;
     ElidedLabel *m_lblNotaPortate = nullptr;
-    QTreeWidget *m_tblTavoli = nullptr;
+    QTreeView *m_tblTavoli = nullptr;
     ElidedLabel *m_lblComandeTavolo = nullptr;
     QListWidget *m_lstComande = nullptr;
-    QTreeWidget *m_tblAvvisi = nullptr;
+    QTreeView *m_tblAvvisi = nullptr;
     QString m_warningText;
     QString m_quantityText;
     QString m_unrecognisedText;
