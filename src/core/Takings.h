@@ -4,7 +4,6 @@
 #include "core/CourseCategoryLookup.h"
 #include "core/TakingsArchiveNames.h"
 #include "core/TakingsCsv.h"
-#include "core/TakingsOrderLine.h"
 #include "core/TakingsPeriod.h"
 #include "core/TakingsPrintout.h"
 #include "core/TakingsSummary.h"

@@ -3,7 +3,7 @@
 #include "core/CourseCategoryLookup.h"
 #include "core/ListFile.h"
 #include "core/OrderArchive.h"
-#include "core/TakingsOrderLine.h"
+#include "core/OrderLine.h"
 #include "core/TextHelpers.h"
 
 #include <QDir>
@@ -31,15 +31,15 @@ namespace {
 // ten-thousandths, more than 900,000 lines of the largest amount a line may carry.
 constexpr Money kMagnitudesLimit = Money::fromTenThousandths(std::numeric_limits<qint64>::max());
 
-QString amountProblemReason(AmountRead status)
+QString amountProblemReason(LineAmountStatus status)
 {
     switch (status) {
-    case AmountRead::TooManyDecimals:
+    case LineAmountStatus::TooManyDecimals:
         return QStringLiteral("importo con più di quattro decimali");
-    case AmountRead::TooLarge:
+    case LineAmountStatus::TooLarge:
         return QStringLiteral("importo fuori misura");
-    case AmountRead::Read:
-    case AmountRead::NotMoney:
+    case LineAmountStatus::Valid:
+    case LineAmountStatus::NotMoney:
         break;
     }
     return QStringLiteral("importo non leggibile");
@@ -85,39 +85,42 @@ public:
                            QStringLiteral("riga vuota: nessun importo da leggere"));
                 continue;
             }
-            const ArchivedOrderLine line = parseArchivedOrderLine(text);
-            if (line.amount.status != AmountRead::Read) {
+            const OrderLine line(text);
+            const LineAmount &amount = line.amount();
+            if (!amount.isValid()) {
                 addProblem(TakingsProblemKind::UnreadableAmount, name.fileName, row + 1, text,
-                           amountProblemReason(line.amount.status));
+                           amountProblemReason(amount.status));
                 continue;
             }
-            if (line.isNote())
+            // No quantity and nothing to pay: a note for the kitchen, neither a dish nor a fault.
+            if (line.isZeroWithoutQuantity())
                 continue;
             // Every sum of the summary adds up some of the lines, so none can leave the bound
             // while the sum of all their magnitudes stays within it.
-            const Money magnitudes = m_magnitudes + line.amount.amount.magnitude();
+            const Money magnitudes = m_magnitudes + amount.amount.magnitude();
             if (magnitudes > kMagnitudesLimit) {
                 addProblem(TakingsProblemKind::UnreadableAmount, name.fileName, row + 1, text,
-                           amountProblemReason(AmountRead::TooLarge));
+                           amountProblemReason(LineAmountStatus::TooLarge));
                 continue;
             }
             m_magnitudes = magnitudes;
-            if (!line.quantity)
+            const std::optional<qint64> quantity = line.quantity();
+            if (!quantity)
                 m_summary.quantityNotices.append(QuantityNotice{name.fileName, row + 1, text});
-            const qsizetype dish = dishIndex(line.name);
+            const qsizetype dish = dishIndex(line.name().toString());
             DishTakings &dishTakings = m_summary.dishes[dish];
             CategoryTally &category = m_categories[m_dishCategory[dish]];
-            dishTakings.amount += line.amount.amount;
-            category.amount += line.amount.amount;
+            dishTakings.amount += amount.amount;
+            category.amount += amount.amount;
             category.used = true;
-            if (line.quantity) {
-                dishTakings.quantity += *line.quantity;
-                category.quantity += *line.quantity;
+            if (quantity) {
+                dishTakings.quantity += *quantity;
+                category.quantity += *quantity;
             }
-            order.amount += line.amount.amount;
+            order.amount += amount.amount;
             ++order.lineCount;
-            m_summary.lines.append(TakingsLine{orderIndex, dish, line.quantity.value_or(0), line.quantity.has_value(),
-                                               line.quantity ? QString() : line.quantityText, line.amount.amount});
+            m_summary.lines.append(TakingsLine{orderIndex, dish, quantity.value_or(0), quantity.has_value(),
+                                               quantity ? QString() : line.quantityText().toString(), amount.amount});
         }
         m_summary.takings += order.amount;
         addToBar(order);

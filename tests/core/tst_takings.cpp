@@ -91,7 +91,7 @@ void TestTakings::amounts_data()
     QTest::addColumn<qint64>("units");
     QTest::addColumn<QString>("moneyText");
 
-    const auto read = static_cast<int>(AmountRead::Read);
+    const auto read = static_cast<int>(LineAmountStatus::Valid);
     QTest::newRow("two decimals") << u"12,50"_s << read << qint64(125'000) << u"12,50"_s;
     QTest::newRow("one ten-thousandth") << u"0,0001"_s << read << qint64(1) << u"0,0001"_s;
     QTest::newRow("discount") << u"-2,00"_s << read << qint64(-20'000) << u"-2,00"_s;
@@ -100,17 +100,17 @@ void TestTakings::amounts_data()
     QTest::newRow("zeros after the fourth decimal") << u"1,250000"_s << read << qint64(12'500) << u"1,25"_s;
     QTest::newRow("three decimals") << u"1,125"_s << read << qint64(11'250) << u"1,125"_s;
     QTest::newRow("a billion") << u"1000000000"_s << read << qint64(1'000'000'000) * 10'000 << u"1000000000,00"_s;
-    QTest::newRow("letter O for a zero") << u"7,5O"_s << static_cast<int>(AmountRead::NotMoney) << qint64(0)
+    QTest::newRow("letter O for a zero") << u"7,5O"_s << static_cast<int>(LineAmountStatus::NotMoney) << qint64(0)
                                          << QString();
-    QTest::newRow("point") << u"1.50"_s << static_cast<int>(AmountRead::NotMoney) << qint64(0) << QString();
-    QTest::newRow("exponent") << u"1E3"_s << static_cast<int>(AmountRead::NotMoney) << qint64(0) << QString();
-    QTest::newRow("empty") << QString() << static_cast<int>(AmountRead::NotMoney) << qint64(0) << QString();
-    QTest::newRow("fifth decimal") << u"1,00005"_s << static_cast<int>(AmountRead::TooManyDecimals) << qint64(0)
+    QTest::newRow("point") << u"1.50"_s << static_cast<int>(LineAmountStatus::NotMoney) << qint64(0) << QString();
+    QTest::newRow("exponent") << u"1E3"_s << static_cast<int>(LineAmountStatus::NotMoney) << qint64(0) << QString();
+    QTest::newRow("empty") << QString() << static_cast<int>(LineAmountStatus::NotMoney) << qint64(0) << QString();
+    QTest::newRow("fifth decimal") << u"1,00005"_s << static_cast<int>(LineAmountStatus::TooManyDecimals) << qint64(0)
                                    << QString();
-    QTest::newRow("just over a billion") << u"1000000000,0001"_s << static_cast<int>(AmountRead::TooLarge) << qint64(0)
-                                         << QString();
-    QTest::newRow("twenty digits") << u"-99999999999999999999"_s << static_cast<int>(AmountRead::TooLarge) << qint64(0)
-                                   << QString();
+    QTest::newRow("just over a billion") << u"1000000000,0001"_s << static_cast<int>(LineAmountStatus::TooLarge)
+                                         << qint64(0) << QString();
+    QTest::newRow("twenty digits") << u"-99999999999999999999"_s << static_cast<int>(LineAmountStatus::TooLarge)
+                                   << qint64(0) << QString();
 }
 
 void TestTakings::amounts()
@@ -120,9 +120,9 @@ void TestTakings::amounts()
     QFETCH(qint64, units);
     QFETCH(QString, moneyText);
 
-    const TakingsAmountRead amount = readTakingsAmount(text);
+    const LineAmount amount = readLineAmount(text);
     QCOMPARE(static_cast<int>(amount.status), status);
-    if (amount.status != AmountRead::Read)
+    if (!amount.isValid())
         return;
     QCOMPARE(amount.amount, Money::fromTenThousandths(units));
     QCOMPARE(amount.amount.text(), moneyText);
@@ -212,13 +212,13 @@ void TestTakings::orderLines()
     QFETCH(qint64, amount);
     QFETCH(bool, note);
 
-    const ArchivedOrderLine parsed = parseArchivedOrderLine(line);
-    QCOMPARE(parsed.quantityText, quantityText);
-    QCOMPARE(parsed.quantity.value_or(-1), quantity);
-    QCOMPARE(parsed.name, name);
-    QCOMPARE(parsed.amount.status == AmountRead::Read, amountRead);
-    QCOMPARE(parsed.amount.amount, Money::fromTenThousandths(amount));
-    QCOMPARE(parsed.isNote(), note);
+    const OrderLine parsed(line);
+    QCOMPARE(parsed.quantityText().toString(), quantityText);
+    QCOMPARE(parsed.quantity().value_or(-1), quantity);
+    QCOMPARE(parsed.name().toString(), name);
+    QCOMPARE(parsed.amount().isValid(), amountRead);
+    QCOMPARE(parsed.amount().amount, Money::fromTenThousandths(amount));
+    QCOMPARE(parsed.isZeroWithoutQuantity(), note);
 }
 
 void TestTakings::quickPeriods_data()
