@@ -140,3 +140,11 @@ TakingsSummary summariseTakings(const QString &programFolder, const TakingsPerio
                                 const JobControl &control = {});
 
 } // namespace brisella
+
+// A year's summary holds a quarter of a million lines: the lists grow by moving their bytes,
+// as every member moves so, rather than element by element.
+Q_DECLARE_TYPEINFO(brisella::TakingsLine, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(brisella::TakingsOrder, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(brisella::DishTakings, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(brisella::QuantityNotice, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(brisella::TakingsProblem, Q_RELOCATABLE_TYPE);
