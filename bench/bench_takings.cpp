@@ -30,7 +30,7 @@ struct BenchDish
     const char16_t *category;
     const char16_t *name;
     const char16_t *price;
-    TakingsAmount units;
+    qint64 units;
 };
 constexpr BenchDish kDishes[] = {
     {u"Primi", u"Spaghetti alla carbonara", u"9,00", 90'000},
@@ -58,7 +58,7 @@ qint64 benchQuantity(qsizetype order, int line)
 struct TakingsFolder
 {
     QTemporaryDir dir;
-    TakingsAmount takings = 0;
+    qint64 takings = 0;
 };
 
 // count orders of eight lines, ordersPerDay a day backwards from lastDay, at lunch and
@@ -90,9 +90,10 @@ bool fillTakingsFolder(TakingsFolder &folder, qsizetype count, qsizetype ordersP
         for (int line = 0; line < kLinesPerOrder; ++line) {
             const BenchDish &dish = benchDish(i, line);
             const qint64 quantity = benchQuantity(i, line);
-            const TakingsAmount amount = dish.units * quantity;
+            const qint64 amount = dish.units * quantity;
             folder.takings += amount;
-            bytes += encodeWindows1252(buildOrderLine(QString::number(quantity), dish.name, takingsMoneyText(amount)));
+            bytes += encodeWindows1252(
+                buildOrderLine(QString::number(quantity), dish.name, Money::fromTenThousandths(amount).text()));
             bytes += "\r\n";
         }
         QFile file(dir.filePath(name));
@@ -119,7 +120,7 @@ const TakingsFolder *takingsFolder(qsizetype count, qsizetype ordersPerDay, QDat
 const QDate kLastDay(2026, 12, 15);
 
 void runSummary(benchmark::State &state, const TakingsFolder *folder, const TakingsPeriod &period,
-                qint64 expectedOrders, TakingsAmount expectedTakings)
+                qint64 expectedOrders, qint64 expectedTakings)
 {
     if (!folder) {
         state.SkipWithError("the archive folder could not be created");
@@ -128,8 +129,8 @@ void runSummary(benchmark::State &state, const TakingsFolder *folder, const Taki
     const QString path = folder->dir.path();
     // The right orders and the right sum, once, so that the figure measures the summary.
     const TakingsSummary check = summariseTakings(path, period);
-    if (check.orderCount() != expectedOrders || check.takings != expectedTakings || !check.problems.isEmpty()
-        || check.dishes.size() != static_cast<qsizetype>(std::size(kDishes))) {
+    if (check.orderCount() != expectedOrders || check.takings != Money::fromTenThousandths(expectedTakings)
+        || !check.problems.isEmpty() || check.dishes.size() != static_cast<qsizetype>(std::size(kDishes))) {
         state.SkipWithError("the summary does not hold exactly the period's orders");
         return;
     }
@@ -149,7 +150,7 @@ void BM_TakingsToday(benchmark::State &state)
     const qsizetype count = state.range(0);
     const TakingsFolder *folder = takingsFolder(count, kPerDay, kLastDay);
     // The day's own sum: the last day holds the first kPerDay orders made.
-    TakingsAmount dayTakings = 0;
+    qint64 dayTakings = 0;
     for (qsizetype i = 0; i < kPerDay; ++i) {
         for (int line = 0; line < kLinesPerOrder; ++line)
             dayTakings += benchDish(i, line).units * benchQuantity(i, line);

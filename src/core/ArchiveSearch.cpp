@@ -1,6 +1,7 @@
 #include "core/ArchiveSearch.h"
 
 #include "core/OrderArchive.h"
+#include "core/OrderLine.h"
 #include "core/Takings.h"
 #include "core/TextFile.h"
 #include "core/TextHelpers.h"
@@ -135,11 +136,11 @@ QString firstMatchingDish(const QStringList &lines, const QString &needle)
     for (const QString &line : lines) {
         if (line.isEmpty())
             continue;
-        const ArchivedOrderLine parsed = parseArchivedOrderLine(line);
-        if (parsed.isNote() || parsed.name.isEmpty())
+        const OrderLine parsed(line);
+        if (parsed.isZeroWithoutQuantity() || parsed.name().isEmpty())
             continue;
-        if (foldForSearch(parsed.name).contains(needle))
-            return parsed.name;
+        if (foldForSearch(parsed.name()).contains(needle))
+            return parsed.name().toString();
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "core/TextHelpers.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,42 @@ QString writeRounded(bool negative, std::string whole, std::string_view fraction
     return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
 
+// Money text of an amount in ten-thousandths: its decimals are exact, so nothing rounds.
+QString tenThousandthsText(qint64 amount)
+{
+    const quint64 magnitude = amount < 0 ? 0 - static_cast<quint64>(amount) : static_cast<quint64>(amount);
+    const auto perEuro = static_cast<quint64>(Money::kTenThousandthsPerEuro);
+    QString decimals = QStringLiteral("%1").arg(magnitude % perEuro, 4, 10, QLatin1Char('0'));
+    while (decimals.size() > 2 && decimals.endsWith(u'0'))
+        decimals.chop(1);
+    return (amount < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / perEuro) + u',' + decimals;
+}
+
+// The decimal digits of a non-negative number.
+std::string digitsOf(Units value)
+{
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    return digits;
+}
+
+// The rounded quotient of two non-negative numbers, half away from zero.
+Units roundedQuotient(Units numerator, Units denominator)
+{
+    const Units quotient = numerator / denominator;
+    return 2 * (numerator % denominator) >= denominator ? quotient + 1 : quotient;
+}
+
+constexpr Units kUnitsPerCent = [] {
+    Units units = 1;
+    for (int i = 0; i < Money::kKeptDecimals - 2; ++i)
+        units *= 10;
+    return units;
+}();
+
 } // namespace
 
 std::optional<Money> Money::fromText(QStringView text)
@@ -131,6 +168,12 @@ std::optional<Money> Money::times(qint64 factor) const
 
 QString Money::text() const
 {
+    // Every stored line amount and every sum of them is a whole number of ten-thousandths
+    // well within 64 bits: those are written from the integer directly, as a year of
+    // takings writes one per line.
+    if (const std::optional<qint64> small = tenThousandths())
+        return tenThousandthsText(*small);
+
     Units magnitude = m_units < 0 ? -m_units : m_units;
     std::string digits;
     do {
@@ -142,6 +185,73 @@ QString Money::text() const
         digits.insert(0, kept + 1 - digits.size(), '0');
     const std::size_t point = digits.size() - kept;
     return writeRounded(m_units < 0, digits.substr(0, point), std::string_view(digits).substr(point));
+}
+
+std::optional<qint64> Money::tenThousandths() const
+{
+    constexpr Units kSmallLimit = Units(std::numeric_limits<qint64>::max()) * kUnitsPerTenThousandth;
+    if (m_units % kUnitsPerTenThousandth != 0 || m_units > kSmallLimit || m_units < -kSmallLimit)
+        return std::nullopt;
+    return static_cast<qint64>(m_units / kUnitsPerTenThousandth);
+}
+
+Money Money::roundedToCents() const
+{
+    const Units magnitude = m_units < 0 ? -m_units : m_units;
+    const Units units = roundedQuotient(magnitude, kUnitsPerCent) * kUnitsPerCent;
+    return Money(m_units < 0 ? -units : units);
+}
+
+Money Money::averageOver(qint64 count) const
+{
+    if (count <= 0)
+        return Money();
+    // In cents: |amount| / (count x one cent), the remainder deciding the rounding exactly,
+    // the sign put back afterwards.
+    const Units magnitude = m_units < 0 ? -m_units : m_units;
+    const Units units = roundedQuotient(magnitude, static_cast<Units>(count) * kUnitsPerCent) * kUnitsPerCent;
+    return Money(m_units < 0 ? -units : units);
+}
+
+QString Money::shareText(const Money &whole) const
+{
+    if (whole.m_units <= 0)
+        return {};
+    // Tenths of a percent, part x 1000 / whole, by long division: the whole part of the
+    // quotient, three more digits, and one step more for the rounding, so that no product
+    // can overflow however far the part exceeds the whole.
+    const Units magnitude = m_units < 0 ? -m_units : m_units;
+    std::string tenths = digitsOf(magnitude / whole.m_units);
+    Units rest = magnitude % whole.m_units;
+    for (int i = 0; i < 3; ++i) {
+        rest *= 10;
+        tenths.push_back(static_cast<char>('0' + static_cast<int>(rest / whole.m_units)));
+        rest %= whole.m_units;
+    }
+    if (2 * rest >= whole.m_units) {
+        auto i = static_cast<qsizetype>(tenths.size()) - 1;
+        while (i >= 0 && tenths[static_cast<std::size_t>(i)] == '9')
+            tenths[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0)
+            ++tenths[static_cast<std::size_t>(i)];
+        else
+            tenths.insert(tenths.begin(), '1');
+    }
+    const std::size_t firstSignificant = std::min(tenths.find_first_not_of('0'), tenths.size() - 2);
+    tenths.erase(0, firstSignificant);
+    const bool negative = m_units < 0 && tenths.find_first_not_of('0') != std::string::npos;
+    const std::size_t point = tenths.size() - 1;
+    const std::string text = (negative ? "-" : "") + tenths.substr(0, point) + ',' + tenths.substr(point);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+double Money::approximateEuros() const
+{
+    // A whole number of ten-thousandths is divided as such, so that a bar of a stored amount
+    // is the same double wherever it is drawn from.
+    if (const std::optional<qint64> small = tenThousandths())
+        return static_cast<double>(*small) / static_cast<double>(kTenThousandthsPerEuro);
+    return static_cast<double>(m_units) / 1e14;
 }
 
 std::optional<QString> roundedMoneyText(QStringView text)

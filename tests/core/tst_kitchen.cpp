@@ -231,7 +231,7 @@ void TestKitchen::orderWithNotesReadsOnEveryReader()
         if (const std::optional<QString> text = kitchenNoteText(line))
             notes.append(*text);
         // The takings count dishes, never notes.
-        QCOMPARE(parseArchivedOrderLine(line).isNote(), isKitchenNoteLine(line));
+        QCOMPARE(OrderLine(line).isZeroWithoutQuantity(), isKitchenNoteLine(line));
     }
     QCOMPARE(notes, (QStringList{u"senza cipolla"_s, u"al sangue"_s, u"poco sale"_s, u"senza lattosio, più cotto"_s}));
 

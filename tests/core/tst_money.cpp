@@ -18,6 +18,10 @@ private Q_SLOTS:
     void tooLargeToHold();
     void fitting_data();
     void fitting();
+    void tenThousandths_data();
+    void tenThousandths();
+    void centsAverageAndShare_data();
+    void centsAverageAndShare();
 };
 
 void TestMoney::reading_data()
@@ -128,6 +132,81 @@ void TestMoney::fitting()
     QFETCH(int, width);
     QFETCH(bool, fits);
     QCOMPARE(moneyTextFits(text, width), fits);
+}
+
+void TestMoney::tenThousandths_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("units"); // -1: none
+
+    QTest::newRow("price") << u"12,50"_qs << qint64(125'000);
+    QTest::newRow("a ten-thousandth") << u"-0,0001"_qs << qint64(-1);
+    QTest::newRow("finer than a ten-thousandth") << u"0,00015"_qs << qint64(-1);
+    QTest::newRow("the largest") << u"922337203685477,5807"_qs << std::numeric_limits<qint64>::max();
+    QTest::newRow("beyond 64 bits") << u"922337203685477,5808"_qs << qint64(-1);
+    QTest::newRow("twenty-two digits") << QString(22, u'9') << qint64(-1);
+}
+
+void TestMoney::tenThousandths()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, units);
+    const Money money = *Money::fromText(text);
+    const std::optional<qint64> read = money.tenThousandths();
+    // -0,0001 is the one row whose units are -1 indeed.
+    const bool whole = units != -1 || text == u"-0,0001"_qs;
+    QCOMPARE(read.has_value(), whole);
+    if (!whole)
+        return;
+    QCOMPARE(*read, units);
+    // The integer's own text is the general one.
+    QCOMPARE(Money::fromTenThousandths(units), money);
+    QCOMPARE(Money::fromTenThousandths(units).text(), *roundedMoneyText(text));
+}
+
+void TestMoney::centsAverageAndShare_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("cents");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("average");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("share");
+
+    // Rounded once from the exact amount: the four-decimal text would say 10,005 and round up.
+    QTest::newRow("just under half a cent, far down")
+        << u"10,00499999999999"_qs << u"10,00"_qs << qint64(1) << u"10,00"_qs << u"20,00999999999998"_qs << u"50,0"_qs;
+    QTest::newRow("half a cent away from zero")
+        << u"-10,005"_qs << u"-10,01"_qs << qint64(1) << u"-10,01"_qs << u"100"_qs << u"-10,0"_qs;
+    QTest::newRow("a discount rounding to nothing")
+        << u"-0,00499999"_qs << u"0,00"_qs << qint64(2) << u"0,00"_qs << u"1"_qs << u"-0,5"_qs;
+    QTest::newRow("a share rounding to nothing has no sign")
+        << u"-0,0001"_qs << u"0,00"_qs << qint64(1) << u"0,00"_qs << u"1000"_qs << u"0,0"_qs;
+    QTest::newRow("no orders, no whole") << u"5"_qs << u"5,00"_qs << qint64(0) << u"0,00"_qs << u"0"_qs << QString();
+    QTest::newRow("a negative whole") << u"5"_qs << u"5,00"_qs << qint64(2) << u"2,50"_qs << u"-5"_qs << QString();
+    QTest::newRow("a share carried into a new digit")
+        << u"0,9999999"_qs << u"1,00"_qs << qint64(3) << u"0,33"_qs << u"1"_qs << u"100,0"_qs;
+    QTest::newRow("twenty-two digits") << QString(22, u'9') << QString(22, u'9') + u",00"_qs << qint64(3)
+                                       << QString(22, u'3') + u",00"_qs << QString(22, u'9') << u"100,0"_qs;
+    // Far beyond any till, yet no product overflows: the share is still exact.
+    QTest::newRow("a share far above the whole")
+        << QString(22, u'9') << QString(22, u'9') + u",00"_qs << qint64(1) << QString(22, u'9') + u",00"_qs
+        << u"0,00000000000001"_qs << QString(22, u'9') + QString(16, u'0') + u",0"_qs;
+}
+
+void TestMoney::centsAverageAndShare()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, cents);
+    QFETCH(qint64, count);
+    QFETCH(QString, average);
+    QFETCH(QString, whole);
+    QFETCH(QString, share);
+    const Money money = *Money::fromText(amount);
+    QCOMPARE(money.centsText(), cents);
+    QCOMPARE(money.roundedToCents().text(), cents);
+    QCOMPARE(money.averageOver(count).text(), average);
+    QCOMPARE(money.shareText(*Money::fromText(whole)), share);
 }
 
 QTEST_GUILESS_MAIN(TestMoney)

@@ -13,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
-
 using namespace brisella;
 using namespace Qt::StringLiterals;
 
@@ -93,7 +91,7 @@ void TestTakings::amounts_data()
     QTest::addColumn<qint64>("units");
     QTest::addColumn<QString>("moneyText");
 
-    const auto read = static_cast<int>(AmountRead::Read);
+    const auto read = static_cast<int>(LineAmountStatus::Valid);
     QTest::newRow("two decimals") << u"12,50"_s << read << qint64(125'000) << u"12,50"_s;
     QTest::newRow("one ten-thousandth") << u"0,0001"_s << read << qint64(1) << u"0,0001"_s;
     QTest::newRow("discount") << u"-2,00"_s << read << qint64(-20'000) << u"-2,00"_s;
@@ -102,17 +100,17 @@ void TestTakings::amounts_data()
     QTest::newRow("zeros after the fourth decimal") << u"1,250000"_s << read << qint64(12'500) << u"1,25"_s;
     QTest::newRow("three decimals") << u"1,125"_s << read << qint64(11'250) << u"1,125"_s;
     QTest::newRow("a billion") << u"1000000000"_s << read << qint64(1'000'000'000) * 10'000 << u"1000000000,00"_s;
-    QTest::newRow("letter O for a zero") << u"7,5O"_s << static_cast<int>(AmountRead::NotMoney) << qint64(0)
+    QTest::newRow("letter O for a zero") << u"7,5O"_s << static_cast<int>(LineAmountStatus::NotMoney) << qint64(0)
                                          << QString();
-    QTest::newRow("point") << u"1.50"_s << static_cast<int>(AmountRead::NotMoney) << qint64(0) << QString();
-    QTest::newRow("exponent") << u"1E3"_s << static_cast<int>(AmountRead::NotMoney) << qint64(0) << QString();
-    QTest::newRow("empty") << QString() << static_cast<int>(AmountRead::NotMoney) << qint64(0) << QString();
-    QTest::newRow("fifth decimal") << u"1,00005"_s << static_cast<int>(AmountRead::TooManyDecimals) << qint64(0)
+    QTest::newRow("point") << u"1.50"_s << static_cast<int>(LineAmountStatus::NotMoney) << qint64(0) << QString();
+    QTest::newRow("exponent") << u"1E3"_s << static_cast<int>(LineAmountStatus::NotMoney) << qint64(0) << QString();
+    QTest::newRow("empty") << QString() << static_cast<int>(LineAmountStatus::NotMoney) << qint64(0) << QString();
+    QTest::newRow("fifth decimal") << u"1,00005"_s << static_cast<int>(LineAmountStatus::TooManyDecimals) << qint64(0)
                                    << QString();
-    QTest::newRow("just over a billion") << u"1000000000,0001"_s << static_cast<int>(AmountRead::TooLarge) << qint64(0)
-                                         << QString();
-    QTest::newRow("twenty digits") << u"-99999999999999999999"_s << static_cast<int>(AmountRead::TooLarge) << qint64(0)
-                                   << QString();
+    QTest::newRow("just over a billion") << u"1000000000,0001"_s << static_cast<int>(LineAmountStatus::TooLarge)
+                                         << qint64(0) << QString();
+    QTest::newRow("twenty digits") << u"-99999999999999999999"_s << static_cast<int>(LineAmountStatus::TooLarge)
+                                   << qint64(0) << QString();
 }
 
 void TestTakings::amounts()
@@ -122,12 +120,12 @@ void TestTakings::amounts()
     QFETCH(qint64, units);
     QFETCH(QString, moneyText);
 
-    const TakingsAmountRead amount = readTakingsAmount(text);
+    const LineAmount amount = readLineAmount(text);
     QCOMPARE(static_cast<int>(amount.status), status);
-    if (amount.status != AmountRead::Read)
+    if (!amount.isValid())
         return;
-    QCOMPARE(amount.amount, units);
-    QCOMPARE(takingsMoneyText(amount.amount), moneyText);
+    QCOMPARE(amount.amount, Money::fromTenThousandths(units));
+    QCOMPARE(amount.amount.text(), moneyText);
     // The program's money text of the same amount is the same text.
     QCOMPARE(NormaliseMoneyText(text), moneyText);
 }
@@ -165,8 +163,8 @@ void TestTakings::averageAndShare()
     QFETCH(qint64, whole);
     QFETCH(QString, share);
 
-    QCOMPARE(takingsMoneyText(averageTicket(takings, orders)), average);
-    QCOMPARE(takingsShareText(part, whole), share);
+    QCOMPARE(Money::fromTenThousandths(takings).averageOver(orders).text(), average);
+    QCOMPARE(Money::fromTenThousandths(part).shareText(Money::fromTenThousandths(whole)), share);
 }
 
 void TestTakings::orderLines_data()
@@ -214,13 +212,13 @@ void TestTakings::orderLines()
     QFETCH(qint64, amount);
     QFETCH(bool, note);
 
-    const ArchivedOrderLine parsed = parseArchivedOrderLine(line);
-    QCOMPARE(parsed.quantityText, quantityText);
-    QCOMPARE(parsed.quantity.value_or(-1), quantity);
-    QCOMPARE(parsed.name, name);
-    QCOMPARE(parsed.amount.status == AmountRead::Read, amountRead);
-    QCOMPARE(parsed.amount.amount, amount);
-    QCOMPARE(parsed.isNote(), note);
+    const OrderLine parsed(line);
+    QCOMPARE(parsed.quantityText().toString(), quantityText);
+    QCOMPARE(parsed.quantity().value_or(-1), quantity);
+    QCOMPARE(parsed.name().toString(), name);
+    QCOMPARE(parsed.amount().isValid(), amountRead);
+    QCOMPARE(parsed.amount().amount, Money::fromTenThousandths(amount));
+    QCOMPARE(parsed.isZeroWithoutQuantity(), note);
 }
 
 void TestTakings::quickPeriods_data()
@@ -398,9 +396,9 @@ void TestTakings::figures()
 
     const TakingsSummary summary = fixtureSummary(from, to);
     QVERIFY(!summary.cancelled);
-    QCOMPARE(takingsMoneyText(summary.takings), takings);
+    QCOMPARE(summary.takings.text(), takings);
     QCOMPARE(summary.orderCount(), orders);
-    QCOMPARE(takingsMoneyText(summary.average()), average);
+    QCOMPARE(summary.average().text(), average);
     QCOMPARE(summary.tableCount(), tables);
 }
 
@@ -432,21 +430,21 @@ void TestTakings::sumsStayExact()
         QVERIFY(writeOrder(dir.path(), QString::number(i % 7), day(3, 12, 2026), QTime(0, 0).addSecs(i), lines));
     const TakingsSummary summary = summariseTakings(dir.path(), TakingsPeriod{day(3, 12, 2026), day(3, 12, 2026)});
     QCOMPARE(summary.orderCount(), qint64(orders));
-    QCOMPARE(takingsMoneyText(summary.takings), takings);
+    QCOMPARE(summary.takings.text(), takings);
     QCOMPARE(summary.dishes.size(), 1);
-    QCOMPARE(takingsMoneyText(summary.dishes[0].amount), takings);
+    QCOMPARE(summary.dishes[0].amount.text(), takings);
     QCOMPARE(summary.dishes[0].quantity, qint64(amounts.size()) * orders);
 }
 
 void TestTakings::groupings()
 {
     const TakingsSummary summary = fixtureSummary(day(30, 11, 2026), day(2, 12, 2026));
-    QCOMPARE(takingsMoneyText(summary.takings), u"65,0001"_s);
+    QCOMPARE(summary.takings.text(), u"65,0001"_s);
 
     QStringList dishes;
     for (const DishTakings &dish : summary.dishes)
         dishes.append(dish.name + u'|' + dish.category + u'|' + QString::number(dish.quantity) + u'|'
-                      + takingsMoneyText(dish.amount) + u'|' + takingsShareText(dish.amount, summary.takings));
+                      + dish.amount.text() + u'|' + dish.amount.shareText(summary.takings));
     // Best sold first; the quantity in words counts its amount but not a portion; dishes of
     // no current price list are Altro.
     const QStringList expectedDishes{
@@ -460,13 +458,13 @@ void TestTakings::groupings()
     QStringList categories;
     for (const CategoryTakings &category : summary.categories)
         categories.append(category.category + u'|' + QString::number(category.quantity) + u'|'
-                          + takingsMoneyText(category.amount));
+                          + category.amount.text());
     QCOMPARE(categories,
              (QStringList{u"Primi|3|26,50"_s, u"Pizze|5|37,50"_s, u"Bevande|2|3,00"_s, u"Altro|2|-1,9999"_s}));
 
     QStringList tables;
     for (const TableTakings &table : summary.tables)
-        tables.append(table.table + u'|' + table.fileNames.join(u',') + u'|' + takingsMoneyText(table.amount));
+        tables.append(table.table + u'|' + table.fileNames.join(u',') + u'|' + table.amount.text());
     QCOMPARE(tables, (QStringList{
                          u"12|Comanda al tavolo 12 del giorno 01.12.2026 alle ore 12.30.05.eur|16,0001"_s,
                          u"5|Comanda al tavolo 5 del giorno 30.11.2026 alle ore 20.15.00.eur,"
@@ -476,7 +474,7 @@ void TestTakings::groupings()
                      }));
 
     // Every counted line points at its order and dish; the note is not a line.
-    TakingsAmount sum = 0;
+    Money sum;
     for (const TakingsLine &line : summary.lines) {
         sum += line.amount;
         QVERIFY(summary.dishes[line.dish].name != u"Senza glutine"_s);
@@ -492,8 +490,7 @@ void TestTakings::chartBars()
     for (const TakingsBar &bar : oneDay.bars) {
         QCOMPARE(bar.hour, hours.size());
         if (bar.orders > 0)
-            hours.append(QString::number(bar.hour) + u'|' + QString::number(bar.orders) + u'|'
-                         + takingsMoneyText(bar.amount));
+            hours.append(QString::number(bar.hour) + u'|' + QString::number(bar.orders) + u'|' + bar.amount.text());
         else
             hours.append(QString());
     }
@@ -504,7 +501,7 @@ void TestTakings::chartBars()
     const TakingsSummary days = fixtureSummary(day(29, 11, 2026), day(3, 12, 2026));
     QStringList bars;
     for (const TakingsBar &bar : days.bars)
-        bars.append(formatOrderDate(bar.date) + u'|' + QString::number(bar.hour) + u'|' + takingsMoneyText(bar.amount));
+        bars.append(formatOrderDate(bar.date) + u'|' + QString::number(bar.hour) + u'|' + bar.amount.text());
     QCOMPARE(bars, (QStringList{u"29/11/2026|-1|0,00"_s, u"30/11/2026|-1|13,50"_s, u"01/12/2026|-1|50,0001"_s,
                                 u"02/12/2026|-1|1,50"_s, u"03/12/2026|-1|0,00"_s}));
 }
@@ -613,7 +610,7 @@ void TestTakings::problemFiles()
     QCOMPARE(summary.problems[0].fileName, name);
     QCOMPARE(summary.problems[0].lineNumber, lineNumber);
     QVERIFY(!summary.problems[0].reason.isEmpty());
-    QCOMPARE(takingsMoneyText(summary.takings), takings);
+    QCOMPARE(summary.takings.text(), takings);
     QCOMPARE(summary.orderCount(), orders);
 }
 
@@ -793,15 +790,15 @@ void TestTakings::centsAndColumns()
 {
     QFETCH(qint64, units);
     QFETCH(QString, cents);
-    QCOMPARE(takingsCentsText(units), cents);
+    QCOMPARE(Money::fromTenThousandths(units).centsText(), cents);
 
     // A table with that figure beside small ones: every row as long as its heading, so the
     // figures stand in their columns whatever their width.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(writeOrder(
-        dir.path(), u"1"_s, day(3, 12, 2026), QTime(12, 0),
-        {buildOrderLine(u"1", u"Banchetto", takingsMoneyText(units)), buildOrderLine(u"2", u"Caffè", u"2,40")}));
+    QVERIFY(writeOrder(dir.path(), u"1"_s, day(3, 12, 2026), QTime(12, 0),
+                       {buildOrderLine(u"1", u"Banchetto", Money::fromTenThousandths(units).text()),
+                        buildOrderLine(u"2", u"Caffè", u"2,40")}));
     const TakingsPrintout printout =
         takingsPrintout(summariseTakings(dir.path(), TakingsPeriod{day(3, 12, 2026), day(3, 12, 2026)}));
     // The dishes: the amounts end where their heading ends, the widest one included.
@@ -823,18 +820,19 @@ void TestTakings::cancellingStopsTheReading()
     const PeriodFiles files = listPeriodFiles(kFixture, period);
     QCOMPARE(files.orders.size(), 5);
 
-    std::atomic<bool> cancel = false;
+    bool cancel = false;
     QList<qsizetype> seen;
-    TakingsReadControl control{&cancel, [&](qsizetype done, qsizetype total) {
-                                   seen.append(done);
-                                   QCOMPARE(total, files.orders.size());
-                                   cancel = done == 2;
-                               }};
+    JobControl control{[&cancel] { return cancel; },
+                       [&](qsizetype done, qsizetype total) {
+                           seen.append(done);
+                           QCOMPARE(total, files.orders.size());
+                           cancel = done == 2;
+                       }};
     const TakingsSummary cancelled = summariseTakings(kFixture, period, files, control);
     QVERIFY(cancelled.cancelled);
     QCOMPARE(cancelled.filesRead, 2);
     QCOMPARE(seen, (QList<qsizetype>{1, 2}));
-    QVERIFY(cancelled.orders.isEmpty() && cancelled.takings == 0 && cancelled.dishes.isEmpty());
+    QVERIFY(cancelled.orders.isEmpty() && cancelled.takings.isZero() && cancelled.dishes.isEmpty());
 
     // Not cancelled, the progress reaches the end.
     cancel = false;
@@ -843,7 +841,7 @@ void TestTakings::cancellingStopsTheReading()
     const TakingsSummary whole = summariseTakings(kFixture, period, files, control);
     QVERIFY(!whole.cancelled);
     QCOMPARE(seen.last(), files.orders.size());
-    QCOMPARE(takingsMoneyText(whole.takings), u"65,0001"_s);
+    QCOMPARE(whole.takings.text(), u"65,0001"_s);
 }
 
 void TestTakings::exampleFortnight()
@@ -855,8 +853,8 @@ void TestTakings::exampleFortnight()
     QVERIFY(summary.problems.isEmpty());
     QVERIFY(summary.quantityNotices.isEmpty());
     QCOMPARE(summary.orderCount(), 57);
-    QCOMPARE(takingsMoneyText(summary.takings), u"5377,00"_s);
-    QCOMPARE(takingsMoneyText(summary.dishes.last().amount), u"-5,00"_s);
+    QCOMPARE(summary.takings.text(), u"5377,00"_s);
+    QCOMPARE(summary.dishes.last().amount.text(), u"-5,00"_s);
     QCOMPARE(summary.dishes.last().name, u"Sconto"_s);
 }
 

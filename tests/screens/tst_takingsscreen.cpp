@@ -24,7 +24,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <memory>
@@ -99,12 +99,13 @@ QStringList figures(TakingsScreen &screen)
             child<QLabel>(&screen, u"lblScontrino"_s)->text(), child<QLabel>(&screen, u"lblTavoli"_s)->text()};
 }
 
-// The texts of a column of the table, top to bottom.
-QStringList column(const QTreeWidget *table, int index)
+// The texts of a column of the table as it shows them, top to bottom.
+QStringList column(const QTreeView *table, int index)
 {
+    const QAbstractItemModel *model = table->model();
     QStringList texts;
-    for (int row = 0; row < table->topLevelItemCount(); ++row)
-        texts.append(table->topLevelItem(row)->text(index));
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.append(model->index(row, index).data().toString());
     return texts;
 }
 
@@ -126,13 +127,14 @@ void typeDate(QDateEdit *field, QDate date)
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-void clickRow(QTreeWidget *table, const QString &firstColumn)
+void clickRow(QTreeView *table, const QString &firstColumn)
 {
-    const QList<QTreeWidgetItem *> found = table->findItems(firstColumn, Qt::MatchExactly);
+    const QModelIndexList found =
+        table->model()->match(table->model()->index(0, 0), Qt::DisplayRole, firstColumn, 1, Qt::MatchExactly);
     if (found.isEmpty())
         qFatal("no row %s in %s", qPrintable(firstColumn), qPrintable(table->objectName()));
-    table->scrollToItem(found.first());
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(found.first()).center());
+    table->scrollTo(found.first());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(found.first()).center());
 }
 
 // Remembers every printout instead of printing it.
@@ -180,10 +182,10 @@ private Q_SLOTS:
         QCOMPARE(chart->barAt(chart->barColumn(8).center()), 8);
         QCOMPARE(chart->barTip(8), u"Dalle 20:00 alle 21:00: € 6,50 (1 comanda)"_s);
 
-        auto *dishes = child<QTreeWidget>(screen.get(), u"tblPiatti"_s);
+        auto *dishes = child<QTreeView>(screen.get(), u"tblPiatti"_s);
         QCOMPARE(column(dishes, 0).first(), u"Margherita"_s);
         QCOMPARE(column(dishes, 0).size(), 4);
-        auto *categories = child<QTreeWidget>(screen.get(), u"tblPortate"_s);
+        auto *categories = child<QTreeView>(screen.get(), u"tblPortate"_s);
         QCOMPARE(column(categories, 0), (QStringList{u"Pizze"_s, u"Altro"_s}));
         QCOMPARE(column(categories, 2), (QStringList{u"19,50"_s, u"0,50"_s}));
         QCOMPARE(column(categories, 3), (QStringList{u"97,5 %"_s, u"2,5 %"_s}));
@@ -311,7 +313,7 @@ private Q_SLOTS:
         writeOrder(program, u"1"_s, day(15, 12, 2026), QTime(12, 0),
                    {line("9", "Acqua", "100,00"), line("10", "Bruschetta", "20,00"), line("2", "Caffè", "9,00")});
         auto screen = openTakings(program);
-        auto *table = child<QTreeWidget>(screen.get(), u"tblPiatti"_s);
+        auto *table = child<QTreeView>(screen.get(), u"tblPiatti"_s);
         table->sortByColumn(sortColumn, Qt::SortOrder(order));
         QCOMPARE(column(table, 0), dishes);
     }
@@ -325,7 +327,7 @@ private Q_SLOTS:
         click(screen.get(), u"optQuestoMese"_s);
         QVERIFY(waitForSummary(*screen));
         click(screen.get(), u"optTavoli"_s);
-        auto *tables = child<QTreeWidget>(screen.get(), u"tblTavoli"_s);
+        auto *tables = child<QTreeView>(screen.get(), u"tblTavoli"_s);
         QCOMPARE(column(tables, 0), (QStringList{u"5"_s, u"7"_s, u"9"_s}));
         QCOMPARE(column(tables, 1), (QStringList{u"2"_s, u"1"_s, u"1"_s}));
         QCOMPARE(column(tables, 2), (QStringList{u"31,50"_s, u"6,50"_s, u"5,00"_s}));
@@ -384,7 +386,7 @@ private Q_SLOTS:
         QCOMPARE(figures(*screen).first(), u"€ 46,00"_s);
 
         click(screen.get(), u"btnAvvisi"_s);
-        auto *listed = child<QTreeWidget>(screen.get(), u"tblAvvisi"_s);
+        auto *listed = child<QTreeView>(screen.get(), u"tblAvvisi"_s);
         QVERIFY(listed->isVisible());
         QCOMPARE(column(listed, 0), (QStringList{u"Comanda al tavolo 9 del giorno 01.12.2026 alle ore 21.15.00.eur"_s,
                                                  u"Comanda al tavolo 8 del giorno 02.12.2026 alle ore 12.00.00.eur"_s,
@@ -596,7 +598,7 @@ private Q_SLOTS:
         writeOrder(program, u"5"_s, day(15, 12, 2026), QTime(12, 30), lines);
         auto screen = openTakings(program);
         QCOMPARE(figures(*screen), (QStringList{u"€ 123456820,00"_s, u"1"_s, u"€ 123456820,00"_s, u"1"_s}));
-        auto *dishes = child<QTreeWidget>(screen.get(), u"tblPiatti"_s);
+        auto *dishes = child<QTreeView>(screen.get(), u"tblPiatti"_s);
         dishes->sortByColumn(0, Qt::AscendingOrder);
         QCOMPARE(column(dishes, 2).first(), u"123456790,00"_s);
         QCOMPARE(column(dishes, 2).last(), u"10,01"_s);

@@ -31,9 +31,9 @@ QString chartTitle(const TakingsPeriod &period)
 // round it.
 QString figureText(const TakingsBar &bar)
 {
-    QString text = QStringLiteral("\u20AC ") + takingsCentsText(bar.amount);
-    if (roundedToCents(bar.amount) != bar.amount)
-        text += QStringLiteral(" (esatto \u20AC ") + takingsMoneyText(bar.amount) + u')';
+    QString text = QStringLiteral("\u20AC ") + bar.amount.centsText();
+    if (bar.amount.roundedToCents() != bar.amount)
+        text += QStringLiteral(" (esatto \u20AC ") + bar.amount.text() + u')';
     return text + QStringLiteral(" (") + ordersText(bar.orders) + u')';
 }
 
@@ -75,8 +75,8 @@ void TakingsChart::setSummary(const TakingsSummary &summary)
         for (qsizetype i = first; i <= last; ++i) {
             const TakingsBar &bar = summary.bars[i];
             art::ChartBar painted;
-            painted.valueText = takingsCentsText(bar.amount);
-            painted.value = static_cast<qreal>(bar.amount) / static_cast<qreal>(kTakingsUnitsPerEuro);
+            painted.valueText = bar.amount.centsText();
+            painted.value = bar.amount.approximateEuros();
             if (byHour) {
                 // An hour reads as a time, as a day reads as a date.
                 painted.label = QStringLiteral("%1:00").arg(bar.hour, 2, 10, QChar(u'0'));

@@ -15,9 +15,8 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QStackedWidget;
-class QThread;
 class QTimer;
-class QTreeWidget;
+class QTreeView;
 
 namespace brisella {
 
@@ -29,12 +28,15 @@ class PictureButton;
 class ScreenRegistry;
 class StatusHints;
 class TakingsChart;
+class TakingsTableModel;
 class TextLink;
 struct TakingsReading;
+template <typename Result>
+class BackgroundJob;
 
 // frmRiepilogoIncassi: the takings of a period read from the archive, at a glance (the
 // figures, a chart, the best sold dishes, the courses, the tables), printed or exported for
-// a spreadsheet. Every showing opens on today. The archive is read in a worker thread, so
+// a spreadsheet. Every showing opens on today. The archive is read in the background, so
 // the screen answers while a long period is read; choosing another period, or Annulla,
 // stops a reading. Closing the screen returns to the launcher.
 class TakingsScreen : public MaximisedScreen
@@ -60,7 +62,7 @@ public:
 
     // The period on screen, or being read.
     TakingsPeriod period() const { return m_period; }
-    bool isReading() const { return m_reading != nullptr; }
+    bool isReading() const;
     // The summary on screen; empty while reading and after a cancelled reading.
     const TakingsSummary &summary() const { return m_summary; }
     // The latest day with orders offered when today has none; invalid otherwise.
@@ -92,20 +94,25 @@ protected:
 private:
     enum class Page { Dishes, Categories, Tables, Problems };
 
+    void buildLayout(QWidget *statusStrip);
     QWidget *buildPeriodPanel();
     QWidget *buildCommandPanel();
     QWidget *buildFiguresPanel();
     QWidget *buildNoticeRow();
     QWidget *buildTablesPanel();
+    QWidget *buildCategoriesPage();
+    QWidget *buildTableOrdersPage();
+    QWidget *buildProblemsPage();
     PictureButton *addChoice(QWidget *parent, const QString &objectName, const QString &words,
                              const std::function<bool()> &isChosen);
-    QTreeWidget *addTable(QWidget *parent, const QString &objectName, const QStringList &headers);
+    QTreeView *addTable(QWidget *parent, const QString &objectName, TakingsTableModel *model);
     void setHint(QWidget *control, const QString &hint);
 
     void startReading(const TakingsPeriod &period, bool today);
     void stopReading();
-    void readingFinished(const std::shared_ptr<TakingsReading> &reading);
-    void showProgress();
+    void readingFinished(const TakingsReading &reading);
+    void showProgress(qsizetype done, qsizetype total);
+    void showReading();
     void showSummary(const TakingsSummary &summary);
     void clearSummary(const QString &chartText);
     void fillTables();
@@ -127,10 +134,8 @@ private:
     TakingsSummary m_summary;
     QDate m_offeredDay;
     Page m_page = Page::Dishes;
-    std::shared_ptr<TakingsReading> m_reading;
-    // Every worker still running, the cancelled ones too, so that none outlives the screen.
-    QList<QThread *> m_workers;
-    QTimer *m_progressTimer = nullptr;
+    std::unique_ptr<BackgroundJob<TakingsReading>> m_reading;
+    QTimer *m_staleTimer = nullptr;
     // The reading has lasted long enough for the previous period's figures to go.
     bool m_readingShown = false;
 
@@ -153,13 +158,17 @@ private:
     PictureButton *m_btnAnnulla = nullptr;
     TakingsChart *m_chart = nullptr;
     QStackedWidget *m_pages = nullptr;
-    QTreeWidget *m_tblPiatti = nullptr;
-    QTreeWidget *m_tblPortate = nullptr;
+    TakingsTableModel *m_dishes = nullptr;
+    TakingsTableModel *m_categories = nullptr;
+    TakingsTableModel *m_tables = nullptr;
+    TakingsTableModel *m_problems = nullptr;
+    QTreeView *m_tblPiatti = nullptr;
+    QTreeView *m_tblPortate = nullptr;
     ElidedLabel *m_lblNotaPortate = nullptr;
-    QTreeWidget *m_tblTavoli = nullptr;
+    QTreeView *m_tblTavoli = nullptr;
     ElidedLabel *m_lblComandeTavolo = nullptr;
     QListWidget *m_lstComande = nullptr;
-    QTreeWidget *m_tblAvvisi = nullptr;
+    QTreeView *m_tblAvvisi = nullptr;
     QString m_warningText;
     QString m_quantityText;
     QString m_unrecognisedText;
