@@ -1,11 +1,9 @@
 #include "core/ArchiveSearch.h"
 
-#include "core/OrderArchive.h"
+#include "core/ArchiveName.h"
+#include "core/ArchiveReader.h"
 #include "core/Takings.h"
-#include "core/TextFile.h"
 #include "core/TextHelpers.h"
-
-#include <QDir>
 
 namespace brisella {
 
@@ -86,8 +84,10 @@ ArchiveNameIndex::ArchiveNameIndex(QStringList names) : m_names(std::move(names)
 {
     m_entries.reserve(static_cast<std::size_t>(m_names.size()));
     for (const QString &name : std::as_const(m_names)) {
-        if (const std::optional<ArchiveNameParts> parts = readArchiveName(name)) {
-            m_entries.push_back(Entry{foldForSearch(parts->table), parts->date.toJulianDay()});
+        const std::optional<ArchiveNameFields> fields = readArchiveNameFields(name);
+        const QDate date = fields ? QDate(fields->year, fields->month, fields->day) : QDate();
+        if (date.isValid() && QTime::isValid(fields->hours, fields->minutes, fields->seconds)) {
+            m_entries.push_back(Entry{foldForSearch(fields->table), date.toJulianDay()});
             continue;
         }
         // Not a name the archive writes: the user sees only the name, so the whole of it is
@@ -154,7 +154,7 @@ DishSearchResult searchDishes(const QString &programFolder, const QStringList &f
     const QString needle = searchNeedle(text);
     if (needle.isEmpty())
         return result;
-    const QDir folder(programFolder);
+    const ArchiveReader reader(programFolder);
     const qsizetype total = fileNames.size();
     for (qsizetype i = 0; i < total; ++i) {
         if (cancel && cancel->load(std::memory_order_relaxed)) {
@@ -162,7 +162,7 @@ DishSearchResult searchDishes(const QString &programFolder, const QStringList &f
             return result;
         }
         const QString &name = fileNames[i];
-        const TextFileRead read = readArchiveFileChecked(folder.filePath(name));
+        const TextFileRead read = reader.readLines(name);
         switch (read.status) {
         case FileReadStatus::Missing:
             break; // deleted since the listing, here or on another till: no longer an order
