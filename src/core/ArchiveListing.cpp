@@ -21,34 +21,77 @@ namespace brisella {
 
 namespace {
 
-struct Entry
+// What the sort compares of a name, small and plain so that the sort moves no strings.
+struct SortKey
 {
     qint64 moment; // readArchiveNameFields' sort key, -1 for a name of another pattern
-    QString name;
+    // The first four characters after samePrefix as the list order sees them, packed so that
+    // comparing the numbers compares those characters.
+    quint64 head;
+    // How many leading characters the list order may pass over: the pattern's "Comanda al
+    // tavolo ", in any case of its ASCII letters, which the list order does not tell apart.
+    qsizetype samePrefix;
+    qsizetype index; // of the name
 };
 
-qint64 momentOf(QStringView name)
+constexpr QStringView kNamePrefix = u"Comanda al tavolo ";
+
+qsizetype plainPrefixLength(QStringView name)
+{
+    if (name.size() < kNamePrefix.size())
+        return 0;
+    for (qsizetype i = 0; i < kNamePrefix.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const char16_t lower = kNamePrefix[i].unicode();
+        const char16_t upper = lower >= u'a' && lower <= u'z' ? static_cast<char16_t>(lower - (u'a' - u'A')) : lower;
+        if (c != lower && c != upper)
+            return 0;
+    }
+    return kNamePrefix.size();
+}
+
+quint64 headOf(QStringView text)
+{
+    quint64 head = 0;
+    for (qsizetype i = 0; i < 4; ++i) {
+        char16_t c = i < text.size() ? text[i].unicode() : u'\0';
+        if (c >= u'a' && c <= u'z')
+            c = static_cast<char16_t>(c - (u'a' - u'A')); // as compareListText folds them
+        head = head << 16 | c;
+    }
+    return head;
+}
+
+SortKey keyOf(QStringView name, qsizetype index)
 {
     const std::optional<ArchiveNameFields> fields = readArchiveNameFields(name);
-    return fields ? fields->sortKey() : -1;
+    const qint64 moment = fields ? fields->sortKey() : -1;
+    const qsizetype samePrefix = fields ? plainPrefixLength(name) : 0;
+    return SortKey{moment, headOf(name.sliced(samePrefix)), samePrefix, index};
 }
 
-void sortEntries(std::vector<Entry> &entries)
+// Sorts the names; each name's moment is read once, not at every comparison.
+void sortNames(QStringList &names)
 {
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+    std::vector<SortKey> keys;
+    keys.reserve(static_cast<std::size_t>(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        keys.push_back(keyOf(names.at(i), i));
+    std::sort(keys.begin(), keys.end(), [&names](const SortKey &a, const SortKey &b) {
         if (a.moment != b.moment)
             return a.moment > b.moment; // newest first, other names (-1) last
-        return compareListText(a.name, b.name) < 0;
+        // Orders of one second, often many in a busy archive, differ from their table on.
+        if (a.samePrefix == b.samePrefix && a.head != b.head)
+            return a.head < b.head;
+        const qsizetype skip = std::min(a.samePrefix, b.samePrefix);
+        return compareListText(QStringView(names.at(a.index)).sliced(skip), QStringView(names.at(b.index)).sliced(skip))
+               < 0;
     });
-}
-
-QStringList namesOf(std::vector<Entry> &entries)
-{
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(entries.size()));
-    for (Entry &entry : entries)
-        names.append(std::move(entry.name));
-    return names;
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const SortKey &key : keys)
+        sorted.append(std::move(names[key.index]));
+    names = std::move(sorted);
 }
 
 #ifdef Q_OS_UNIX
@@ -117,29 +160,16 @@ bool forEachArchiveEntry(const QString &programFolder, ArchiveListing listing, T
 
 QStringList listArchiveNames(const QString &programFolder, ArchiveListing listing)
 {
-    if (listing == ArchiveListing::EveryEntryUnsorted) {
-        QStringList names;
-        forEachArchiveEntry(programFolder, listing, [&names](QString name) { names.append(std::move(name)); });
-        return names;
-    }
-    // Each name's moment is read once, as it comes, not at every comparison of the sort.
-    std::vector<Entry> entries;
-    forEachArchiveEntry(programFolder, listing, [&entries](QString name) {
-        const qint64 moment = momentOf(name);
-        entries.push_back(Entry{moment, std::move(name)});
-    });
-    sortEntries(entries);
-    return namesOf(entries);
+    QStringList names;
+    forEachArchiveEntry(programFolder, listing, [&names](QString name) { names.append(std::move(name)); });
+    if (listing == ArchiveListing::NewestFirst)
+        sortNames(names);
+    return names;
 }
 
 void sortArchiveFiles(QStringList &fileNames)
 {
-    std::vector<Entry> entries;
-    entries.reserve(static_cast<std::size_t>(fileNames.size()));
-    for (QString &name : fileNames)
-        entries.push_back(Entry{momentOf(name), std::move(name)});
-    sortEntries(entries);
-    fileNames = namesOf(entries);
+    sortNames(fileNames);
 }
 
 DeleteArchiveResult deleteArchiveFile(const QString &programFolder, QStringView fileName)
