@@ -96,6 +96,54 @@ Claim claimName(int folder, const char *temp, const char *leaf)
     return Claim::Failed;
 }
 
+// The new file takes what the replaced one had, or what the folder's group needs.
+void keepOwnerAndMode(int fd, int folder, const Target &target, bool replacing)
+{
+    if (replacing) {
+        // Keep the owner where allowed (root), else at least the group, then the mode,
+        // which a change of owner may have cut down. A share that allows neither keeps
+        // its own rules for new files; the save goes on.
+        if (::fchown(fd, ::geteuid() == 0 ? target.st.st_uid : static_cast<uid_t>(-1), target.st.st_gid) != 0
+            && ::geteuid() == 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), target.st.st_gid);
+        (void)::fchmod(fd, target.st.st_mode & 07777);
+    } else {
+        // A folder that its group may write is shared by the accounts of that group (usually
+        // setgid too, so that new files take its group): a file made here must be theirs to
+        // save as well, whatever this account's umask, or the next till's save of it fails.
+        struct stat home
+        {};
+        struct stat made
+        {};
+        if (::fstat(folder, &home) == 0 && (home.st_mode & S_IWGRP) != 0 && ::fstat(fd, &made) == 0)
+            (void)::fchmod(fd, (made.st_mode & 07777) | S_IRGRP | S_IWGRP);
+    }
+}
+
+// Gives the complete temporary file the target's name: a new file only while the name is
+// free, a replacement atomically. The temporary file goes on failure.
+FileWriteResult putInPlace(int folder, const QByteArray &temp, const QByteArray &leaf, FileWriteMode mode)
+{
+    FileWriteResult result{FileWriteStatus::Written, {}};
+    if (mode == FileWriteMode::CreateNew) {
+        switch (claimName(folder, temp.constData(), leaf.constData())) {
+        case Claim::Done:
+            break;
+        case Claim::Taken:
+            result.status = FileWriteStatus::NameTaken;
+            break;
+        case Claim::Failed:
+            result = failedErrno();
+            break;
+        }
+    } else if (::renameat(folder, temp.constData(), folder, leaf.constData()) != 0) {
+        result = failedErrno();
+    }
+    if (!result.written())
+        ::unlinkat(folder, temp.constData(), 0);
+    return result;
+}
+
 } // namespace
 
 FileWriteResult writeDataFile(const QString &path, QByteArrayView bytes, FileWriteMode mode)
@@ -143,25 +191,8 @@ FileWriteResult writeDataFile(const QString &path, QByteArrayView bytes, FileWri
 
     bool ok = writeAll(fd.get(), bytes);
     QString reason = ok ? QString() : systemReason();
-    if (ok && replacing) {
-        // Keep the owner where allowed (root), else at least the group, then the mode,
-        // which a change of owner may have cut down. A share that allows neither keeps
-        // its own rules for new files; the save goes on.
-        if (::fchown(fd.get(), ::geteuid() == 0 ? target.st.st_uid : static_cast<uid_t>(-1), target.st.st_gid) != 0
-            && ::geteuid() == 0)
-            (void)::fchown(fd.get(), static_cast<uid_t>(-1), target.st.st_gid);
-        (void)::fchmod(fd.get(), target.st.st_mode & 07777);
-    } else if (ok) {
-        // A folder that its group may write is shared by the accounts of that group (usually
-        // setgid too, so that new files take its group): a file made here must be theirs to
-        // save as well, whatever this account's umask, or the next till's save of it fails.
-        struct stat home
-        {};
-        struct stat made
-        {};
-        if (::fstat(folder, &home) == 0 && (home.st_mode & S_IWGRP) != 0 && ::fstat(fd.get(), &made) == 0)
-            (void)::fchmod(fd.get(), (made.st_mode & 07777) | S_IRGRP | S_IWGRP);
-    }
+    if (ok)
+        keepOwnerAndMode(fd.get(), folder, target, replacing);
     // On disk before it gets the name: after a power cut the name holds the old or the
     // new content, never an empty file. (A file system that cannot flush says so, and the
     // save goes on there.)
@@ -178,25 +209,9 @@ FileWriteResult writeDataFile(const QString &path, QByteArrayView bytes, FileWri
         return failed(reason);
     }
 
-    FileWriteResult result{FileWriteStatus::Written, {}};
-    if (mode == FileWriteMode::CreateNew) {
-        switch (claimName(folder, temp.constData(), target.leaf.constData())) {
-        case Claim::Done:
-            break;
-        case Claim::Taken:
-            result.status = FileWriteStatus::NameTaken;
-            break;
-        case Claim::Failed:
-            result = failedErrno();
-            break;
-        }
-    } else if (::renameat(folder, temp.constData(), folder, target.leaf.constData()) != 0) {
-        result = failedErrno();
-    }
-    if (!result.written()) {
-        ::unlinkat(folder, temp.constData(), 0);
+    const FileWriteResult result = putInPlace(folder, temp, target.leaf, mode);
+    if (!result.written())
         return result;
-    }
     // The rename itself reaches the disk with the folder; a share may not offer this.
     (void)::fsync(folder);
     return result;
