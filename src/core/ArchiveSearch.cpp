@@ -150,6 +150,16 @@ DishSearchResult searchDishes(const QString &programFolder, const QStringList &f
                               const std::atomic<bool> *cancel,
                               const std::function<void(qsizetype done, qsizetype total)> &progress)
 {
+    JobControl control;
+    if (cancel)
+        control.isCancelled = [cancel] { return cancel->load(std::memory_order_relaxed); };
+    control.progress = progress;
+    return searchDishes(programFolder, fileNames, text, control);
+}
+
+DishSearchResult searchDishes(const QString &programFolder, const QStringList &fileNames, QStringView text,
+                              const JobControl &control)
+{
     DishSearchResult result;
     const QString needle = searchNeedle(text);
     if (needle.isEmpty())
@@ -157,7 +167,7 @@ DishSearchResult searchDishes(const QString &programFolder, const QStringList &f
     const ArchiveReader reader(programFolder);
     const qsizetype total = fileNames.size();
     for (qsizetype i = 0; i < total; ++i) {
-        if (cancel && cancel->load(std::memory_order_relaxed)) {
+        if (control.cancelled()) {
             result.cancelled = true;
             return result;
         }
@@ -177,8 +187,7 @@ DishSearchResult searchDishes(const QString &programFolder, const QStringList &f
             break;
         }
         result.filesRead = i + 1;
-        if (progress)
-            progress(i + 1, total);
+        control.report(i + 1, total);
     }
     return result;
 }
