@@ -34,15 +34,12 @@ FileReadResult ArchiveReader::readBytes(const QString &fileName, qint64 maxBytes
 #ifdef Q_OS_UNIX
     const QByteArray leaf = QFile::encodeName(fileName);
     const bool bareName = !leaf.isEmpty() && !leaf.contains('/') && leaf != "." && leaf != "..";
-    struct stat st
-    {};
-    if (m_folderFd >= 0 && bareName && ::fstatat(m_folderFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-        && S_ISREG(st.st_mode)) {
-        if (st.st_size > maxBytes)
-            return {FileReadStatus::TooBig, {}};
+    if (m_folderFd >= 0 && bareName) {
         const detail::Fd fd(
             ::openat(m_folderFd, leaf.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (fd.valid()) {
+            struct stat st
+            {};
             if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
                 return {FileReadStatus::Unreadable, {}};
             if (st.st_size > maxBytes)

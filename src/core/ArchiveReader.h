@@ -11,16 +11,20 @@
 // period, the dish search): the same answers as readDataFile and readTextFile give for each
 // name in the folder, with the folder opened once instead of once per file.
 //
-// What each file still costs, and why, beside the floor of a bare open, read and close:
-//  - a look at the name without following it (fstatat), before anything is opened: only a
-//    plain file is ever opened, never a FIFO or a device, and one bigger than the limit is
-//    refused unread;
-//  - the open itself does not follow a link and cannot block, and a look at what was opened
-//    (fstat): the name may have been swapped since the first look;
-//  - the read goes on to the end of the file, as a file may have grown since.
-// A link, a missing name (a save under way on a share) and every other case the fast path
-// does not settle go to readDataFile, which follows a link only to a file of the same folder
-// and waits briefly for a file being saved.
+// What each file costs, beside the floor of a bare open, read to the end and close (four
+// calls to the system), and which rule of the shared folder it keeps:
+//  - the open follows no link (a link is left to readDataFile, which follows it only to a
+//    file of the same folder: nothing outside the folder is read) and cannot block on a FIFO
+//    or a device;
+//  - one look at what was opened (fstat): only a plain file is read, and one bigger than the
+//    limit is refused before a byte of it is read;
+//  - one read of a byte more than the file's size, which ends a file that did not grow
+//    without asking again; a file that grew is read on to its end.
+// That is four calls too. The safe reader's own path per file also opens the folder and looks
+// at the name before opening it (two more calls, and the path taken apart each time): here
+// the folder is opened once, and a name that is not a plain file is told by the look at what
+// was opened. A missing name (a save under way on a share) and every case the quick path does
+// not settle go to readDataFile, which waits briefly for a file being saved.
 namespace brisella {
 
 class ArchiveReader

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <climits>
@@ -84,27 +86,27 @@ void resolve(const QString &path, Target &target)
 
 FileReadResult readOpenedFile(int fd, qint64 size, qint64 maxBytes)
 {
-    // A file that grew since it was looked at (another till is writing it in place) is
-    // read on to its end.
-    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    // One byte of room more than the file had: a read that leaves it empty, having brought
+    // the size the file was looked at with, ends the file without one more call to learn it.
+    // A file that grew since (another till writing it in place) fills it, and is read on to
+    // its end, never past the limit.
+    QByteArray bytes(static_cast<qsizetype>(std::min(size, maxBytes)) + 1, Qt::Uninitialized);
     qsizetype have = 0;
-    char more[4096];
     for (;;) {
-        const bool inBuffer = have < bytes.size();
-        char *into = inBuffer ? bytes.data() + have : more;
-        const auto room = static_cast<size_t>(inBuffer ? bytes.size() - have : qsizetype(sizeof more));
-        const ssize_t n = ::read(fd, into, room);
+        if (have == bytes.size())
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(2 * qint64(bytes.size()), maxBytes + 1)));
+        const ssize_t n = ::read(fd, bytes.data() + have, static_cast<size_t>(bytes.size() - have));
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (n < 0)
             return {FileReadStatus::Unreadable, {}};
         if (n == 0)
             break;
-        if (!inBuffer)
-            bytes.append(more, n);
         have += n;
         if (have > maxBytes)
             return {FileReadStatus::TooBig, {}};
+        if (have == size && have < bytes.size())
+            break;
     }
     bytes.truncate(have);
     return {FileReadStatus::Read, bytes};

@@ -3,6 +3,7 @@
 // shared-folder rules refuse.
 #include "core/ArchiveReader.h"
 #include "core/SafeFile.h"
+#include "core/SafeFileDetail.h"
 #include "core/TextFile.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void sameAnswersAsTheSafeReader_data();
     void sameAnswersAsTheSafeReader();
     void sizeLimit();
+    void grownFileReadToItsEnd();
     void missingFolder();
 };
 
@@ -108,6 +111,31 @@ void TestArchiveReader::sizeLimit()
     const ArchiveReader reader(dir.path());
     QCOMPARE(reader.readBytes(u"grande.eur"_s, 99).status, FileReadStatus::TooBig);
     QCOMPARE(reader.readBytes(u"grande.eur"_s, 100).bytes, QByteArray(100, 'x'));
+}
+
+void TestArchiveReader::grownFileReadToItsEnd()
+{
+#ifdef Q_OS_UNIX
+    // Looked at when it had 10 bytes, read when it has 10,000: read whole, never past the limit.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = QDir(dir.path()).filePath(u"cresciuta.eur"_s);
+    QByteArray bytes;
+    for (int i = 0; i < 10'000; ++i)
+        bytes.append(char('a' + i % 26));
+    QVERIFY(writeBytes(path, bytes));
+    const auto readAsIfOf = [&path](qint64 size, qint64 maxBytes) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        const FileReadResult read = detail::readOpenedFile(fd, size, maxBytes);
+        ::close(fd);
+        return read;
+    };
+    QCOMPARE(readAsIfOf(10, kMaxDataFileBytes).bytes, bytes);
+    QCOMPARE(readAsIfOf(10'000, kMaxDataFileBytes).bytes, bytes);
+    QCOMPARE(readAsIfOf(0, kMaxDataFileBytes).bytes, bytes);
+    QCOMPARE(readAsIfOf(10, 9'999).status, FileReadStatus::TooBig);
+    QCOMPARE(readAsIfOf(10, 10'000).bytes, bytes);
+#endif
 }
 
 void TestArchiveReader::missingFolder()
