@@ -1,8 +1,7 @@
 #include "core/Dispatch.h"
 
 #include "core/IniFile.h"
-#include "core/KitchenNotes.h"
-#include "core/OrderLine.h"
+#include "core/Order.h"
 #include "core/TextHelpers.h"
 
 #include <QDir>
@@ -18,11 +17,11 @@ QString BuildDispatchSubject(QStringView table, QStringView date, QStringView ti
            + QStringLiteral(" alle ore ") + time.toString();
 }
 
-QString BuildDispatchMessage(const QStringList &orderLines)
+QString BuildDispatchMessage(const OrderLines &orderLines)
 {
     QString accumulator;
-    for (const QString &line : orderLines)
-        accumulator = trimBlanks(accumulator) + QStringLiteral(" --- ") + orderLineQuantityAndName(line);
+    for (const OrderLine &line : orderLines)
+        accumulator = trimBlanks(accumulator) + QStringLiteral(" --- ") + line.quantityAndName().toString();
     return QStringLiteral("ELENCO PORTATE: ") + trimBlanks(accumulator);
 }
 
@@ -34,15 +33,14 @@ const QString kNoteItemPrefix = QStringLiteral("\n    > ");
 
 } // namespace
 
-QString buildKitchenOrderMessage(const QStringList &orderLines)
+QString buildKitchenOrderMessage(const OrderLines &orderLines)
 {
-    if (std::none_of(orderLines.begin(), orderLines.end(), [](const QString &line) { return isKitchenNoteLine(line); }))
+    if (std::none_of(orderLines.begin(), orderLines.end(), [](const OrderLine &line) { return line.isKitchenNote(); }))
         return BuildDispatchMessage(orderLines);
     QString message = QStringLiteral("ELENCO PORTATE:");
-    for (const QString &line : orderLines) {
-        const std::optional<QString> note = kitchenNoteText(line);
-        message += note ? kNoteItemPrefix + *note : kDishItemPrefix + orderLineQuantityAndName(line);
-    }
+    for (const OrderLine &line : orderLines)
+        message += line.isKitchenNote() ? kNoteItemPrefix + line.noteText().toString()
+                                        : kDishItemPrefix + line.quantityAndName().toString();
     return message;
 }
 

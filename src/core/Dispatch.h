@@ -19,7 +19,7 @@ inline constexpr QStringView kRecipientKey = QStringView(u"Numero Cellulare");
 QString BuildDispatchSubject(QStringView table, QStringView date, QStringView time);
 
 // "ELENCO PORTATE: --- <quantity and name> --- ..." on one line; amounts never enter it.
-QString BuildDispatchMessage(const QStringList &orderLines);
+QString BuildDispatchMessage(const OrderLines &orderLines);
 
 // The message of a whole order for the kitchen. An order without notes gets exactly the
 // BuildDispatchMessage text; with notes, each dish stands on a line of its own ("--- " and
@@ -29,7 +29,7 @@ QString BuildDispatchMessage(const QStringList &orderLines);
 //     --- 2   Bruschetta al pomodoro
 //         > senza cipolla
 //     --- 1   Tagliata di manzo
-QString buildKitchenOrderMessage(const QStringList &orderLines);
+QString buildKitchenOrderMessage(const OrderLines &orderLines);
 
 // The message of a send of only the changes, one item a line: first "AGGIUNTA alla comanda
 // del tavolo <table> delle <hh.mm>" (or "VARIAZIONE …" when nothing was added, only

@@ -19,9 +19,6 @@ bool refusedInKitchenNote(char32_t c)
     return !isWindows1252Character(c) || c < 32 || (c >= 0x7F && c <= 0x9F);
 }
 
-// Quantity and name of a line as built, before the separator.
-constexpr qsizetype kSeparatorPosition = kOrderQuantityWidth + kOrderNameWidth + 1;
-
 } // namespace
 
 QString refusedKitchenNoteCharacters(QStringView text)
@@ -47,34 +44,14 @@ QString kitchenNoteProblem(QStringView text)
     return {};
 }
 
-std::optional<QString> buildKitchenNoteLine(QStringView text)
+std::optional<OrderLine> kitchenNoteLine(QStringView text)
 {
     if (!kitchenNoteProblem(text).isEmpty())
         return std::nullopt;
-    return buildOrderLine(kKitchenNoteMark, text, u"0,00");
+    return OrderLine::dish(kKitchenNoteMark, text, u"0,00");
 }
 
-bool isKitchenNoteLine(QStringView line)
-{
-    return kitchenNoteText(line).has_value();
-}
-
-std::optional<QString> kitchenNoteText(QStringView line)
-{
-    if (trimBlanksView(LeftView(line, kOrderQuantityWidth)) != kKitchenNoteMark || !line.startsWith(kKitchenNoteMark))
-        return std::nullopt;
-    if (MidView(line, kSeparatorPosition, kPriceSeparator.size()) != kPriceSeparator)
-        return std::nullopt;
-    const std::optional<Money> amount = storedOrderLineAmount(line);
-    if (!amount || !amount->isZero())
-        return std::nullopt;
-    const QString text = trimBlanks(MidView(line, kOrderQuantityWidth + 1, kOrderNameWidth));
-    if (text.isEmpty())
-        return std::nullopt;
-    return text;
-}
-
-KitchenNotePlace kitchenNotePlace(const QStringList &lines, qsizetype selectedRow)
+KitchenNotePlace kitchenNotePlace(const OrderLines &lines, qsizetype selectedRow)
 {
     if (lines.isEmpty())
         return {};
@@ -82,24 +59,24 @@ KitchenNotePlace kitchenNotePlace(const QStringList &lines, qsizetype selectedRo
         selectedRow = lines.size() - 1;
     KitchenNotePlace place;
     for (qsizetype row = selectedRow; row >= 0; --row) {
-        if (!isKitchenNoteLine(lines[row])) {
+        if (!lines[row].isKitchenNote()) {
             place.dishRow = row;
             break;
         }
     }
     // After the dish's own notes; notes above every dish (left by a deleted dish) keep theirs.
     place.insertRow = (place.dishRow >= 0 ? place.dishRow : selectedRow) + 1;
-    while (place.insertRow < lines.size() && isKitchenNoteLine(lines[place.insertRow]))
+    while (place.insertRow < lines.size() && lines[place.insertRow].isKitchenNote())
         ++place.insertRow;
     return place;
 }
 
-QList<qsizetype> kitchenNoteRowsUnder(const QStringList &lines, qsizetype dishRow)
+QList<qsizetype> kitchenNoteRowsUnder(const OrderLines &lines, qsizetype dishRow)
 {
     QList<qsizetype> rows;
-    if (dishRow < 0 || dishRow >= lines.size() || isKitchenNoteLine(lines[dishRow]))
+    if (dishRow < 0 || dishRow >= lines.size() || lines[dishRow].isKitchenNote())
         return rows;
-    for (qsizetype row = dishRow + 1; row < lines.size() && isKitchenNoteLine(lines[row]); ++row)
+    for (qsizetype row = dishRow + 1; row < lines.size() && lines[row].isKitchenNote(); ++row)
         rows.append(row);
     return rows;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/OrderLine.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -21,8 +23,7 @@
 // its columns and make the whole order's total unreadable.
 namespace brisella {
 
-// The quantity field of a note line.
-inline constexpr QStringView kKitchenNoteMark = QStringView(u">");
+// The quantity field of a note line is kKitchenNoteMark (OrderFormat.h).
 // A note fills at most the name field of its line, as much as an entry of the quick-notes
 // list holds, so every quick note fits.
 inline constexpr qsizetype kKitchenNoteMaxLength = 50;
@@ -35,16 +36,11 @@ QString refusedKitchenNoteCharacters(QStringView text);
 // trimmed text is empty, longer than kKitchenNoteMaxLength, or holds refused characters.
 QString kitchenNoteProblem(QStringView text);
 
-// The 73-character order line of the trimmed note; nothing when kitchenNoteProblem refuses it.
-std::optional<QString> buildKitchenNoteLine(QStringView text);
-
-// Whether the line is a note, as shown on the order screen or as read back (trimmed) from an
-// archive file: the mark alone in the quantity field, a text in the name field, the
-// separator in its place and an amount of zero.
-bool isKitchenNoteLine(QStringView line);
-
-// The note's text; nothing when the line is not a note.
-std::optional<QString> kitchenNoteText(QStringView line);
+// The order line of the trimmed note; nothing when kitchenNoteProblem refuses it. A line is a
+// note (OrderLine::isKitchenNote), as shown on the order screen or as read back from an
+// archive file, when it has the mark alone in the quantity field, a text in the name field,
+// the separator in its place and an amount of zero.
+std::optional<OrderLine> kitchenNoteLine(QStringView text);
 
 // Where a note goes on the order screen, and the dish it belongs to.
 struct KitchenNotePlace
@@ -55,10 +51,10 @@ struct KitchenNotePlace
 
 // A note is written under the selected line's dish, after the notes it already has; with no
 // selection (-1), under the last dish. Selecting a note means its dish.
-KitchenNotePlace kitchenNotePlace(const QStringList &lines, qsizetype selectedRow);
+KitchenNotePlace kitchenNotePlace(const OrderLines &lines, qsizetype selectedRow);
 
 // The rows of the notes right under the dish at dishRow, which go with it when it is deleted.
-QList<qsizetype> kitchenNoteRowsUnder(const QStringList &lines, qsizetype dishRow);
+QList<qsizetype> kitchenNoteRowsUnder(const OrderLines &lines, qsizetype dishRow);
 
 // The quick notes offered from the list file's entries: trimmed, each once, in list order,
 // leaving out blank entries and those a note cannot hold.

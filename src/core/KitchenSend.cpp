@@ -1,21 +1,19 @@
 #include "core/KitchenSend.h"
 
-#include "core/KitchenNotes.h"
-#include "core/OrderLine.h"
+#include "core/Order.h"
 #include "core/TextHelpers.h"
 
 namespace brisella {
 
-KitchenSendTracker::LineId KitchenSendTracker::insertLine(qsizetype row, const QString &line)
+KitchenSendTracker::LineId KitchenSendTracker::insertLine(qsizetype row, const OrderLine &line)
 {
     if (row < 0 || row > m_lines.size())
         row = m_lines.size();
     Line added;
-    added.text = line;
-    added.note = isKitchenNoteLine(line);
-    if (added.note) {
+    added.line = line;
+    if (line.isKitchenNote()) {
         for (qsizetype above = row - 1; above >= 0; --above) {
-            if (!m_lines[above].note) {
+            if (!m_lines[above].line.isKitchenNote()) {
                 added.dish = m_lines[above].id;
                 break;
             }
@@ -25,7 +23,7 @@ KitchenSendTracker::LineId KitchenSendTracker::insertLine(qsizetype row, const Q
     // cancelled.
     for (qsizetype i = 0; i < m_deleted.size(); ++i) {
         const Line &deleted = m_deleted[i].line;
-        if (deleted.text == added.text && (!added.note || deleted.dish == added.dish)) {
+        if (deleted.line == added.line && (!line.isKitchenNote() || deleted.dish == added.dish)) {
             added.id = deleted.id;
             added.sent = true;
             m_deleted.removeAt(i);
@@ -47,7 +45,7 @@ void KitchenSendTracker::removeLine(qsizetype row)
         return;
     // Of two identical lines the kitchen has one: whichever of them goes, the one left is it.
     for (Line &heir : m_lines) {
-        if (!heir.sent && heir.text == line.text && heir.dish == line.dish) {
+        if (!heir.sent && heir.line == line.line && heir.dish == line.dish) {
             heir.sent = true;
             for (Line &other : m_lines) {
                 if (other.dish == line.id)
@@ -60,7 +58,7 @@ void KitchenSendTracker::removeLine(qsizetype row)
             return;
         }
     }
-    m_deleted.append(Deleted{line, line.note ? dishItemOf(line.dish) : QString()});
+    m_deleted.append(Deleted{line, line.line.isKitchenNote() ? dishItemOf(line.dish) : QString()});
 }
 
 void KitchenSendTracker::reset()
@@ -72,13 +70,18 @@ void KitchenSendTracker::reset()
     m_sentTime.clear();
 }
 
+OrderLines KitchenSendTracker::orderLines() const
+{
+    OrderLines lines;
+    lines.reserve(m_lines.size());
+    for (const Line &line : m_lines)
+        lines.append(line.line);
+    return lines;
+}
+
 QStringList KitchenSendTracker::lines() const
 {
-    QStringList texts;
-    texts.reserve(m_lines.size());
-    for (const Line &line : m_lines)
-        texts.append(line.text);
-    return texts;
+    return orderLineTexts(orderLines());
 }
 
 KitchenSendTracker::LineId KitchenSendTracker::lineId(qsizetype row) const
@@ -119,7 +122,7 @@ QStringList KitchenSendTracker::deletedSentLines() const
 {
     QStringList texts;
     for (const Deleted &deleted : m_deleted)
-        texts.append(deleted.line.text);
+        texts.append(deleted.line.line.text());
     return texts;
 }
 
@@ -130,15 +133,15 @@ KitchenChanges KitchenSendTracker::changes() const
     KitchenChanges changes;
     QList<KitchenAddition> groups;
     for (const Line &line : m_lines) {
-        if (!line.note) {
-            groups.append(KitchenAddition{orderLineQuantityAndName(line.text), line.sent, {}});
+        if (!line.line.isKitchenNote()) {
+            groups.append(KitchenAddition{line.line.quantityAndName().toString(), line.sent, {}});
             continue;
         }
         if (line.sent)
             continue;
         if (groups.isEmpty())
             groups.append(KitchenAddition{QString(), true, {}});
-        groups.last().notes.append(kitchenNoteText(line.text).value_or(QString()));
+        groups.last().notes.append(line.line.noteText().toString());
     }
     for (KitchenAddition &group : groups) {
         if (!group.dishSent || !group.notes.isEmpty())
@@ -146,12 +149,11 @@ KitchenChanges KitchenSendTracker::changes() const
     }
     for (const Deleted &deleted : m_deleted) {
         const Line &line = deleted.line;
-        if (!line.note) {
-            changes.cancellations.append(KitchenCancellation{orderLineQuantityAndName(line.text), false, {}});
+        if (!line.line.isKitchenNote()) {
+            changes.cancellations.append(KitchenCancellation{line.line.quantityAndName().toString(), false, {}});
         } else if (line.dish == 0 || !isDeleted(line.dish)) {
             // A note deleted with its dish goes with the dish's cancellation.
-            changes.cancellations.append(
-                KitchenCancellation{kitchenNoteText(line.text).value_or(QString()), true, deleted.dishItem});
+            changes.cancellations.append(KitchenCancellation{line.line.noteText().toString(), true, deleted.dishItem});
         }
     }
     return changes;
@@ -178,11 +180,11 @@ QString KitchenSendTracker::dishItemOf(LineId dish) const
         return {};
     for (const Line &line : m_lines) {
         if (line.id == dish)
-            return orderLineQuantityAndName(line.text);
+            return line.line.quantityAndName().toString();
     }
     for (const Deleted &deleted : m_deleted) {
         if (deleted.line.id == dish)
-            return orderLineQuantityAndName(deleted.line.text);
+            return deleted.line.line.quantityAndName().toString();
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/OrderLine.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,14 +53,18 @@ public:
     using LineId = quint64;
 
     // A line put at row (0 to lineCount(); a row out of range appends). Returns its id.
-    LineId insertLine(qsizetype row, const QString &line);
-    LineId appendLine(const QString &line) { return insertLine(m_lines.size(), line); }
+    LineId insertLine(qsizetype row, const OrderLine &line);
+    LineId appendLine(const OrderLine &line) { return insertLine(m_lines.size(), line); }
+    // The same for a line as text.
+    LineId insertLine(qsizetype row, const QString &line) { return insertLine(row, OrderLine(line)); }
+    LineId appendLine(const QString &line) { return appendLine(OrderLine(line)); }
     // The line at row deleted; a row out of range changes nothing.
     void removeLine(qsizetype row);
     // A new order on the screen: no lines, nothing sent.
     void reset();
 
     qsizetype lineCount() const { return m_lines.size(); }
+    OrderLines orderLines() const;
     QStringList lines() const;
     LineId lineId(qsizetype row) const;
     qsizetype rowOf(LineId id) const; // -1 when the line is gone
@@ -94,9 +100,8 @@ private:
     struct Line
     {
         LineId id = 0;
-        QString text;
+        OrderLine line;
         bool sent = false;
-        bool note = false;
         LineId dish = 0; // for a note: the dish above it when it was added; 0 when none
     };
     struct Deleted

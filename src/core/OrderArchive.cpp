@@ -198,6 +198,11 @@ OrderSave saveOrder(const QString &programFolder, const OrderHeader &header, con
     return save;
 }
 
+OrderSave saveOrder(const QString &programFolder, const Order &order, const OwnArchiveFile &own)
+{
+    return saveOrder(programFolder, order.header(), order.lineTexts(), own);
+}
+
 QStringList readArchiveFile(const QString &path)
 {
     return readTextLines(path);
@@ -206,6 +211,12 @@ QStringList readArchiveFile(const QString &path)
 TextFileRead readArchiveFileChecked(const QString &path)
 {
     return readTextFile(path);
+}
+
+OrderFileRead readOrderFile(const QString &path)
+{
+    TextFileRead read = readTextFile(path);
+    return OrderFileRead{read.status, orderLinesOf(read.lines), read.cutAtNul};
 }
 
 } // namespace brisella

@@ -2,7 +2,7 @@
 
 #include "core/ArchiveListing.h"
 #include "core/ArchiveName.h"
-#include "core/OrderLine.h"
+#include "core/Order.h"
 #include "core/TextFile.h"
 
 #include <QString>
@@ -101,12 +101,25 @@ struct OrderSave
 OrderSave saveOrder(const QString &programFolder, const OrderHeader &header, const QStringList &lines,
                     const OwnArchiveFile &own = {});
 
+// The same for the order: its header texts and the texts of its lines are what is written.
+OrderSave saveOrder(const QString &programFolder, const Order &order, const OwnArchiveFile &own = {});
+
 // The information after a save that moved the order to another table:
 // "Comanda spostata dal tavolo Sala2 al tavolo 15."
 QString orderMovedMessage(QStringView fromTable, QStringView toTable);
 // The warning after a save under the new table that had to leave the previous file in the
 // archive, saying why.
 QString previousOrderKeptMessage(QStringView fromTable, QStringView toTable, PreviousArchiveFile previous);
+
+// An archive file read as an order's lines, each read from its trimmed text; the status
+// tells a missing file from one that cannot be read or is too big.
+struct OrderFileRead
+{
+    FileReadStatus status = FileReadStatus::Missing;
+    OrderLines lines;
+    bool cutAtNul = false; // read, but a NUL ended the text before the end of the file
+};
+OrderFileRead readOrderFile(const QString &path);
 
 // The lines of an archive file, each trimmed; an unreadable file gives no lines.
 QStringList readArchiveFile(const QString &path);

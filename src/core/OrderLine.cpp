@@ -1,91 +1,45 @@
 #include "core/OrderLine.h"
 
-#include "core/ListFile.h"
 #include "core/TextHelpers.h"
 
 namespace brisella {
 
-QString buildOrderLine(QStringView quantity, QStringView name, QStringView amount)
+OrderLine::OrderLine(QString text) : m_text(std::move(text))
 {
-    return FitField(quantity, kOrderQuantityWidth) + FitField(name, kOrderNameWidth) + kPriceSeparator.toString()
-           + FitField(amount, kOrderAmountWidth);
-}
-
-namespace {
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-std::optional<Money> validAmount(QStringView text)
-{
-    LineAmount read = readLineAmount(text);
-    return read.isValid() ? std::optional<Money>(read.amount) : std::nullopt;
-}
-
-} // namespace
-
-LineAmount readLineAmount(QStringView text)
-{
-    const QStringView trimmed = trimBlanksView(text);
-    const qsizetype n = trimmed.size();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-'))
-        negative = trimmed[i++] == u'-';
-    const qsizetype wholeStart = i;
-    while (i < n && isDigit(trimmed[i]))
-        ++i;
-    const QStringView whole = trimmed.sliced(wholeStart, i - wholeStart);
-    QStringView fraction;
-    const bool hasComma = i < n && trimmed[i] == u',';
-    if (hasComma) {
-        const qsizetype fractionStart = ++i;
-        while (i < n && isDigit(trimmed[i]))
-            ++i;
-        fraction = trimmed.sliced(fractionStart, i - fractionStart);
+    if (m_text.isEmpty()) {
+        m_kind = OrderLineKind::Blank;
+        return;
     }
-    if (i != n || (whole.isEmpty() && !hasComma))
-        return {};
-    for (qsizetype k = 4; k < fraction.size(); ++k) {
-        if (fraction[k] != u'0')
-            return {LineAmountStatus::TooManyDecimals, {}, 0};
-    }
-    // The whole part is measured before it is computed, so that no number of digits can
-    // overflow.
-    qsizetype firstSignificant = 0;
-    while (firstSignificant < whole.size() && whole[firstSignificant] == u'0')
-        ++firstSignificant;
-    constexpr qsizetype kLimitDigits = 10; // kMaxLineAmountEuro has ten
-    if (whole.size() - firstSignificant > kLimitDigits)
-        return {LineAmountStatus::TooLarge, {}, 0};
-    qint64 units = 0;
-    for (qsizetype k = firstSignificant; k < whole.size(); ++k)
-        units = units * 10 + (whole[k].unicode() - u'0');
-    for (qsizetype k = 0; k < 4; ++k)
-        units = units * 10 + (k < fraction.size() ? fraction[k].unicode() - u'0' : 0);
-    if (units > kMaxLineAmountEuro * 10'000)
-        return {LineAmountStatus::TooLarge, {}, 0};
-    const std::optional<Money> amount = Money::fromText(trimmed);
-    if (!amount)
-        return {};
-    return {LineAmountStatus::Valid, *amount, negative ? -units : units};
+    const OrderLineFields fields = splitOrderLine(m_text);
+    m_quantity = pieceOf(fields.quantity);
+    m_name = pieceOf(fields.name);
+    m_amountText = pieceOf(fields.amount);
+    m_amountStart = fields.amountStart;
+    m_amountEnd = fields.amountEnd;
+    m_quantityValue = readLineQuantity(fields.quantity);
+    m_amount = readLineAmount(fields.amount);
+    if (isKitchenNoteForm(m_text, fields, m_amount))
+        m_kind = OrderLineKind::KitchenNote;
 }
 
-std::optional<Money> orderLineAmount(QStringView line)
+OrderLine OrderLine::dish(QStringView quantity, QStringView name, QStringView amount)
 {
-    return validAmount(RightView(line, kOrderAmountWidth));
+    return OrderLine(writeOrderLine(quantity, name, amount));
 }
 
-std::optional<Money> storedOrderLineAmount(QStringView line)
+OrderLine::Piece OrderLine::pieceOf(QStringView field) const
 {
-    return validAmount(MidView(line, kOrderAmountPosition, kOrderAmountWidth));
+    // The fields are views into the text itself: their place is all there is to keep.
+    const qsizetype start = field.isEmpty() ? 0 : field.data() - m_text.constData();
+    return Piece{static_cast<qint32>(start), static_cast<qint32>(field.size())};
 }
 
-QString orderLineQuantityAndName(QStringView line)
+LineAmount OrderLine::amountIn(AmountColumn column) const
 {
-    return trimBlanksView(LeftView(line, kOrderQuantityWidth + kOrderNameWidth)).toString();
+    const LineSlice slice = amountColumnSlice(m_text, column);
+    if (m_kind != OrderLineKind::Blank && slice.start == m_amountStart && slice.end == m_amountEnd)
+        return m_amount;
+    return readLineAmount(QStringView(m_text).sliced(slice.start, slice.end - slice.start));
 }
 
 QString OrderTotal::text() const
@@ -93,35 +47,14 @@ QString OrderTotal::text() const
     return sum ? sum->text() : QStringLiteral("0,00");
 }
 
-OrderTotal computeOrderTotal(const QStringList &lines, AmountColumn column)
+OrderTotal computeOrderTotal(const OrderLines &lines, AmountColumn column)
 {
-    // Exact decimal sums: ten lines of 0,10 are 1,00 and a discount of -2,00 three times is
-    // -6,00, with no binary noise to hide.
-    Money sum;
-    for (qsizetype row = 0; row < lines.size(); ++row) {
-        const QString &line = lines[row];
-        const LineAmount amount = readLineAmount(column == AmountColumn::LastCharacters
-                                                     ? RightView(line, kOrderAmountWidth)
-                                                     : MidView(line, kOrderAmountPosition, kOrderAmountWidth));
-        if (!amount.isValid())
-            return {std::nullopt, row, amount.status};
-        // Lines within the rule cannot make a sum that overflows; a sum that did would be no total.
-        const std::optional<Money> next = sum.plus(amount.amount);
-        if (!next)
-            return {std::nullopt, row, LineAmountStatus::TooLarge};
-        sum = *next;
-    }
-    return {sum, -1, LineAmountStatus::Valid};
+    return sumLineAmounts(lines.size(), [&lines, column](qsizetype row) { return lines[row].amountIn(column); });
 }
 
-QString orderTotalText(const QStringList &lines, AmountColumn column)
+QString unreadableAmountMessage(qsizetype row, const OrderLine &line, LineAmountStatus status)
 {
-    return computeOrderTotal(lines, column).text();
-}
-
-QString unreadableAmountMessage(qsizetype row, QStringView line, LineAmountStatus status)
-{
-    const QString named = orderLineQuantityAndName(line).simplified();
+    const QString named = line.quantityAndName().toString().simplified();
     QString fault = QStringLiteral("non ha un importo valido");
     if (status == LineAmountStatus::TooManyDecimals)
         fault = QStringLiteral("ha un importo con più di quattro decimali");

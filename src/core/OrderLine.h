@@ -1,78 +1,86 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <QStringView>
+#include "core/OrderFormat.h"
 
-#include "core/Money.h"
+#include <QList>
+#include <QString>
+#include <QStringView>
 
 #include <optional>
 
-// An order line: quantity (4), course name (50), "  € ", amount (15): 73 characters.
+// One line of an order, read once: what it is (a dish, a note for the kitchen, a blank line
+// of a file), its fields and its amount. The line's text is kept as it was shown or stored,
+// so a line no field can make sense of (a quantity that is no number, an amount that cannot
+// be read) is written back byte for byte and every reader sees what it always saw.
 namespace brisella {
 
-inline constexpr qsizetype kOrderQuantityWidth = 4;
-inline constexpr qsizetype kOrderNameWidth = 50;
-inline constexpr qsizetype kOrderAmountWidth = 15;
-inline constexpr qsizetype kOrderLineLength = 73;
-// Where the amount starts in a line, 1-based.
-inline constexpr qsizetype kOrderAmountPosition = 59;
+enum class OrderLineKind {
+    Dish,
+    KitchenNote, // see KitchenNotes.h: the mark ">" as quantity, the note as name, an amount of 0
+    Blank,       // an empty line among a file's lines: nothing in it to count
+};
 
-// The header of an order as the order screen holds it.
-struct OrderHeader
+class OrderLine
 {
-    QString table; // free text, at most 50 characters
-    QString date;  // "dd/mm/yyyy"
-    QString time;  // "hh:mm:ss"
+public:
+    OrderLine() : OrderLine(QString()) {}
+    // The line as shown on the order screen or as read (trimmed) from an archive file.
+    explicit OrderLine(QString text);
+    // A dish as the order screen writes it, each field fitted to its width.
+    static OrderLine dish(QStringView quantity, QStringView name, QStringView amount);
+
+    const QString &text() const { return m_text; }
+    OrderLineKind kind() const { return m_kind; }
+    bool isKitchenNote() const { return m_kind == OrderLineKind::KitchenNote; }
+
+    // The fields, trimmed, found from the separator (see splitOrderLine).
+    QStringView quantityText() const { return slice(m_quantity); }
+    std::optional<qint64> quantity() const { return m_quantityValue; }
+    QStringView name() const { return slice(m_name); }
+    QStringView amountText() const { return slice(m_amountText); }
+    const LineAmount &amount() const { return m_amount; }
+
+    // The amount a total reads from that column; the same as amount() for every line in
+    // the layout written.
+    LineAmount amountIn(AmountColumn column) const;
+
+    // Quantity and name as the kitchen is told of a dish ("2   Bruschetta al pomodoro").
+    QStringView quantityAndName() const { return quantityAndNameField(m_text); }
+    // The note's text; empty when the line is not a note.
+    QStringView noteText() const { return isKitchenNote() ? name() : QStringView(); }
+
+    // No quantity (or the note mark) and an amount of zero: neither a dish nor a fault for
+    // the takings and the dish search, which read lines made by any till.
+    bool isZeroWithoutQuantity() const
+    {
+        return (m_quantity.size == 0 || quantityText() == kKitchenNoteMark) && m_amount.isValid()
+               && m_amount.tenThousandths == 0;
+    }
+
+    // Two lines are the same line when they read the same.
+    bool operator==(const OrderLine &other) const { return m_text == other.m_text; }
+
+private:
+    struct Piece
+    {
+        qint32 start = 0;
+        qint32 size = 0;
+    };
+    QStringView slice(Piece piece) const { return QStringView(m_text).sliced(piece.start, piece.size); }
+    Piece pieceOf(QStringView field) const;
+
+    QString m_text;
+    Piece m_quantity;
+    Piece m_name;
+    Piece m_amountText;
+    qsizetype m_amountStart = 0; // the amount field before trimming
+    qsizetype m_amountEnd = 0;
+    std::optional<qint64> m_quantityValue;
+    LineAmount m_amount;
+    OrderLineKind m_kind = OrderLineKind::Dish;
 };
 
-QString buildOrderLine(QStringView quantity, QStringView name, QStringView amount);
-
-// What a line amount may be. Every place that makes a line (the course pick screen), totals
-// lines (the order screen, the order viewer) or counts them (the takings) keeps to this one
-// rule, so that no till writes a line that another of its readers refuses.
-//
-// The amount is money text ([sign][digits][,digits], decimal comma, no exponent, point,
-// thousands separator or currency sign; a lone comma is 0) with at most four decimals (zeros
-// after the fourth change nothing) and at most kMaxLineAmountEuro either way. A billion euro
-// is far beyond any real line, and keeps the sums of a year of lines exact in a 64-bit count
-// of ten-thousandths.
-inline constexpr qint64 kMaxLineAmountEuro = 1'000'000'000;
-
-enum class LineAmountStatus {
-    Valid,
-    NotMoney,        // not the form above, or empty
-    TooManyDecimals, // a digit other than 0 after the fourth decimal
-    TooLarge,        // beyond kMaxLineAmountEuro either way
-};
-
-struct LineAmount
-{
-    LineAmountStatus status = LineAmountStatus::NotMoney;
-    Money amount;              // when valid
-    qint64 tenThousandths = 0; // the same amount in ten-thousandths of a euro, when valid
-
-    bool isValid() const { return status == LineAmountStatus::Valid; }
-};
-
-// Reads the text, trimmed of blanks, by the rule above.
-LineAmount readLineAmount(QStringView text);
-
-// The amount of a line as built: the last 15 characters, trimmed, read by readLineAmount. An
-// exponent is not money: an amount once written as "1,001001001001E15" and cut by its field
-// must not read back as 1,001.
-std::optional<Money> orderLineAmount(QStringView line);
-// The amount of a stored line whose trailing blanks may be gone: 15 characters from position 59.
-std::optional<Money> storedOrderLineAmount(QStringView line);
-
-// Quantity and name without the separator and the amount: Left(line, 54), trimmed.
-QString orderLineQuantityAndName(QStringView line);
-
-// Where the total takes each line's amount from.
-enum class AmountColumn {
-    LastCharacters, // lines as built on the order screen
-    FromPosition59, // trimmed lines read back from an archive file
-};
+using OrderLines = QList<OrderLine>;
 
 // The exact sum of the amounts of an order, or the first line whose amount cannot be read.
 struct OrderTotal
@@ -85,13 +93,33 @@ struct OrderTotal
     QString text() const;
 };
 
-OrderTotal computeOrderTotal(const QStringList &lines, AmountColumn column = AmountColumn::LastCharacters);
+OrderTotal computeOrderTotal(const OrderLines &lines, AmountColumn column = AmountColumn::LastCharacters);
 
-// Money text of the sum of the amounts; "0,00" for no lines or when any amount does not parse.
-QString orderTotalText(const QStringList &lines, AmountColumn column = AmountColumn::LastCharacters);
+// The one sum of every total: count amounts, amountOf(row) giving each.
+template <typename AmountOf>
+OrderTotal sumLineAmounts(qsizetype count, AmountOf amountOf)
+{
+    // Exact decimal sums: ten lines of 0,10 are 1,00 and a discount of -2,00 three times is
+    // -6,00, with no binary noise to hide.
+    Money sum;
+    for (qsizetype row = 0; row < count; ++row) {
+        const LineAmount amount = amountOf(row);
+        if (!amount.isValid())
+            return {std::nullopt, row, amount.status};
+        // Lines within the rule cannot make a sum that overflows; a sum that did would be no total.
+        const std::optional<Money> next = sum.plus(amount.amount);
+        if (!next)
+            return {std::nullopt, row, LineAmountStatus::TooLarge};
+        sum = *next;
+    }
+    return {sum, -1, LineAmountStatus::Valid};
+}
 
 // The warning for a total that cannot be computed, naming the line (its 0-based row and its
 // text) whose amount cannot be read, and why when it is money out of the rule.
-QString unreadableAmountMessage(qsizetype row, QStringView line, LineAmountStatus status = LineAmountStatus::NotMoney);
+QString unreadableAmountMessage(qsizetype row, const OrderLine &line,
+                                LineAmountStatus status = LineAmountStatus::NotMoney);
 
 } // namespace brisella
+
+#include "core/Compatibility.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Order.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -21,6 +23,8 @@ class SavedOrderState
 public:
     // A new order on the screen: nothing saved yet.
     void reset() { m_saved.reset(); }
+    // The order was saved as it stands.
+    void recordSave(const Order &order) { recordSave(order.table, order.lineTexts()); }
     // The order was saved with this table and these lines.
     void recordSave(QStringView table, const QStringList &lines);
 
@@ -28,6 +32,7 @@ public:
     // lines differ from the last save. An order without lines has nothing to lose (and
     // cannot be saved); lines deleted and added back as they were are no change.
     bool hasUnsavedChanges(QStringView table, const QStringList &lines) const;
+    bool hasUnsavedChanges(const Order &order) const { return hasUnsavedChanges(order.table, order.lineTexts()); }
 
 private:
     struct Saved

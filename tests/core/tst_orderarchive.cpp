@@ -1,4 +1,5 @@
 #include "core/Conventions.h"
+#include "core/KitchenNotes.h"
 #include "core/OrderArchive.h"
 #include "core/TextHelpers.h"
 #include "core/Windows1252.h"
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void deleting();
     void deletingWhatCannotBeDeleted();
     void readingBackTrimsAndTotals();
+    void typedOrderRoundTrip();
     void exampleOrdersAreArchiveFiles();
 };
 
@@ -467,6 +469,31 @@ void TestOrderArchive::readingBackTrimsAndTotals()
         QCOMPARE(lines[i], trimBlanks(kThreeLines[i]));
     QCOMPARE(orderTotalText(lines, AmountColumn::FromPosition59), u"26,70"_qs);
     QCOMPARE(readArchiveFile(dir.filePath(u"missing.eur"_qs)), QStringList());
+}
+
+void TestOrderArchive::typedOrderRoundTrip()
+{
+    // An order saved from its typed form is the file its texts make, and reads back as the
+    // same lines, each as stored.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Order order{u"9"_qs, QDateTime(QDate(2023, 11, 6), QTime(20, 5, 42)), orderLinesOf(kThreeLines)};
+    order.lines.append(*kitchenNoteLine(u"senza ghiaccio"));
+    const OrderSave save = saveOrder(dir.path(), order);
+    QCOMPARE(save.result, SaveOrderResult::Saved);
+    QCOMPARE(save.fileName, u"Comanda al tavolo 9 del giorno 06.11.2023 alle ore 20.05.42.eur"_qs);
+    QByteArray expected;
+    for (const OrderLine &line : std::as_const(order.lines))
+        expected += encodeWindows1252(line.text()) + "\r\n";
+    QCOMPARE(readBytes(dir.filePath(save.fileName)), expected);
+    const OrderFileRead read = readOrderFile(dir.filePath(save.fileName));
+    QCOMPARE(read.status, FileReadStatus::Read);
+    QCOMPARE(read.lines.size(), 4);
+    for (qsizetype i = 0; i < read.lines.size(); ++i)
+        QCOMPARE(read.lines[i].text(), trimBlanks(order.lines[i].text()));
+    QVERIFY(read.lines[3].isKitchenNote());
+    QCOMPARE(computeOrderTotal(read.lines, AmountColumn::FromPosition59).text(), u"26,70"_qs);
+    QCOMPARE(readOrderFile(dir.filePath(u"missing.eur"_qs)).status, FileReadStatus::Missing);
 }
 
 void TestOrderArchive::exampleOrdersAreArchiveFiles()

@@ -1,3 +1,4 @@
+#include "core/Order.h"
 #include "core/OrderLine.h"
 #include "core/TextHelpers.h"
 
@@ -31,6 +32,9 @@ private Q_SLOTS:
     void lineAmountRule();
     void totalOfStoredLines();
     void unreadableLineIsNamed();
+    void typedLine_data();
+    void typedLine();
+    void typedTotalAgreesWithTheColumns();
 };
 
 void TestOrderLine::building_data()
@@ -199,6 +203,104 @@ void TestOrderLine::unreadableLineIsNamed()
     QCOMPARE(unreadableAmountMessage(0, QString()),
              u"Attenzione: la voce n. 1 della comanda (riga vuota) non ha un importo valido, quindi il totale "
              "non può essere calcolato."_qs);
+}
+
+void TestOrderLine::typedLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("quantityText");
+    QTest::addColumn<qlonglong>("quantity"); // -1: not a number
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("amountText");
+    QTest::addColumn<int>("amountStatus");
+    QTest::addColumn<qlonglong>("tenThousandths");
+    QTest::addColumn<bool>("zeroWithoutQuantity");
+
+    const int dish = int(OrderLineKind::Dish);
+    const int note = int(OrderLineKind::KitchenNote);
+    const int valid = int(LineAmountStatus::Valid);
+    const int notMoney = int(LineAmountStatus::NotMoney);
+    const QString bruschetta = buildOrderLine(u"2", u"Bruschetta al pomodoro", u"7,00");
+    const QString noteLine = buildOrderLine(u">", u"senza cipolla", u"0,00");
+    QTest::newRow("a dish as written") << bruschetta << dish << u"2"_qs << 2LL << u"Bruschetta al pomodoro"_qs
+                                       << u"7,00"_qs << valid << 70000LL << false;
+    QTest::newRow("a dish as stored") << trimBlanks(bruschetta) << dish << u"2"_qs << 2LL
+                                      << u"Bruschetta al pomodoro"_qs << u"7,00"_qs << valid << 70000LL << false;
+    // The four blanks of the empty quantity went with the trimming: the separator tells.
+    QTest::newRow("no quantity, stored") << trimBlanks(buildOrderLine(u"", u"Coperto", u"2,00")) << dish << QString()
+                                         << -1LL << u"Coperto"_qs << u"2,00"_qs << valid << 20000LL << false;
+    QTest::newRow("quantity that is no number") << buildOrderLine(u"due", u"Caffè", u"2,40") << dish << u"due"_qs
+                                                << -1LL << u"Caffè"_qs << u"2,40"_qs << valid << 24000LL << false;
+    QTest::newRow("signed quantity") << buildOrderLine(u"-2", u"Reso", u"-3,00") << dish << u"-2"_qs << -2LL
+                                     << u"Reso"_qs << u"-3,00"_qs << valid << -30000LL << false;
+    QTest::newRow("amount that cannot be read") << buildOrderLine(u"1", u"Guasto", u"tre euro") << dish << u"1"_qs
+                                                << 1LL << u"Guasto"_qs << u"tre euro"_qs << notMoney << 0LL << false;
+    QTest::newRow("too many decimals") << buildOrderLine(u"1", u"Caffè", u"1,00005") << dish << u"1"_qs << 1LL
+                                       << u"Caffè"_qs << u"1,00005"_qs << int(LineAmountStatus::TooManyDecimals) << 0LL
+                                       << false;
+    QTest::newRow("a note as written") << noteLine << note << u">"_qs << -1LL << u"senza cipolla"_qs << u"0,00"_qs
+                                       << valid << 0LL << true;
+    QTest::newRow("a note as stored") << trimBlanks(noteLine) << note << u">"_qs << -1LL << u"senza cipolla"_qs
+                                      << u"0,00"_qs << valid << 0LL << true;
+    QTest::newRow("the mark with an amount") << buildOrderLine(u">", u"al sangue", u"2,00") << dish << u">"_qs << -1LL
+                                             << u"al sangue"_qs << u"2,00"_qs << valid << 20000LL << false;
+    QTest::newRow("zero without quantity is no note")
+        << trimBlanks(buildOrderLine(u"", u"Omaggio", u"0,00")) << dish << QString() << -1LL << u"Omaggio"_qs
+        << u"0,00"_qs << valid << 0LL << true;
+    QTest::newRow("only the amount") << u"\u20AC 3,00"_qs << dish << QString() << -1LL << QString() << u"3,00"_qs
+                                     << valid << 30000LL << false;
+    QTest::newRow("no separator: read by position")
+        << u"3   Pizza"_qs + QString(51, u' ') + u"5,00"_qs << dish << u"3"_qs << 3LL << u"Pizza"_qs << u"5,00"_qs
+        << valid << 50000LL << false;
+    QTest::newRow("blank") << QString() << int(OrderLineKind::Blank) << QString() << -1LL << QString() << QString()
+                           << notMoney << 0LL << false;
+}
+
+void TestOrderLine::typedLine()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(QString, quantityText);
+    QFETCH(qlonglong, quantity);
+    QFETCH(QString, name);
+    QFETCH(QString, amountText);
+    QFETCH(int, amountStatus);
+    QFETCH(qlonglong, tenThousandths);
+    QFETCH(bool, zeroWithoutQuantity);
+
+    const OrderLine line(text);
+    // The text is kept as it came, whatever its fields make of it.
+    QCOMPARE(line.text(), text);
+    QCOMPARE(int(line.kind()), kind);
+    QCOMPARE(line.quantityText().toString(), quantityText);
+    QCOMPARE(line.quantity().value_or(-1), quantity);
+    QCOMPARE(line.name().toString(), name);
+    QCOMPARE(line.amountText().toString(), amountText);
+    QCOMPARE(int(line.amount().status), amountStatus);
+    QCOMPARE(line.amount().tenThousandths, tenThousandths);
+    QCOMPARE(line.isZeroWithoutQuantity(), zeroWithoutQuantity);
+    QCOMPARE(line.noteText().toString(), kind == int(OrderLineKind::KitchenNote) ? name : QString());
+    // The text forms read the same line the same way.
+    QCOMPARE(line.isKitchenNote(), isKitchenNoteLine(text));
+    QCOMPARE(line.quantityAndName().toString(), orderLineQuantityAndName(text));
+    QCOMPARE(OrderLine(line).text(), text);
+}
+
+void TestOrderLine::typedTotalAgreesWithTheColumns()
+{
+    // A stored line that lost the blanks of its empty quantity has its amount before position
+    // 59: the viewer's total names it, as it always has, though the takings read its amount.
+    const QStringList stored{trimBlanks(buildOrderLine(u"1", u"Pizza", u"8,00")),
+                             trimBlanks(buildOrderLine(u"", u"Coperto", u"2,00"))};
+    const OrderTotal typed = computeOrderTotal(orderLinesOf(stored), AmountColumn::FromPosition59);
+    const OrderTotal text = computeOrderTotal(stored, AmountColumn::FromPosition59);
+    QCOMPARE(typed.unreadableRow, 1);
+    QCOMPARE(text.unreadableRow, 1);
+    QVERIFY(OrderLine(stored[1]).amount().isValid());
+    const QStringList written = linesWithAmounts({u"1,10"_qs, u"-0,10"_qs, u"2,0001"_qs});
+    QCOMPARE(computeOrderTotal(orderLinesOf(written)).text(), u"3,0001"_qs);
+    QCOMPARE(computeOrderTotal(orderLinesOf(written)).text(), computeOrderTotal(written).text());
 }
 
 QTEST_GUILESS_MAIN(TestOrderLine)

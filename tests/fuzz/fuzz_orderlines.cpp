@@ -7,12 +7,14 @@
 #include "core/KitchenNotes.h"
 #include "core/ListFile.h"
 #include "core/Money.h"
+#include "core/Order.h"
 #include "core/OrderArchive.h"
 #include "core/OrderLine.h"
 #include "core/TextHelpers.h"
 #include "core/Windows1252.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace brisella;
@@ -49,6 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
               "quantity and name are the first 54 characters");
         check(orderLineAmount(line) == amount && storedOrderLineAmount(trimBlanks(line)) == amount,
               "both amount columns read the line's amount", fuzz::shown(line));
+        const OrderLine typed(line);
+        const OrderLine stored(trimBlanks(line));
+        check(typed.amount().isValid() && typed.amount().amount == *amount && stored.amount().amount == *amount
+                  && typed.quantityText() == trimBlanks(Left(line, kOrderQuantityWidth)) && typed.quantity().has_value()
+                  && stored.quantity() == typed.quantity()
+                  && typed.name() == trimBlanks(Mid(line, kOrderQuantityWidth + 1, kOrderNameWidth))
+                  && stored.name() == typed.name() && typed.kind() == OrderLineKind::Dish
+                  && stored.kind() == OrderLineKind::Dish,
+              "the typed line reads the written and the stored line alike", fuzz::shown(line));
         const std::optional<Money> sum = expectedSum.plus(*amount);
         if (!sum)
             break;
@@ -83,7 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(save.result == SaveOrderResult::Saved, "the order is saved");
     const QString path = QDir(folder.path()).filePath(save.fileName);
     const QStringList read = readArchiveFile(path);
-    QFile::remove(path);
     check(read.size() == lines.size(), "the file holds every line");
     QStringList readNotes;
     for (const QString &line : read) {
@@ -91,6 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             readNotes.append(*text);
     }
     check(readNotes == notes, "the file gives back every note, in order", fuzz::shown(readNotes));
+    const OrderFileRead typedRead = readOrderFile(path);
+    check(orderLineTexts(typedRead.lines) == read
+              && computeOrderTotal(typedRead.lines, AmountColumn::FromPosition59).text() == onScreen
+              && computeOrderTotal(orderLinesOf(lines)).text() == onScreen,
+          "the typed order reads the file and totals it as the texts do");
+    QFile::remove(path);
     const QString inViewer = orderTotalText(read, AmountColumn::FromPosition59);
     check(onScreen == inViewer, "the viewer's total equals the order screen's total",
           fuzz::shown(onScreen) + QStringLiteral(" vs ") + fuzz::shown(inViewer) + QStringLiteral(" of ")
