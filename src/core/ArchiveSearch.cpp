@@ -2,8 +2,10 @@
 
 #include "core/ArchiveName.h"
 #include "core/ArchiveReader.h"
-#include "core/Takings.h"
+#include "core/OrderLine.h"
 #include "core/TextHelpers.h"
+
+#include <algorithm>
 
 namespace brisella {
 
@@ -129,17 +131,26 @@ QStringList ArchiveNameIndex::namesOf(const QList<qsizetype> &rows) const
 
 namespace {
 
-// The first course of the lines whose name holds the needle; empty when none does.
-QString firstMatchingDish(const QStringList &lines, const QString &needle)
+// Whether the name, folded as foldForSearch folds, holds the needle (folded). A name of ASCII
+// alone folds to its lower case, which the case-blind search of the name itself matches with
+// nothing made; only other names are folded first. A folded needle's characters beyond ASCII
+// fold to themselves, so they find nothing in such a name either way.
+bool foldedContains(QStringView name, const QString &needle)
 {
-    for (const QString &line : lines) {
-        if (line.isEmpty())
+    const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return name.contains(needle, Qt::CaseInsensitive);
+    return foldForSearch(name).contains(needle);
+}
+
+// The first course of the lines whose name holds the needle; empty when none does.
+QString firstMatchingDish(const OrderLines &lines, const QString &needle)
+{
+    for (const OrderLine &line : lines) {
+        if (line.kind() == OrderLineKind::Blank || line.isZeroWithoutQuantity() || line.name().isEmpty())
             continue;
-        const ArchivedOrderLine parsed = parseArchivedOrderLine(line);
-        if (parsed.isNote() || parsed.name.isEmpty())
-            continue;
-        if (foldForSearch(parsed.name).contains(needle))
-            return parsed.name;
+        if (foldedContains(line.name(), needle))
+            return line.name().toString();
     }
     return {};
 }
@@ -172,7 +183,7 @@ DishSearchResult searchDishes(const QString &programFolder, const QStringList &f
             return result;
         }
         const QString &name = fileNames[i];
-        const TextFileRead read = reader.readLines(name);
+        const OrderFileRead read = reader.readOrder(name);
         switch (read.status) {
         case FileReadStatus::Missing:
             break; // deleted since the listing, here or on another till: no longer an order
