@@ -62,10 +62,4 @@ TextFileRead ArchiveReader::readLines(const QString &fileName) const
     return read;
 }
 
-OrderFileRead ArchiveReader::readOrder(const QString &fileName) const
-{
-    const TextFileRead read = readLines(fileName);
-    return OrderFileRead{read.status, orderLinesOf(read.lines), read.cutAtNul};
-}
-
 } // namespace brisella

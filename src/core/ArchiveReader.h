@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/OrderArchive.h"
 #include "core/SafeFile.h"
 #include "core/TextFile.h"
 
@@ -40,8 +39,6 @@ public:
     FileReadResult readBytes(const QString &fileName, qint64 maxBytes = kMaxDataFileBytes) const;
     // Its trimmed lines, as readArchiveFileChecked gives them.
     TextFileRead readLines(const QString &fileName) const;
-    // Its order lines, as readOrderFile gives them.
-    OrderFileRead readOrder(const QString &fileName) const;
 
 private:
     QString m_folder;

@@ -132,25 +132,42 @@ QStringList ArchiveNameIndex::namesOf(const QList<qsizetype> &rows) const
 namespace {
 
 // Whether the name, folded as foldForSearch folds, holds the needle (folded). A name of ASCII
-// alone folds to its lower case, which the case-blind search of the name itself matches with
-// nothing made; only other names are folded first. A folded needle's characters beyond ASCII
-// fold to themselves, so they find nothing in such a name either way.
+// alone folds to its lower case, which is compared as it stands with nothing made; only other
+// names are folded into a new text first. A folded needle's characters beyond ASCII can match
+// nothing in such a name, as they fold to themselves.
 bool foldedContains(QStringView name, const QString &needle)
 {
     const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii)
-        return name.contains(needle, Qt::CaseInsensitive);
-    return foldForSearch(name).contains(needle);
+    if (!ascii)
+        return foldForSearch(name).contains(needle);
+    const qsizetype last = name.size() - needle.size();
+    for (qsizetype at = 0; at <= last; ++at) {
+        qsizetype i = 0;
+        while (i < needle.size()) {
+            char16_t c = name[at + i].unicode();
+            if (c >= u'A' && c <= u'Z')
+                c = static_cast<char16_t>(c + (u'a' - u'A'));
+            if (c != needle[i].unicode())
+                break;
+            ++i;
+        }
+        if (i == needle.size())
+            return true;
+    }
+    return false;
 }
 
-// The first course of the lines whose name holds the needle; empty when none does.
-QString firstMatchingDish(const OrderLines &lines, const QString &needle)
+// The first course of the lines whose name holds the needle; empty when none does. Only the
+// name of each line is looked at first; the whole line is read only when it may be the match.
+QString firstMatchingDish(const QStringList &lines, const QString &needle)
 {
-    for (const OrderLine &line : lines) {
+    for (const QString &text : lines) {
+        if (!foldedContains(splitOrderLine(text).name, needle))
+            continue;
+        const OrderLine line(text);
         if (line.kind() == OrderLineKind::Blank || line.isZeroWithoutQuantity() || line.name().isEmpty())
             continue;
-        if (foldedContains(line.name(), needle))
-            return line.name().toString();
+        return line.name().toString();
     }
     return {};
 }
@@ -183,7 +200,7 @@ DishSearchResult searchDishes(const QString &programFolder, const QStringList &f
             return result;
         }
         const QString &name = fileNames[i];
-        const OrderFileRead read = reader.readOrder(name);
+        const TextFileRead read = reader.readLines(name);
         switch (read.status) {
         case FileReadStatus::Missing:
             break; // deleted since the listing, here or on another till: no longer an order
