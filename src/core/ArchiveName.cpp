@@ -21,16 +21,32 @@ int number(QStringView tail, qsizetype at, qsizetype count, char16_t separatorAf
     return tail[at + count] == QChar(separatorAfter) ? value : -1;
 }
 
+// Whether text is word without regard to case, as Qt compares without regard to case. Every
+// name of the folder passes here, nearly all of ASCII: those are compared as they stand, only
+// a name with other characters where the words stand goes to Qt's comparison.
+bool sameWords(QStringView text, QStringView word)
+{
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80)
+            return text.first(word.size()).compare(word, Qt::CaseInsensitive) == 0;
+        const char16_t lower = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+        const char16_t w = word[i].unicode();
+        if (lower != (w >= u'A' && w <= u'Z' ? static_cast<char16_t>(w + (u'a' - u'A')) : w))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<ArchiveNameFields> readArchiveNameFields(QStringView fileName)
 {
-    if (fileName.size() < kPrefix.size() + 1 + kTail || !fileName.startsWith(kPrefix, Qt::CaseInsensitive))
+    if (fileName.size() < kPrefix.size() + 1 + kTail || !sameWords(fileName, kPrefix))
         return std::nullopt;
     const QStringView tail = fileName.last(kTail);
-    if (!tail.startsWith(u" del giorno ", Qt::CaseInsensitive)
-        || tail.sliced(22, 10).compare(u" alle ore ", Qt::CaseInsensitive) != 0
-        || tail.last(4).compare(kArchiveExtension, Qt::CaseInsensitive) != 0)
+    if (!sameWords(tail, u" del giorno ") || !sameWords(tail.sliced(22), u" alle ore ")
+        || !sameWords(tail.last(4), kArchiveExtension))
         return std::nullopt;
     ArchiveNameFields fields;
     fields.day = number(tail, 12, 2, u'.');
