@@ -2,6 +2,7 @@
 // day of eight lines each. A keystroke and a day must filter far faster than a repaint; a
 // dish search reads every order and must end within two seconds at 40,000 orders.
 
+#include "Floors.h"
 #include "core/ArchiveSearch.h"
 #include "core/OrderArchive.h"
 #include "core/OrderLine.h"
@@ -196,12 +197,16 @@ void BM_SearchDishesWholeArchive(benchmark::State &state)
     }
     std::atomic<bool> cancel{false};
     qsizetype reported = 0;
-    for (auto _ : state) {
-        // As the browser runs it: stoppable, telling its progress.
-        DishSearchResult result = searchDishes(path, folder->names, u"fiorentina", &cancel,
-                                               [&reported](qsizetype done, qsizetype) { reported = done; });
-        benchmark::DoNotOptimize(result);
-    }
+    const std::vector<QByteArray> paths = bench::encodedPaths(path, folder->names);
+    bench::runBesideFloor(
+        state,
+        [&] {
+            // As the browser runs it: stoppable, telling its progress.
+            DishSearchResult result = searchDishes(path, folder->names, u"fiorentina", &cancel,
+                                                   [&reported](qsizetype done, qsizetype) { reported = done; });
+            benchmark::DoNotOptimize(result);
+        },
+        [&paths] { bench::rawReadFloor(paths); });
     benchmark::DoNotOptimize(reported);
     state.SetItemsProcessed(state.iterations() * count);
 }

@@ -2,6 +2,7 @@
 // day, 30,000 a year. "Today" must open only the day's files however large the folder is;
 // a year is read whole, order by order.
 
+#include "Floors.h"
 #include "core/CourseCategory.h"
 #include "core/ListFile.h"
 #include "core/OrderArchive.h"
@@ -119,6 +120,8 @@ const TakingsFolder *takingsFolder(qsizetype count, qsizetype ordersPerDay, QDat
 
 const QDate kLastDay(2026, 12, 15);
 
+// The floor: a bare readdir of the folder, as the summary lists it, and the period's files
+// read raw.
 void runSummary(benchmark::State &state, const TakingsFolder *folder, const TakingsPeriod &period,
                 qint64 expectedOrders, qint64 expectedTakings)
 {
@@ -134,10 +137,21 @@ void runSummary(benchmark::State &state, const TakingsFolder *folder, const Taki
         state.SkipWithError("the summary does not hold exactly the period's orders");
         return;
     }
-    for (auto _ : state) {
-        TakingsSummary summary = summariseTakings(path, period);
-        benchmark::DoNotOptimize(summary);
-    }
+    QStringList names;
+    for (const TakingsOrder &order : check.orders)
+        names.append(order.fileName);
+    const std::vector<QByteArray> paths = bench::encodedPaths(path, names);
+    const QByteArray encodedFolder = QFile::encodeName(path);
+    bench::runBesideFloor(
+        state,
+        [&path, &period] {
+            TakingsSummary summary = summariseTakings(path, period);
+            benchmark::DoNotOptimize(summary);
+        },
+        [&encodedFolder, &paths] {
+            bench::readdirFloor(encodedFolder);
+            bench::rawReadFloor(paths);
+        });
     state.SetItemsProcessed(state.iterations() * expectedOrders);
     state.counters["orders"] = static_cast<double>(expectedOrders);
 }

@@ -1,12 +1,11 @@
 #include "core/ArchiveSearch.h"
 
-#include "core/OrderArchive.h"
+#include "core/ArchiveName.h"
+#include "core/ArchiveReader.h"
 #include "core/OrderLine.h"
-#include "core/Takings.h"
-#include "core/TextFile.h"
 #include "core/TextHelpers.h"
 
-#include <QDir>
+#include <algorithm>
 
 namespace brisella {
 
@@ -87,8 +86,10 @@ ArchiveNameIndex::ArchiveNameIndex(QStringList names) : m_names(std::move(names)
 {
     m_entries.reserve(static_cast<std::size_t>(m_names.size()));
     for (const QString &name : std::as_const(m_names)) {
-        if (const std::optional<ArchiveNameParts> parts = readArchiveName(name)) {
-            m_entries.push_back(Entry{foldForSearch(parts->table), parts->date.toJulianDay()});
+        const std::optional<ArchiveNameFields> fields = readArchiveNameFields(name);
+        const QDate date = fields ? QDate(fields->year, fields->month, fields->day) : QDate();
+        if (date.isValid() && QTime::isValid(fields->hours, fields->minutes, fields->seconds)) {
+            m_entries.push_back(Entry{foldForSearch(fields->table), date.toJulianDay()});
             continue;
         }
         // Not a name the archive writes: the user sees only the name, so the whole of it is
@@ -130,17 +131,43 @@ QStringList ArchiveNameIndex::namesOf(const QList<qsizetype> &rows) const
 
 namespace {
 
-// The first course of the lines whose name holds the needle; empty when none does.
+// Whether the name, folded as foldForSearch folds, holds the needle (folded). A name of ASCII
+// alone folds to its lower case, which is compared as it stands with nothing made; only other
+// names are folded into a new text first. A folded needle's characters beyond ASCII can match
+// nothing in such a name, as they fold to themselves.
+bool foldedContains(QStringView name, const QString &needle)
+{
+    const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii)
+        return foldForSearch(name).contains(needle);
+    const qsizetype last = name.size() - needle.size();
+    for (qsizetype at = 0; at <= last; ++at) {
+        qsizetype i = 0;
+        while (i < needle.size()) {
+            char16_t c = name[at + i].unicode();
+            if (c >= u'A' && c <= u'Z')
+                c = static_cast<char16_t>(c + (u'a' - u'A'));
+            if (c != needle[i].unicode())
+                break;
+            ++i;
+        }
+        if (i == needle.size())
+            return true;
+    }
+    return false;
+}
+
+// The first course of the lines whose name holds the needle; empty when none does. Only the
+// name of each line is looked at first; the whole line is read only when it may be the match.
 QString firstMatchingDish(const QStringList &lines, const QString &needle)
 {
-    for (const QString &line : lines) {
-        if (line.isEmpty())
+    for (const QString &text : lines) {
+        if (!foldedContains(splitOrderLine(text).name, needle))
             continue;
-        const OrderLine parsed(line);
-        if (parsed.isZeroWithoutQuantity() || parsed.name().isEmpty())
+        const OrderLine line(text);
+        if (line.kind() == OrderLineKind::Blank || line.isZeroWithoutQuantity() || line.name().isEmpty())
             continue;
-        if (foldForSearch(parsed.name()).contains(needle))
-            return parsed.name().toString();
+        return line.name().toString();
     }
     return {};
 }
@@ -151,19 +178,29 @@ DishSearchResult searchDishes(const QString &programFolder, const QStringList &f
                               const std::atomic<bool> *cancel,
                               const std::function<void(qsizetype done, qsizetype total)> &progress)
 {
+    JobControl control;
+    if (cancel)
+        control.isCancelled = [cancel] { return cancel->load(std::memory_order_relaxed); };
+    control.progress = progress;
+    return searchDishes(programFolder, fileNames, text, control);
+}
+
+DishSearchResult searchDishes(const QString &programFolder, const QStringList &fileNames, QStringView text,
+                              const JobControl &control)
+{
     DishSearchResult result;
     const QString needle = searchNeedle(text);
     if (needle.isEmpty())
         return result;
-    const QDir folder(programFolder);
+    const ArchiveReader reader(programFolder);
     const qsizetype total = fileNames.size();
     for (qsizetype i = 0; i < total; ++i) {
-        if (cancel && cancel->load(std::memory_order_relaxed)) {
+        if (control.cancelled()) {
             result.cancelled = true;
             return result;
         }
         const QString &name = fileNames[i];
-        const TextFileRead read = readArchiveFileChecked(folder.filePath(name));
+        const TextFileRead read = reader.readLines(name);
         switch (read.status) {
         case FileReadStatus::Missing:
             break; // deleted since the listing, here or on another till: no longer an order
@@ -178,8 +215,7 @@ DishSearchResult searchDishes(const QString &programFolder, const QStringList &f
             break;
         }
         result.filesRead = i + 1;
-        if (progress)
-            progress(i + 1, total);
+        control.report(i + 1, total);
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/JobControl.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -79,9 +81,12 @@ struct DishSearchResult
 // of 0) are not courses and are never matched. Each file is read once with the program's
 // safe reader, so the cost grows with the number and size of the files.
 //
-// Meant for a worker thread: cancel (when given) is checked before each file, and progress
-// (when given) is called after each file with the names looked at and their total, on the
-// calling thread. A blank text finds nothing and reads nothing.
+// Meant for a worker thread: the control's cancel is checked before each file, and its
+// progress is told after each file the names looked at and their total, on the calling
+// thread. A blank text finds nothing and reads nothing.
+DishSearchResult searchDishes(const QString &programFolder, const QStringList &fileNames, QStringView text,
+                              const JobControl &control);
+// The same, stopped by a flag.
 DishSearchResult searchDishes(const QString &programFolder, const QStringList &fileNames, QStringView text,
                               const std::atomic<bool> *cancel = nullptr,
                               const std::function<void(qsizetype done, qsizetype total)> &progress = {});

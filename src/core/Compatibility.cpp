@@ -1,5 +1,6 @@
 #include "core/Compatibility.h"
 
+#include "core/ArchiveListing.h"
 #include "core/Dispatch.h"
 #include "core/KitchenNotes.h"
 #include "core/Order.h"
@@ -93,6 +94,11 @@ QString BuildDispatchMessage(const QStringList &orderLines)
 QString buildKitchenOrderMessage(const QStringList &orderLines)
 {
     return buildKitchenOrderMessage(orderLinesOf(orderLines));
+}
+
+QStringList ListArchiveFiles(const QString &programFolder)
+{
+    return listArchiveNames(programFolder, ArchiveListing::NewestFirst);
 }
 
 } // namespace brisella

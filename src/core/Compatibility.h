@@ -58,4 +58,9 @@ QList<qsizetype> kitchenNoteRowsUnder(const QStringList &lines, qsizetype dishRo
 QString BuildDispatchMessage(const QStringList &orderLines);
 QString buildKitchenOrderMessage(const QStringList &orderLines);
 
+// ---- The archive -------------------------------------------------------------------------
+
+// The archive's file names, newest first: listArchiveNames(programFolder, ArchiveListing::NewestFirst).
+QStringList ListArchiveFiles(const QString &programFolder);
+
 } // namespace brisella

@@ -9,13 +9,8 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-
-#include <algorithm>
-#include <vector>
 
 namespace brisella {
 
@@ -78,19 +73,15 @@ QString saveRefusedForTableMessage(QStringView refused)
 
 std::optional<OrderHeader> parseArchiveFileName(QStringView fileName)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(
-            R"(^Comanda al tavolo (.+) del giorno (\d\d)\.(\d\d)\.(\d{4}) alle ore (\d\d)\.(\d\d)\.(\d\d)\.eur\z)"),
-        // A table that holds a line break (a name made by hand on another system) is still
-        // the table: the listing dates such a name, so reading it must agree. The name ends
-        // at ".eur" itself (\z): "$" would also let a line break after it through, a name the
-        // listing does not date.
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = pattern.match(fileName.toString());
-    if (!m.hasMatch())
+    const std::optional<ArchiveNameFields> fields = readArchiveNameFields(fileName);
+    if (!fields)
         return std::nullopt;
-    return OrderHeader{m.captured(1), m.captured(2) + u'/' + m.captured(3) + u'/' + m.captured(4),
-                       m.captured(5) + u':' + m.captured(6) + u':' + m.captured(7)};
+    // Each number had exactly its digits in the name, so padding gives back its text.
+    const auto digits = [](int value, int width) { return QString::number(value).rightJustified(width, u'0'); };
+    return OrderHeader{fields->table.toString(),
+                       digits(fields->day, 2) + u'/' + digits(fields->month, 2) + u'/' + digits(fields->year, 4),
+                       digits(fields->hours, 2) + u':' + digits(fields->minutes, 2) + u':'
+                           + digits(fields->seconds, 2)};
 }
 
 namespace {
@@ -210,100 +201,6 @@ OrderSave saveOrder(const QString &programFolder, const OrderHeader &header, con
 OrderSave saveOrder(const QString &programFolder, const Order &order, const OwnArchiveFile &own)
 {
     return saveOrder(programFolder, order.header(), order.lineTexts(), own);
-}
-
-namespace {
-
-// The moment a name the archive writes carries, as the number yyyymmddhhmmss, or -1 for
-// any other name. The name is read by position, as the archive names are made: this runs
-// once per file of the archive.
-qint64 archiveMoment(QStringView fileName)
-{
-    static const QString prefix = QStringLiteral("Comanda al tavolo ");
-    // " del giorno dd.mm.yyyy alle ore hh.mm.ss.eur" is the fixed tail of every name.
-    constexpr qsizetype kTail = 44;
-    if (fileName.size() < prefix.size() + 1 + kTail || !fileName.startsWith(prefix, Qt::CaseInsensitive))
-        return -1;
-    const QStringView tail = fileName.last(kTail);
-    if (!tail.startsWith(u" del giorno ", Qt::CaseInsensitive)
-        || tail.mid(22, 10).compare(u" alle ore ", Qt::CaseInsensitive) != 0
-        || tail.last(4).compare(kArchiveExtension, Qt::CaseInsensitive) != 0)
-        return -1;
-    // Day, month and year, then hours, minutes and seconds, each given by its two or four
-    // digits and the separator after them.
-    struct Field
-    {
-        qsizetype at;
-        qsizetype digits;
-        char16_t separatorAfter;
-    };
-    static constexpr Field fields[] = {{18, 4, u' '}, {15, 2, u'.'}, {12, 2, u'.'},
-                                       {32, 2, u'.'}, {35, 2, u'.'}, {38, 2, u'.'}};
-    qint64 moment = 0;
-    for (const Field &field : fields) {
-        for (qsizetype i = field.at; i < field.at + field.digits; ++i) {
-            const char16_t c = tail[i].unicode();
-            if (c < u'0' || c > u'9')
-                return -1;
-            moment = moment * 10 + (c - u'0');
-        }
-        if (tail[field.at + field.digits] != QChar(field.separatorAfter))
-            return -1;
-    }
-    return moment;
-}
-
-} // namespace
-
-void sortArchiveFiles(QStringList &fileNames)
-{
-    struct Entry
-    {
-        qint64 moment;
-        QString name;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(static_cast<std::size_t>(fileNames.size()));
-    for (QString &name : fileNames)
-        entries.push_back(Entry{archiveMoment(name), std::move(name)});
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        if (a.moment != b.moment)
-            return a.moment > b.moment; // newest first, other names (-1) last
-        return compareListText(a.name, b.name) < 0;
-    });
-    fileNames.clear();
-    for (Entry &entry : entries)
-        fileNames.append(std::move(entry.name));
-}
-
-QStringList ListArchiveFiles(const QString &programFolder)
-{
-    QStringList names;
-    QDirIterator it(programFolder, {QStringLiteral("*.eur")}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        names.append(it.fileName());
-    }
-    sortArchiveFiles(names);
-    return names;
-}
-
-DeleteArchiveResult deleteArchiveFile(const QString &programFolder, QStringView fileName)
-{
-    const bool bareName =
-        !fileName.contains(u'/') && !fileName.contains(u'\\') && fileName != u"." && fileName != u"..";
-    if (!bareName || !fileName.endsWith(kArchiveExtension, Qt::CaseInsensitive))
-        return DeleteArchiveResult::Failed;
-    const QString path = QDir(programFolder).filePath(fileName.toString());
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return DeleteArchiveResult::Missing;
-    if (!info.isFile() || !info.permissions().testFlag(QFileDevice::WriteOwner))
-        return DeleteArchiveResult::Failed;
-    if (QFile::remove(path))
-        return DeleteArchiveResult::Deleted;
-    // Removing may fail because someone else removed it first.
-    return QFileInfo::exists(path) ? DeleteArchiveResult::Failed : DeleteArchiveResult::Missing;
 }
 
 QStringList readArchiveFile(const QString &path)

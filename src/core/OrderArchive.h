@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ArchiveListing.h"
+#include "core/ArchiveName.h"
 #include "core/Order.h"
 #include "core/TextFile.h"
 
@@ -13,8 +15,6 @@
 // The archive of saved orders: one ".eur" file per order directly in the program
 // folder, the header in the file name, the order lines as content.
 namespace brisella {
-
-inline constexpr QStringView kArchiveExtension = QStringView(u".eur");
 
 inline constexpr QStringView kSaveNeedsTableMessage =
     QStringView(u"Attenzione: per salvare la comanda è necessario indicare il numero o nome del tavolo.");
@@ -45,8 +45,9 @@ QString tableNameRefusedMessage(QStringView refused);
 // Refusing to save an order whose table name cannot stand in the archive file name.
 QString saveRefusedForTableMessage(QStringView refused);
 
-// The header carried by an archive file name, or nothing when the name is not
-// one the archive writes.
+// The header carried by an archive file name as its digits stand (parseArchiveName
+// gives the order, a real day and time), or nothing when the name is not of the
+// archive's pattern.
 std::optional<OrderHeader> parseArchiveFileName(QStringView fileName);
 
 enum class SaveOrderResult {
@@ -110,26 +111,6 @@ QString orderMovedMessage(QStringView fromTable, QStringView toTable);
 // archive, saying why.
 QString previousOrderKeptMessage(QStringView fromTable, QStringView toTable, PreviousArchiveFile previous);
 
-// Newest order first, by the date and time its name carries; orders of the same second
-// in list order of their names. Names the archive does not write come last, in list order.
-void sortArchiveFiles(QStringList &fileNames);
-
-// Names (without folder) of the "*.eur" files directly in the folder, never of
-// its subfolders, sorted by sortArchiveFiles. The extension is matched without
-// regard to case, as on Windows.
-QStringList ListArchiveFiles(const QString &programFolder);
-
-enum class DeleteArchiveResult {
-    Deleted,
-    Missing, // no such file any more (someone else deleted it)
-    Failed,  // the file is there and stays: write-protected, in use, or the folder refuses
-};
-
-// Deletes one archive file of the folder. A name that is not a bare ".eur" file name is
-// refused (Failed) without touching anything. A write-protected file is never deleted, on
-// any system, as Windows refuses to delete it.
-DeleteArchiveResult deleteArchiveFile(const QString &programFolder, QStringView fileName);
-
 // An archive file read as an order's lines, each read from its trimmed text; the status
 // tells a missing file from one that cannot be read or is too big.
 struct OrderFileRead
@@ -146,3 +127,6 @@ QStringList readArchiveFile(const QString &path);
 TextFileRead readArchiveFileChecked(const QString &path);
 
 } // namespace brisella
+
+// Last, so that the names kept for other documents may use every type above.
+#include "core/Compatibility.h"

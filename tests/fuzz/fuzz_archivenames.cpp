@@ -1,9 +1,10 @@
 // Archive file names: an order's header makes a name that reads back as the header, any
-// name either reads as a header that makes it again or is not an archive name, the takings'
-// quick reader of names agrees with the archive's own, and the archive listing's order is
-// newest first with the names it does not know last.
+// name either reads as a header that makes it again or is not an archive name, the one
+// reader of names gives the takings and the archive's header the same answers, and the
+// archive listing's order is newest first with the names it does not know last.
 #include "FuzzInput.h"
 
+#include "core/ArchiveName.h"
 #include "core/Conventions.h"
 #include "core/ListFile.h"
 #include "core/OrderArchive.h"
@@ -57,6 +58,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         names.append(input.text());
 
     for (const QString &name : names) {
+        // One reader of names: the order it finds is the takings' order, and its fields are
+        // the header's texts; only a day or a time that does not exist sets the two apart.
+        const std::optional<ArchiveNameFields> fields = readArchiveNameFields(name);
+        const std::optional<ArchiveName> order = parseArchiveName(name);
+        const std::optional<ArchiveNameParts> takings = readArchiveName(name);
+        check(order.has_value() == takings.has_value(), "the one reader finds the takings' orders", fuzz::shown(name));
+        if (order)
+            check(order->fileName == takings->fileName && order->table == takings->table && order->date == takings->date
+                      && order->time == takings->time,
+                  "the one reader reads the takings' table, date and time", fuzz::shown(name));
+        check(fields.has_value() == parseArchiveFileName(name).has_value(),
+              "the header is read from every name of the pattern", fuzz::shown(name));
+        check(!order || fields, "an order's name is of the pattern", fuzz::shown(name));
+        QDate date;
+        QTime time;
+        check(readArchiveNameMoment(name, date, time) == order.has_value()
+                  && (!order || (date == order->date && time == order->time)),
+              "the moment alone is the order's", fuzz::shown(name));
+
         // The takings read names by position, without the archive's pattern: whatever they take
         // for an order, the archive takes for the same order.
         if (const std::optional<ArchiveNameParts> parts = readArchiveName(name)) {

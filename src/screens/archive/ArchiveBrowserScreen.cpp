@@ -31,11 +31,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include <atomic>
+#include <utility>
 
 namespace brisella {
 
@@ -57,10 +55,6 @@ constexpr int kCommandPixelSize = 16;
 // found by its dishes.
 constexpr int kFileNameRole = Qt::UserRole;
 
-// How often the status line follows a dish search, in milliseconds: often enough to see it
-// move, seldom enough to cost the reading nothing.
-constexpr int kProgressIntervalMs = 100;
-
 QLabel *addSearchCaption(const QString &objectName, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -77,28 +71,47 @@ QString counterText(qsizetype count)
 
 } // namespace
 
-// One reading of the dishes: the worker fills it, the screen reads it once the worker has
-// finished; only the progress is read while it runs.
-struct ArchiveBrowserScreen::DishSearch
-{
-    std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
-    std::atomic<qsizetype> done{0};
-    qsizetype total = 0;
-    qsizetype archiveSize = 0;
-    // The rows (in the archive's order) found by their table, shown while the dishes of the
-    // other rows of the day are read.
-    QList<qsizetype> tableRows;
-    QList<qsizetype> otherRows;
-    DishSearchResult result;
-};
-
 ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &registry)
     : MaximisedScreen(QStringLiteral("frmApriOrdinazioni"),
                       QStringLiteral(" Brisella - Visualizzazione comande in archivio")),
-      m_context(context), m_registry(registry)
+      m_context(context), m_registry(registry), m_dishJob(this)
 {
     QWidget *panel = container();
 
+    QWidget *sfoTitolo = buildTitle(panel);
+    QWidget *sfoElenco = buildListPanel(panel);
+
+    m_lblFile = new QLabel(m_context.programFolder, panel);
+    m_lblFile->setObjectName(QStringLiteral("lblFile"));
+    m_lblFile->setTextFormat(Qt::PlainText);
+    m_lblFile->hide();
+    m_lblMemory = new QLabel(QStringLiteral("avvio"), panel);
+    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    m_lblMemory->setTextFormat(Qt::PlainText);
+    m_lblMemory->hide();
+
+    const Commands commands = buildCommands(panel);
+
+    auto *screen = new QVBoxLayout(panel);
+    look::setDesignSpacing(
+        screen, look::kPanelPadding,
+        QMargins(look::kScreenMargin, look::kPanelPadding, look::kScreenMargin, look::kPanelPadding));
+    screen->addWidget(sfoTitolo);
+    screen->addWidget(sfoElenco, 1);
+    screen->addLayout(commands.row);
+
+    setTabOrder(m_txtCerca, m_dtpGiorno);
+    setTabOrder(m_dtpGiorno, m_chkTuttiGiorni);
+    setTabOrder(m_chkTuttiGiorni, m_btnAzzera);
+    setTabOrder(m_btnAzzera, m_lstFiles);
+    setTabOrder(m_lstFiles, commands.btnApri);
+    setTabOrder(commands.btnApri, commands.btnElimina);
+    setTabOrder(commands.btnElimina, commands.btnAnnulla);
+    setTabOrder(commands.btnAnnulla, commands.imgGuida);
+}
+
+QWidget *ArchiveBrowserScreen::buildTitle(QWidget *panel)
+{
     auto *sfoTitolo = new GradientPanel(QStringLiteral("sfoTitolo"), look::veilWhite(), look::paleBlue(), panel);
     sfoTitolo->setRadius(12);
     sfoTitolo->setBorder(look::panelBorder());
@@ -119,6 +132,11 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
     title->addWidget(icoIstruzioni, 1, Qt::AlignVCenter);
     sfoTitolo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
+    return sfoTitolo;
+}
+
+QWidget *ArchiveBrowserScreen::buildListPanel(QWidget *panel)
+{
     auto *sfoElenco = new GradientPanel(QStringLiteral("sfoElenco"), look::veilWhite(), look::veilWhite(), panel);
     sfoElenco->setRadius(12);
     sfoElenco->setBorder(look::panelBorder());
@@ -171,19 +189,11 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
     listColumn->addWidget(m_lstFiles, 1);
     listColumn->addLayout(counters);
 
-    m_progressTimer = new QTimer(this);
-    m_progressTimer->setInterval(kProgressIntervalMs);
-    connect(m_progressTimer, &QTimer::timeout, this, &ArchiveBrowserScreen::showDishSearchProgress);
+    return sfoElenco;
+}
 
-    m_lblFile = new QLabel(m_context.programFolder, panel);
-    m_lblFile->setObjectName(QStringLiteral("lblFile"));
-    m_lblFile->setTextFormat(Qt::PlainText);
-    m_lblFile->hide();
-    m_lblMemory = new QLabel(QStringLiteral("avvio"), panel);
-    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    m_lblMemory->setTextFormat(Qt::PlainText);
-    m_lblMemory->hide();
-
+ArchiveBrowserScreen::Commands ArchiveBrowserScreen::buildCommands(QWidget *panel)
+{
     auto *imgGuida = new PictureButton(
         QStringLiteral("imgGuida"), QStringLiteral("Guida"),
         [](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Help, QStringLiteral("Guida")); },
@@ -242,32 +252,13 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
     commands->addSpacing(6);
     commands->addWidget(btnAnnulla);
 
-    auto *screen = new QVBoxLayout(panel);
-    look::setDesignSpacing(
-        screen, look::kPanelPadding,
-        QMargins(look::kScreenMargin, look::kPanelPadding, look::kScreenMargin, look::kPanelPadding));
-    screen->addWidget(sfoTitolo);
-    screen->addWidget(sfoElenco, 1);
-    screen->addLayout(commands);
-
-    setTabOrder(m_txtCerca, m_dtpGiorno);
-    setTabOrder(m_dtpGiorno, m_chkTuttiGiorni);
-    setTabOrder(m_chkTuttiGiorni, m_btnAzzera);
-    setTabOrder(m_btnAzzera, m_lstFiles);
-    setTabOrder(m_lstFiles, btnApri);
-    setTabOrder(btnApri, btnElimina);
-    setTabOrder(btnElimina, btnAnnulla);
-    setTabOrder(btnAnnulla, imgGuida);
+    return Commands{commands, imgGuida, btnApri, btnElimina, btnAnnulla};
 }
 
 ArchiveBrowserScreen::~ArchiveBrowserScreen()
 {
+    // The job waits, as it goes, for the reading it started.
     stopDishSearch();
-    // A worker reads on until its next file; none may outlive the screen it reports to.
-    for (QThread *worker : std::as_const(m_workers)) {
-        worker->wait();
-        delete worker;
-    }
 }
 
 QWidget *ArchiveBrowserScreen::buildSearchRow(QWidget *parent)
@@ -421,64 +412,41 @@ void ArchiveBrowserScreen::showNames(const QStringList &names, const QStringList
 void ArchiveBrowserScreen::startDishSearch(const QString &text, const QList<qsizetype> &tableRows,
                                            const QList<qsizetype> &otherRows)
 {
-    auto search = std::make_shared<DishSearch>();
     const QStringList names = m_index.namesOf(otherRows);
-    search->total = names.size();
-    search->archiveSize = m_index.size();
-    search->tableRows = tableRows;
-    search->otherRows = otherRows;
-    m_dishSearch = search;
+    m_dishSearch = DishSearch{names.size(), m_index.size(), tableRows, otherRows};
     const QString folder = m_context.programFolder;
-    QThread *worker = QThread::create([search, folder, names, text] {
-        search->result = searchDishes(folder, names, text, search->cancel.get(), [&search](qsizetype done, qsizetype) {
-            search->done.store(done, std::memory_order_relaxed);
-        });
-    });
-    worker->setObjectName(QStringLiteral("Ricerca per piatto"));
-    // Owned by the screen, which waits for it before going.
-    worker->setParent(this);
-    m_workers.append(worker);
-    connect(worker, &QThread::finished, this, [this, worker, search] {
-        m_workers.removeOne(worker);
-        worker->deleteLater();
-        // A search stopped by new words, a new day or a new listing tells nothing.
-        if (search == m_dishSearch && !search->cancel->load())
-            dishSearchFinished(search);
-    });
-    showDishSearchProgress();
-    m_progressTimer->start();
-    worker->start();
+    // A search stopped by new words, a new day or a new listing tells nothing: the job drops
+    // its result.
+    m_dishJob.start(
+        [folder, names, text](const JobControl &control) { return searchDishes(folder, names, text, control); },
+        [this](const DishSearchResult &result) { dishSearchFinished(result); },
+        [this](qsizetype done, qsizetype) { showDishSearchProgress(done); });
+    showDishSearchProgress(0);
 }
 
 void ArchiveBrowserScreen::stopDishSearch()
 {
-    if (!m_dishSearch)
-        return;
-    m_dishSearch->cancel->store(true);
+    m_dishJob.cancel();
     m_dishSearch.reset();
-    m_progressTimer->stop();
 }
 
-void ArchiveBrowserScreen::showDishSearchProgress()
+void ArchiveBrowserScreen::showDishSearchProgress(qsizetype done)
 {
     if (m_dishSearch)
-        m_lblMostrate->setText(
-            dishSearchProgressText(m_dishSearch->done.load(std::memory_order_relaxed), m_dishSearch->total));
+        m_lblMostrate->setText(dishSearchProgressText(done, m_dishSearch->total));
 }
 
-void ArchiveBrowserScreen::dishSearchFinished(const std::shared_ptr<DishSearch> &search)
+void ArchiveBrowserScreen::dishSearchFinished(const DishSearchResult &result)
 {
-    m_dishSearch.reset();
-    m_progressTimer->stop();
-    const DishSearchResult &result = search->result;
+    const DishSearch search = *std::exchange(m_dishSearch, std::nullopt);
     QHash<QString, QString> dishOf;
     dishOf.reserve(result.matches.size());
     for (const DishMatch &match : result.matches)
         dishOf.insert(match.fileName, match.dish);
     // Both kinds of match in the archive's order, newest first; only those found by a dish
     // carry its mark.
-    const QList<qsizetype> &tableRows = search->tableRows;
-    const QList<qsizetype> &otherRows = search->otherRows;
+    const QList<qsizetype> &tableRows = search.tableRows;
+    const QList<qsizetype> &otherRows = search.otherRows;
     QStringList names, texts;
     names.reserve(tableRows.size() + result.matches.size());
     texts.reserve(names.capacity());
@@ -499,7 +467,7 @@ void ArchiveBrowserScreen::dishSearchFinished(const std::shared_ptr<DishSearch> 
         texts.append(dishMatchItemText(DishMatch{name, *found}));
     }
     showNames(names, texts);
-    m_lblMostrate->setText(shownMatchesText(tableRows.size(), result.matches.size(), search->archiveSize));
+    m_lblMostrate->setText(shownMatchesText(tableRows.size(), result.matches.size(), search.archiveSize));
     m_lblRicerca->setText(dishSearchUnreadableText(result.unreadable.size()));
 }
 

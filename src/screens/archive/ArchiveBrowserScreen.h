@@ -2,19 +2,19 @@
 
 #include "core/ArchiveSearch.h"
 #include "screens/frame/ScreenWindows.h"
+#include "screens/widgets/BackgroundJob.h"
 
 #include <QList>
 #include <QStringView>
 
-#include <memory>
+#include <optional>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QThread;
-class QTimer;
 
 namespace brisella {
 
@@ -28,8 +28,8 @@ class ScreenRegistry;
 // the orders menu.
 //
 // Above the list the cashier narrows it down: by the day, and by words looked for in the table
-// its names carry and in the dishes the orders hold, read on a worker thread that stops as
-// soon as the words change. Every showing starts with the whole archive.
+// its names carry and in the dishes the orders hold, read off the screen's thread by a job that
+// stops as soon as the words change. Every showing starts with the whole archive.
 class ArchiveBrowserScreen : public MaximisedScreen
 {
     Q_OBJECT
@@ -60,7 +60,7 @@ public:
     void listArchiveFiles();
 
     // Whether the dishes are being read for the words in the search field.
-    bool isSearchingDishes() const { return m_dishSearch != nullptr; }
+    bool isSearchingDishes() const { return m_dishSearch.has_value(); }
 
 public Q_SLOTS:
     void btnApriClick();
@@ -74,8 +74,28 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct DishSearch;
+    // A dish search under way: the rows (in the archive's order) found by their table, shown
+    // while the dishes of the day's other rows are read.
+    struct DishSearch
+    {
+        qsizetype total = 0; // the files read
+        qsizetype archiveSize = 0;
+        QList<qsizetype> tableRows;
+        QList<qsizetype> otherRows;
+    };
+    // The row of commands under the list, and its pictures for the order of the Tab key.
+    struct Commands
+    {
+        QHBoxLayout *row = nullptr;
+        QWidget *imgGuida = nullptr;
+        QWidget *btnApri = nullptr;
+        QWidget *btnElimina = nullptr;
+        QWidget *btnAnnulla = nullptr;
+    };
 
+    QWidget *buildTitle(QWidget *panel);
+    QWidget *buildListPanel(QWidget *panel);
+    Commands buildCommands(QWidget *panel);
     QWidget *buildSearchRow(QWidget *parent);
     // The day the search row keeps, or an invalid date for every day.
     QDate chosenDay() const;
@@ -85,8 +105,8 @@ private:
     void showNames(const QStringList &names, const QStringList &texts);
     void startDishSearch(const QString &text, const QList<qsizetype> &tableRows, const QList<qsizetype> &otherRows);
     void stopDishSearch();
-    void dishSearchFinished(const std::shared_ptr<DishSearch> &search);
-    void showDishSearchProgress();
+    void dishSearchFinished(const DishSearchResult &result);
+    void showDishSearchProgress(qsizetype done);
     void clearSearchRow();
     // The selected file's name, or an empty text after giving the warning that fits.
     QString selectedFileName(QStringView noSelectionMessage);
@@ -105,10 +125,8 @@ private:
     QLabel *m_lblRicerca = nullptr;
 
     ArchiveNameIndex m_index;
-    std::shared_ptr<DishSearch> m_dishSearch;
-    // Every worker still running, the stopped ones too, so that none outlives the screen.
-    QList<QThread *> m_workers;
-    QTimer *m_progressTimer = nullptr;
+    std::optional<DishSearch> m_dishSearch;
+    BackgroundJob<DishSearchResult> m_dishJob;
 };
 
 } // namespace brisella
