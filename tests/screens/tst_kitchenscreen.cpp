@@ -420,6 +420,26 @@ private Q_SLOTS:
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
     }
 
+    // Of two identical lines, one sent and one not, the kitchen has one: whichever is deleted,
+    // the one left is the one it has, and it shows grey at once, not after the next send.
+    void theLineLeftOfTwoIdenticalShowsSent()
+    {
+        Program program;
+        const QString caffe = dish(u"1", u"Caffè", u"1,20");
+        OrderScreen *order = orderWith(program, u"5"_s, {caffe});
+        send(order);
+        order->importOrderLine(caffe);
+        QCOMPARE(greyRows(order), (QList<bool>{true, false}));
+        list(order).setCurrentRow(0);
+        click(order, u"btnElimina"_s);
+        QCOMPARE(order->orderLines(), QStringList{caffe});
+        QCOMPARE(greyRows(order), QList<bool>{true});
+        // Nothing changed for the kitchen: the whole order goes, as on the first send.
+        send(order);
+        QCOMPARE(sentLines(program).size(), 1);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
     // The note screen: a tap on a quick note fills the field, OK refuses what no line can
     // hold with the reason, Annulla gives nothing.
     void theNoteScreen_data()
