@@ -285,7 +285,7 @@ void OrderViewerScreen::loadOrder()
         if (line.size() > kShownLineLength)
             line = line.first(kShownLineLength) + QChar(u'\u2026');
     }
-    m_lines = orderLinesOf(lines);
+    m_shown = lines;
     m_lstRecords->clear();
     m_lstRecords->addItems(lines);
     m_lineDelegate->fitTo(lines);
@@ -295,21 +295,23 @@ void OrderViewerScreen::loadOrder()
 
 QStringList OrderViewerScreen::orderLines() const
 {
-    return orderLineTexts(m_lines);
+    return m_shown;
 }
 
 void OrderViewerScreen::btnTotaleClick()
 {
     // The lines were trimmed on reading, so each amount is read from its column, not from
     // the end of the line.
-    const OrderTotal total = computeOrderTotal(m_lines, AmountColumn::FromPosition59);
+    // Read as an order only when asked: opening a long order lists it without taking it apart.
+    const OrderLines lines = orderLinesOf(m_shown);
+    const OrderTotal total = computeOrderTotal(lines, AmountColumn::FromPosition59);
     m_txtTotale->setText(total.text());
     // A file edited by hand, or written with an amount that its field cut, cannot be
     // totalled: a total of 0,00 must not pass for the bill, so the line is named.
     if (total.unreadableRow >= 0) {
         m_lstRecords->scrollToItem(m_lstRecords->item(static_cast<int>(total.unreadableRow)));
         m_context.messages.warning(
-            unreadableAmountMessage(total.unreadableRow, m_lines.at(total.unreadableRow), total.unreadableStatus));
+            unreadableAmountMessage(total.unreadableRow, lines.at(total.unreadableRow), total.unreadableStatus));
     }
 }
 
@@ -321,7 +323,7 @@ void OrderViewerScreen::cmdStampaClick()
             btnTotaleClick();
             return m_txtTotale->text();
         },
-        trimBlanks(m_lblNome->text()), m_lines);
+        trimBlanks(m_lblNome->text()), orderLinesOf(m_shown));
 }
 
 void OrderViewerScreen::cmdChiudiClick()

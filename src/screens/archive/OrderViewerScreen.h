@@ -53,7 +53,7 @@ private:
     StatusHints *m_hints = nullptr;
     QLabel *m_lblNome = nullptr;
     QListWidget *m_lstRecords = nullptr;
-    OrderLines m_lines; // as listed
+    QStringList m_shown; // the lines as listed
     OrderLineDelegate *m_lineDelegate = nullptr;
     QLineEdit *m_txtTotale = nullptr;
 };
