@@ -12,7 +12,8 @@ const QColor kSentLineColour(0x80, 0x80, 0x80);
 
 } // namespace
 
-OrderLinesModel::OrderLinesModel(QObject *parent) : QAbstractListModel(parent) {}
+OrderLinesModel::OrderLinesModel(QObject *parent) : QAbstractListModel(parent)
+{}
 
 int OrderLinesModel::rowCount(const QModelIndex &parent) const
 {

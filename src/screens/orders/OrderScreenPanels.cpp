@@ -50,10 +50,6 @@ constexpr int kFieldHeight = 36;
 constexpr int kBottomHeight = 44;
 constexpr int kTotalWidth = 150;
 constexpr int kTotalHeight = 40;
-// The screen is drawn for the design desktop: it never squeezes its tiles and list below
-// about that room, and scrolls instead on a window smaller than the smallest scale allows.
-constexpr QSize kLeastRoom(960, 690);
-
 
 PaintedPicture *addFieldTitle(QWidget *parent, const QString &objectName, const QString &words,
                               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
@@ -96,7 +92,6 @@ QVBoxLayout *panelLayout(QWidget *panel)
         QMargins(look::kPanelPadding, look::kPanelPadding, look::kPanelPadding, look::kPanelPadding));
     return layout;
 }
-
 
 } // namespace
 
