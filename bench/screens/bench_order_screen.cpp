@@ -10,9 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
 #include <memory>
 
@@ -51,13 +52,13 @@ void BM_ImportLineIntoOrder(benchmark::State &state)
 {
     const int lines = static_cast<int>(state.range(0));
     OrderOnScreen screen(lines);
-    auto *list = screen.order->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    QAbstractItemModel *list = screen.order->findChild<QListView *>(QStringLiteral("lstRecords"))->model();
     const QString extra = OrderOnScreen::line(lines);
     for (auto _ : state) {
         screen.order->importOrderLine(extra);
         QCoreApplication::processEvents();
         state.PauseTiming();
-        delete list->takeItem(list->count() - 1);
+        list->removeRow(list->rowCount() - 1);
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

@@ -165,8 +165,7 @@ OrderSave saveOrder(const QString &programFolder, const OrderHeader &header, con
     // same table in the same second. Such a file is never replaced; the next free second
     // is taken instead. Taken names are passed over without writing anything, so even a
     // busy second costs little.
-    const QDateTime shown(QDate::fromString(header.date, QStringLiteral("dd/MM/yyyy")),
-                          QTime::fromString(header.time, QStringLiteral("HH:mm:ss")), Qt::UTC);
+    const QDateTime shown = orderHeaderMoment(header);
     constexpr int kSecondsTried = 3600;
     for (int offset = 0; offset < kSecondsTried; ++offset) {
         OrderHeader candidate = header;

@@ -101,11 +101,19 @@ std::optional<qint64> readLineQuantity(QStringView text)
 
 namespace {
 
-// The 0-based slice of count characters from the 1-based position, as MidView cuts it.
+// Where a piece cut from the line stands in it. Positions and widths count characters, as
+// every reader of the line always has: a character outside the basic plane is one, though it
+// takes two places of the text.
+LineSlice sliceOf(QStringView line, QStringView piece)
+{
+    const qsizetype start = piece.isEmpty() && piece.data() == nullptr ? line.size() : piece.data() - line.data();
+    return {start, start + piece.size()};
+}
+
+// count characters from the 1-based position, as MidView cuts them.
 LineSlice sliceFrom(QStringView line, qsizetype position, qsizetype count)
 {
-    const qsizetype start = std::min(std::max<qsizetype>(position - 1, 0), line.size());
-    return {start, std::min(start + count, line.size())};
+    return sliceOf(line, MidView(line, position, count));
 }
 
 QStringView trimmedSlice(QStringView line, LineSlice slice)
@@ -151,7 +159,7 @@ OrderLineFields splitOrderLine(QStringView line)
 LineSlice amountColumnSlice(QStringView line, AmountColumn column)
 {
     if (column == AmountColumn::LastCharacters)
-        return {std::max<qsizetype>(line.size() - kOrderAmountWidth, 0), line.size()};
+        return sliceOf(line, RightView(line, kOrderAmountWidth));
     return sliceFrom(line, kOrderAmountPosition, kOrderAmountWidth);
 }
 
@@ -160,14 +168,19 @@ QStringView quantityAndNameField(QStringView line)
     return trimBlanksView(LeftView(line, kOrderQuantityWidth + kOrderNameWidth));
 }
 
-bool isKitchenNoteForm(QStringView line, const OrderLineFields &fields, const LineAmount &amount)
+std::optional<QStringView> kitchenNoteField(QStringView line)
 {
-    // The mark at the very start and the separator in its place: the line keeps its columns,
-    // so the amount read from the separator is the one at position 59, and the name field
-    // is the note's text.
-    return line.startsWith(kKitchenNoteMark) && fields.separator == kOrderSeparatorIndex
-           && fields.quantity == kKitchenNoteMark && !fields.name.isEmpty() && amount.isValid()
-           && amount.tenThousandths == 0;
+    if (!line.startsWith(kKitchenNoteMark) || trimBlanksView(LeftView(line, kOrderQuantityWidth)) != kKitchenNoteMark)
+        return std::nullopt;
+    if (MidView(line, kOrderSeparatorIndex + 1, kPriceSeparator.size()) != kPriceSeparator)
+        return std::nullopt;
+    const LineAmount amount = readLineAmount(MidView(line, kOrderAmountPosition, kOrderAmountWidth));
+    if (!amount.isValid() || amount.tenThousandths != 0)
+        return std::nullopt;
+    const QStringView text = trimBlanksView(MidView(line, kOrderQuantityWidth + 1, kOrderNameWidth));
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
 }
 
 } // namespace brisella

@@ -109,8 +109,9 @@ QStringView quantityAndNameField(QStringView line);
 
 // The quantity field of a kitchen note, and where the note's text stands.
 inline constexpr QStringView kKitchenNoteMark = QStringView(u">");
-// Whether the fields are those of a note: the mark alone in the quantity field at the start
-// of the line, the separator in its place, a text, and an amount of zero.
-bool isKitchenNoteForm(QStringView line, const OrderLineFields &fields, const LineAmount &amount);
+// The text of a note line, trimmed: the mark alone in the quantity field at the start of the
+// line, the separator in its place, a text in the name field and an amount of zero. Nothing
+// for any other line.
+std::optional<QStringView> kitchenNoteField(QStringView line);
 
 } // namespace brisella

@@ -18,8 +18,13 @@ OrderLine::OrderLine(QString text) : m_text(std::move(text))
     m_amountEnd = fields.amountEnd;
     m_quantityValue = readLineQuantity(fields.quantity);
     m_amount = readLineAmount(fields.amount);
-    if (isKitchenNoteForm(m_text, fields, m_amount))
-        m_kind = OrderLineKind::KitchenNote;
+    // Only a line that starts with the mark can be a note: the others are spared the look.
+    if (m_text.startsWith(kKitchenNoteMark)) {
+        if (const std::optional<QStringView> note = kitchenNoteField(m_text)) {
+            m_kind = OrderLineKind::KitchenNote;
+            m_note = pieceOf(*note);
+        }
+    }
 }
 
 OrderLine OrderLine::dish(QStringView quantity, QStringView name, QStringView amount)

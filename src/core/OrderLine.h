@@ -47,7 +47,7 @@ public:
     // Quantity and name as the kitchen is told of a dish ("2   Bruschetta al pomodoro").
     QStringView quantityAndName() const { return quantityAndNameField(m_text); }
     // The note's text; empty when the line is not a note.
-    QStringView noteText() const { return isKitchenNote() ? name() : QStringView(); }
+    QStringView noteText() const { return slice(m_note); }
 
     // No quantity (or the note mark) and an amount of zero: neither a dish nor a fault for
     // the takings and the dish search, which read lines made by any till.
@@ -73,6 +73,7 @@ private:
     Piece m_quantity;
     Piece m_name;
     Piece m_amountText;
+    Piece m_note;                // the note's text, for a note
     qsizetype m_amountStart = 0; // the amount field before trimming
     qsizetype m_amountEnd = 0;
     std::optional<qint64> m_quantityValue;

@@ -1,5 +1,6 @@
 #include "report/OrderPrint.h"
 
+#include "core/Order.h"
 #include "core/TextHelpers.h"
 #include "report/PrintSummaryReport.h"
 #include "services/MessageService.h"
@@ -12,18 +13,22 @@ QString orderPrintTitle(QStringView table, QStringView date, QStringView time)
            + QStringLiteral(" alle ore ") + trimBlanks(time);
 }
 
-QStringList orderPrintLines(const QStringList &orderLines, QStringView totalText)
+QStringList orderPrintLines(const OrderLines &orderLines, QStringView totalText)
 {
-    QStringList lines;
-    lines.reserve(orderLines.size() + 2);
-    lines.append(orderLines);
+    // Each line is printed as it is shown and stored, in its fixed columns.
+    QStringList lines = orderLineTexts(orderLines);
     lines.append(kOrderRuleLine.toString());
     lines.append(kOrderTotalPrefix.toString() + trimBlanks(totalText));
     return lines;
 }
 
+QStringList orderPrintLines(const QStringList &orderLines, QStringView totalText)
+{
+    return orderPrintLines(orderLinesOf(orderLines), totalText);
+}
+
 PrintOutcome printOrder(ReportPrinter &printer, MessageService &messages, const std::function<QString()> &runTotal,
-                        const QString &title, const QStringList &orderLines)
+                        const QString &title, const OrderLines &orderLines)
 {
     const QString total = runTotal();
     if (orderLines.isEmpty()) {
@@ -33,6 +38,12 @@ PrintOutcome printOrder(ReportPrinter &printer, MessageService &messages, const 
     if (!messages.confirm(kOrderPrintQuestion.toString()))
         return PrintOutcome::Cancelled;
     return PrintSummaryReport(printer, ReportTemplate::Order, title, orderPrintLines(orderLines, total));
+}
+
+PrintOutcome printOrder(ReportPrinter &printer, MessageService &messages, const std::function<QString()> &runTotal,
+                        const QString &title, const QStringList &orderLines)
+{
+    return printOrder(printer, messages, runTotal, title, orderLinesOf(orderLines));
 }
 
 } // namespace brisella

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OrderLine.h"
 #include "report/ReportPrinter.h"
 
 #include <QString>
@@ -27,6 +28,7 @@ inline constexpr QStringView kOrderTotalPrefix = QStringView(u"TOTALE IMPORTI:  
 QString orderPrintTitle(QStringView table, QStringView date, QStringView time);
 
 // The order lines as given, then the rule line and "TOTALE IMPORTI:  € " + the trimmed total.
+QStringList orderPrintLines(const OrderLines &orderLines, QStringView totalText);
 QStringList orderPrintLines(const QStringList &orderLines, QStringView totalText);
 
 // The print command of an order:
@@ -35,6 +37,9 @@ QStringList orderPrintLines(const QStringList &orderLines, QStringView totalText
 //   2. an order without lines: warning kEmptyOrderPrintMessage, Refused;
 //   3. confirmation kOrderPrintQuestion: No gives Cancelled, any other answer goes on;
 //   4. prints title and orderPrintLines() as an Order report.
+PrintOutcome printOrder(ReportPrinter &printer, MessageService &messages, const std::function<QString()> &runTotal,
+                        const QString &title, const OrderLines &orderLines);
+// The same for lines as text.
 PrintOutcome printOrder(ReportPrinter &printer, MessageService &messages, const std::function<QString()> &runTotal,
                         const QString &title, const QStringList &orderLines);
 

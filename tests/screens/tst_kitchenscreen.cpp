@@ -1,3 +1,4 @@
+#include "support/OrderList.h"
 #include "support/ProgramDriver.h"
 
 #include "core/KitchenNotes.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QUrl>
 #include <QUrlQuery>
@@ -52,7 +54,7 @@ class TestKitchenScreen : public QObject
 {
     Q_OBJECT
 
-    static QListWidget *list(QWidget *order) { return child<QListWidget>(order, u"lstRecords"_s); }
+    static OrderList list(QWidget *order) { return OrderList(child<QListView>(order, u"lstRecords"_s)); }
 
     static OrderScreen *orderWith(Program &program, const QString &table, const QStringList &lines)
     {
@@ -101,8 +103,8 @@ class TestKitchenScreen : public QObject
     static QList<bool> greyRows(QWidget *order)
     {
         QList<bool> grey;
-        for (int row = 0; row < list(order)->count(); ++row)
-            grey.append(list(order)->item(row)->foreground().color() != QColor(Qt::black));
+        for (int row = 0; row < list(order).count(); ++row)
+            grey.append(list(order).foreground(row) != QColor(Qt::black));
         return grey;
     }
 
@@ -192,11 +194,11 @@ private Q_SLOTS:
         const QStringList dishes = fourDishes().mid(0, 2);
         for (const QString &line : dishes)
             order->importOrderLine(line);
-        list(order)->setCurrentRow(0);
+        list(order).setCurrentRow(0);
         addNote(order, u"senza cipolla"_s);
-        list(order)->setCurrentRow(1); // the note: its dish is meant
+        list(order).setCurrentRow(1); // the note: its dish is meant
         addNote(order, u"  poco sale "_s);
-        list(order)->setCurrentRow(-1); // nothing selected: the last dish
+        list(order).setCurrentRow(-1); // nothing selected: the last dish
         addNote(order, u"ben cotta"_s);
         const QStringList lines{dishes.at(0), note(u"senza cipolla"_s), note(u"poco sale"_s), dishes.at(1),
                                 note(u"ben cotta"_s)};
@@ -233,7 +235,7 @@ private Q_SLOTS:
         OrderScreen *order = orderWith(program, u"5"_s, lines);
         if (answer >= 0)
             program.messages.expectChoice(kDeleteWithNotes, kYesCancel, answer);
-        list(order)->setCurrentRow(row);
+        list(order).setCurrentRow(row);
         click(order, u"btnElimina"_s);
         QStringList expected;
         for (int kept : left)
@@ -251,7 +253,7 @@ private Q_SLOTS:
                                 dish(u"1", u"Carbonara", u"9,00"), note(u"per bambini"_s)};
         OrderScreen *order = orderWith(program, u"5"_s, lines);
         send(order);
-        list(order)->setCurrentRow(2);
+        list(order).setCurrentRow(2);
         program.messages.expectChoice(kDeleteWithNotes, kYesCancel, 1);
         click(order, u"btnElimina"_s);
         QCOMPARE(order->orderLines(), lines);
@@ -316,8 +318,8 @@ private Q_SLOTS:
         OrderScreen *order = orderWith(program, u"5"_s, fourDishes().mid(0, 2));
         send(order);
         // The cashier corrects the table after deleting: the kitchen knows the order as table 5.
-        while (list(order)->count() > 0) {
-            list(order)->setCurrentRow(0);
+        while (list(order).count() > 0) {
+            list(order).setCurrentRow(0);
             click(order, u"btnElimina"_s);
         }
         field(order, u"txtTavolo"_s)->clear();
@@ -344,7 +346,7 @@ private Q_SLOTS:
     {
         Program program;
         OrderScreen *order = orderWith(program, u"5"_s, fourDishes());
-        list(order)->setCurrentRow(1);
+        list(order).setCurrentRow(1);
         auto *button = child<QWidget>(order, u"btnElimina"_s);
         QTest::mouseClick(button, Qt::LeftButton);
         QTest::mouseClick(button, Qt::LeftButton);
@@ -371,9 +373,9 @@ private Q_SLOTS:
         Program program;
         const QStringList four = fourDishes();
         OrderScreen *order = orderWith(program, u"5"_s, four);
-        list(order)->setCurrentRow(0);
+        list(order).setCurrentRow(0);
         addNote(order, u"senza cipolla"_s);
-        list(order)->setCurrentRow(2);
+        list(order).setCurrentRow(2);
         addNote(order, u"ben cotta"_s);
         send(order);
         QCOMPARE(sentLines(program), (QStringList{u"Ordinazione tavolo 5 del giorno 15/12/2026 alle ore 20:05 - "
@@ -398,7 +400,7 @@ private Q_SLOTS:
                                                   u"--- 2   Tiramisù"_s, u"--- 1   Caffè"_s}));
         QCOMPARE(greyRows(order), QList<bool>(8, true));
 
-        list(order)->setCurrentRow(4); // Pizza Margherita, without notes
+        list(order).setCurrentRow(4); // Pizza Margherita, without notes
         click(order, u"btnElimina"_s);
         program.messages.expectChoice(u"Inviare solo le voci annullate (1) o tutta la comanda?"_s, kSendCancelled, 0);
         send(order);
@@ -408,13 +410,33 @@ private Q_SLOTS:
 
         // A sent dish deleted and put back as it was is the one the kitchen has: still grey, and
         // with nothing new the whole order goes, as on the first send.
-        list(order)->setCurrentRow(6);
+        list(order).setCurrentRow(6);
         click(order, u"btnElimina"_s);
         order->importOrderLine(dish(u"1", u"Caffè", u"1,20"));
         QCOMPARE(greyRows(order), QList<bool>(7, true));
         send(order);
         QCOMPARE(sentLines(program).size(), 8);
         QCOMPARE(program.opener.opened.size(), 4);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // Of two identical lines, one sent and one not, the kitchen has one: whichever is deleted,
+    // the one left is the one it has, and it shows grey at once, not after the next send.
+    void theLineLeftOfTwoIdenticalShowsSent()
+    {
+        Program program;
+        const QString caffe = dish(u"1", u"Caffè", u"1,20");
+        OrderScreen *order = orderWith(program, u"5"_s, {caffe});
+        send(order);
+        order->importOrderLine(caffe);
+        QCOMPARE(greyRows(order), (QList<bool>{true, false}));
+        list(order).setCurrentRow(0);
+        click(order, u"btnElimina"_s);
+        QCOMPARE(order->orderLines(), QStringList{caffe});
+        QCOMPARE(greyRows(order), QList<bool>{true});
+        // Nothing changed for the kitchen: the whole order goes, as on the first send.
+        send(order);
+        QCOMPARE(sentLines(program).size(), 1);
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
     }
 

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -142,7 +143,7 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             QWidget *tile = screen->findChild<QWidget *>(u"tilePizze"_s);
             QWidget *save = screen->findChild<QWidget *>(u"cmdSalva"_s);
-            auto *lines = screen->findChild<QListWidget *>(u"lstRecords"_s);
+            auto *lines = screen->findChild<QListView *>(u"lstRecords"_s);
             return std::tuple{tile->size(), save->size(), lines->font().pointSizeF(), lines->viewport()->height()};
         };
         const auto [smallTile, smallSave, smallFont, smallList] = measure(QSize(1016, 713));

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
@@ -566,9 +567,10 @@ private Q_SLOTS:
         });
         press(program, Qt::Key_Return);
         QVERIFY(!picked.isEmpty());
-        auto *lines = child<QListWidget>(program.visibleScreen(), u"lstRecords"_s);
-        QCOMPARE(lines->count(), 1);
-        QVERIFY2(lines->item(0)->text().startsWith(u"2   "_s + picked), qPrintable(lines->item(0)->text()));
+        const QAbstractItemModel *lines = child<QListView>(program.visibleScreen(), u"lstRecords"_s)->model();
+        QCOMPARE(lines->rowCount(), 1);
+        const QString line = lines->index(0, 0).data().toString();
+        QVERIFY2(line.startsWith(u"2   "_s + picked), qPrintable(line));
 
         QVERIFY(tabTo(program, u"cmdSalva"_s));
         press(program, Qt::Key_Return);

@@ -1,3 +1,4 @@
+#include "support/OrderList.h"
 #include "support/ProgramDriver.h"
 
 #include "screens/widgets/EntryField.h"
@@ -18,6 +19,7 @@
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -80,7 +82,7 @@ class TestOrderScreen : public QObject
         return closed;
     }
 
-    static QListWidget *list(QWidget *order) { return child<QListWidget>(order, u"lstRecords"_s); }
+    static OrderList list(QWidget *order) { return OrderList(child<QListView>(order, u"lstRecords"_s)); }
     static QString total(QWidget *order) { return field(order, u"txtTotale"_s)->text(); }
 
     static void addLines(OrderScreen *order, const QStringList &lines)
@@ -137,7 +139,7 @@ private Q_SLOTS:
         click(order, u"btnTotale"_s);
         QCOMPARE(total(order), u"15,72"_s);
 
-        list(order)->setCurrentRow(1);
+        list(order).setCurrentRow(1);
         click(order, u"btnElimina"_s);
         QCOMPARE(total(order), u"---"_s);
         click(order, u"btnTotale"_s);
@@ -201,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(field(order, u"txtData"_s)->isReadOnly());
         QVERIFY(field(order, u"txtOra"_s)->isReadOnly());
         QCOMPARE(QApplication::focusWidget(), field(order, u"txtTavolo"_s));
-        QCOMPARE(list(order)->count(), 0);
+        QCOMPARE(list(order).count(), 0);
         QCOMPARE(total(order), u"---"_s);
 
         QTest::keyClicks(field(order, u"txtTavolo"_s), u"12"_s);
@@ -219,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(field(order, u"txtData"_s)->text(), u"02/01/2027"_s);
         QCOMPARE(field(order, u"txtOra"_s)->text(), u"09:03:07"_s);
         QCOMPARE(field(order, u"txtTavolo"_s)->text(), QString());
-        QCOMPARE(list(order)->count(), 0);
+        QCOMPARE(list(order).count(), 0);
         QCOMPARE(total(order), u"---"_s);
         QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
     }
@@ -293,11 +295,11 @@ private Q_SLOTS:
                                 u"il pulsante di cancellazione."_s,
                                 MessageAnswer::Ok);
         click(order, u"btnElimina"_s);
-        QCOMPARE(list(order)->count(), 3);
+        QCOMPARE(list(order).count(), 3);
 
         click(order, u"btnTotale"_s);
-        QListWidget *lines = list(order);
-        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(1)).center());
+        const OrderList lines = list(order);
+        QTest::mouseClick(lines.viewport(), Qt::LeftButton, {}, lines.rowRect(1).center());
         click(order, u"btnElimina"_s);
         QStringList expected = threeLines();
         expected.removeAt(1);
@@ -305,8 +307,8 @@ private Q_SLOTS:
         QCOMPARE(total(order), u"---"_s);
 
         // The Delete key on the list does the same.
-        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(0)).center());
-        QTest::keyClick(lines, Qt::Key_Delete);
+        QTest::mouseClick(lines.viewport(), Qt::LeftButton, {}, lines.rowRect(0).center());
+        QTest::keyClick(lines.view(), Qt::Key_Delete);
         QCOMPARE(order->orderLines(), QStringList{expected.at(1)});
         QVERIFY2(problems(program).isEmpty(), qPrintable(problems(program)));
     }
@@ -344,7 +346,7 @@ private Q_SLOTS:
         order->importTable(table);
         if (withLines)
             addLines(order, threeLines());
-        list(order)->setFocus();
+        list(order).setFocus();
         program.messages.expect(MessageKind::Warning, message, MessageAnswer::Ok);
         click(order, command);
         QCOMPARE(QApplication::focusWidget() == field(order, u"txtTavolo"_s), focusOnTable);
@@ -381,8 +383,8 @@ private Q_SLOTS:
 
         // The order stays on screen; saving again replaces the same file with the new lines.
         QCOMPARE(order->orderLines(), threeLines());
-        QListWidget *lines = list(order);
-        lines->setCurrentRow(0);
+        const OrderList lines = list(order);
+        lines.setCurrentRow(0);
         click(order, u"btnElimina"_s);
         program.messages.expect(MessageKind::Information, u"Comanda salvata con successo."_s, MessageAnswer::Ok);
         click(order, u"cmdSalva"_s);

@@ -1,5 +1,6 @@
 #include "screens/archive/OrderViewerScreen.h"
 
+#include "core/Order.h"
 #include "core/OrderArchive.h"
 #include "core/OrderLine.h"
 #include "core/TextHelpers.h"
@@ -276,13 +277,15 @@ void OrderViewerScreen::loadOrder()
     // An order line is 73 characters. A file with far longer lines (a damaged or foreign
     // file, megabytes without a line break) shows only their beginning: laying out and
     // painting a whole megabyte line would freeze the screen for seconds, and no column
-    // an order line has lies beyond it.
+    // an order line has lies beyond it. The order is what is shown: its total and its
+    // printout are those of the lines listed.
     constexpr qsizetype kShownLineLength = 1000;
     QStringList lines = read.lines;
     for (QString &line : lines) {
         if (line.size() > kShownLineLength)
             line = line.first(kShownLineLength) + QChar(u'\u2026');
     }
+    m_shown = lines;
     m_lstRecords->clear();
     m_lstRecords->addItems(lines);
     m_lineDelegate->fitTo(lines);
@@ -292,18 +295,15 @@ void OrderViewerScreen::loadOrder()
 
 QStringList OrderViewerScreen::orderLines() const
 {
-    QStringList lines;
-    lines.reserve(m_lstRecords->count());
-    for (int row = 0; row < m_lstRecords->count(); ++row)
-        lines.append(m_lstRecords->item(row)->text());
-    return lines;
+    return m_shown;
 }
 
 void OrderViewerScreen::btnTotaleClick()
 {
     // The lines were trimmed on reading, so each amount is read from its column, not from
     // the end of the line.
-    const QStringList lines = orderLines();
+    // Read as an order only when asked: opening a long order lists it without taking it apart.
+    const OrderLines lines = orderLinesOf(m_shown);
     const OrderTotal total = computeOrderTotal(lines, AmountColumn::FromPosition59);
     m_txtTotale->setText(total.text());
     // A file edited by hand, or written with an amount that its field cut, cannot be
@@ -323,7 +323,7 @@ void OrderViewerScreen::cmdStampaClick()
             btnTotaleClick();
             return m_txtTotale->text();
         },
-        trimBlanks(m_lblNome->text()), orderLines());
+        trimBlanks(m_lblNome->text()), orderLinesOf(m_shown));
 }
 
 void OrderViewerScreen::cmdChiudiClick()

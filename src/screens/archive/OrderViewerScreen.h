@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OrderLine.h"
 #include "screens/frame/ModalScreen.h"
 #include "screens/frame/ScreenWindows.h"
 
@@ -52,6 +53,7 @@ private:
     StatusHints *m_hints = nullptr;
     QLabel *m_lblNome = nullptr;
     QListWidget *m_lstRecords = nullptr;
+    QStringList m_shown; // the lines as listed
     OrderLineDelegate *m_lineDelegate = nullptr;
     QLineEdit *m_txtTotale = nullptr;
 };

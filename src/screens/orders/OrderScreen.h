@@ -1,15 +1,19 @@
 #pragma once
 
-#include "core/KitchenSend.h"
-#include "core/OrderLine.h"
+#include "core/Order.h"
+#include "core/OrderArchive.h"
 #include "core/SavedOrderState.h"
 #include "screens/frame/ScreenWindows.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <optional>
+
+class QLayout;
 class QLineEdit;
-class QListWidget;
+class QListView;
 
 namespace brisella {
 
@@ -18,10 +22,12 @@ class CategoryTile;
 struct AppContext;
 struct CourseCategory;
 class EntryField;
+class OrderLinesModel;
 class ScreenRegistry;
 class StatusHints;
 
-// frmOrdinazioni: the order being composed at the till. Every show starts a new, empty
+// frmOrdinazioni: the order being composed at the till, held as an Order whose lines a list
+// model shows. Every show starts a new, empty
 // order stamped with the moment of showing; "Nuova comanda" does the same without leaving.
 // Closing it (its "Chiudi" picture or the window's close button) returns to the launcher.
 // Closing or starting the next order while the order holds what its last save did not write
@@ -38,6 +44,8 @@ public:
     void importOrderLine(const QString &orderLine);
     void importTable(const QString &table);
 
+    // The order as it stands: the table typed, the moment shown, the lines listed.
+    Order order() const;
     QStringList orderLines() const;
     QString table() const;
     QString totalText() const;
@@ -65,22 +73,32 @@ private:
     QWidget *buildCommands();
     QWidget *buildCategories();
     QWidget *buildOrderPanel();
+    QLayout *buildTableRow(QWidget *panel, QWidget **importButton);
+    QWidget *buildLineList(QWidget *panel);
+    QLayout *buildLineCommands(QWidget *panel, QList<QWidget *> *tabOrder);
     // The status text shown while the pointer is over the control (empty clears it).
     void setHint(QWidget *control, const QString &hint);
     // Whether the dispatch screen sent the message.
     bool openDispatch(const QString &subject, const QString &message);
     // The empty order of a new show: the moment now, no table, no lines, nothing saved or sent.
     void startNewOrder();
+    // The moment of the order, and its date and time fields.
+    void showMoment(const QDateTime &moment);
     // Asks the question (before closing, before the next order) about an order with unsaved changes; true when the order may go (saved or
     // dropped), false when the cashier stays with it.
     bool mayLeaveOrder(QStringView question);
     // Saves with every check and message of "Salva"; true when the archive file was written.
     bool saveOrderNow();
-    // Every change of the lines passes here, so the kitchen's bookkeeping follows the list.
-    void insertOrderLine(int row, const QString &orderLine);
+    // The message after a save, saying what became of the order's previous file.
+    void tellSaved(PreviousArchiveFile previous, const QString &previousTable, const QString &table);
+    // The kitchen's message of a send of the order at that table; nothing when the cashier
+    // took it back.
+    std::optional<QString> kitchenMessage(const QString &table);
+    // Every change of the lines passes here, so the total turns stale.
+    void insertOrderLine(int row, const OrderLine &line);
     void removeOrderLine(int row);
-    // Sent lines are greyed, so the cashier sees what the kitchen already has.
-    void showSentMarks();
+    // The row selected in the list, -1 for none.
+    int selectedRow() const;
     // At the first showing every category tile gets the least size of the largest.
     void giveTilesOneSize();
 
@@ -89,7 +107,8 @@ private:
     QLineEdit *m_txtData = nullptr;
     QLineEdit *m_txtOra = nullptr;
     EntryField *m_txtTavolo = nullptr;
-    QListWidget *m_lstRecords = nullptr;
+    OrderLinesModel *m_lines = nullptr;
+    QListView *m_lstRecords = nullptr;
     QLineEdit *m_txtTotale = nullptr;
     StatusHints *m_hints = nullptr;
     QList<CategoryTile *> m_tiles;
@@ -100,7 +119,7 @@ private:
     QStringList m_savedLines; // what that file holds, as this screen wrote it
     QString m_savedTable;     // the trimmed table it was saved under
     SavedOrderState m_saved;
-    KitchenSendTracker m_kitchen;
+    QDateTime m_moment;            // of the order on screen
     QElapsedTimer m_sinceDeletion; // since the last line deleted
 };
 
