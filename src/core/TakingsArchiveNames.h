@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ArchiveListing.h"
+#include "core/ArchiveName.h"
 #include "core/TakingsPeriod.h"
 
 #include <QDate>
@@ -15,22 +17,19 @@
 // is opened.
 namespace brisella {
 
-// What an archive name carries, read by position ("Comanda al tavolo <table> del giorno
-// dd.mm.yyyy alle ore hh.mm.ss.eur", without regard to case as on Windows): the same names
-// parseArchiveFileName accepts, but without a regular expression, as it runs on every name
-// of the folder. Empty for any other name and for a date or time that does not exist.
-struct ArchiveNameParts
+// An order as its archive name carries it, read by the archive's one name reader.
+using ArchiveNameParts = ArchiveName;
+inline std::optional<ArchiveNameParts> readArchiveName(QStringView fileName)
 {
-    QString fileName;
-    QString table; // as in the name
-    QDate date;
-    QTime time;
-};
-std::optional<ArchiveNameParts> readArchiveName(QStringView fileName);
+    return parseArchiveName(fileName);
+}
 
-// The ".eur" names of the folder (extension without regard to case), unsorted: the folder
-// is only listed, nothing is opened.
-QStringList listEurFileNames(const QString &programFolder);
+// The ".eur" entries of the folder but its subfolders, unsorted: the folder is only listed,
+// nothing is opened.
+inline QStringList listEurFileNames(const QString &programFolder)
+{
+    return listArchiveNames(programFolder, ArchiveListing::EveryEntryUnsorted);
+}
 
 struct PeriodFiles
 {

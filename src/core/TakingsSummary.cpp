@@ -1,12 +1,12 @@
 #include "core/TakingsSummary.h"
 
+#include "core/ArchiveReader.h"
 #include "core/CourseCategoryLookup.h"
 #include "core/ListFile.h"
 #include "core/OrderArchive.h"
 #include "core/OrderLine.h"
 #include "core/TextHelpers.h"
 
-#include <QDir>
 #include <QHash>
 #include <QSet>
 
@@ -230,7 +230,7 @@ TakingsSummary summariseTakings(const QString &programFolder, const TakingsPerio
 {
     TakingsTally tally(programFolder, period);
     tally.summary().unrecognisedFiles = files.otherNames;
-    const QDir folder(programFolder);
+    const ArchiveReader reader(programFolder);
     const qsizetype total = files.orders.size();
     for (qsizetype i = 0; i < total; ++i) {
         if (control.cancelled()) {
@@ -241,7 +241,7 @@ TakingsSummary summariseTakings(const QString &programFolder, const TakingsPerio
             return cancelled;
         }
         const ArchiveNameParts &name = files.orders[i];
-        const TextFileRead read = readArchiveFileChecked(folder.filePath(name.fileName));
+        const TextFileRead read = reader.readLines(name.fileName);
         switch (read.status) {
         case FileReadStatus::Missing:
             break; // deleted since the folder was listed, by this till or another: no longer an order

@@ -58,16 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         names.append(input.text());
 
     for (const QString &name : names) {
-        // One reader of names: the order it finds is the takings' order, and its fields are
-        // the header's texts; only a day or a time that does not exist sets the two apart.
+        // One reader of names: its fields are the header's texts, and only a day or a time that
+        // does not exist sets an order's name apart from a name of the pattern.
         const std::optional<ArchiveNameFields> fields = readArchiveNameFields(name);
         const std::optional<ArchiveName> order = parseArchiveName(name);
-        const std::optional<ArchiveNameParts> takings = readArchiveName(name);
-        check(order.has_value() == takings.has_value(), "the one reader finds the takings' orders", fuzz::shown(name));
-        if (order)
-            check(order->fileName == takings->fileName && order->table == takings->table && order->date == takings->date
-                      && order->time == takings->time,
-                  "the one reader reads the takings' table, date and time", fuzz::shown(name));
         check(fields.has_value() == parseArchiveFileName(name).has_value(),
               "the header is read from every name of the pattern", fuzz::shown(name));
         check(!order || fields, "an order's name is of the pattern", fuzz::shown(name));
@@ -77,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                   && (!order || (date == order->date && time == order->time)),
               "the moment alone is the order's", fuzz::shown(name));
 
-        // The takings read names by position, without the archive's pattern: whatever they take
-        // for an order, the archive takes for the same order.
+        // Whatever the takings count as an order, the archive's header reads the same table,
+        // date and time.
         if (const std::optional<ArchiveNameParts> parts = readArchiveName(name)) {
             const std::optional<OrderHeader> same = parseArchiveFileName(name);
             check(same.has_value(), "a name the takings read is an archive name", fuzz::shown(name));

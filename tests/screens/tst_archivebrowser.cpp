@@ -17,7 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
@@ -615,14 +615,18 @@ void TestArchiveBrowser::typingOnDropsTheSearchBefore()
     search(browser, u"fiorentina"_s);
     QCOMPARE(found(browser),
              (QStringList{kTable12 + kMark + u"Fiorentina"_s, kTable7 + kMark + u"Bistecca alla FIORENTINA"_s}));
-    QVERIFY(QTest::qWaitFor([&] { return browser->findChildren<QThread *>().isEmpty(); }));
+    // Every stopped search has ended and anything it sent has been delivered.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QCoreApplication::processEvents();
     QCOMPARE(everShown.filter(u"Capricciosa"_s), QStringList());
     // A table typed over a running dish search drops it too.
     search(browser, u"tagliata"_s);
     QVERIFY(browser->isSearchingDishes());
     search(browser, u"terrazza"_s);
     QCOMPARE(found(browser), QStringList{kTerrazza12});
-    QVERIFY(QTest::qWaitFor([&] { return browser->findChildren<QThread *>().isEmpty(); }));
+    // Every stopped search has ended and anything it sent has been delivered.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QCoreApplication::processEvents();
     QCOMPARE(everShown.filter(u"Tagliata"_s), QStringList());
     QCOMPARE(program.messages.problems(), QString());
 }
@@ -731,7 +735,9 @@ void TestArchiveBrowser::everyShowingStartsUnfiltered()
     QVERIFY(!browser->isSearchingDishes());
     browser = openArchive(program);
     QCOMPARE(listed(browser), (QStringList{kCittaAlta, kTable12, kSala2, kTable7, kTerrazza12}));
-    QVERIFY(QTest::qWaitFor([&] { return browser->findChildren<QThread *>().isEmpty(); }));
+    // Every stopped search has ended and anything it sent has been delivered.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QCoreApplication::processEvents();
     QCOMPARE(listed(browser), (QStringList{kCittaAlta, kTable12, kSala2, kTable7, kTerrazza12}));
     QCOMPARE(program.messages.problems(), QString());
 }

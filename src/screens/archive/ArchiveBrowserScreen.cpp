@@ -17,6 +17,7 @@
 #include "screens/widgets/PickList.h"
 #include "screens/widgets/PictureButton.h"
 #include "screens/widgets/TouchRows.h"
+#include "screens/widgets/WordButton.h"
 #include "services/AppContext.h"
 
 #include <QCheckBox>
@@ -212,25 +213,14 @@ ArchiveBrowserScreen::Commands ArchiveBrowserScreen::buildCommands(QWidget *pane
 
     const QString openWords = QStringLiteral("Visualizza comanda");
     const QString openEmoji = QStringLiteral("\U0001F4C2");
-    auto *btnApri = new PictureButton(
-        QStringLiteral("btnApri"), openWords,
-        [openWords, openEmoji](QPainter &p, const QRectF &r) {
-            art::paintWordButton(p, r, openEmoji, openWords, look::steelBlue(), Qt::white, kCommandPixelSize);
-        },
-        panel);
-    btnApri->setDesignSize(art::wordButtonSize(openEmoji, openWords, kCommandPixelSize, kCommandHeight));
+    auto *btnApri = makeWordButton(QStringLiteral("btnApri"), openEmoji, openWords,
+                                   primaryWordButton(kCommandPixelSize, kCommandHeight), panel);
     connect(btnApri, &PictureButton::clicked, this, &ArchiveBrowserScreen::btnApriClick);
 
     const QString deleteWords = QStringLiteral("Elimina comanda");
     const QString deleteEmoji = QStringLiteral("\U0001F5D1\uFE0F");
-    auto *btnElimina = new PictureButton(
-        QStringLiteral("btnElimina"), deleteWords,
-        [deleteWords, deleteEmoji](QPainter &p, const QRectF &r) {
-            art::paintWordButton(p, r, deleteEmoji, deleteWords, look::buttonGrey(), look::textDark(),
-                                 kCommandPixelSize);
-        },
-        panel);
-    btnElimina->setDesignSize(art::wordButtonSize(deleteEmoji, deleteWords, kCommandPixelSize, kCommandHeight));
+    auto *btnElimina = makeWordButton(QStringLiteral("btnElimina"), deleteEmoji, deleteWords,
+                                      plainWordButton(kCommandPixelSize, kCommandHeight), panel);
     connect(btnElimina, &PictureButton::clicked, this, &ArchiveBrowserScreen::btnEliminaClick);
 
     auto *btnAnnulla = new PictureButton(

@@ -15,6 +15,7 @@
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PictureButton.h"
 #include "screens/widgets/TouchRows.h"
+#include "screens/widgets/WordButton.h"
 #include "services/AppContext.h"
 
 #include <QGridLayout>
@@ -233,13 +234,8 @@ QLayout *OrderScreen::buildTableRow(QWidget *panel, QWidget **importButton)
     connect(m_txtTavolo, &EntryField::insertionRefused, this,
             [this](const QString &message) { m_context.messages.warning(message); });
     const QString importWords = QStringLiteral("<< Importa");
-    auto *impTavolo = new PictureButton(
-        QStringLiteral("impTavolo"), importWords,
-        [importWords](QPainter &p, const QRectF &r) {
-            art::paintWordButton(p, r, QString(), importWords, look::warmOrange(), Qt::white, 16);
-        },
-        panel);
-    impTavolo->setDesignSize(art::wordButtonSize(QString(), importWords, 16, kFieldHeight));
+    auto *impTavolo = makeWordButton(QStringLiteral("impTavolo"), QString(), importWords,
+                                     {look::warmOrange(), Qt::white, 16, kFieldHeight}, panel);
     setHint(impTavolo, QStringLiteral("Importa i dati dall'elenco dei tavoli."));
     connect(impTavolo, &PictureButton::clicked, this, &OrderScreen::impTavoloClick);
     auto *tableRow = new QHBoxLayout;
@@ -273,13 +269,8 @@ QLayout *OrderScreen::buildLineCommands(QWidget *panel, QList<QWidget *> *tabOrd
 {
     const QString deleteEmoji = QStringLiteral("\U0001F5D1\uFE0F");
     const QString deleteWords = QStringLiteral("Elimina voce");
-    auto *btnElimina = new PictureButton(
-        QStringLiteral("btnElimina"), deleteWords,
-        [deleteEmoji, deleteWords](QPainter &p, const QRectF &r) {
-            art::paintWordButton(p, r, deleteEmoji, deleteWords, look::buttonGrey(), look::textDark(), 15);
-        },
-        panel);
-    btnElimina->setDesignSize(art::wordButtonSize(deleteEmoji, deleteWords, 15, kBottomHeight));
+    auto *btnElimina = makeWordButton(QStringLiteral("btnElimina"), deleteEmoji, deleteWords,
+                                      plainWordButton(15, kBottomHeight), panel);
     setHint(btnElimina, QStringLiteral("Elimina dall'elenco la voce selezionata."));
     connect(btnElimina, &PictureButton::clicked, this, &OrderScreen::btnEliminaClick);
 
@@ -288,13 +279,8 @@ QLayout *OrderScreen::buildLineCommands(QWidget *panel, QList<QWidget *> *tabOrd
     // reader says the whole name.
     const QString noteEmoji = QStringLiteral("\U0001F4DD");
     const QString noteWords = QStringLiteral("Nota");
-    auto *btnNota = new PictureButton(
-        QStringLiteral("btnNota"), QStringLiteral("Nota per la cucina"),
-        [noteEmoji, noteWords](QPainter &p, const QRectF &r) {
-            art::paintWordButton(p, r, noteEmoji, noteWords, look::buttonGrey(), look::textDark(), 15);
-        },
-        panel);
-    btnNota->setDesignSize(art::wordButtonSize(noteEmoji, noteWords, 15, kBottomHeight));
+    auto *btnNota = makeWordButton(QStringLiteral("btnNota"), noteEmoji, noteWords, plainWordButton(15, kBottomHeight),
+                                   panel, QStringLiteral("Nota per la cucina"));
     setHint(btnNota, QStringLiteral("Aggiunge una nota per la cucina sotto la voce selezionata."));
     connect(btnNota, &PictureButton::clicked, this, &OrderScreen::btnNotaClick);
 

@@ -16,6 +16,7 @@
 #include "screens/widgets/PictureButton.h"
 #include "screens/widgets/TextLink.h"
 #include "screens/widgets/TouchRows.h"
+#include "screens/widgets/WordButton.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -340,14 +341,8 @@ QWidget *TakingsScreen::buildNoticeRow()
     look::setDesignMinimumSize(m_prgLettura, QSize(260, -1));
     setHint(m_prgLettura, QString());
 
-    const QString cancelWords = QStringLiteral("Annulla");
-    m_btnAnnulla = new PictureButton(
-        QStringLiteral("btnAnnulla"), cancelWords,
-        [cancelWords](QPainter &p, const QRectF &r) {
-            art::paintWordButton(p, r, QString(), cancelWords, look::buttonGrey(), look::textDark(), kNoticePixels);
-        },
-        row);
-    m_btnAnnulla->setDesignSize(art::wordButtonSize(QString(), cancelWords, kNoticePixels, kNoticeHeight));
+    m_btnAnnulla = makeWordButton(QStringLiteral("btnAnnulla"), QString(), QStringLiteral("Annulla"),
+                                  plainWordButton(kNoticePixels, kNoticeHeight), row);
     setHint(m_btnAnnulla, QStringLiteral("Interrompe la lettura delle comande."));
     connect(m_btnAnnulla, &PictureButton::clicked, this, &TakingsScreen::btnAnnullaClick);
 
