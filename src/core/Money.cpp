@@ -241,8 +241,14 @@ QString Money::shareText(const Money &whole) const
     tenths.erase(0, firstSignificant);
     const bool negative = m_units < 0 && tenths.find_first_not_of('0') != std::string::npos;
     const std::size_t point = tenths.size() - 1;
-    const std::string text = (negative ? "-" : "") + tenths.substr(0, point) + ',' + tenths.substr(point);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    QString text;
+    text.reserve(static_cast<qsizetype>(tenths.size()) + 2);
+    if (negative)
+        text.append(u'-');
+    text.append(QLatin1StringView(tenths.data(), static_cast<qsizetype>(point)));
+    text.append(u',');
+    text.append(QLatin1Char(tenths[point]));
+    return text;
 }
 
 double Money::approximateEuros() const
