@@ -138,9 +138,7 @@ QWidget *ArchiveBrowserScreen::buildTitle(QWidget *panel)
 
 QWidget *ArchiveBrowserScreen::buildListPanel(QWidget *panel)
 {
-    auto *sfoElenco = new GradientPanel(QStringLiteral("sfoElenco"), look::veilWhite(), look::veilWhite(), panel);
-    sfoElenco->setRadius(12);
-    sfoElenco->setBorder(look::panelBorder());
+    auto *sfoElenco = makeCard(QStringLiteral("sfoElenco"), panel, look::kPanelRadius, look::veilWhite());
 
     // The cashier picks one order here: End and PageDown work before anything is picked.
     m_lstFiles = new PickList(sfoElenco);

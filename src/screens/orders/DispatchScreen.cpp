@@ -100,9 +100,7 @@ DispatchScreen::DispatchScreen(AppContext &context, const QString &subject, cons
                   kClientSize, owner),
       m_context(context)
 {
-    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
-    panel->setRadius(12);
-    panel->setBorder(look::panelBorder());
+    auto *panel = makeCard(QStringLiteral("panContainer"), this, look::kPanelRadius);
     auto *window = new QVBoxLayout(this);
     look::setDesignSpacing(window, 0, QMargins(16, 14, 16, 14));
     window->addWidget(panel);

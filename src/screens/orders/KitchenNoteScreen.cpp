@@ -45,9 +45,7 @@ KitchenNoteScreen::KitchenNoteScreen(AppContext &context, QWidget *owner)
     : ModalScreen(QStringLiteral("frmNotaCucina"), QStringLiteral(" Nota per la cucina"), kClientSize, owner),
       m_context(context)
 {
-    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, this);
-    panel->setRadius(10);
-    panel->setBorder(look::panelBorder());
+    auto *panel = makeCard(QStringLiteral("panContainer"), this, look::kCardRadius);
     auto *window = new QVBoxLayout(this);
     look::setDesignSpacing(window, 0, QMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin));
     window->addWidget(panel);

@@ -60,9 +60,7 @@ OrdersMenuScreen::OrdersMenuScreen(AppContext &context, ScreenRegistry &registry
     auto *veil = new QVBoxLayout(bkgSelezione);
     look::setDesignSpacing(
         veil, 0, QMargins(look::kPanelPadding, look::kPanelPadding, look::kPanelPadding, look::kPanelPadding));
-    auto *shpContainer02 = new GradientPanel(QStringLiteral("shpContainer02"), Qt::white, Qt::white, bkgSelezione);
-    shpContainer02->setRadius(12);
-    shpContainer02->setBorder(look::panelBorder());
+    auto *shpContainer02 = makeCard(QStringLiteral("shpContainer02"), bkgSelezione, look::kPanelRadius);
     veil->addWidget(shpContainer02);
     m_choicesPanel = shpContainer02;
     m_choices = new QVBoxLayout(shpContainer02);

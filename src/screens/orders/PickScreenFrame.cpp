@@ -46,9 +46,7 @@ QPushButton *addButton(QWidget *panel, const QString &objectName, const QString 
 PickScreenFrame buildPickScreenFrame(QWidget *screen, const QString &heading, const QString &emoji, QColor tint,
                                      const QString &instructions)
 {
-    auto *panel = new GradientPanel(QStringLiteral("panContainer"), Qt::white, Qt::white, screen);
-    panel->setRadius(10);
-    panel->setBorder(look::panelBorder());
+    auto *panel = makeCard(QStringLiteral("panContainer"), screen, look::kCardRadius);
     auto *window = new QVBoxLayout(screen);
     look::setDesignSpacing(window, 0, QMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin));
     window->addWidget(panel);
