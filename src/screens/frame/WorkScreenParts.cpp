@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace brisella {
 
@@ -24,6 +25,15 @@ constexpr int kCommandFrame = 4;
 GradientPanel *addWorkPanel(QWidget *parent, const QString &objectName)
 {
     return makeCard(objectName, parent, look::kPanelRadius, look::veilWhite());
+}
+
+QVBoxLayout *panelLayout(QWidget *panel)
+{
+    auto *layout = new QVBoxLayout(panel);
+    look::setDesignSpacing(
+        layout, look::kGap,
+        QMargins(look::kPanelPadding, look::kPanelPadding, look::kPanelPadding, look::kPanelPadding));
+    return layout;
 }
 
 StatusBar addStatusBar(QWidget *parent, const QString &firstText)

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +22,8 @@ class PictureButton;
 // A white, slightly translucent panel with rounded corners and the program's border; the
 // caller places it in its layout and gives it a layout of its own.
 GradientPanel *addWorkPanel(QWidget *parent, const QString &objectName);
+// The panel's own column, its contents kept the panel padding from its edges and a gap apart.
+QVBoxLayout *panelLayout(QWidget *panel);
 
 // The black status strip `shpInfo`, with its white label `panInfo` showing `firstText`: the
 // caller lays it across the bottom of the screen.

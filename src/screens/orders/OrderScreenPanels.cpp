@@ -85,15 +85,6 @@ void fitFieldTo(QLineEdit *edit, const QString &sample)
     edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-QVBoxLayout *panelLayout(QWidget *panel)
-{
-    auto *layout = new QVBoxLayout(panel);
-    look::setDesignSpacing(
-        layout, look::kGap,
-        QMargins(look::kPanelPadding, look::kPanelPadding, look::kPanelPadding, look::kPanelPadding));
-    return layout;
-}
-
 } // namespace
 
 QWidget *OrderScreen::buildCategories()

@@ -37,15 +37,6 @@ using namespace takings;
 
 namespace {
 
-QVBoxLayout *panelLayout(QWidget *panel)
-{
-    auto *layout = new QVBoxLayout(panel);
-    look::setDesignSpacing(
-        layout, look::kGap,
-        QMargins(look::kPanelPadding, look::kPanelPadding, look::kPanelPadding, look::kPanelPadding));
-    return layout;
-}
-
 PaintedPicture *addTitle(QWidget *parent, const QString &objectName, const QString &words)
 {
     auto *title = new PaintedPicture(
