@@ -454,6 +454,16 @@ private Q_SLOTS:
         writePriceList(usual, {u"Carbonara|9,00"_s, u"Spaghetti alle vongole|12,50"_s});
         auto plain = showCourses(usual);
         QVERIFY(!list(plain.get())->item(0)->data(Qt::FontRole).isValid());
+
+        // A line lengthened by hand past its price does not shrink the others to a size
+        // nobody can read: the characters after the price are never read, so it scrolls.
+        Program edited;
+        writePriceList(edited, {u"Carbonara|9,00"_s, buildPriceListLine(u"Gricia", u"10,00") + QString(200, u'X')});
+        auto scrolled = showCourses(edited);
+        QListWidget *stretched = list(scrolled.get());
+        QCOMPARE(stretched->count(), 2);
+        QVERIFY(!stretched->item(0)->data(Qt::FontRole).isValid());
+        QVERIFY(stretched->horizontalScrollBar()->maximum() > 0);
     }
 
     // The line's amount keeps to the one rule of a line amount, so that the total, the viewer

@@ -186,11 +186,19 @@ void CourseImportScreen::showLongPricesWhole()
     // A price of twelve digits runs its entry past the list's right edge, where the cashier
     // would pick a course without seeing what it costs: the entries then take a size of their
     // font at which the longest shows whole, the columns still lined up.
+    // Only the characters that hold the name and the price count: a line lengthened by hand
+    // past them would otherwise shrink every entry to an unreadable size for text the program
+    // never reads. Such a line scrolls instead.
+    constexpr qsizetype shownPart = kPriceListNameWidth + kPriceSeparator.size() + kPriceListPriceWidth;
     QFont font = m_lstRecords->font();
     const QFontMetricsF metrics(font);
     qreal widest = 0;
-    for (int row = 0; row < m_lstRecords->count(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(m_lstRecords->item(row)->text()));
+    for (int row = 0; row < m_lstRecords->count(); ++row) {
+        QString shown = m_lstRecords->item(row)->text().left(shownPart);
+        while (shown.endsWith(u' '))
+            shown.chop(1);
+        widest = std::max(widest, metrics.horizontalAdvance(shown));
+    }
     // What the entry's own margins and a last character's overhang take.
     const int margins =
         4 * (m_lstRecords->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lstRecords) + 1);
