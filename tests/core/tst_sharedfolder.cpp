@@ -300,7 +300,7 @@ void TestSharedFolder::readersWaitForAFileBeingReplaced()
 }
 
 // Two tills' accounts share the program folder through their group, the folder set up as
-// the README tells (group-writable and setgid). Each till's account has the usual umask 022,
+// docs/data.md tells (group-writable and setgid). Each till's account has the usual umask 022,
 // which alone would make every new file read-only for the other account.
 void TestSharedFolder::groupFolderFilesStayWritableForTheGroup()
 {
