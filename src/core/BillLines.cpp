@@ -1,5 +1,6 @@
 #include "core/BillLines.h"
 
+#include "core/ListFile.h"
 #include "core/TextHelpers.h"
 
 #include <algorithm>
@@ -71,6 +72,27 @@ bool isReservedLineName(QStringView name)
     const QStringView trimmed = trimBlanksView(name);
     return std::any_of(kReservedLineNames.begin(), kReservedLineNames.end(),
                        [trimmed](QStringView reserved) { return trimmed.compare(reserved, Qt::CaseInsensitive) == 0; });
+}
+
+QStringList reservedPriceListEntries(const QStringList &entries)
+{
+    QStringList reserved;
+    for (const QString &entry : entries) {
+        if (isReservedLineName(priceListLineName(entry)))
+            reserved.append(entry);
+    }
+    return reserved;
+}
+
+QStringList withoutReservedPriceListEntries(const QStringList &entries)
+{
+    QStringList kept;
+    kept.reserve(entries.size());
+    for (const QString &entry : entries) {
+        if (!isReservedLineName(priceListLineName(entry)))
+            kept.append(entry);
+    }
+    return kept;
 }
 
 QStringView reservedLineName(const OrderLine &line)
