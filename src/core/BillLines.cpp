@@ -108,8 +108,13 @@ QStringView reservedLineName(const OrderLine &line)
 
 qint64 coverPersons(const Order &order)
 {
+    return coverPersons(order.lines);
+}
+
+qint64 coverPersons(const OrderLines &lines)
+{
     qint64 persons = 0;
-    for (const OrderLine &line : order.lines) {
+    for (const OrderLine &line : lines) {
         if (reservedLineName(line) == kCoverLineName && line.quantity() && *line.quantity() > 0)
             persons += std::min<qint64>(*line.quantity(), kMaxLineAmountEuro);
     }

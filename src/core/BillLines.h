@@ -49,6 +49,7 @@ QStringView reservedLineName(const OrderLine &line);
 // The persons of the order's Coperto line; 0 when it has none. An order another till made
 // with more than one such line counts the persons of them all.
 qint64 coverPersons(const Order &order);
+qint64 coverPersons(const OrderLines &lines);
 
 // Keeps the Coperto line: persons x pricePerPerson, quantity the persons, in its place at the
 // end; 0 persons removes it (and the notes under it). Any other Coperto line of the order
