@@ -1,5 +1,6 @@
 #include "support/TestFiles.h"
 
+#include "core/BillSettings.h"
 #include "core/CourseCategory.h"
 #include "core/Dispatch.h"
 #include "core/ExternalLinks.h"
@@ -173,8 +174,9 @@ private Q_SLOTS:
     {
         const QString man = manPageWords();
         QStringList missing;
-        QStringList names{kTableListFile.toString(), kKitchenNotesListFile.toString(),
-                          kRecipientSettingsFile.toString(), kPasswordFile.toString(), u"Listino_"_s};
+        QStringList names{kTableListFile.toString(),         kKitchenNotesListFile.toString(),
+                          kRecipientSettingsFile.toString(), kBillSettingsFile.toString(),
+                          kPasswordFile.toString(),          u"Listino_"_s};
         for (const CourseCategory &category : courseCategories())
             names.append(category.priceListFile.mid(8).chopped(4)); // Listino_<this>.lst
         names += {u"Riepilogo incassi"_s, u"Cerca"_s, u"note per la cucina"_s, u"COPIA DI SICUREZZA"_s};

@@ -97,8 +97,8 @@ private Q_SLOTS:
         QTest::keyClick(field, Qt::Key_Return);
         click(order, u"btnMenoCoperti"_s);
         QCOMPARE(field->value(), 0);
-        QCOMPARE(order->orderLines(), (QStringList{line(u"2"_s, u"Bruschetta"_s, u"7,00"_s),
-                                                   line(u"1"_s, u"Tagliata"_s, u"18,00"_s)}));
+        QCOMPARE(order->orderLines(),
+                 (QStringList{line(u"2"_s, u"Bruschetta"_s, u"7,00"_s), line(u"1"_s, u"Tagliata"_s, u"18,00"_s)}));
         // Nothing below none.
         click(order, u"btnMenoCoperti"_s);
         QCOMPARE(field->value(), 0);
@@ -148,8 +148,8 @@ private Q_SLOTS:
         const QString noCharge = u"Il coperto non è impostato: per addebitarlo, indicarne l'importo a persona in "
                                  u"Impostazioni del conto, nell'app Menu Portate."_s;
         QTest::newRow("no settings file") << QByteArray() << QString() << noCharge;
-        QTest::newRow("cover charge of none") << "[Conto]\r\nCoperto=0,00\r\nServizio=10\r\n"_ba << QString()
-                                              << noCharge;
+        QTest::newRow("cover charge of none")
+            << "[Conto]\r\nCoperto=0,00\r\nServizio=10\r\n"_ba << QString() << noCharge;
         const QString damaged = u"Attenzione: il file Impostazioni_Conto.ini contiene valori non validi: il "
                                 u"coperto \"2.00\" non è un importo da 0,00 a 9999,99 euro. Correggerli in "
                                 u"\"Impostazioni del conto\"."_s;

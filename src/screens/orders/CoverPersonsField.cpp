@@ -44,7 +44,8 @@ CoverPersonsField::CoverPersonsField(QWidget *parent) : QWidget(parent)
     m_txtCoperti = new QSpinBox(this);
     m_txtCoperti->setObjectName(QStringLiteral("txtCoperti"));
     m_txtCoperti->setAccessibleName(QStringLiteral("Coperti"));
-    m_txtCoperti->setAccessibleDescription(QStringLiteral("Numero delle persone al tavolo, da 0 a %1").arg(kMaxCoverPersons));
+    m_txtCoperti->setAccessibleDescription(
+        QStringLiteral("Numero delle persone al tavolo, da 0 a %1").arg(kMaxCoverPersons));
     m_txtCoperti->setRange(0, kMaxCoverPersons);
     // The two signs beside it are the buttons; the arrows of the keyboard still step.
     m_txtCoperti->setButtonSymbols(QAbstractSpinBox::NoButtons);
