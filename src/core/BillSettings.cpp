@@ -213,7 +213,6 @@ QString billSettingsProblem(const BillSettings &settings)
 std::optional<BillSettings> readBillSettings(const QString &programFolder, QString &error, BillSettings *partial)
 {
     error.clear();
-    BillSettings settings;
     const QString fileName = kBillSettingsFile.toString();
     const FileReadResult file = readDataFile(billSettingsPath(programFolder));
     if (file.status == FileReadStatus::TooBig || file.status == FileReadStatus::Unreadable) {
@@ -223,16 +222,24 @@ std::optional<BillSettings> readBillSettings(const QString &programFolder, QStri
                                      "sono disponibili.")
                           .arg(fileName);
         if (partial)
-            *partial = settings;
+            *partial = BillSettings();
         return std::nullopt;
     }
+    return readBillSettingsContent(file.bytes, error, partial);
+}
+
+std::optional<BillSettings> readBillSettingsContent(QByteArrayView content, QString &error, BillSettings *partial)
+{
+    error.clear();
+    BillSettings settings;
+    const QString fileName = kBillSettingsFile.toString();
 
     QStringList faults;
-    const auto value = [&file](QStringView key) -> std::optional<QString> {
+    const auto value = [content](QStringView key) -> std::optional<QString> {
         // A key that is not there gives back whichever default it is asked with: told apart
         // so from one written blank.
-        const QString text = iniReadFromContent(file.bytes, kBillSettingsSection, key, QStringLiteral("0"));
-        if (text == u"0" && iniReadFromContent(file.bytes, kBillSettingsSection, key, QStringLiteral("1")) == u"1")
+        const QString text = iniReadFromContent(content, kBillSettingsSection, key, QStringLiteral("0"));
+        if (text == u"0" && iniReadFromContent(content, kBillSettingsSection, key, QStringLiteral("1")) == u"1")
             return std::nullopt;
         return text;
     };
@@ -287,6 +294,28 @@ std::optional<BillSettings> readBillSettings(const QString &programFolder, QStri
     return settings;
 }
 
+std::optional<QByteArray> billSettingsContentWith(QByteArrayView content, const BillSettings &settings, QString &error)
+{
+    error = billSettingsProblem(settings);
+    if (!error.isEmpty())
+        return std::nullopt;
+    QByteArray updated = content.toByteArray();
+    const QList<StoredValue> values = storedValues(settings);
+    for (const StoredValue &stored : values)
+        updated = iniContentWith(updated, kBillSettingsSection, stored.key, stored.value);
+    // Every value must read back as written: a file kept in an encoding that lost a
+    // character would otherwise change a setting unseen.
+    for (const StoredValue &stored : values) {
+        if (iniReadFromContent(updated, kBillSettingsSection, stored.key) != stored.read) {
+            error = QStringLiteral("Attenzione: il file %1 non può contenere il valore di %2: le impostazioni "
+                                   "del conto non sono state salvate.")
+                        .arg(kBillSettingsFile.toString(), stored.key);
+            return std::nullopt;
+        }
+    }
+    return updated;
+}
+
 bool writeBillSettings(const QString &programFolder, const BillSettings &settings, QString &error)
 {
     error = billSettingsProblem(settings);
@@ -302,21 +331,10 @@ bool writeBillSettings(const QString &programFolder, const BillSettings &setting
                     .arg(fileName);
         return false;
     }
-    QByteArray content = existing.bytes;
-    const QList<StoredValue> values = storedValues(settings);
-    for (const StoredValue &stored : values)
-        content = iniContentWith(content, kBillSettingsSection, stored.key, stored.value);
-    // Every value must read back as written: a file kept in an encoding that lost a
-    // character would otherwise change a setting unseen.
-    for (const StoredValue &stored : values) {
-        if (iniReadFromContent(content, kBillSettingsSection, stored.key) != stored.read) {
-            error = QStringLiteral("Attenzione: il file %1 non può contenere il valore di %2: le impostazioni "
-                                   "del conto non sono state salvate.")
-                        .arg(fileName, stored.key);
-            return false;
-        }
-    }
-    const FileWriteResult written = writeDataFile(path, content);
+    const std::optional<QByteArray> content = billSettingsContentWith(existing.bytes, settings, error);
+    if (!content)
+        return false;
+    const FileWriteResult written = writeDataFile(path, *content);
     if (!written.written()) {
         error = QStringLiteral("Attenzione: il file %1 non si può scrivere (%2): le impostazioni del conto non "
                                "sono state salvate.")

@@ -2,6 +2,8 @@
 
 #include "core/Money.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -65,11 +67,19 @@ struct BillSettings
 std::optional<BillSettings> readBillSettings(const QString &programFolder, QString &error,
                                              BillSettings *partial = nullptr);
 
+// The same, from the bytes of such a file.
+std::optional<BillSettings> readBillSettingsContent(QByteArrayView content, QString &error,
+                                                    BillSettings *partial = nullptr);
+
 // Writes every value into the file in one atomic replacement (Windows-1252 for a new file,
 // CR LF), keeping any other line the file holds. False, with error telling why in Italian, when
 // a value is out of its rule (billSettingsProblem) or the file cannot be read or written; the
 // previous file is then left whole.
 bool writeBillSettings(const QString &programFolder, const BillSettings &settings, QString &error);
+
+// What the bytes of such a file become with every value set, the other lines kept; nothing,
+// with error set, when a value is out of its rule or the file's encoding cannot hold it.
+std::optional<QByteArray> billSettingsContentWith(QByteArrayView content, const BillSettings &settings, QString &error);
 
 // Why the settings cannot be stored ("Attenzione: …"), or an empty text when they can.
 QString billSettingsProblem(const BillSettings &settings);
