@@ -8,6 +8,7 @@
 #include "screens/art/Artwork.h"
 #include "screens/frame/StatusHints.h"
 #include "screens/frame/WorkScreenParts.h"
+#include "screens/orders/CoverPersonsField.h"
 #include "screens/orders/OrderLinesModel.h"
 #include "screens/widgets/CategoryTile.h"
 #include "screens/widgets/EntryField.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 // The panels of the order screen: the categories' tiles, the commands with the moment of the
@@ -199,7 +201,10 @@ QWidget *OrderScreen::buildOrderPanel()
     m_lstRecords->installEventFilter(this);
 
     setTabOrder(m_txtTavolo, impTavolo);
-    setTabOrder(impTavolo, m_lstRecords);
+    setTabOrder(impTavolo, m_txtCoperti->minus());
+    setTabOrder(m_txtCoperti->minus(), m_txtCoperti->spinBox());
+    setTabOrder(m_txtCoperti->spinBox(), m_txtCoperti->plus());
+    setTabOrder(m_txtCoperti->plus(), m_lstRecords);
     QWidget *previous = m_lstRecords;
     for (QWidget *command : std::as_const(lineCommands)) {
         setTabOrder(previous, command);
@@ -234,6 +239,7 @@ QLayout *OrderScreen::buildTableRow(QWidget *panel, QWidget **importButton)
     tableRow->addWidget(titTavolo);
     tableRow->addWidget(m_txtTavolo, 1);
     tableRow->addWidget(impTavolo);
+    tableRow->addWidget(buildCoversField(panel));
     *importButton = impTavolo;
     return tableRow;
 }
