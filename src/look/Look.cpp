@@ -93,6 +93,10 @@ QFont pixelFont(qreal pixelSize, bool bold, const QString &family)
     QFont f(family);
     f.setPixelSize(qMax(1, qRound(pixelSize)));
     f.setBold(bold);
+    // The hint of the screens' own fonts: a picture painted on a screen resolves its font
+    // against the screen's, and a picture measured with the same font then shares its glyphs
+    // instead of loading the font a second time.
+    f.setStyleHint(QFont::SansSerif);
     return f;
 }
 
