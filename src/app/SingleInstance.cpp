@@ -1,21 +1,28 @@
 #include "app/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -27,6 +34,8 @@ constexpr QByteArrayView kActivateRequest = "raise\n";
 // A run that holds the lock has its socket listening within moments of starting; one that
 // has not answered after this long hangs.
 constexpr std::chrono::seconds kAnswerWait{5};
+// More than any request: a connection that sends this much without asking is dropped.
+constexpr qsizetype kLongestRequest = 256;
 
 #ifdef Q_OS_UNIX
 
@@ -89,36 +98,116 @@ QString privateRuntimeFolder()
 #endif
 }
 
+#ifdef Q_OS_UNIX
+
+// Who holds the lock, in the lines Qt's own lock files have (process id, program, machine),
+// which earlier versions of the program read: a start of one of those then sees that a lock
+// left by a run that is gone is free, instead of waiting for that run to answer. A hint
+// only, so it is not flushed to the disk: the lock itself is the system's lock on the file.
+void writeLockOwner(int lockFile)
+{
+    const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                             + QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()) + '\n'
+                             + QSysInfo::machineHostName().toUtf8() + '\n';
+    if (::ftruncate(lockFile, 0) == 0 && ::pwrite(lockFile, owner.constData(), size_t(owner.size()), 0) < 0)
+        std::fputs("brisella: impossibile scrivere il file di blocco dell'avvio.\n", stderr);
+}
+
+// The socket's address; false when the path does not fit in one.
+bool socketAddress(const QByteArray &path, sockaddr_un *address)
+{
+    *address = {};
+    address->sun_family = AF_UNIX;
+    if (path.isEmpty() || path.size() >= qsizetype(sizeof address->sun_path))
+        return false;
+    std::memcpy(address->sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+// Connects to the socket at path and sends the request to come to the front; false when no
+// run listens there or it took the request too slowly.
+bool sendActivateRequest(const QByteArray &path)
+{
+    sockaddr_un address;
+    if (!socketAddress(path, &address))
+        return false;
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (client < 0)
+        return false;
+    // A run that hangs must not hold this start up for good (the wait covers the connection too).
+    const timeval wait{2, 0};
+    ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    bool sent = ::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    qsizetype written = 0;
+    while (sent && written < kActivateRequest.size()) {
+        const ssize_t n =
+            ::send(client, kActivateRequest.data() + written, size_t(kActivateRequest.size() - written), MSG_NOSIGNAL);
+        if (n > 0)
+            written += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            sent = false;
+    }
+    ::close(client);
+    return sent;
+}
+
+#endif
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &key, QObject *parent) : QObject(parent)
 {
     const QString folder = privateRuntimeFolder();
-    if (folder.isEmpty())
-        return;
-    m_socketName = QDir(folder).filePath(key);
-    m_lock = std::make_unique<QLockFile>(m_socketName + QStringLiteral(".lock"));
-    // The lock lasts as long as the run; only a run that is gone leaves a stale one.
-    m_lock->setStaleLockTime(0);
+    if (!folder.isEmpty())
+        m_socketPath = QFile::encodeName(QDir(folder).filePath(key));
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+#ifdef Q_OS_UNIX
+    if (m_server >= 0) {
+        delete m_serverNotifier;
+        ::close(m_server);
+        // Still under the lock: the name is this run's to take away.
+        ::unlink(m_socketPath.constData());
+    }
+    // Closing the file ends the lock; the file stays for the next run.
+    if (m_lockFile >= 0)
+        ::close(m_lockFile);
+#endif
+}
 
 bool SingleInstance::handOverToRunningInstance()
 {
-    if (!m_lock) {
+    if (m_socketPath.isEmpty()) {
         std::fputs(
             "brisella: nessuna cartella riservata all'utente per il controllo dell'avvio; impossibile verificare "
             "se Brisella è già avviato.\n",
             stderr);
         return false;
     }
-    if (m_lock->tryLock(0)) {
+#ifdef Q_OS_UNIX
+    const QByteArray lockPath = m_socketPath + ".lock";
+    const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    int locked = -1;
+    if (lock >= 0) {
+        do
+            locked = ::flock(lock, LOCK_EX | LOCK_NB);
+        while (locked != 0 && errno == EINTR);
+    }
+    if (locked == 0) {
+        m_lockFile = lock;
+        writeLockOwner(lock);
         listen();
         return false;
     }
-    if (m_lock->error() != QLockFile::LockFailedError) {
-        // No lock can be made at all (no runtime folder): run without the guard.
+    const bool heldByAnother = lock >= 0 && errno == EWOULDBLOCK;
+    if (lock >= 0)
+        ::close(lock);
+    if (!heldByAnother) {
+        // No lock can be made at all: run without the guard.
         std::fputs("brisella: impossibile verificare se Brisella è già avviato.\n", stderr);
         return false;
     }
@@ -126,45 +215,86 @@ bool SingleInstance::handOverToRunningInstance()
     // The first run may still be on its way to listening: ask until it answers.
     const QDeadlineTimer deadline(kAnswerWait);
     while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(m_socketName);
-        if (socket.waitForConnected(500)) {
-            socket.write(kActivateRequest.data(), kActivateRequest.size());
-            if (socket.waitForBytesWritten(2000)) {
-                socket.disconnectFromServer();
-                return true;
-            }
-        }
+        if (sendActivateRequest(m_socketPath))
+            return true;
         QThread::msleep(100);
     }
     std::fputs("brisella: Brisella risulta già avviato ma non risponde; si avvia una nuova finestra.\n", stderr);
+#else
+    std::fputs("brisella: impossibile verificare se Brisella è già avviato.\n", stderr);
+#endif
     return false;
 }
 
 void SingleInstance::listen()
 {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // The lock is ours, so a socket of that name was left by a run that is gone.
-    QLocalServer::removeServer(m_socketName);
-    if (!m_server->listen(m_socketName)) {
-        std::fprintf(stderr, "brisella: %s\n", m_server->errorString().toLocal8Bit().constData());
+#ifdef Q_OS_UNIX
+    const auto fail = [this](const char *why) {
+        std::fprintf(stderr, "brisella: impossibile ricevere le richieste di un nuovo avvio su %s: %s\n",
+                     m_socketPath.constData(), why);
+    };
+    sockaddr_un address;
+    if (!socketAddress(m_socketPath, &address)) {
+        fail("nome troppo lungo");
         return;
     }
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            // The request is one short line; it is looked for once the whole of it is in.
-            const auto readRequest = [this, socket] {
-                if (socket->bytesAvailable() < kActivateRequest.size())
-                    return;
-                if (socket->readAll().contains(kActivateRequest))
-                    Q_EMIT activationRequested();
-            };
-            connect(socket, &QLocalSocket::readyRead, this, readRequest);
-            readRequest();
+    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (server < 0) {
+        fail(std::strerror(errno));
+        return;
+    }
+    // The lock is ours, so a socket of that name was left by a run that is gone.
+    ::unlink(m_socketPath.constData());
+    if (::bind(server, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+        || ::chmod(m_socketPath.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(server, 8) != 0) {
+        fail(std::strerror(errno));
+        ::close(server);
+        return;
+    }
+    m_server = server;
+    m_serverNotifier = new QSocketNotifier(server, QSocketNotifier::Read, this);
+    connect(m_serverNotifier, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
+#endif
+}
+
+void SingleInstance::acceptConnections()
+{
+#ifdef Q_OS_UNIX
+    for (;;) {
+        const int client = ::accept4(m_server, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (client < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return; // none left, or the next call tries again
         }
-    });
+        // The request is one short line; it is looked for once the whole of it is in.
+        auto *notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
+        auto received = std::make_shared<QByteArray>();
+        connect(notifier, &QSocketNotifier::activated, this, [this, notifier, client, received] {
+            bool open = true;
+            char buffer[64];
+            while (open && received->size() <= kLongestRequest) {
+                const ssize_t n = ::read(client, buffer, sizeof buffer);
+                if (n > 0)
+                    received->append(buffer, n);
+                else if (n < 0 && errno == EINTR)
+                    continue;
+                else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                    break;
+                else
+                    open = false;
+            }
+            const bool asked = received->contains(kActivateRequest);
+            if (open && !asked && received->size() <= kLongestRequest)
+                return; // more to come
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+            ::close(client);
+            if (asked)
+                Q_EMIT activationRequested();
+        });
+    }
+#endif
 }
 
 } // namespace brisella

@@ -1,12 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
-class QLocalServer;
-class QLockFile;
+class QSocketNotifier;
 
 namespace brisella {
 
@@ -18,9 +16,13 @@ namespace brisella {
 // The first run holds a lock file and listens on a local socket, both named by the key in a
 // folder that only this user can write (the session's runtime folder, else a folder of the
 // user's own made closed to the others): another account can neither take the names first
-// nor answer in the first run's place. A lock left by a crashed run is taken over (the
-// process that held it is gone), and so is its socket. Without such a folder the run goes
-// ahead unguarded, saying so.
+// nor answer in the first run's place. The lock is the system's own lock on the open file,
+// which ends with the process that holds it: a run that crashed holds nothing, and its
+// socket is taken over. Without such a folder the run goes ahead unguarded, saying so.
+//
+// The lock and the socket are the system's own, not Qt's lock file and local server: those
+// cost the start a flush of the lock file to the disk (two after a crash) and a network
+// library with its dependencies, all before the login could appear.
 class SingleInstance final : public QObject
 {
     Q_OBJECT
@@ -40,10 +42,12 @@ Q_SIGNALS:
 
 private:
     void listen();
+    void acceptConnections();
 
-    QString m_socketName;
-    std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr;
+    QByteArray m_socketPath;
+    int m_lockFile = -1;
+    int m_server = -1;
+    QSocketNotifier *m_serverNotifier = nullptr;
 };
 
 } // namespace brisella

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/CommandLine.h"
 #include "app/DesktopOpenService.h"
 #include "app/QtMessageService.h"
@@ -236,13 +237,13 @@ int runBrisella(int argc, char **argv)
     AppContext context{messages,          opener,        clock,        printer,
                        dataFolder.folder, AppSettings{}, configFolder, dataFolder.source};
 
-    // A crash or power cut in the middle of a save leaves the writer's temporary file
-    // beside its target; the next start sweeps away those old enough that no other till
-    // can still be writing them.
-    removeStaleTempFiles(context.programFolder);
-
     ScreenRegistry registry(context);
     registry.createLoginScreen();
+    // A crash or power cut in the middle of a save leaves the writer's temporary file
+    // beside its target; the start sweeps away those old enough that no other till can
+    // still be writing them. Once the login is on the screen: the sweep lists the whole
+    // folder, archive and all, which on a share takes its time.
+    runAfterFirstPaint(registry.frmPassword(), [folder = context.programFolder] { removeStaleTempFiles(folder); });
     QObject::connect(&registry, &ScreenRegistry::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!qEnvironmentVariableIsEmpty("BRISELLA_STARTUP_PROBE"))
         reportWhenReady(registry.frmPassword());

@@ -52,15 +52,21 @@ QFont roleFont(FontRole role)
     case FontRole::Small:
         return verdana(9);
     case FontRole::Entry:
+    case FontRole::Table:
         return verdana(11);
     case FontRole::Instructions:
+    case FontRole::Work:
         return verdana(12);
     case FontRole::Total:
+    case FontRole::OrderField:
         return verdana(12, true);
     case FontRole::Heading:
         return verdana(14, true);
     case FontRole::Title:
+    case FontRole::Figure:
         return verdana(16, true);
+    case FontRole::MenuChoice:
+        return verdana(18);
     case FontRole::Status:
         return tahoma(12);
     case FontRole::MenuLink:
@@ -93,6 +99,10 @@ QFont pixelFont(qreal pixelSize, bool bold, const QString &family)
     QFont f(family);
     f.setPixelSize(qMax(1, qRound(pixelSize)));
     f.setBold(bold);
+    // The hint of the screens' own fonts: a picture painted on a screen resolves its font
+    // against the screen's, and a picture measured with the same font then shares its glyphs
+    // instead of loading the font a second time.
+    f.setStyleHint(QFont::SansSerif);
     return f;
 }
 

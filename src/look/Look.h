@@ -155,14 +155,19 @@ QFont emojiFont(int pixelSize);
 
 // The fonts by what their words are for, so that the screens name a role instead of a size.
 enum class FontRole {
-    Body,         // Verdana 10: the window's words, the commands of the small screens
-    Emphasis,     // Verdana 10 bold: a field's caption, a prompt, a bold command
-    Small,        // Verdana 9: the notes and rows of the list editors
-    Entry,        // Verdana 11: the fields typed in of the list editors, the web link
+    Body,         // Verdana 10: the window's words, the commands of the small screens, a note beside a list
+    Emphasis,     // Verdana 10 bold: a field's caption, a prompt, a bold command, a table's column headings
+    Small,        // Verdana 9: the notes and rows of the list editors, the takings' fiscal note
+    Entry,        // Verdana 11: the fields typed in of the list editors, a link among words
+    Table,        // Verdana 11: the rows of the takings' tables and the count of their readings
     Instructions, // Verdana 12: a menu's instructions
+    Work,         // Verdana 12: the words and fields of a work screen (a search, a period, a heading)
     Total,        // Verdana 12 bold: the order's total
+    OrderField,   // Verdana 12 bold: the fields of the order and its dialogs (table, dish, note, message)
     Heading,      // Verdana 14 bold: a dialog's title, the change-password fields
     Title,        // Verdana 16 bold: a help topic's title, the password field
+    Figure,       // Verdana 16 bold: a figure of the takings
+    MenuChoice,   // Verdana 18: the large choices of a menu screen
     Status,       // Tahoma 12: the status strip
     MenuLink,     // Tahoma 14: the links of a menu screen
 };

@@ -56,6 +56,9 @@ inline constexpr int kFieldHeight = 32;        // a field typed in, on the list 
 inline constexpr int kCommandHeight = 40;      // a push button of the dialogs, "Calcola totale"
 inline constexpr int kSmallCommandHeight = 36; // a push button of a crowded row (the list editors)
 inline constexpr int kLargeCommandHeight = 42; // a push button of the data folder's last row
+inline constexpr int kWorkFieldHeight = 36;    // a field of the order screens, the takings' days
+// The height of a captioned corner picture (Guida, Annulla) of a menu or a list screen.
+inline constexpr qreal kCornerPictureSide = 88;
 
 // Corner radii by what is rounded, in design pixels.
 inline constexpr qreal kPanelRadius = 12; // a screen's white panels, the larger dialogs' card

@@ -178,6 +178,53 @@ private Q_SLOTS:
         QCOMPARE(next.process().state(), QProcess::Running);
     }
 
+    // Earlier versions of the program guard the same names with Qt's lock file and local
+    // server: a start of either kind finds a run of the other, and takes a lock the other
+    // left when it ended without cleaning up.
+    void runsOfEarlierVersions()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("the lock's owner is told by a Unix user id here");
+#else
+        QTemporaryDir home;
+        QVERIFY(QDir().mkdir(home.filePath(u"run"_s)));
+        QFile::setPermissions(home.filePath(u"run"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QTemporaryDir folder;
+        const QString name = QDir(home.filePath(u"run"_s))
+                                 .filePath(brisella::dataFolderInstanceKey(folder.path(), QString::number(::getuid())));
+
+        {
+            // An earlier run holds the lock and listens: this start asks it to come forward.
+            QLockFile earlierLock(name + u".lock"_s);
+            earlierLock.setStaleLockTime(0);
+            QVERIFY(earlierLock.tryLock(0));
+            QLocalServer earlier;
+            QVERIFY(earlier.listen(name));
+            Run second(home, folder.path());
+            QVERIFY(earlier.waitForNewConnection(30000));
+            QLocalSocket *request = earlier.nextPendingConnection();
+            while (request->bytesAvailable() < 6 && request->state() == QLocalSocket::ConnectedState)
+                request->waitForReadyRead(1000);
+            QCOMPARE(request->readAll(), QByteArray("raise\n"));
+            QVERIFY(second.process().waitForFinished(30000));
+            QCOMPARE(second.process().exitCode(), 0);
+            QVERIFY(!second.process().readAllStandardOutput().contains("brisella-ready"));
+        }
+
+        // An earlier start finds this run's lock held, and free once the run is gone.
+        QLockFile earlierStart(name + u".lock"_s);
+        earlierStart.setStaleLockTime(0);
+        {
+            Run first(home, folder.path());
+            QVERIFY(first.said("brisella-ready"));
+            QVERIFY(!earlierStart.tryLock(0));
+            first.process().kill();
+            QVERIFY(first.process().waitForFinished());
+        }
+        QVERIFY(earlierStart.tryLock(0));
+#endif
+    }
+
     void anotherAccountTakesTheNamesFirst_data()
     {
         QTest::addColumn<QString>("runtime"); // the session's runtime folder, in the shared temporary folder

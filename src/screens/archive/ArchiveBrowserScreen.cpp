@@ -47,10 +47,10 @@ const QStringList kInstructions{
     QStringLiteral("Fare clic su Annulla per chiudere questa schermata senza visualizzare alcuna comanda."),
 };
 
-// In design pixels: the corner pictures' side, the commands' height and the size of their words.
-constexpr qreal kCornerPictureSide = 88;
-constexpr qreal kCommandHeight = 60;
-constexpr int kCommandPixelSize = 16;
+// In design pixels: the height of the two commands beside the pointing hand and the size of
+// their words, larger than the dialogs' commands.
+constexpr qreal kListCommandHeight = 60;
+constexpr int kListCommandPixelSize = 16;
 
 // The item's file name: the list shows the same text, followed by the dish for an order
 // found by its dishes.
@@ -61,7 +61,7 @@ QLabel *addSearchCaption(const QString &objectName, const QString &text, QWidget
     auto *label = new QLabel(text, parent);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(look::verdana(12));
+    label->setFont(look::roleFont(look::FontRole::Work));
     return label;
 }
 
@@ -114,7 +114,7 @@ ArchiveBrowserScreen::ArchiveBrowserScreen(AppContext &context, ScreenRegistry &
 QWidget *ArchiveBrowserScreen::buildTitle(QWidget *panel)
 {
     auto *sfoTitolo = new GradientPanel(QStringLiteral("sfoTitolo"), look::veilWhite(), look::paleBlue(), panel);
-    sfoTitolo->setRadius(12);
+    sfoTitolo->setRadius(look::kPanelRadius);
     sfoTitolo->setBorder(look::panelBorder());
     PaintedPicture *icoIcona04 = addIllustration(sfoTitolo, QStringLiteral("icoIcona04"),
                                                  QStringLiteral("Archivio comande"), QStringLiteral("\U0001F5C2\uFE0F"),
@@ -157,14 +157,14 @@ QWidget *ArchiveBrowserScreen::buildListPanel(QWidget *panel)
     m_lblCreati = new QLabel(counterText(0), sfoElenco);
     m_lblCreati->setObjectName(QStringLiteral("lblCreati"));
     m_lblCreati->setTextFormat(Qt::PlainText);
-    m_lblCreati->setFont(look::verdana(12));
+    m_lblCreati->setFont(look::roleFont(look::FontRole::Work));
     look::setRole(m_lblCreati, look::Role::Count);
 
     // While a filter is on: how many of the archive's orders the list shows.
     m_lblMostrate = new QLabel(sfoElenco);
     m_lblMostrate->setObjectName(QStringLiteral("lblMostrate"));
     m_lblMostrate->setTextFormat(Qt::PlainText);
-    m_lblMostrate->setFont(look::verdana(12));
+    m_lblMostrate->setFont(look::roleFont(look::FontRole::Work));
     // The counter's second line, in the counter's colour.
     look::setRole(m_lblMostrate, look::Role::Count);
     m_lblMostrate->hide();
@@ -172,7 +172,7 @@ QWidget *ArchiveBrowserScreen::buildListPanel(QWidget *panel)
     m_lblRicerca = new QLabel(sfoElenco);
     m_lblRicerca->setObjectName(QStringLiteral("lblRicerca"));
     m_lblRicerca->setTextFormat(Qt::PlainText);
-    m_lblRicerca->setFont(look::verdana(10));
+    m_lblRicerca->setFont(look::roleFont(look::FontRole::Body));
     m_lblRicerca->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // The list takes the panel's height; whatever narrows it down goes above it.
@@ -197,7 +197,7 @@ ArchiveBrowserScreen::Commands ArchiveBrowserScreen::buildCommands(QWidget *pane
         QStringLiteral("imgGuida"), QStringLiteral("Guida"),
         [](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Help, QStringLiteral("Guida")); },
         panel);
-    imgGuida->setDesignSize(art::captionedSize(QStringLiteral("Guida"), kCornerPictureSide));
+    imgGuida->setDesignSize(art::captionedSize(QStringLiteral("Guida"), look::kCornerPictureSide));
     connect(imgGuida, &PictureButton::clicked, this, &ArchiveBrowserScreen::imgGuidaClick);
 
     auto *icoMano = new PaintedPicture(
@@ -212,20 +212,20 @@ ArchiveBrowserScreen::Commands ArchiveBrowserScreen::buildCommands(QWidget *pane
     const QString openWords = QStringLiteral("Visualizza comanda");
     const QString openEmoji = QStringLiteral("\U0001F4C2");
     auto *btnApri = makeWordButton(QStringLiteral("btnApri"), openEmoji, openWords,
-                                   primaryWordButton(kCommandPixelSize, kCommandHeight), panel);
+                                   primaryWordButton(kListCommandPixelSize, kListCommandHeight), panel);
     connect(btnApri, &PictureButton::clicked, this, &ArchiveBrowserScreen::btnApriClick);
 
     const QString deleteWords = QStringLiteral("Elimina comanda");
     const QString deleteEmoji = QStringLiteral("\U0001F5D1\uFE0F");
     auto *btnElimina = makeWordButton(QStringLiteral("btnElimina"), deleteEmoji, deleteWords,
-                                      plainWordButton(kCommandPixelSize, kCommandHeight), panel);
+                                      plainWordButton(kListCommandPixelSize, kListCommandHeight), panel);
     connect(btnElimina, &PictureButton::clicked, this, &ArchiveBrowserScreen::btnEliminaClick);
 
     auto *btnAnnulla = new PictureButton(
         QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
         [](QPainter &p, const QRectF &r) { art::paintCaptionedIcon(p, r, art::Icon::Back, QStringLiteral("Annulla")); },
         panel);
-    btnAnnulla->setDesignSize(art::captionedSize(QStringLiteral("Annulla"), kCornerPictureSide));
+    btnAnnulla->setDesignSize(art::captionedSize(QStringLiteral("Annulla"), look::kCornerPictureSide));
     connect(btnAnnulla, &PictureButton::clicked, this, &ArchiveBrowserScreen::btnAnnullaClick);
 
     // Guida in the left corner, the way out in the right one, the two commands on the order
@@ -259,7 +259,7 @@ QWidget *ArchiveBrowserScreen::buildSearchRow(QWidget *parent)
     m_txtCerca->setObjectName(QStringLiteral("txtCerca"));
     m_txtCerca->setPlaceholderText(QStringLiteral("tavolo o piatto…"));
     m_txtCerca->setAccessibleName(QStringLiteral("Cerca"));
-    m_txtCerca->setFont(look::verdana(12));
+    m_txtCerca->setFont(look::roleFont(look::FontRole::Work));
     m_txtCerca->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     look::setTouchTarget(m_txtCerca);
     lblCerca->setBuddy(m_txtCerca);
@@ -269,10 +269,10 @@ QWidget *ArchiveBrowserScreen::buildSearchRow(QWidget *parent)
     QLabel *lblGiorno = addSearchCaption(QStringLiteral("lblGiorno"), QStringLiteral("Giorno"), row);
     m_dtpGiorno = new DateField(QStringLiteral("dtpGiorno"), row);
     m_dtpGiorno->setAccessibleName(QStringLiteral("Giorno"));
-    m_dtpGiorno->setFont(look::verdana(12));
+    m_dtpGiorno->setFont(look::roleFont(look::FontRole::Work));
     // The field's own editor takes its font from the style sheet, not from the field.
     if (auto *editor = m_dtpGiorno->findChild<QLineEdit *>())
-        editor->setFont(look::verdana(12));
+        editor->setFont(look::roleFont(look::FontRole::Work));
     look::setTouchTarget(m_dtpGiorno);
     lblGiorno->setBuddy(m_dtpGiorno);
     // Choosing a day means that day: "tutti i giorni" goes off by itself, also when the day
@@ -287,14 +287,14 @@ QWidget *ArchiveBrowserScreen::buildSearchRow(QWidget *parent)
 
     m_chkTuttiGiorni = new QCheckBox(QStringLiteral("tutti i giorni"), row);
     m_chkTuttiGiorni->setObjectName(QStringLiteral("chkTuttiGiorni"));
-    m_chkTuttiGiorni->setFont(look::verdana(12));
+    m_chkTuttiGiorni->setFont(look::roleFont(look::FontRole::Work));
     m_chkTuttiGiorni->setChecked(true);
     look::setTouchTarget(m_chkTuttiGiorni);
     connect(m_chkTuttiGiorni, &QCheckBox::toggled, this, &ArchiveBrowserScreen::applyFilter);
 
     m_btnAzzera = new QPushButton(QStringLiteral("Azzera"), row);
     m_btnAzzera->setObjectName(QStringLiteral("btnAzzera"));
-    m_btnAzzera->setFont(look::verdana(12));
+    m_btnAzzera->setFont(look::roleFont(look::FontRole::Work));
     m_btnAzzera->setAutoDefault(false);
     look::setTouchTarget(m_btnAzzera);
     connect(m_btnAzzera, &QPushButton::clicked, this, [this] {

@@ -144,7 +144,7 @@ QWidget *OrderViewerScreen::buildHeading(const QString &heading)
     m_lblNome->setObjectName(QStringLiteral("lblNome"));
     // The heading is an archive file's name: whatever it holds shows as written, never as markup.
     m_lblNome->setTextFormat(Qt::PlainText);
-    m_lblNome->setFont(look::verdana(12));
+    m_lblNome->setFont(look::roleFont(look::FontRole::Work));
     look::setRole(m_lblNome, look::Role::OnStrip);
     m_lblNome->setAlignment(Qt::AlignCenter);
     // A long table name takes a second line rather than losing the date and time.
@@ -181,7 +181,8 @@ QWidget *OrderViewerScreen::buildOrderPanel()
     m_hints->add(btnTotale, QStringLiteral("Calcola il totale complessivo della comanda."));
     connect(btnTotale, &PictureButton::clicked, this, &OrderViewerScreen::btnTotaleClick);
     m_txtTotale = addTotalField(sfoComanda);
-    look::setDesignMinimumSize(m_txtTotale, QSize(160, 40));
+    // As tall as the command beside it.
+    look::setDesignMinimumSize(m_txtTotale, QSize(160, look::kCommandHeight));
     m_txtTotale->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     // The total under the list's right end.

@@ -147,12 +147,19 @@ FixedWindow::FixedWindow(const QString &objectName, const QString &caption, QSiz
     StrayClickGuard::install();
 }
 
-void FixedWindow::showEvent(QShowEvent *event)
+void FixedWindow::setVisible(bool visible)
 {
-    if (!m_scaled) {
+    // Scaled before Qt lays the window out to show it, so that the first layout, and the
+    // fonts it measures, are those of the scale it is shown at.
+    if (visible && !m_scaled) {
         m_scaled = true;
         scaleFixedWindow(this, m_designSize);
     }
+    BackgroundWindow<QWidget>::setVisible(visible);
+}
+
+void FixedWindow::showEvent(QShowEvent *event)
+{
     centreOnScreen(this);
     QWidget::showEvent(event);
 }

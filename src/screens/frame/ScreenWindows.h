@@ -98,6 +98,8 @@ class FixedWindow : public BackgroundWindow<QWidget>
 public:
     FixedWindow(const QString &objectName, const QString &caption, QSize clientSize, QWidget *parent = nullptr);
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

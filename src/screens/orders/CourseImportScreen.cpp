@@ -64,7 +64,7 @@ QLineEdit *addReadOnlyField(QWidget *panel, const QString &objectName, const QSt
     field->setObjectName(objectName);
     field->setAccessibleName(accessibleName);
     field->setReadOnly(true);
-    field->setFont(look::verdana(12, true));
+    field->setFont(look::roleFont(look::FontRole::OrderField));
     field->setAlignment(alignment | Qt::AlignVCenter);
     // The quantity and the prices keep their width; the name takes the room left.
     if (width > 0)

@@ -176,7 +176,7 @@ void DispatchScreen::buildFields(QWidget *panel, QVBoxLayout *column)
         {m_txtMessaggio, QStringLiteral("effMessaggio"), QStringLiteral("titMessaggio"), QStringLiteral("Messaggio:")},
     };
     for (const Field &field : fields) {
-        field.widget->setFont(look::verdana(12, true));
+        field.widget->setFont(look::roleFont(look::FontRole::OrderField));
         field.widget->installEventFilter(this);
         new HighlightFrame(field.frameName, field.widget, kHighlight);
 

@@ -53,7 +53,7 @@ KitchenNoteScreen::KitchenNoteScreen(AppContext &context, QWidget *owner)
     m_lstVarianti = new QListWidget(panel);
     m_lstVarianti->setObjectName(QStringLiteral("lstVarianti"));
     m_lstVarianti->setAccessibleName(kListTitle);
-    m_lstVarianti->setFont(look::verdana(12));
+    m_lstVarianti->setFont(look::roleFont(look::FontRole::Work));
     m_lstVarianti->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstVarianti->addItems(readQuickKitchenNotes(m_context.programFolder));
     makeRowsTouchFriendly(m_lstVarianti);
@@ -61,7 +61,7 @@ KitchenNoteScreen::KitchenNoteScreen(AppContext &context, QWidget *owner)
     m_txtNota = new QLineEdit(panel);
     m_txtNota->setObjectName(QStringLiteral("txtNota"));
     m_txtNota->setAccessibleName(kFieldTitle);
-    m_txtNota->setFont(look::verdana(12, true));
+    m_txtNota->setFont(look::roleFont(look::FontRole::OrderField));
     m_txtNota->setMaxLength(static_cast<int>(kKitchenNoteMaxLength));
     look::setDesignMinimumSize(m_txtNota, QSize(-1, kFieldHeight));
 

@@ -71,7 +71,7 @@ QLineEdit *addEdit(QWidget *parent, const QString &objectName, Qt::Alignment ali
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(objectName);
-    edit->setFont(look::verdana(12, true));
+    edit->setFont(look::roleFont(look::FontRole::OrderField));
     edit->setAlignment(alignment);
     edit->setReadOnly(readOnly);
     if (readOnly)
@@ -221,7 +221,7 @@ QLayout *OrderScreen::buildTableRow(QWidget *panel, QWidget **importButton)
     // Windows-1252 world: the characters a file name may not hold cannot be typed, and a
     // paste bringing them, or characters the files cannot hold, is refused with a word.
     m_txtTavolo = new EntryField(QStringLiteral("txtTavolo"), static_cast<int>(kTableNameMaxLength), panel);
-    m_txtTavolo->setFont(look::verdana(12, true));
+    m_txtTavolo->setFont(look::roleFont(look::FontRole::OrderField));
     m_txtTavolo->setAccessibleName(QStringLiteral("Tavolo"));
     look::setDesignMinimumSize(m_txtTavolo, QSize(-1, kFieldHeight));
     m_txtTavolo->setRefusedCharacters(kFileNameForbiddenCharacters.toString());

@@ -106,7 +106,7 @@ QPushButton *OrdersMenuScreen::addChoice(const QString &frameName, const QString
     button->setObjectName(buttonName);
     // The font before the role: the style sheet, polishing the button for its role, keeps
     // the font the button has by then and would put it back over one set later.
-    button->setFont(look::verdana(18));
+    button->setFont(look::roleFont(look::FontRole::MenuChoice));
     look::setRole(button, look::Role::MenuChoice);
     button->setCursor(Qt::PointingHandCursor);
     look::setDesignMinimumSize(button, kChoiceSize);

@@ -49,26 +49,26 @@ PaintedPicture *addTitle(QWidget *parent, const QString &objectName, const QStri
     return title;
 }
 
-QLabel *addText(QWidget *parent, const QString &objectName, const QString &text, int points, bool bold = false)
+QLabel *addText(QWidget *parent, const QString &objectName, const QString &text, look::FontRole role)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(look::verdana(points, bold));
+    label->setFont(look::roleFont(role));
     return label;
 }
 
 DateField *addDateField(QWidget *parent, const QString &objectName)
 {
     auto *field = new DateField(objectName, parent);
-    field->setFont(look::verdana(12));
+    field->setFont(look::roleFont(look::FontRole::Work));
     // The field's own editor takes its font from the style sheet, not from the field: it is
     // given the field's, so that the date grows with the window.
     if (auto *editor = field->findChild<QLineEdit *>())
-        editor->setFont(look::verdana(12));
+        editor->setFont(look::roleFont(look::FontRole::Work));
     field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // As tall as the order screen's fields; the quick choices above are the finger's way.
-    look::setDesignMinimumSize(field, QSize(-1, 36));
+    look::setDesignMinimumSize(field, QSize(-1, look::kWorkFieldHeight));
     return field;
 }
 
@@ -94,7 +94,8 @@ void TakingsScreen::buildLayout(QWidget *statusStrip)
     panelLayout(sfoGrafico)->addWidget(m_chart);
     right->addWidget(sfoGrafico, 2);
     right->addWidget(buildTablesPanel(), 3);
-    QLabel *lblNotaFiscale = addText(container(), QStringLiteral("lblNotaFiscale"), kTakingsFiscalNote.toString(), 9);
+    QLabel *lblNotaFiscale =
+        addText(container(), QStringLiteral("lblNotaFiscale"), kTakingsFiscalNote.toString(), look::FontRole::Small);
     setHint(lblNotaFiscale, QString());
     right->addWidget(lblNotaFiscale);
 
@@ -254,15 +255,15 @@ QWidget *TakingsScreen::buildFiguresPanel()
     look::setDesignSpacing(figures, look::kGap);
     const auto addFigure = [this, sfoRiepilogo, figures](const QString &key, const QString &caption) {
         auto *card = new GradientPanel(QStringLiteral("sfo") + key, look::paleBlue(), Qt::white, sfoRiepilogo);
-        card->setRadius(8);
+        card->setRadius(look::kInsetRadius);
         card->setBorder(look::panelBorder());
         setHint(card, QString());
         auto *cardLayout = new QVBoxLayout(card);
         look::setDesignSpacing(cardLayout, 2, QMargins(look::kGap, 4, look::kGap, 4));
-        QLabel *title = addText(card, QStringLiteral("tit") + key, caption, 10);
+        QLabel *title = addText(card, QStringLiteral("tit") + key, caption, look::FontRole::Body);
         title->setAlignment(Qt::AlignCenter);
         setHint(title, QString());
-        QLabel *value = addText(card, QStringLiteral("lbl") + key, QString(), 16, true);
+        QLabel *value = addText(card, QStringLiteral("lbl") + key, QString(), look::FontRole::Figure);
         value->setAlignment(Qt::AlignCenter);
         setHint(value, QString());
         cardLayout->addWidget(title);
@@ -298,7 +299,8 @@ QWidget *TakingsScreen::buildNoticeRow()
     // starts or a warning comes and goes.
     look::setDesignMinimumSize(row, QSize(-1, qRound(kNoticeHeight)));
 
-    m_lnkUltimaGiornata = new TextLink(QStringLiteral("lnkUltimaGiornata"), QString(), look::verdana(11), row);
+    m_lnkUltimaGiornata =
+        new TextLink(QStringLiteral("lnkUltimaGiornata"), QString(), look::roleFont(look::FontRole::Entry), row);
     look::setTouchTarget(m_lnkUltimaGiornata);
     m_lnkUltimaGiornata->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setHint(m_lnkUltimaGiornata, QStringLiteral("Mostra l'ultima giornata con comande."));
@@ -320,13 +322,13 @@ QWidget *TakingsScreen::buildNoticeRow()
     m_btnQuantita = addWarning(QStringLiteral("btnQuantita"), &m_quantityText);
     m_btnNonComande = addWarning(QStringLiteral("btnNonComande"), &m_unrecognisedText);
 
-    m_lblLetture = addText(row, QStringLiteral("lblLetture"), QString(), 11);
+    m_lblLetture = addText(row, QStringLiteral("lblLetture"), QString(), look::FontRole::Table);
     look::setRole(m_lblLetture, look::Role::Count);
     setHint(m_lblLetture, QString());
 
     m_prgLettura = new QProgressBar(row);
     m_prgLettura->setObjectName(QStringLiteral("prgLettura"));
-    m_prgLettura->setFont(look::verdana(10));
+    m_prgLettura->setFont(look::roleFont(look::FontRole::Body));
     m_prgLettura->setFormat(QStringLiteral("%v di %m comande"));
     m_prgLettura->setAlignment(Qt::AlignCenter);
     look::setDesignMinimumSize(m_prgLettura, QSize(260, -1));
@@ -353,11 +355,11 @@ QTreeView *TakingsScreen::addTable(QWidget *parent, const QString &objectName, T
 {
     auto *table = new QTreeView(parent);
     table->setObjectName(objectName);
-    table->setFont(look::verdana(11));
+    table->setFont(look::roleFont(look::FontRole::Table));
     // The header too, and the part of it that paints the words: they would keep the
     // desktop's own header font at every scale.
-    table->header()->setFont(look::verdana(10, true));
-    table->header()->viewport()->setFont(look::verdana(10, true));
+    table->header()->setFont(look::roleFont(look::FontRole::Emphasis));
+    table->header()->viewport()->setFont(look::roleFont(look::FontRole::Emphasis));
     look::setRole(table, look::Role::Records);
     auto *sorted = new TakingsSortProxy(table);
     sorted->setSourceModel(model);
@@ -436,7 +438,7 @@ QWidget *TakingsScreen::buildCategoriesPage()
     // The names of unreadable price lists may make the note longer than the panel: it is
     // shortened in the middle, whole in its tooltip.
     m_lblNotaPortate = new ElidedLabel(QStringLiteral("lblNotaPortate"), kTakingsCategoriesNote.toString(), categories);
-    m_lblNotaPortate->setFont(look::verdana(10));
+    m_lblNotaPortate->setFont(look::roleFont(look::FontRole::Body));
     setHint(m_lblNotaPortate, QString());
     m_categories = new TakingsTableModel(
         {QStringLiteral("Portata"), QStringLiteral("Quantità"), QStringLiteral("Importo"), QStringLiteral("Quota")},
@@ -465,7 +467,7 @@ QWidget *TakingsScreen::buildTableOrdersPage()
     auto *orders = new QVBoxLayout;
     look::setDesignSpacing(orders, look::kGap);
     m_lblComandeTavolo = new ElidedLabel(QStringLiteral("lblComandeTavolo"), kPickTableText, tables);
-    m_lblComandeTavolo->setFont(look::verdana(10));
+    m_lblComandeTavolo->setFont(look::roleFont(look::FontRole::Body));
     setHint(m_lblComandeTavolo, QString());
     m_lstComande = new QListWidget(tables);
     m_lstComande->setObjectName(QStringLiteral("lstComande"));
@@ -492,7 +494,7 @@ QWidget *TakingsScreen::buildProblemsPage()
     auto *problems = new QWidget(m_pages);
     auto *problemsLayout = new QVBoxLayout(problems);
     look::setDesignSpacing(problemsLayout, look::kGap);
-    QLabel *lblAvvisi = addText(problems, QStringLiteral("lblAvvisi"), kProblemsHeading, 10);
+    QLabel *lblAvvisi = addText(problems, QStringLiteral("lblAvvisi"), kProblemsHeading, look::FontRole::Body);
     look::setRole(lblAvvisi, look::Role::Warning);
     setHint(lblAvvisi, QString());
     m_problems =
