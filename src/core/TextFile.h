@@ -28,6 +28,10 @@ DecodedText decodeWholeFile(QByteArrayView bytes);
 // The text in the given encoding, with the byte-order mark that names it.
 QByteArray encodeWholeFile(QStringView text, TextEncoding encoding);
 
+// Whether the bytes start with the mark of UTF-8, UTF-16 LE or UTF-16 BE; every other file is
+// Windows-1252.
+bool hasByteOrderMark(QByteArrayView bytes);
+
 // decodeWholeFile's text, ended at the first NUL as the data files are read.
 QString decodeTextFile(QByteArrayView bytes);
 
