@@ -2,7 +2,6 @@
 
 #include "core/ArchiveReader.h"
 #include "core/CourseCategoryLookup.h"
-#include "core/LineSplitter.h"
 #include "core/ListFile.h"
 #include "core/OrderArchive.h"
 #include "core/OrderFormat.h"
@@ -365,13 +364,9 @@ TakingsSummary summariseTakings(const QString &programFolder, const TakingsPerio
                 const QStringList lines = splitTextFileLines(bytes, &cutAtNul);
                 tally.addFile(name, lines, cutAtNul);
             } else {
-                // Split and trimmed as splitTextFileLines does, without decoding.
-                const qsizetype nul = bytes.indexOf('\0');
-                const QByteArrayView text = nul >= 0 ? QByteArrayView(bytes).first(nul) : QByteArrayView(bytes);
-                byteLines.clear();
-                detail::forEachLine(
-                    text, [&byteLines](QByteArrayView line) { byteLines.append(detail::trimWindows1252Blanks(line)); });
-                tally.addFile(name, byteLines, nul >= 0);
+                bool cutAtNul = false;
+                splitWindows1252FileLines(bytes, byteLines, &cutAtNul);
+                tally.addFile(name, byteLines, cutAtNul);
             }
             break;
         }

@@ -113,6 +113,17 @@ QStringList splitTextFileLines(QByteArrayView bytes, bool *cutAtNul)
     return splitTrimmedLines(text);
 }
 
+void splitWindows1252FileLines(QByteArrayView bytes, QList<QByteArrayView> &lines, bool *cutAtNul)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    if (cutAtNul)
+        *cutAtNul = nul >= 0;
+    if (nul >= 0)
+        bytes = bytes.first(nul);
+    lines.clear();
+    detail::forEachLine(bytes, [&lines](QByteArrayView line) { lines.append(detail::trimWindows1252Blanks(line)); });
+}
+
 QStringList readTextLines(QIODevice &device)
 {
     if (!device.isReadable())

@@ -48,6 +48,12 @@ QStringList readTextLines(const QString &path);
 // tells whether a NUL ended the text early, so that the lines after it were not read.
 QStringList splitTextFileLines(QByteArrayView bytes, bool *cutAtNul = nullptr);
 
+// The lines of a file without a byte-order mark (see hasByteOrderMark), split and trimmed as
+// splitTextFileLines splits and trims them but left as views into its Windows-1252 bytes, for a
+// pass over many files that decodes only what it keeps. lines is emptied first (its room is
+// used again); cutAtNul as for splitTextFileLines.
+void splitWindows1252FileLines(QByteArrayView bytes, QList<QByteArrayView> &lines, bool *cutAtNul = nullptr);
+
 struct TextFileRead
 {
     FileReadStatus status = FileReadStatus::Missing;

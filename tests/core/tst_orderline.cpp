@@ -316,8 +316,8 @@ namespace {
 // The stored lines of the file as the takings read them: split and trimmed on the bytes.
 QList<QByteArrayView> byteLines(QByteArrayView bytes)
 {
-    QList<QByteArrayView> lines;
-    detail::forEachLine(bytes, [&lines](QByteArrayView line) { lines.append(detail::trimWindows1252Blanks(line)); });
+    QList<QByteArrayView> lines{QByteArrayView("left from another file")};
+    splitWindows1252FileLines(bytes, lines);
     return lines;
 }
 
