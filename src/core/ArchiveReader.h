@@ -37,6 +37,9 @@ public:
 
     // The bytes of the file fileName (a name in the folder, as the listing gives it).
     FileReadResult readBytes(const QString &fileName, qint64 maxBytes = kMaxDataFileBytes) const;
+    // The same into bytes, whose room is used again from file to file; bytes holds the file
+    // only when it was read.
+    FileReadStatus readBytes(const QString &fileName, QByteArray &bytes, qint64 maxBytes = kMaxDataFileBytes) const;
     // Its trimmed lines, as readArchiveFileChecked gives them.
     TextFileRead readLines(const QString &fileName) const;
 

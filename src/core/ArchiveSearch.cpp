@@ -3,7 +3,9 @@
 #include "core/ArchiveName.h"
 #include "core/ArchiveReader.h"
 #include "core/OrderLine.h"
+#include "core/TextFile.h"
 #include "core/TextHelpers.h"
+#include "core/Windows1252.h"
 
 #include <algorithm>
 
@@ -131,20 +133,43 @@ QStringList ArchiveNameIndex::namesOf(const QList<qsizetype> &rows) const
 
 namespace {
 
+QString textOf(QStringView text)
+{
+    return text.toString();
+}
+
+QString textOf(QByteArrayView windows1252)
+{
+    return decodeWindows1252(windows1252);
+}
+
+char16_t unitAt(QStringView text, qsizetype i)
+{
+    return text[i].unicode();
+}
+
+char16_t unitAt(QByteArrayView bytes, qsizetype i)
+{
+    return static_cast<unsigned char>(bytes[i]);
+}
+
 // Whether the name, folded as foldForSearch folds, holds the needle (folded). A name of ASCII
 // alone folds to its lower case, which is compared as it stands with nothing made; only other
 // names are folded into a new text first. A folded needle's characters beyond ASCII can match
-// nothing in such a name, as they fold to themselves.
-bool foldedContains(QStringView name, const QString &needle)
+// nothing in such a name, as they fold to themselves. The name is text or the Windows-1252
+// bytes of an archive file, whose ASCII is the same characters.
+template <typename View>
+bool foldedContains(View name, const QString &needle)
 {
-    const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (!ascii)
-        return foldForSearch(name).contains(needle);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (unitAt(name, i) >= 0x80)
+            return foldForSearch(textOf(name)).contains(needle);
+    }
     const qsizetype last = name.size() - needle.size();
     for (qsizetype at = 0; at <= last; ++at) {
         qsizetype i = 0;
         while (i < needle.size()) {
-            char16_t c = name[at + i].unicode();
+            char16_t c = unitAt(name, at + i);
             if (c >= u'A' && c <= u'Z')
                 c = static_cast<char16_t>(c + (u'a' - u'A'));
             if (c != needle[i].unicode())
@@ -159,12 +184,13 @@ bool foldedContains(QStringView name, const QString &needle)
 
 // The first course of the lines whose name holds the needle; empty when none does. Only the
 // name of each line is looked at first; the whole line is read only when it may be the match.
-QString firstMatchingDish(const QStringList &lines, const QString &needle)
+template <typename Lines>
+QString firstMatchingDish(const Lines &lines, const QString &needle)
 {
-    for (const QString &text : lines) {
+    for (const auto &text : lines) {
         if (!foldedContains(splitOrderLine(text).name, needle))
             continue;
-        const OrderLine line(text);
+        const OrderLine line(textOf(text));
         if (line.kind() == OrderLineKind::Blank || line.isZeroWithoutQuantity() || line.name().isEmpty())
             continue;
         return line.name().toString();
@@ -193,6 +219,10 @@ DishSearchResult searchDishes(const QString &programFolder, const QStringList &f
     if (needle.isEmpty())
         return result;
     const ArchiveReader reader(programFolder);
+    // One buffer for every file; the lines of a Windows-1252 file are looked at in its bytes,
+    // and only a line whose name may match is decoded.
+    QByteArray bytes;
+    QList<QByteArrayView> byteLines;
     const qsizetype total = fileNames.size();
     for (qsizetype i = 0; i < total; ++i) {
         if (control.cancelled()) {
@@ -200,19 +230,26 @@ DishSearchResult searchDishes(const QString &programFolder, const QStringList &f
             return result;
         }
         const QString &name = fileNames[i];
-        const TextFileRead read = reader.readLines(name);
-        switch (read.status) {
+        switch (reader.readBytes(name, bytes)) {
         case FileReadStatus::Missing:
             break; // deleted since the listing, here or on another till: no longer an order
         case FileReadStatus::Unreadable:
         case FileReadStatus::TooBig:
             result.unreadable.append(name);
             break;
-        case FileReadStatus::Read:
+        case FileReadStatus::Read: {
             // A file cut short by a NUL is searched in the lines before it, as the viewer shows them.
-            if (QString dish = firstMatchingDish(read.lines, needle); !dish.isEmpty())
+            QString dish;
+            if (hasByteOrderMark(bytes)) {
+                dish = firstMatchingDish(splitTextFileLines(bytes), needle);
+            } else {
+                splitWindows1252FileLines(bytes, byteLines);
+                dish = firstMatchingDish(byteLines, needle);
+            }
+            if (!dish.isEmpty())
                 result.matches.append(DishMatch{name, std::move(dish)});
             break;
+        }
         }
         result.filesRead = i + 1;
         control.report(i + 1, total);

@@ -1,5 +1,6 @@
 #include "core/CourseCategoryLookup.h"
 
+#include "core/ArchiveReader.h"
 #include "core/CourseCategory.h"
 #include "core/ListFile.h"
 #include "core/TextFile.h"
@@ -23,9 +24,12 @@ CourseCategoryLookup CourseCategoryLookup::fromFolder(const QString &programFold
 {
     CourseCategoryLookup lookup;
     const auto categories = courseCategories();
+    // The lists lie in one folder: read through one reader, which gives readListFileChecked's
+    // answers with the folder opened once.
+    const ArchiveReader reader(programFolder);
     for (int index = 0; index < static_cast<int>(categories.size()); ++index) {
         const CourseCategory &category = categories[static_cast<std::size_t>(index)];
-        const TextFileRead read = readListFileChecked(priceListPath(programFolder, category));
+        const TextFileRead read = reader.readLines(category.priceListFile);
         if (read.status == FileReadStatus::Unreadable || read.status == FileReadStatus::TooBig || read.cutAtNul)
             lookup.m_unreadableLists.append(category.priceListFile);
         for (const QString &line : read.lines) {

@@ -1,6 +1,7 @@
 #include "core/OrderFormat.h"
 
 #include "core/Conventions.h"
+#include "core/LineSplitter.h"
 #include "core/ListFile.h"
 #include "core/TextHelpers.h"
 
@@ -29,78 +30,6 @@ QString writeOrderLine(QStringView quantity, QStringView name, QStringView amoun
 
 namespace {
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-} // namespace
-
-LineAmount readLineAmount(QStringView text)
-{
-    const QStringView trimmed = trimBlanksView(text);
-    const qsizetype n = trimmed.size();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < n && (trimmed[i] == u'+' || trimmed[i] == u'-'))
-        negative = trimmed[i++] == u'-';
-    const qsizetype wholeStart = i;
-    while (i < n && isDigit(trimmed[i]))
-        ++i;
-    const QStringView whole = trimmed.sliced(wholeStart, i - wholeStart);
-    QStringView fraction;
-    const bool hasComma = i < n && trimmed[i] == u',';
-    if (hasComma) {
-        const qsizetype fractionStart = ++i;
-        while (i < n && isDigit(trimmed[i]))
-            ++i;
-        fraction = trimmed.sliced(fractionStart, i - fractionStart);
-    }
-    if (i != n || (whole.isEmpty() && !hasComma))
-        return {};
-    for (qsizetype k = 4; k < fraction.size(); ++k) {
-        if (fraction[k] != u'0')
-            return {LineAmountStatus::TooManyDecimals, {}, 0};
-    }
-    // The whole part is measured before it is computed, so that no number of digits can
-    // overflow.
-    qsizetype firstSignificant = 0;
-    while (firstSignificant < whole.size() && whole[firstSignificant] == u'0')
-        ++firstSignificant;
-    constexpr qsizetype kLimitDigits = 10; // kMaxLineAmountEuro has ten
-    if (whole.size() - firstSignificant > kLimitDigits)
-        return {LineAmountStatus::TooLarge, {}, 0};
-    qint64 units = 0;
-    for (qsizetype k = firstSignificant; k < whole.size(); ++k)
-        units = units * 10 + (whole[k].unicode() - u'0');
-    for (qsizetype k = 0; k < 4; ++k)
-        units = units * 10 + (k < fraction.size() ? fraction[k].unicode() - u'0' : 0);
-    if (units > kMaxLineAmountEuro * 10'000)
-        return {LineAmountStatus::TooLarge, {}, 0};
-    const std::optional<Money> amount = Money::fromText(trimmed);
-    if (!amount)
-        return {};
-    return {LineAmountStatus::Valid, *amount, negative ? -units : units};
-}
-
-std::optional<qint64> readLineQuantity(QStringView text)
-{
-    qsizetype i = 0;
-    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+'))
-        i = 1;
-    if (i == text.size())
-        return std::nullopt;
-    for (qsizetype k = i; k < text.size(); ++k) {
-        if (!isDigit(text[k]))
-            return std::nullopt;
-    }
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
-}
-
-namespace {
-
 // Where a piece cut from the line stands in it. Positions and widths count characters, as
 // every reader of the line always has: a character outside the basic plane is one, though it
 // takes two places of the text.
@@ -110,26 +39,141 @@ LineSlice sliceOf(QStringView line, QStringView piece)
     return {start, start + piece.size()};
 }
 
-// count characters from the 1-based position, as MidView cuts them.
-LineSlice sliceFrom(QStringView line, qsizetype position, qsizetype count)
+// The two forms a line is read in: as text, and as the Windows-1252 bytes an archive file
+// stores it in, read straight from the file for a pass over many orders. In the code page
+// every byte is one character, so positions and widths, which count characters, are byte
+// places; the rule below is written once for both.
+struct TextLine
 {
-    return sliceOf(line, MidView(line, position, count));
+    using View = QStringView;
+    static char16_t at(View text, qsizetype i) { return text[i].unicode(); }
+    static View trim(View text) { return trimBlanksView(text); }
+    static View separator() { return kPriceSeparator; }
+    // count characters from the 1-based position, as MidView cuts them.
+    static LineSlice from(View line, qsizetype position, qsizetype count)
+    {
+        return sliceOf(line, MidView(line, position, count));
+    }
+};
+
+struct Windows1252Line
+{
+    using View = QByteArrayView;
+    static char16_t at(View bytes, qsizetype i) { return static_cast<unsigned char>(bytes[i]); }
+    static View trim(View bytes) { return detail::trimWindows1252Blanks(bytes); }
+    static View separator() { return QByteArrayView("  \x80 ", 4); }
+    static LineSlice from(View line, qsizetype position, qsizetype count)
+    {
+        const qsizetype start = std::max<qsizetype>(position, 1) - 1;
+        if (start >= line.size())
+            return {line.size(), line.size()};
+        return {start, std::min(start + count, line.size())};
+    }
+};
+
+constexpr bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
 }
 
-QStringView trimmedSlice(QStringView line, LineSlice slice)
+template <typename Line>
+LineAmount readLineAmountIn(typename Line::View text)
 {
-    return trimBlanksView(line.sliced(slice.start, slice.end - slice.start));
+    const typename Line::View trimmed = Line::trim(text);
+    const qsizetype n = trimmed.size();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < n && (Line::at(trimmed, i) == u'+' || Line::at(trimmed, i) == u'-'))
+        negative = Line::at(trimmed, i++) == u'-';
+    const qsizetype wholeStart = i;
+    while (i < n && isDigit(Line::at(trimmed, i)))
+        ++i;
+    const qsizetype wholeEnd = i;
+    qsizetype fractionStart = i;
+    qsizetype fractionEnd = i;
+    const bool hasComma = i < n && Line::at(trimmed, i) == u',';
+    if (hasComma) {
+        fractionStart = ++i;
+        while (i < n && isDigit(Line::at(trimmed, i)))
+            ++i;
+        fractionEnd = i;
+    }
+    if (i != n || (wholeStart == wholeEnd && !hasComma))
+        return {};
+    for (qsizetype k = fractionStart + 4; k < fractionEnd; ++k) {
+        if (Line::at(trimmed, k) != u'0')
+            return {LineAmountStatus::TooManyDecimals, {}, 0};
+    }
+    // The whole part is measured before it is computed, so that no number of digits can
+    // overflow.
+    qsizetype firstSignificant = wholeStart;
+    while (firstSignificant < wholeEnd && Line::at(trimmed, firstSignificant) == u'0')
+        ++firstSignificant;
+    constexpr qsizetype kLimitDigits = 10; // kMaxLineAmountEuro has ten
+    if (wholeEnd - firstSignificant > kLimitDigits)
+        return {LineAmountStatus::TooLarge, {}, 0};
+    qint64 units = 0;
+    for (qsizetype k = firstSignificant; k < wholeEnd; ++k)
+        units = units * 10 + (Line::at(trimmed, k) - u'0');
+    for (qsizetype k = fractionStart; k < fractionStart + 4; ++k)
+        units = units * 10 + (k < fractionEnd ? Line::at(trimmed, k) - u'0' : 0);
+    if (units > kMaxLineAmountEuro * 10'000)
+        return {LineAmountStatus::TooLarge, {}, 0};
+    // Within the rule the amount is a whole number of ten-thousandths, which is exactly what
+    // Money::fromText reads from the same text: no second reading is needed.
+    const qint64 signedUnits = negative ? -units : units;
+    return {LineAmountStatus::Valid, Money::fromTenThousandths(signedUnits), signedUnits};
 }
 
-} // namespace
-
-OrderLineFields splitOrderLine(QStringView line)
+template <typename Line>
+std::optional<qint64> readLineQuantityIn(typename Line::View text)
 {
-    OrderLineFields fields;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const bool negative = n > 0 && Line::at(text, 0) == u'-';
+    if (n > 0 && (negative || Line::at(text, 0) == u'+'))
+        i = 1;
+    if (i == n)
+        return std::nullopt;
+    // The magnitude up to 2^63, which only a negative number may reach.
+    constexpr quint64 kLimit = quint64(1) << 63;
+    quint64 magnitude = 0;
+    for (; i < n; ++i) {
+        const char16_t c = Line::at(text, i);
+        if (!isDigit(c))
+            return std::nullopt;
+        const quint64 digit = c - u'0';
+        if (magnitude > (kLimit - digit) / 10)
+            return std::nullopt;
+        magnitude = magnitude * 10 + digit;
+    }
+    if (!negative)
+        return magnitude < kLimit ? std::optional<qint64>(static_cast<qint64>(magnitude)) : std::nullopt;
+    return static_cast<qint64>(0 - magnitude);
+}
+
+// The last place at or before last where the needle starts, as QStringView::lastIndexOf
+// finds it; -1 when there is none.
+template <typename Line>
+qsizetype lastIndexBefore(typename Line::View line, typename Line::View needle, qsizetype last)
+{
+    for (qsizetype at = std::min(last, line.size() - needle.size()); at >= 0; --at) {
+        if (Line::at(line, at) == Line::at(needle, 0) && line.sliced(at, needle.size()) == needle)
+            return at;
+    }
+    return -1;
+}
+
+template <typename Line>
+BasicOrderLineFields<typename Line::View> splitOrderLineIn(typename Line::View line)
+{
+    using View = typename Line::View;
+    BasicOrderLineFields<View> fields;
     LineSlice quantity;
     LineSlice name;
     LineSlice amount;
-    const qsizetype separator = line.lastIndexOf(kPriceSeparator, std::min(kOrderSeparatorIndex, line.size()));
+    const View separatorText = Line::separator();
+    const qsizetype separator = lastIndexBefore<Line>(line, separatorText, kOrderSeparatorIndex);
     if (separator >= 0) {
         // Each blank trimmed from the start moved the separator one place to the left: the
         // first kOrderQuantityWidth of them were the blanks of an empty quantity.
@@ -137,30 +181,65 @@ OrderLineFields splitOrderLine(QStringView line)
         const qsizetype quantityWidth = std::max<qsizetype>(0, kOrderQuantityWidth - shift);
         quantity = {0, quantityWidth};
         name = {quantityWidth, separator};
-        amount = sliceFrom(line, separator + kPriceSeparator.size() + 1, kOrderAmountWidth);
+        amount = Line::from(line, separator + separatorText.size() + 1, kOrderAmountWidth);
         fields.separator = separator;
-    } else if (line.startsWith(kPriceSeparator.sliced(2))) {
+    } else if (line.startsWith(separatorText.sliced(2))) {
         // Neither quantity nor name: the trimming took the separator's two blanks as well.
-        amount = sliceFrom(line, kPriceSeparator.size() - 1, kOrderAmountWidth);
+        amount = Line::from(line, separatorText.size() - 1, kOrderAmountWidth);
     } else {
         // Not in the layout of an order line: read where the order viewer reads.
-        quantity = sliceFrom(line, 1, kOrderQuantityWidth);
-        name = sliceFrom(line, kOrderQuantityWidth + 1, kOrderNameWidth);
-        amount = sliceFrom(line, kOrderAmountPosition, kOrderAmountWidth);
+        quantity = Line::from(line, 1, kOrderQuantityWidth);
+        name = Line::from(line, kOrderQuantityWidth + 1, kOrderNameWidth);
+        amount = Line::from(line, kOrderAmountPosition, kOrderAmountWidth);
     }
-    fields.quantity = trimmedSlice(line, quantity);
-    fields.name = trimmedSlice(line, name);
-    fields.amount = trimmedSlice(line, amount);
+    const auto trimmed = [&line](LineSlice slice) {
+        return Line::trim(line.sliced(slice.start, slice.end - slice.start));
+    };
+    fields.quantity = trimmed(quantity);
+    fields.name = trimmed(name);
+    fields.amount = trimmed(amount);
     fields.amountStart = amount.start;
     fields.amountEnd = amount.end;
     return fields;
+}
+
+} // namespace
+
+LineAmount readLineAmount(QStringView text)
+{
+    return readLineAmountIn<TextLine>(text);
+}
+
+LineAmount readLineAmount(QByteArrayView windows1252Text)
+{
+    return readLineAmountIn<Windows1252Line>(windows1252Text);
+}
+
+std::optional<qint64> readLineQuantity(QStringView text)
+{
+    return readLineQuantityIn<TextLine>(text);
+}
+
+std::optional<qint64> readLineQuantity(QByteArrayView windows1252Text)
+{
+    return readLineQuantityIn<Windows1252Line>(windows1252Text);
+}
+
+OrderLineFields splitOrderLine(QStringView line)
+{
+    return splitOrderLineIn<TextLine>(line);
+}
+
+Windows1252OrderLineFields splitOrderLine(QByteArrayView windows1252Line)
+{
+    return splitOrderLineIn<Windows1252Line>(windows1252Line);
 }
 
 LineSlice amountColumnSlice(QStringView line, AmountColumn column)
 {
     if (column == AmountColumn::LastCharacters)
         return sliceOf(line, RightView(line, kOrderAmountWidth));
-    return sliceFrom(line, kOrderAmountPosition, kOrderAmountWidth);
+    return TextLine::from(line, kOrderAmountPosition, kOrderAmountWidth);
 }
 
 QStringView quantityAndNameField(QStringView line)

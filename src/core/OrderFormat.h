@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
@@ -74,21 +75,33 @@ LineAmount readLineAmount(QStringView text);
 // The quantity field read as a decimal integer with an optional sign; nothing for any other text.
 std::optional<qint64> readLineQuantity(QStringView text);
 
+// The same readings of a text held as Windows-1252 bytes (see splitOrderLine below).
+LineAmount readLineAmount(QByteArrayView windows1252Text);
+std::optional<qint64> readLineQuantity(QByteArrayView windows1252Text);
+
 // The fields of a line as shown or as stored. Readers get stored lines trimmed, so a line
 // whose quantity field is empty has lost its four leading blanks: the fields are found from
 // the separator "  € " wherever it stands at or before its own place. A line without it is
 // read by position. Views into the line, trimmed; nothing is allocated.
-struct OrderLineFields
+template <typename View>
+struct BasicOrderLineFields
 {
-    QStringView quantity;
-    QStringView name;
-    QStringView amount;
+    View quantity;
+    View name;
+    View amount;
     // Where the amount field starts and ends in the line, before trimming.
     qsizetype amountStart = 0;
     qsizetype amountEnd = 0;
     qsizetype separator = -1; // the separator's index, -1 when the line has none
 };
+using OrderLineFields = BasicOrderLineFields<QStringView>;
 OrderLineFields splitOrderLine(QStringView line);
+
+// The same fields of a line held as the Windows-1252 bytes of an archive file, as a pass over
+// many orders reads them without decoding the whole file: every byte is one character of the
+// code page, so the fields are the decoded line's, byte for character. The one rule for both.
+using Windows1252OrderLineFields = BasicOrderLineFields<QByteArrayView>;
+Windows1252OrderLineFields splitOrderLine(QByteArrayView windows1252Line);
 
 // Where a total takes each line's amount from.
 enum class AmountColumn {

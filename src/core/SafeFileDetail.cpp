@@ -84,13 +84,13 @@ void resolve(const QString &path, Target &target)
     target.where = S_ISREG(target.st.st_mode) ? Where::Regular : Where::Other;
 }
 
-FileReadResult readOpenedFile(int fd, qint64 size, qint64 maxBytes)
+FileReadStatus readOpenedFileInto(int fd, qint64 size, qint64 maxBytes, QByteArray &bytes)
 {
     // One byte of room more than the file had: a read that leaves it empty, having brought
     // the size the file was looked at with, ends the file without one more call to learn it.
     // A file that grew since (another till writing it in place) fills it, and is read on to
     // its end, never past the limit.
-    QByteArray bytes(static_cast<qsizetype>(std::min(size, maxBytes)) + 1, Qt::Uninitialized);
+    bytes.resize(static_cast<qsizetype>(std::min(size, maxBytes)) + 1);
     qsizetype have = 0;
     for (;;) {
         if (have == bytes.size())
@@ -98,18 +98,29 @@ FileReadResult readOpenedFile(int fd, qint64 size, qint64 maxBytes)
         const ssize_t n = ::read(fd, bytes.data() + have, static_cast<size_t>(bytes.size() - have));
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
-        if (n < 0)
-            return {FileReadStatus::Unreadable, {}};
+        if (n < 0) {
+            bytes.clear();
+            return FileReadStatus::Unreadable;
+        }
         if (n == 0)
             break;
         have += n;
-        if (have > maxBytes)
-            return {FileReadStatus::TooBig, {}};
+        if (have > maxBytes) {
+            bytes.clear();
+            return FileReadStatus::TooBig;
+        }
         if (have == size && have < bytes.size())
             break;
     }
     bytes.truncate(have);
-    return {FileReadStatus::Read, bytes};
+    return FileReadStatus::Read;
+}
+
+FileReadResult readOpenedFile(int fd, qint64 size, qint64 maxBytes)
+{
+    FileReadResult result;
+    result.status = readOpenedFileInto(fd, size, maxBytes, result.bytes);
+    return result;
 }
 
 #endif

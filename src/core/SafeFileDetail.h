@@ -73,6 +73,9 @@ void resolve(const QString &path, Target &target);
 // The whole of a regular file opened as fd, whose size was size when it was looked at: read
 // in one buffer of that size, and on to its end should it have grown, but never past maxBytes.
 FileReadResult readOpenedFile(int fd, qint64 size, qint64 maxBytes);
+// The same into bytes, whose room is used again (a pass over many files reads them all
+// into one buffer); bytes is left empty unless the file was read.
+FileReadStatus readOpenedFileInto(int fd, qint64 size, qint64 maxBytes, QByteArray &bytes);
 
 #endif
 

@@ -27,7 +27,7 @@ QByteArray takingsLinesCsv(const TakingsSummary &summary)
         const TakingsOrder &order = summary.orders[line.order];
         const DishTakings &dish = summary.dishes[line.dish];
         rows.append({formatOrderDate(order.date), formatOrderTime(order.time), csvTextField(order.table),
-                     line.hasQuantity ? QString::number(line.quantity) : csvTextField(line.quantityText),
+                     line.hasQuantity ? QString::number(line.quantity) : csvTextField(summary.quantityTextOf(line)),
                      csvTextField(dish.name), line.amount.text(), csvTextField(dish.category), order.fileName});
     }
     return csvDocument(rows);

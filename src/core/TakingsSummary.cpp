@@ -4,8 +4,10 @@
 #include "core/CourseCategoryLookup.h"
 #include "core/ListFile.h"
 #include "core/OrderArchive.h"
-#include "core/OrderLine.h"
+#include "core/OrderFormat.h"
+#include "core/TextFile.h"
 #include "core/TextHelpers.h"
+#include "core/Windows1252.h"
 
 #include <QHash>
 #include <QSet>
@@ -13,6 +15,9 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace brisella {
@@ -49,11 +54,12 @@ QString amountProblemReason(LineAmountStatus status)
 class TakingsTally
 {
 public:
-    TakingsTally(const QString &programFolder, const TakingsPeriod &period)
-        : m_lookup(CourseCategoryLookup::fromFolder(programFolder)),
+    TakingsTally(const QString &programFolder, const TakingsPeriod &period, qsizetype expectedOrders)
+        : m_expectedOrders(expectedOrders), m_lookup(CourseCategoryLookup::fromFolder(programFolder)),
           m_categoryNames(CourseCategoryLookup::categoryNames())
     {
         m_summary.period = period;
+        m_summary.orders.reserve(expectedOrders);
         m_summary.unreadablePriceLists = m_lookup.unreadableLists();
         m_categories.resize(m_categoryNames.size());
         if (period.isOneDay()) {
@@ -71,43 +77,68 @@ public:
         m_summary.problems.append(TakingsProblem{kind, fileName, lineNumber, lineText, reason});
     }
 
-    void addOrder(const ArchiveNameParts &name, const QStringList &lines)
+    // The lines of a file that was read: as text (a file with a byte-order mark) or as the
+    // trimmed Windows-1252 byte lines of every other file, which only what the summary keeps
+    // of a line is decoded from.
+    template <typename Lines>
+    void addFile(const ArchiveNameParts &name, const Lines &lines, bool cutAtNul)
+    {
+        if (cutAtNul)
+            addProblem(TakingsProblemKind::CutAtNul, name.fileName, lines.size() + 1, {},
+                       QStringLiteral("il file contiene un carattere nullo: le righe seguenti non sono lette"));
+        const bool hasLines = std::any_of(lines.begin(), lines.end(), [](const auto &line) { return !line.isEmpty(); });
+        if (hasLines)
+            addOrder(name, lines);
+        else if (!cutAtNul)
+            addProblem(TakingsProblemKind::EmptyFile, name.fileName, 0, {},
+                       QStringLiteral("il file non contiene righe"));
+    }
+
+    template <typename Lines>
+    void addOrder(const ArchiveNameParts &name, const Lines &lines)
     {
         const qsizetype orderIndex = m_summary.orders.size();
-        TakingsOrder order{name.fileName, trimBlanks(name.table), name.date, name.time, {}, 0};
+        makeRoomForLines(lines.size());
+        TableKey &table = tableOf(name);
+        TakingsOrder order{name.fileName, table.trimmed, name.date, name.time, {}, 0};
         for (qsizetype row = 0; row < lines.size(); ++row) {
-            const QString &text = lines[row];
+            const auto &text = lines[row];
             if (text.isEmpty()) {
                 // The reader trimmed it: a line with nothing in it, which the viewer shows as
                 // an order line without an amount. Listed, so that the order's total is not
                 // taken for whole.
-                addProblem(TakingsProblemKind::BlankLine, name.fileName, row + 1, text,
+                addProblem(TakingsProblemKind::BlankLine, name.fileName, row + 1, textOf(text),
                            QStringLiteral("riga vuota: nessun importo da leggere"));
                 continue;
             }
-            const OrderLine line(text);
-            const LineAmount &amount = line.amount();
+            // The fields as OrderLine reads them, from the one rule of the line.
+            const auto fields = splitOrderLine(text);
+            const LineAmount amount = readLineAmount(fields.amount);
             if (!amount.isValid()) {
-                addProblem(TakingsProblemKind::UnreadableAmount, name.fileName, row + 1, text,
+                addProblem(TakingsProblemKind::UnreadableAmount, name.fileName, row + 1, textOf(text),
                            amountProblemReason(amount.status));
                 continue;
             }
             // No quantity and nothing to pay: a note for the kitchen, neither a dish nor a fault.
-            if (line.isZeroWithoutQuantity())
+            if (amount.tenThousandths == 0 && (fields.quantity.isEmpty() || isKitchenNoteMark(fields.quantity)))
                 continue;
             // Every sum of the summary adds up some of the lines, so none can leave the bound
             // while the sum of all their magnitudes stays within it.
             const Money magnitudes = m_magnitudes + amount.amount.magnitude();
             if (magnitudes > kMagnitudesLimit) {
-                addProblem(TakingsProblemKind::UnreadableAmount, name.fileName, row + 1, text,
+                addProblem(TakingsProblemKind::UnreadableAmount, name.fileName, row + 1, textOf(text),
                            amountProblemReason(LineAmountStatus::TooLarge));
                 continue;
             }
             m_magnitudes = magnitudes;
-            const std::optional<qint64> quantity = line.quantity();
-            if (!quantity)
-                m_summary.quantityNotices.append(QuantityNotice{name.fileName, row + 1, text});
-            const qsizetype dish = dishIndex(line.name().toString());
+            const std::optional<qint64> quantity = readLineQuantity(fields.quantity);
+            qint32 notice = -1;
+            if (!quantity) {
+                notice = static_cast<qint32>(m_summary.quantityNotices.size());
+                m_summary.quantityNotices.append(
+                    QuantityNotice{name.fileName, row + 1, textOf(text), textOf(fields.quantity)});
+            }
+            const qsizetype dish = dishIndex(fields.name);
             DishTakings &dishTakings = m_summary.dishes[dish];
             CategoryTally &category = m_categories[m_dishCategory[dish]];
             dishTakings.amount += amount.amount;
@@ -119,12 +150,12 @@ public:
             }
             order.amount += amount.amount;
             ++order.lineCount;
-            m_summary.lines.append(TakingsLine{orderIndex, dish, quantity.value_or(0), quantity.has_value(),
-                                               quantity ? QString() : line.quantityText().toString(), amount.amount});
+            m_summary.lines.append(
+                TakingsLine{amount.amount, orderIndex, dish, quantity.value_or(0), notice, quantity.has_value()});
         }
         m_summary.takings += order.amount;
         addToBar(order);
-        addToTable(order);
+        addToTable(order, table.index);
         m_summary.orders.append(std::move(order));
     }
 
@@ -151,6 +182,14 @@ private:
         Money amount;
     };
 
+    static QString textOf(const QString &text) { return text; }
+    static QString textOf(QStringView text) { return text.toString(); }
+    static QString textOf(QByteArrayView windows1252) { return decodeWindows1252(windows1252); }
+    static bool isKitchenNoteMark(QStringView quantity) { return quantity == kKitchenNoteMark; }
+    static bool isKitchenNoteMark(QByteArrayView quantity) { return quantity == QByteArrayView(">"); }
+
+    qsizetype dishIndex(QStringView name) { return dishIndex(name.toString()); }
+
     qsizetype dishIndex(const QString &name)
     {
         const auto found = m_dishes.constFind(name);
@@ -164,6 +203,52 @@ private:
         return index;
     }
 
+    // A name read from a file's bytes is found by its bytes: the code page gives each text
+    // one spelling, so the same bytes are the same dish, and only a name met for the first
+    // time is decoded.
+    qsizetype dishIndex(QByteArrayView windows1252Name)
+    {
+        const std::string_view key(windows1252Name.data(), static_cast<std::size_t>(windows1252Name.size()));
+        const auto found = m_dishesByBytes.find(key);
+        if (found != m_dishesByBytes.end())
+            return found->second;
+        const qsizetype index = dishIndex(decodeWindows1252(windows1252Name));
+        m_dishesByBytes.emplace(std::string(key), index);
+        return index;
+    }
+
+    // The orders of a period are alike in length: when the lines need more room, room is
+    // made for the orders still to come at the length met so far, so that a year's quarter of
+    // a million lines is not copied again at every doubling.
+    void makeRoomForLines(qsizetype more)
+    {
+        QList<TakingsLine> &lines = m_summary.lines;
+        if (lines.capacity() - lines.size() >= more)
+            return;
+        const qsizetype ordersSeen = m_summary.orders.size() + 1;
+        const qsizetype estimate = (lines.size() + more) * std::max(m_expectedOrders, ordersSeen) / ordersSeen;
+        lines.reserve(std::max({estimate + estimate / 8, 2 * lines.capacity(), lines.size() + more}));
+    }
+
+    struct TableKey
+    {
+        QString trimmed;
+        qsizetype index = -1; // in m_summary.tables, once an order of the table was added
+    };
+
+    // The table as an order shows it, kept once per spelling in the names. Found by the table
+    // as it stands in the file name, which was just read to open the file.
+    TableKey &tableOf(const ArchiveNameParts &name)
+    {
+        const std::optional<ArchiveNameFields> fields = readArchiveNameFields(name.fileName);
+        const QStringView table = fields ? fields->table : QStringView(name.table);
+        const std::u16string_view key(table.utf16(), static_cast<std::size_t>(table.size()));
+        auto found = m_tableKeys.find(key);
+        if (found == m_tableKeys.end())
+            found = m_tableKeys.emplace(std::u16string(key), TableKey{trimBlanks(name.table), -1}).first;
+        return found->second;
+    }
+
     void addToBar(const TakingsOrder &order)
     {
         const TakingsPeriod &period = m_summary.period;
@@ -175,16 +260,19 @@ private:
         ++bar.orders;
     }
 
-    void addToTable(const TakingsOrder &order)
+    void addToTable(const TakingsOrder &order, qsizetype &index)
     {
-        // The same table typed once as "sala 2" and once as "Sala 2" is one table.
-        const QString key = order.table.toCaseFolded();
-        auto found = m_tables.constFind(key);
-        if (found == m_tables.constEnd()) {
-            found = m_tables.insert(key, m_summary.tables.size());
-            m_summary.tables.append(TableTakings{order.table, {}, {}});
+        if (index < 0) {
+            // The same table typed once as "sala 2" and once as "Sala 2" is one table.
+            const QString key = order.table.toCaseFolded();
+            auto found = m_tables.constFind(key);
+            if (found == m_tables.constEnd()) {
+                found = m_tables.insert(key, m_summary.tables.size());
+                m_summary.tables.append(TableTakings{order.table, {}, {}});
+            }
+            index = *found;
         }
-        TableTakings &table = m_summary.tables[*found];
+        TableTakings &table = m_summary.tables[index];
         table.fileNames.append(order.fileName);
         table.amount += order.amount;
     }
@@ -213,6 +301,7 @@ private:
             line.dish = newIndex[static_cast<std::size_t>(line.dish)];
     }
 
+    qsizetype m_expectedOrders = 0;
     CourseCategoryLookup m_lookup;
     QStringList m_categoryNames;
     TakingsSummary m_summary;
@@ -220,6 +309,15 @@ private:
     QHash<QString, qsizetype> m_dishes;
     QList<qsizetype> m_dishCategory;
     QHash<QString, qsizetype> m_tables;
+    template <typename View>
+    struct ViewHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(View text) const { return std::hash<View>{}(text); }
+    };
+    // By the table as its names carry it.
+    std::unordered_map<std::u16string, TableKey, ViewHash<std::u16string_view>, std::equal_to<>> m_tableKeys;
+    std::unordered_map<std::string, qsizetype, ViewHash<std::string_view>, std::equal_to<>> m_dishesByBytes;
     Money m_magnitudes;
 };
 
@@ -228,9 +326,12 @@ private:
 TakingsSummary summariseTakings(const QString &programFolder, const TakingsPeriod &period, const PeriodFiles &files,
                                 const JobControl &control)
 {
-    TakingsTally tally(programFolder, period);
+    TakingsTally tally(programFolder, period, files.orders.size());
     tally.summary().unrecognisedFiles = files.otherNames;
     const ArchiveReader reader(programFolder);
+    // One buffer for every file, and the lines of the file as views into it.
+    QByteArray bytes;
+    QList<QByteArrayView> byteLines;
     const qsizetype total = files.orders.size();
     for (qsizetype i = 0; i < total; ++i) {
         if (control.cancelled()) {
@@ -241,8 +342,12 @@ TakingsSummary summariseTakings(const QString &programFolder, const TakingsPerio
             return cancelled;
         }
         const ArchiveNameParts &name = files.orders[i];
-        const TextFileRead read = reader.readLines(name.fileName);
-        switch (read.status) {
+#if defined(__GNUC__)
+        // The next name is read while this file is: its text lies elsewhere in memory.
+        if (i + 1 < total)
+            __builtin_prefetch(files.orders[i + 1].fileName.constData());
+#endif
+        switch (reader.readBytes(name.fileName, bytes)) {
         case FileReadStatus::Missing:
             break; // deleted since the folder was listed, by this till or another: no longer an order
         case FileReadStatus::Unreadable:
@@ -253,20 +358,17 @@ TakingsSummary summariseTakings(const QString &programFolder, const TakingsPerio
             tally.addProblem(TakingsProblemKind::FileTooBig, name.fileName, 0, {},
                              QStringLiteral("il file supera i %1 e non viene letto").arg(kMaxDataFileText));
             break;
-        case FileReadStatus::Read: {
-            if (read.cutAtNul)
-                tally.addProblem(
-                    TakingsProblemKind::CutAtNul, name.fileName, read.lines.size() + 1, {},
-                    QStringLiteral("il file contiene un carattere nullo: le righe seguenti non sono lette"));
-            const bool hasLines =
-                std::any_of(read.lines.begin(), read.lines.end(), [](const QString &line) { return !line.isEmpty(); });
-            if (hasLines)
-                tally.addOrder(name, read.lines);
-            else if (!read.cutAtNul)
-                tally.addProblem(TakingsProblemKind::EmptyFile, name.fileName, 0, {},
-                                 QStringLiteral("il file non contiene righe"));
+        case FileReadStatus::Read:
+            if (hasByteOrderMark(bytes)) {
+                bool cutAtNul = false;
+                const QStringList lines = splitTextFileLines(bytes, &cutAtNul);
+                tally.addFile(name, lines, cutAtNul);
+            } else {
+                bool cutAtNul = false;
+                splitWindows1252FileLines(bytes, byteLines, &cutAtNul);
+                tally.addFile(name, byteLines, cutAtNul);
+            }
             break;
-        }
         }
         tally.summary().filesRead = i + 1;
         control.report(i + 1, total);

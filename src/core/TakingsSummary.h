@@ -43,17 +43,20 @@ struct QuantityNotice
     QString fileName;
     qsizetype lineNumber = 0; // 1-based
     QString lineText;
+    QString quantityText; // the quantity field as stored
 };
 
-// A counted order line; its order knows the file, the table and the moment.
+// A counted order line; its order knows the file, the table and the moment. A year holds a
+// quarter of a million of them, so a line keeps numbers only: the rare quantity that is no
+// number is kept with its notice.
 struct TakingsLine
 {
+    Money amount;
     qsizetype order = 0; // index in TakingsSummary::orders
     qsizetype dish = 0;  // index in TakingsSummary::dishes
     qint64 quantity = 0; // when hasQuantity
+    qint32 notice = -1;  // index in TakingsSummary::quantityNotices when !hasQuantity
     bool hasQuantity = false;
-    QString quantityText; // the field as stored, kept only when it is not a number
-    Money amount;
 };
 
 struct TakingsOrder
@@ -128,6 +131,11 @@ struct TakingsSummary
 
     // How many files the problems name (each once), for the warning strip.
     qsizetype problemFileCount() const;
+    // The quantity field of the line as stored when it is not a number; empty when it is.
+    QString quantityTextOf(const TakingsLine &line) const
+    {
+        return line.hasQuantity || line.notice < 0 ? QString() : quantityNotices.at(line.notice).quantityText;
+    }
 };
 
 // Reads the period's orders with the safe reader and sums them. Only the files in files are

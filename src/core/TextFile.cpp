@@ -58,6 +58,11 @@ QByteArray encodeWholeFile(QStringView text, TextEncoding encoding)
     return encodeWindows1252(text);
 }
 
+bool hasByteOrderMark(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
 QString decodeTextFile(QByteArrayView bytes)
 {
     QString text = decodeWholeFile(bytes).text;
@@ -77,29 +82,16 @@ QStringList splitTrimmedLines(QStringView text)
 namespace {
 
 // The common case, a Windows-1252 file, split and trimmed on the bytes and
-// decoded line by line: no second copy of the whole file is made. The blanks that
-// trimming removes are, in the code page, the bytes up to 32 and the no-break space
-// 0xA0, so trimming bytes is trimming text.
+// decoded line by line: no second copy of the whole file is made.
 QStringList splitTrimmedWindows1252Lines(QByteArrayView bytes)
 {
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes = bytes.first(nul);
-    const auto blank = [](char b) {
-        const auto u = static_cast<unsigned char>(b);
-        return u <= 32 || u == 0xA0;
-    };
     QStringList lines;
     lines.reserve(bytes.count('\n') + 1);
-    detail::forEachLine(bytes, [&](QByteArrayView line) {
-        qsizetype first = 0;
-        qsizetype end = line.size();
-        while (first < end && blank(line[first]))
-            ++first;
-        while (end > first && blank(line[end - 1]))
-            --end;
-        lines.append(decodeWindows1252(line.sliced(first, end - first)));
-    });
+    detail::forEachLine(
+        bytes, [&](QByteArrayView line) { lines.append(decodeWindows1252(detail::trimWindows1252Blanks(line))); });
     return lines;
 }
 
@@ -107,9 +99,7 @@ QStringList splitTrimmedWindows1252Lines(QByteArrayView bytes)
 
 QStringList splitTextFileLines(QByteArrayView bytes, bool *cutAtNul)
 {
-    const bool byteOrderMark =
-        bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    if (!byteOrderMark) {
+    if (!hasByteOrderMark(bytes)) {
         if (cutAtNul)
             *cutAtNul = bytes.contains('\0');
         return splitTrimmedWindows1252Lines(bytes);
@@ -121,6 +111,17 @@ QStringList splitTextFileLines(QByteArrayView bytes, bool *cutAtNul)
     if (nul >= 0)
         text.truncate(nul);
     return splitTrimmedLines(text);
+}
+
+void splitWindows1252FileLines(QByteArrayView bytes, QList<QByteArrayView> &lines, bool *cutAtNul)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    if (cutAtNul)
+        *cutAtNul = nul >= 0;
+    if (nul >= 0)
+        bytes = bytes.first(nul);
+    lines.clear();
+    detail::forEachLine(bytes, [&lines](QByteArrayView line) { lines.append(detail::trimWindows1252Blanks(line)); });
 }
 
 QStringList readTextLines(QIODevice &device)
@@ -159,7 +160,7 @@ QByteArray textFileBytes(const QStringList &lines)
         bytes += encodeWindows1252(line);
         bytes += "\r\n";
     }
-    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+    if (hasByteOrderMark(bytes))
         return encodeWholeFile(decodeWindows1252(bytes), TextEncoding::Utf8);
     return bytes;
 }

@@ -28,6 +28,10 @@ DecodedText decodeWholeFile(QByteArrayView bytes);
 // The text in the given encoding, with the byte-order mark that names it.
 QByteArray encodeWholeFile(QStringView text, TextEncoding encoding);
 
+// Whether the bytes start with the mark of UTF-8, UTF-16 LE or UTF-16 BE; every other file is
+// Windows-1252.
+bool hasByteOrderMark(QByteArrayView bytes);
+
 // decodeWholeFile's text, ended at the first NUL as the data files are read.
 QString decodeTextFile(QByteArrayView bytes);
 
@@ -43,6 +47,12 @@ QStringList readTextLines(const QString &path);
 // A file's bytes as trimmed lines, as the data files are read. cutAtNul (when given)
 // tells whether a NUL ended the text early, so that the lines after it were not read.
 QStringList splitTextFileLines(QByteArrayView bytes, bool *cutAtNul = nullptr);
+
+// The lines of a file without a byte-order mark (see hasByteOrderMark), split and trimmed as
+// splitTextFileLines splits and trims them but left as views into its Windows-1252 bytes, for a
+// pass over many files that decodes only what it keeps. lines is emptied first (its room is
+// used again); cutAtNul as for splitTextFileLines.
+void splitWindows1252FileLines(QByteArrayView bytes, QList<QByteArrayView> &lines, bool *cutAtNul = nullptr);
 
 struct TextFileRead
 {

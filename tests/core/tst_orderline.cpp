@@ -1,6 +1,9 @@
+#include "core/LineSplitter.h"
 #include "core/Order.h"
 #include "core/OrderLine.h"
+#include "core/TextFile.h"
 #include "core/TextHelpers.h"
+#include "core/Windows1252.h"
 
 #include <QTest>
 
@@ -23,6 +26,11 @@ class TestOrderLine : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void windows1252BytesReadAsText_data();
+    void windows1252BytesReadAsText();
+    void everyByteTrimmedAsItsCharacter();
+    void quantityBounds_data();
+    void quantityBounds();
     void building_data();
     void building();
     void readingBack();
@@ -301,6 +309,171 @@ void TestOrderLine::typedTotalAgreesWithTheColumns()
     const QStringList written = linesWithAmounts({u"1,10"_qs, u"-0,10"_qs, u"2,0001"_qs});
     QCOMPARE(computeOrderTotal(orderLinesOf(written)).text(), u"3,0001"_qs);
     QCOMPARE(computeOrderTotal(orderLinesOf(written)).text(), computeOrderTotal(written).text());
+}
+
+namespace {
+
+// The stored lines of the file as the takings read them: split and trimmed on the bytes.
+QList<QByteArrayView> byteLines(QByteArrayView bytes)
+{
+    QList<QByteArrayView> lines{QByteArrayView("left from another file")};
+    splitWindows1252FileLines(bytes, lines);
+    return lines;
+}
+
+// The line read from its bytes gives what the decoded line gives, field for field.
+void compareReadings(QByteArrayView bytes, const QString &text)
+{
+    QCOMPARE(decodeWindows1252(bytes), text);
+    const Windows1252OrderLineFields fromBytes = splitOrderLine(bytes);
+    const OrderLineFields fromText = splitOrderLine(text);
+    QCOMPARE(decodeWindows1252(fromBytes.quantity), fromText.quantity.toString());
+    QCOMPARE(decodeWindows1252(fromBytes.name), fromText.name.toString());
+    QCOMPARE(decodeWindows1252(fromBytes.amount), fromText.amount.toString());
+    QCOMPARE(fromBytes.amountStart, fromText.amountStart);
+    QCOMPARE(fromBytes.amountEnd, fromText.amountEnd);
+    QCOMPARE(fromBytes.separator, fromText.separator);
+    const LineAmount amountOfBytes = readLineAmount(fromBytes.amount);
+    const LineAmount amountOfText = readLineAmount(fromText.amount);
+    QCOMPARE(int(amountOfBytes.status), int(amountOfText.status));
+    QCOMPARE(amountOfBytes.tenThousandths, amountOfText.tenThousandths);
+    QCOMPARE(amountOfBytes.amount, amountOfText.amount);
+    QCOMPARE(readLineQuantity(fromBytes.quantity), readLineQuantity(fromText.quantity));
+}
+
+} // namespace
+
+void TestOrderLine::windows1252BytesReadAsText_data()
+{
+    QTest::addColumn<QByteArray>("line");       // as the file stores it, Windows-1252
+    QTest::addColumn<int>("status");            // LineAmountStatus of the line's amount
+    QTest::addColumn<qint64>("tenThousandths"); // when valid
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("quantity");
+
+    const auto row = [](const char *label, const QByteArray &line, LineAmountStatus status, qint64 units,
+                        const QString &name, const QString &quantity) {
+        QTest::newRow(label) << line << int(status) << units << name << quantity;
+    };
+    const auto written = [](const QString &quantity, const QString &name, const QString &amount) {
+        return encodeWindows1252(buildOrderLine(quantity, name, amount));
+    };
+    row("a dish", written(u"2"_qs, u"Spaghetti alla carbonara"_qs, u"18,00"_qs), LineAmountStatus::Valid, 180'000,
+        u"Spaghetti alla carbonara"_qs, u"2"_qs);
+    row("accented name", written(u"1"_qs, u"Caffè corretto all'anice"_qs, u"1,50"_qs), LineAmountStatus::Valid, 15'000,
+        u"Caffè corretto all'anice"_qs, u"1"_qs);
+    row("code page letters", written(u"1"_qs, u"Crème brûlée – Œufs “bio” € ½"_qs, u"7,25"_qs), LineAmountStatus::Valid,
+        72'500, u"Crème brûlée – Œufs “bio” € ½"_qs, u"1"_qs);
+    row("four decimals", written(u"3"_qs, u"Olio al grammo"_qs, u"0,1234"_qs), LineAmountStatus::Valid, 1'234,
+        u"Olio al grammo"_qs, u"3"_qs);
+    row("zeros after the fourth decimal", written(u"1"_qs, u"Pane"_qs, u"1,500000"_qs), LineAmountStatus::Valid, 15'000,
+        u"Pane"_qs, u"1"_qs);
+    row("negative amount", written(u"1"_qs, u"Sconto fedeltà"_qs, u"-2,50"_qs), LineAmountStatus::Valid, -25'000,
+        u"Sconto fedeltà"_qs, u"1"_qs);
+    row("no quantity", written(QString(), u"Coperto"_qs, u"2,00"_qs), LineAmountStatus::Valid, 20'000, u"Coperto"_qs,
+        QString());
+    row("quantity with a sign", written(u"+3"_qs, u"Acqua"_qs, u"3,00"_qs), LineAmountStatus::Valid, 30'000,
+        u"Acqua"_qs, u"+3"_qs);
+    row("quantity no number", written(u"q.b"_qs, u"Parmigiano"_qs, u"1,00"_qs), LineAmountStatus::Valid, 10'000,
+        u"Parmigiano"_qs, u"q.b"_qs);
+    row("kitchen note", written(u">"_qs, u"senza glutine"_qs, u"0,00"_qs), LineAmountStatus::Valid, 0,
+        u"senza glutine"_qs, u">"_qs);
+    row("five decimals", written(u"1"_qs, u"Pane"_qs, u"1,00001"_qs), LineAmountStatus::TooManyDecimals, 0, u"Pane"_qs,
+        u"1"_qs);
+    row("beyond a billion", written(u"1"_qs, u"Yacht"_qs, u"1000000000,01"_qs), LineAmountStatus::TooLarge, 0,
+        u"Yacht"_qs, u"1"_qs);
+    row("amount with a point", written(u"1"_qs, u"Vino"_qs, u"12.50"_qs), LineAmountStatus::NotMoney, 0, u"Vino"_qs,
+        u"1"_qs);
+    row("no-break spaces round the amount",
+        written(u"1"_qs, u"Vino"_qs, u"12,50"_qs)
+            .replace("12,50", "\xA0"
+                              "12,50\xA0"),
+        LineAmountStatus::Valid, 125'000, u"Vino"_qs, u"1"_qs);
+    row("0x85 is no blank", written(u"1"_qs, u"Vino"_qs, u"12,50"_qs).replace("12,50", "12,50\x85"),
+        LineAmountStatus::NotMoney, 0, u"Vino"_qs, u"1"_qs);
+    row("no separator: read by position", QByteArray("2   Bruschetta al pomodoro").leftJustified(58, ' ') + "4,00",
+        LineAmountStatus::Valid, 40'000, u"Bruschetta al pomodoro"_qs, u"2"_qs);
+    row("short line", "2 Pizza", LineAmountStatus::NotMoney, 0, u"zza"_qs, u"2 Pi"_qs);
+    row("amount alone", "\x80 4,00", LineAmountStatus::Valid, 40'000, QString(), QString());
+    row("separator too far right", QByteArray(60, 'a') + "  \x80 1,00", LineAmountStatus::NotMoney, 0,
+        QString(50, u'a'), u"aaaa"_qs);
+}
+
+void TestOrderLine::windows1252BytesReadAsText()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, status);
+    QFETCH(qint64, tenThousandths);
+    QFETCH(QString, name);
+    QFETCH(QString, quantity);
+
+    // Stored with its line end, among others, as a file holds it.
+    const QByteArray file = "   1 Primo  \x80 1,00\r\n" + line + "\r\n\r\n";
+    const QStringList texts = splitTextFileLines(file);
+    const QList<QByteArrayView> bytes = byteLines(file);
+    QCOMPARE(bytes.size(), texts.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        compareReadings(bytes[i], texts[i]);
+
+    const Windows1252OrderLineFields fields = splitOrderLine(bytes[1]);
+    const LineAmount amount = readLineAmount(fields.amount);
+    QCOMPARE(int(amount.status), status);
+    QCOMPARE(amount.tenThousandths, tenThousandths);
+    QCOMPARE(decodeWindows1252(fields.name), name);
+    QCOMPARE(decodeWindows1252(fields.quantity), quantity);
+    // The line as the program always read it.
+    const OrderLine typed(texts[1]);
+    QCOMPARE(int(typed.amount().status), status);
+    QCOMPARE(typed.amount().tenThousandths, tenThousandths);
+    QCOMPARE(typed.name().toString(), name);
+    if (status == int(LineAmountStatus::Valid))
+        QCOMPARE(typed.amount().amount, Money::fromText(typed.amountText()).value_or(Money()));
+}
+
+void TestOrderLine::everyByteTrimmedAsItsCharacter()
+{
+    // Each byte of the code page at both ends of a line and of its amount: the bytes are
+    // trimmed exactly where the decoded text is.
+    for (int b = 1; b < 256; ++b) {
+        if (b == '\r' || b == '\n')
+            continue;
+        const char c = static_cast<char>(b);
+        const QByteArray line = QByteArray(1, c) + "   2 Caff\xE8  \x80 " + c + "3,00" + c + QByteArray(1, c);
+        const QByteArrayView trimmed = detail::trimWindows1252Blanks(line);
+        const QString text = trimBlanks(decodeWindows1252(line));
+        QCOMPARE(decodeWindows1252(trimmed), text);
+        compareReadings(trimmed, text);
+    }
+}
+
+void TestOrderLine::quantityBounds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<qint64>("value");
+
+    QTest::newRow("plus sign") << u"+5"_qs << true << qint64(5);
+    QTest::newRow("leading zeros") << u"0005"_qs << true << qint64(5);
+    QTest::newRow("minus zero") << u"-0"_qs << true << qint64(0);
+    QTest::newRow("largest") << u"9223372036854775807"_qs << true << std::numeric_limits<qint64>::max();
+    QTest::newRow("one beyond the largest") << u"9223372036854775808"_qs << false << qint64(0);
+    QTest::newRow("smallest") << u"-9223372036854775808"_qs << true << std::numeric_limits<qint64>::min();
+    QTest::newRow("one beyond the smallest") << u"-9223372036854775809"_qs << false << qint64(0);
+    QTest::newRow("sign alone") << u"-"_qs << false << qint64(0);
+    QTest::newRow("empty") << QString() << false << qint64(0);
+    QTest::newRow("blank inside") << u"1 2"_qs << false << qint64(0);
+}
+
+void TestOrderLine::quantityBounds()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(qint64, value);
+
+    const std::optional<qint64> fromText = readLineQuantity(text);
+    QCOMPARE(fromText.has_value(), isNumber);
+    QCOMPARE(fromText.value_or(0), value);
+    QCOMPARE(readLineQuantity(QByteArrayView(encodeWindows1252(text))), fromText);
 }
 
 QTEST_GUILESS_MAIN(TestOrderLine)

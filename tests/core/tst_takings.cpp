@@ -1,5 +1,6 @@
 #include "core/Conventions.h"
 #include "core/CsvText.h"
+#include "core/ListFile.h"
 #include "core/OrderArchive.h"
 #include "core/OrderLine.h"
 #include "core/Takings.h"
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void problemsOfTheFixture();
     void problemFiles_data();
     void problemFiles();
+    void windows1252AndMarkedFilesCountAlike();
     void csvFields_data();
     void csvFields();
     void csvBytes();
@@ -612,6 +614,56 @@ void TestTakings::problemFiles()
     QVERIFY(!summary.problems[0].reason.isEmpty());
     QCOMPARE(summary.takings.text(), takings);
     QCOMPARE(summary.orderCount(), orders);
+}
+
+void TestTakings::windows1252AndMarkedFilesCountAlike()
+{
+    // The same order once as the order screen writes it and once in UTF-8 with its mark (a
+    // file edited elsewhere): read from the bytes and read as text, every figure is the same,
+    // and the same dish is one dish.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path();
+    QVERIFY(writeListFile(QDir(folder).filePath(u"Listino_Bevande.lst"_s),
+                          {buildPriceListLine(u"Caffè corretto", u"1,50")}));
+    const QStringList lines{
+        buildOrderLine(u"2", u"Caffè corretto", u"3,00"), buildOrderLine(u"q.b", u"Parmigiano", u"1,0000"),
+        buildOrderLine(u"1", u"Sconto “fedeltà”", u"-0,5050"), buildOrderLine(u">", u"senza zucchero", u"0,00")};
+    QVERIFY(writeOrder(folder, u"Sala 2"_s, day(5, 12, 2026), QTime(12, 0), lines));
+    QByteArray marked("\xEF\xBB\xBF");
+    for (const QString &line : lines)
+        marked += line.toUtf8() + "\r\n";
+    QVERIFY(writeBytes(QDir(folder).filePath(archiveFileName(OrderHeader{u"sala 2"_s, u"05/12/2026"_s, u"13:00:00"_s})),
+                       marked));
+
+    const TakingsSummary summary = summariseTakings(folder, TakingsPeriod{day(5, 12, 2026), day(5, 12, 2026)});
+    QVERIFY(summary.problems.isEmpty());
+    QCOMPARE(summary.orderCount(), 2);
+    QCOMPARE(summary.takings.text(), u"6,99"_s);
+    QStringList dishes;
+    for (const DishTakings &dish : summary.dishes)
+        dishes.append(
+            QStringList{dish.name, dish.category, QString::number(dish.quantity), dish.amount.text()}.join(u'|'));
+    QCOMPARE(dishes, (QStringList{u"Caffè corretto|Bevande|4|6,00"_s, u"Sconto “fedeltà”|Altro|2|-1,01"_s,
+                                  u"Parmigiano|Altro|0|2,00"_s}));
+    QCOMPARE(summary.lines.size(), 6);
+    for (qsizetype i = 0; i < 3; ++i) {
+        const TakingsLine &fromBytes = summary.lines[i];
+        const TakingsLine &fromText = summary.lines[i + 3];
+        QCOMPARE(fromBytes.dish, fromText.dish);
+        QCOMPARE(fromBytes.amount, fromText.amount);
+        QCOMPARE(fromBytes.hasQuantity, fromText.hasQuantity);
+        QCOMPARE(fromBytes.quantity, fromText.quantity);
+        QCOMPARE(summary.quantityTextOf(fromBytes), summary.quantityTextOf(fromText));
+    }
+    QCOMPARE(summary.quantityNotices.size(), 2);
+    for (const QuantityNotice &notice : summary.quantityNotices) {
+        QCOMPARE(notice.lineNumber, 2);
+        QCOMPARE(notice.lineText, trimBlanks(lines[1]));
+        QCOMPARE(notice.quantityText, u"q.b"_s);
+    }
+    QCOMPARE(summary.tables.size(), 1);
+    QVERIFY(takingsLinesCsv(summary).contains(u";q.b;Parmigiano;1,00;Altro;"_s.toUtf8()));
 }
 
 void TestTakings::csvFields_data()

@@ -121,6 +121,9 @@ void TestTextFile::splitting_data()
     QTest::newRow("lone cr") << u"\r"_qs << QStringList{QString()};
     QTest::newRow("trimmed, inner blanks kept") << u"  Sala 2 \t\r\n"_qs << QStringList{u"Sala 2"_qs};
     QTest::newRow("blank lines kept") << u"a\r\n   \r\nb\r\n"_qs << QStringList{u"a"_qs, QString(), u"b"_qs};
+    QTest::newRow("only lone crs") << u"a\rb\r\rc\r"_qs << QStringList{u"a"_qs, u"b"_qs, QString(), u"c"_qs};
+    QTest::newRow("only lone lfs") << u"a\nb\n\nc"_qs << QStringList{u"a"_qs, u"b"_qs, QString(), u"c"_qs};
+    QTest::newRow("crlf after lone ends") << u"a\rb\nc\r\nd"_qs << QStringList{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs};
     QTest::newRow("empty") << QString() << QStringList{};
 }
 
@@ -129,6 +132,8 @@ void TestTextFile::splitting()
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     QCOMPARE(splitTrimmedLines(text), lines);
+    // The same rule on the bytes of a Windows-1252 file, where the line ends are searched for.
+    QCOMPARE(splitTextFileLines(encodeWindows1252(text)), lines);
 }
 
 void TestTextFile::garbageAndHugeLinesRead()
