@@ -24,6 +24,16 @@ qint64 amountOfUnits(qint64 tenThousandths, qint64 units, qint64 first)
 
 } // namespace
 
+qint64 partUnitsAmount(const BillItem &item, const QList<qint64> &unitsOfItem, qsizetype part)
+{
+    qint64 before = 0;
+    for (qsizetype i = 0; i < part && i < unitsOfItem.size(); ++i)
+        before += unitsOfItem.at(i);
+    const qint64 count = unitsOfItem.value(part);
+    return amountOfUnits(item.tenThousandths, item.units, before + count)
+           - amountOfUnits(item.tenThousandths, item.units, before);
+}
+
 PartUnits unitsInFirstPart(const QList<BillItem> &items, int partCount)
 {
     PartUnits units;
@@ -74,12 +84,9 @@ QList<BillPart> splitByDishes(const QList<BillItem> &items, const PartUnits &uni
     QList<qint64> covers(partCount, 0);
     for (qsizetype i = 0; i < items.size() && i < units.size(); ++i) {
         const BillItem &item = items.at(i);
-        qint64 before = 0;
         for (qsizetype part = 0; part < partCount; ++part) {
             const qint64 count = units.at(i).value(part);
-            const qint64 amount = amountOfUnits(item.tenThousandths, item.units, before + count)
-                                  - amountOfUnits(item.tenThousandths, item.units, before);
-            before += count;
+            const qint64 amount = partUnitsAmount(item, units.at(i), part);
             if (item.isCover) {
                 coverWeights[part] += amount;
                 covers[part] += count;

@@ -53,6 +53,11 @@ void moveUnitToPart(PartUnits &units, qsizetype item, int toPart);
 // The parts made fewer or more: the units of a part that goes join the last part kept.
 void setPartCount(PartUnits &units, int partCount);
 
+// The amount, in ten-thousandths, of the units of the item that part holds: the item's units
+// are counted off to the parts in their order, and each unit is worth an equal share of the
+// line, the first units carrying what does not divide, so the parts of a line add up to it.
+qint64 partUnitsAmount(const BillItem &item, const QList<qint64> &unitsOfItem, qsizetype part);
+
 // The parts of the bill. Dishes, discount and service are shared in proportion to the
 // dishes' exact amounts the parts hold, by largest remainder; the cover charge by the
 // persons each part holds. A cent the lines' decimals leave between the rounded figures and

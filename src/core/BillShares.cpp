@@ -20,9 +20,8 @@ EqualSplit splitEqually(qint64 totalCents, int count, qint64 unitCents)
 {
     EqualSplit split;
     if (count < kMinShares || count > kMaxShares) {
-        split.refusal = QStringLiteral("Il conto si divide in %1 quote al massimo, in %2 almeno.")
-                            .arg(kMaxShares)
-                            .arg(kMinShares);
+        split.refusal =
+            QStringLiteral("Il conto si divide in %1 quote al massimo, in %2 almeno.").arg(kMaxShares).arg(kMinShares);
         return split;
     }
     // A share of 0,00 is no share: whoever held it would pay nothing.

@@ -19,9 +19,9 @@ QList<qint64> equalShares(qint64 totalCents, int count);
 
 struct EqualSplit
 {
-    QList<qint64> shares;       // empty when refused
-    QString refusal;            // why there is no split
-    QString note;               // what the screen and the print say beside the shares
+    QList<qint64> shares;         // empty when refused
+    QString refusal;              // why there is no split
+    QString note;                 // what the screen and the print say beside the shares
     bool fellBackToCents = false; // the rounding unit could not be kept
 };
 

@@ -80,18 +80,18 @@ void TestBillArithmetic::discountAndService_data()
     const int euro = int(DiscountKind::Euro);
     const int percent = int(DiscountKind::Percent);
     QTest::newRow("no discount, no service") << qint64(4000) << euro << u"0"_qs << u"0"_qs << qint64(0) << qint64(0);
-    QTest::newRow("10 % off, 10 % service") << qint64(4000) << percent << u"10"_qs << u"10"_qs << qint64(-400)
-                                              << qint64(360);
+    QTest::newRow("10 % off, 10 % service")
+        << qint64(4000) << percent << u"10"_qs << u"10"_qs << qint64(-400) << qint64(360);
     QTest::newRow("euro off") << qint64(4000) << euro << u"5"_qs << u"10"_qs << qint64(-500) << qint64(350);
     // 33,33 x 15 % = 4,9995 and (33,33 - 5,00) x 12,5 % = 3,54125.
-    QTest::newRow("percent rounds half up") << qint64(3333) << percent << u"15"_qs << u"12,5"_qs << qint64(-500)
-                                            << qint64(354);
+    QTest::newRow("percent rounds half up")
+        << qint64(3333) << percent << u"15"_qs << u"12,5"_qs << qint64(-500) << qint64(354);
     // 0,05 x 10 % = 0,005: half a cent goes away from zero.
     QTest::newRow("half a cent off") << qint64(5) << percent << u"10"_qs << u"10"_qs << qint64(-1) << qint64(0);
     QTest::newRow("service on 0,05") << qint64(5) << euro << u"0"_qs << u"10"_qs << qint64(0) << qint64(1);
     QTest::newRow("everything off") << qint64(1999) << percent << u"100"_qs << u"10"_qs << qint64(-1999) << qint64(0);
-    QTest::newRow("euro off with decimals") << qint64(1000) << euro << u"2,505"_qs << u"0"_qs << qint64(-251)
-                                            << qint64(0);
+    QTest::newRow("euro off with decimals")
+        << qint64(1000) << euro << u"2,505"_qs << u"0"_qs << qint64(-251) << qint64(0);
 }
 
 void TestBillArithmetic::discountAndService()
@@ -151,21 +151,16 @@ void TestBillArithmetic::largestRemainder_data()
     QTest::addColumn<QList<qint64>>("shares");
 
     QTest::newRow("even") << qint64(100) << QList<qint64>{1, 1} << QList<qint64>{50, 50};
-    QTest::newRow("thirds, first takes the cent") << qint64(100) << QList<qint64>{1, 1, 1}
-                                                  << QList<qint64>{34, 33, 33};
-    QTest::newRow("largest remainder wins") << qint64(10) << QList<qint64>{3, 7, 0}
-                                            << QList<qint64>{3, 7, 0};
+    QTest::newRow("thirds, first takes the cent") << qint64(100) << QList<qint64>{1, 1, 1} << QList<qint64>{34, 33, 33};
+    QTest::newRow("largest remainder wins") << qint64(10) << QList<qint64>{3, 7, 0} << QList<qint64>{3, 7, 0};
     // 1,00 over 2:1:1 would be 50 / 25 / 25; 1,01 gives the extra cent to the first of the
     // tied remainders.
     QTest::newRow("tie") << qint64(101) << QList<qint64>{2, 1, 1} << QList<qint64>{51, 25, 25};
     // 0,99 over 1:1:1... the remainders are 2/3 each after 33.
-    QTest::newRow("remainders decide") << qint64(200) << QList<qint64>{1, 1, 1}
-                                       << QList<qint64>{67, 67, 66};
-    QTest::newRow("negative amount") << qint64(-100) << QList<qint64>{1, 1, 1}
-                                     << QList<qint64>{-34, -33, -33};
+    QTest::newRow("remainders decide") << qint64(200) << QList<qint64>{1, 1, 1} << QList<qint64>{67, 67, 66};
+    QTest::newRow("negative amount") << qint64(-100) << QList<qint64>{1, 1, 1} << QList<qint64>{-34, -33, -33};
     QTest::newRow("no weight") << qint64(57) << QList<qint64>{0, 0} << QList<qint64>{57, 0};
-    QTest::newRow("negative weight counts as none") << qint64(10) << QList<qint64>{-5, 5}
-                                                    << QList<qint64>{0, 10};
+    QTest::newRow("negative weight counts as none") << qint64(10) << QList<qint64>{-5, 5} << QList<qint64>{0, 10};
 }
 
 void TestBillArithmetic::largestRemainder()
@@ -209,8 +204,7 @@ void TestBillArithmetic::splitAllaRomana_data()
     QTest::addColumn<QList<qint64>>("shares"); // empty: refused
     QTest::addColumn<bool>("fellBack");
 
-    QTest::newRow("100,00 / 3 in cents") << qint64(10000) << 3 << qint64(1) << QList<qint64>{3334, 3333, 3333}
-                                         << false;
+    QTest::newRow("100,00 / 3 in cents") << qint64(10000) << 3 << qint64(1) << QList<qint64>{3334, 3333, 3333} << false;
     QTest::newRow("25,00 / 7 in cents") << qint64(2500) << 7 << qint64(1)
                                         << QList<qint64>{358, 357, 357, 357, 357, 357, 357} << false;
     // 0,01 cannot go to two persons: one of them would pay 0,00.
@@ -219,17 +213,14 @@ void TestBillArithmetic::splitAllaRomana_data()
     QTest::newRow("one share refused") << qint64(10000) << 1 << qint64(1) << QList<qint64>{} << false;
     QTest::newRow("fifty shares") << qint64(10000) << 50 << qint64(1) << QList<qint64>(50, 200) << false;
     QTest::newRow("fifty-one shares refused") << qint64(10000) << 51 << qint64(1) << QList<qint64>{} << false;
-    QTest::newRow("100,00 / 3 to 0,50") << qint64(10000) << 3 << qint64(50) << QList<qint64>{3350, 3350, 3300}
-                                        << false;
-    QTest::newRow("100,00 / 3 to 0,10") << qint64(10000) << 3 << qint64(10) << QList<qint64>{3340, 3340, 3320}
-                                        << false;
+    QTest::newRow("100,00 / 3 to 0,50") << qint64(10000) << 3 << qint64(50) << QList<qint64>{3350, 3350, 3300} << false;
+    QTest::newRow("100,00 / 3 to 0,10") << qint64(10000) << 3 << qint64(10) << QList<qint64>{3340, 3340, 3320} << false;
     QTest::newRow("25,00 / 7 to 1,00") << qint64(2500) << 7 << qint64(100)
                                        << QList<qint64>{400, 400, 400, 400, 400, 400, 100} << false;
     QTest::newRow("exact at the unit") << qint64(10000) << 4 << qint64(100) << QList<qint64>{2500, 2500, 2500, 2500}
                                        << false;
     // 1,00 / 3 to 1,00: 1,00 + 1,00 would leave the last -1,00; in cents instead.
-    QTest::newRow("negative rest falls back") << qint64(100) << 3 << qint64(100) << QList<qint64>{34, 33, 33}
-                                              << true;
+    QTest::newRow("negative rest falls back") << qint64(100) << 3 << qint64(100) << QList<qint64>{34, 33, 33} << true;
     // 2,00 / 3 to 1,00: the last would pay nothing.
     QTest::newRow("empty rest falls back") << qint64(200) << 3 << qint64(100) << QList<qint64>{67, 67, 66} << true;
 }
@@ -263,8 +254,8 @@ void TestBillArithmetic::sharesText_data()
     QTest::newRow("25,00 / 7") << QList<qint64>{358, 357, 357, 357, 357, 357, 357}
                                << u"7 quote: 1 × 3,58 + 6 × 3,57"_qs;
     QTest::newRow("all equal") << QList<qint64>{2500, 2500, 2500, 2500} << u"4 quote da 25,00"_qs;
-    QTest::newRow("rounded up, last pays the rest") << QList<qint64>{3350, 3350, 3300}
-                                                    << u"3 quote: 2 × 33,50 + 1 × 33,00"_qs;
+    QTest::newRow("rounded up, last pays the rest")
+        << QList<qint64>{3350, 3350, 3300} << u"3 quote: 2 × 33,50 + 1 × 33,00"_qs;
 }
 
 void TestBillArithmetic::sharesText()
@@ -308,9 +299,9 @@ void TestBillArithmetic::partsByDishes_data()
 
     // 4 persons at 2,00; 40,00 of dishes, 10 % off, 10 % service: 40,00 - 4,00 + 3,60 + 8,00.
     const QList<BillItem> table{{0, 4, 80000, true}, {1, 2, 200000, false}, {2, 4, 200000, false}};
-    QTest::newRow("half and half")
-        << table << PartUnits{{2, 2}, {1, 1}, {2, 2}} << QList<qint64>{4000, -400, 360, 800, 4760}
-        << QList<qint64>{2380, 2380} << QList<qint64>{2, 2};
+    QTest::newRow("half and half") << table << PartUnits{{2, 2}, {1, 1}, {2, 2}}
+                                   << QList<qint64>{4000, -400, 360, 800, 4760} << QList<qint64>{2380, 2380}
+                                   << QList<qint64>{2, 2};
     // Part 1 has 25,00 of dishes and 3 covers, part 2 15,00 and 1.
     QTest::newRow("uneven") << table << PartUnits{{3, 1}, {1, 1}, {3, 1}} << QList<qint64>{4000, -400, 360, 800, 4760}
                             << QList<qint64>{2500 - 250 + 225 + 600, 1500 - 150 + 135 + 200} << QList<qint64>{3, 1};
@@ -325,9 +316,8 @@ void TestBillArithmetic::partsByDishes_data()
                                          << QList<qint64>{667, 333} << QList<qint64>{0, 0};
     // Lines of 1,125 and 1,125 make 2,25, but each half is 1,125: the dishes' shares make 2,25.
     const QList<BillItem> decimals{{0, 1, 11250, false}, {1, 1, 11250, false}};
-    QTest::newRow("decimals of the lines") << decimals << PartUnits{{1, 0}, {0, 1}}
-                                           << QList<qint64>{225, 0, 0, 0, 225} << QList<qint64>{113, 112}
-                                           << QList<qint64>{0, 0};
+    QTest::newRow("decimals of the lines") << decimals << PartUnits{{1, 0}, {0, 1}} << QList<qint64>{225, 0, 0, 0, 225}
+                                           << QList<qint64>{113, 112} << QList<qint64>{0, 0};
     // A total a cent off the rounded figures (the lines' decimals): the part with the most
     // dishes takes it.
     QTest::newRow("cent of rounding") << decimals << PartUnits{{1, 0}, {0, 1}} << QList<qint64>{225, 0, 0, 0, 226}

@@ -55,6 +55,7 @@ public Q_SLOTS:
     void cmdSalvaClick();
     void cmdStampaClick();
     void cmdInviaClick();
+    void cmdContoClick();
     void cmdChiudiClick();
     void cmdNuovaClick();
     void btnEliminaClick();
@@ -94,6 +95,8 @@ private:
     // The kitchen's message of a send of the order at that table; nothing when the cashier
     // took it back.
     std::optional<QString> kitchenMessage(const QString &table);
+    // The lines as the bill handed them back: from the first that differs on.
+    void replaceOrderLines(const OrderLines &lines);
     // Every change of the lines passes here, so the total turns stale.
     void insertOrderLine(int row, const OrderLine &line);
     void removeOrderLine(int row);
