@@ -20,6 +20,7 @@
 #include "screens/orders/OrderScreen.h"
 #include "screens/orders/OrdersMenuScreen.h"
 #include "screens/orders/TableImportScreen.h"
+#include "screens/pricelists/BillSettingsScreen.h"
 #include "screens/pricelists/KitchenNotesListScreen.h"
 #include "screens/pricelists/PriceListMenuScreen.h"
 #include "screens/pricelists/PriceListScreen.h"
@@ -88,6 +89,9 @@ std::vector<CatalogueScreen> screenCatalogue()
     }));
     screens.push_back(onDemand(QStringLiteral("kitchen notes list"), [](Context &c, Registry &r, auto &) {
         return std::make_unique<KitchenNotesListScreen>(c, r.frmMenuListini());
+    }));
+    screens.push_back(onDemand(QStringLiteral("bill settings"), [](Context &c, Registry &r, auto &) {
+        return std::make_unique<BillSettingsScreen>(c, r.frmMenuListini());
     }));
     screens.push_back(onDemand(QStringLiteral("order viewer"), [](Context &c, Registry &r, const Sample &s) {
         return std::make_unique<OrderViewerScreen>(c, s.orderFile, s.orderHeading, r.frmApriOrdinazioni());

@@ -1,5 +1,6 @@
 #include "core/BillLines.h"
 
+#include "core/ListFile.h"
 #include "core/TextHelpers.h"
 
 #include <algorithm>
@@ -73,6 +74,27 @@ bool isReservedLineName(QStringView name)
                        [trimmed](QStringView reserved) { return trimmed.compare(reserved, Qt::CaseInsensitive) == 0; });
 }
 
+QStringList reservedPriceListEntries(const QStringList &entries)
+{
+    QStringList reserved;
+    for (const QString &entry : entries) {
+        if (isReservedLineName(priceListLineName(entry)))
+            reserved.append(entry);
+    }
+    return reserved;
+}
+
+QStringList withoutReservedPriceListEntries(const QStringList &entries)
+{
+    QStringList kept;
+    kept.reserve(entries.size());
+    for (const QString &entry : entries) {
+        if (!isReservedLineName(priceListLineName(entry)))
+            kept.append(entry);
+    }
+    return kept;
+}
+
 QStringView reservedLineName(const OrderLine &line)
 {
     if (line.kind() != OrderLineKind::Dish)
@@ -86,8 +108,13 @@ QStringView reservedLineName(const OrderLine &line)
 
 qint64 coverPersons(const Order &order)
 {
+    return coverPersons(order.lines);
+}
+
+qint64 coverPersons(const OrderLines &lines)
+{
     qint64 persons = 0;
-    for (const OrderLine &line : order.lines) {
+    for (const OrderLine &line : lines) {
         if (reservedLineName(line) == kCoverLineName && line.quantity() && *line.quantity() > 0)
             persons += std::min<qint64>(*line.quantity(), kMaxLineAmountEuro);
     }

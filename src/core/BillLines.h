@@ -3,6 +3,7 @@
 #include "core/Money.h"
 #include "core/Order.h"
 
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -34,6 +35,13 @@ inline constexpr int kMaxCoverPersons = 99;
 // True for a name that is one of the three, trimmed and in any case ("  coperto ").
 bool isReservedLineName(QStringView name);
 
+// The price-list lines whose dish is named as one of the three, as a list edited by hand or
+// by an older till may hold them; and the lines without them, in their order, which are what
+// the cashier is offered: the cover charge comes from the order screen's "Coperti" field, the
+// discount and the service from the bill, never from a dish that would stand in for them.
+QStringList reservedPriceListEntries(const QStringList &entries);
+QStringList withoutReservedPriceListEntries(const QStringList &entries);
+
 // The reserved name a line carries (kCoverLineName, ...), or an empty view: only a dish line
 // is one, a kitchen note reading "coperto" is a note.
 QStringView reservedLineName(const OrderLine &line);
@@ -41,6 +49,7 @@ QStringView reservedLineName(const OrderLine &line);
 // The persons of the order's Coperto line; 0 when it has none. An order another till made
 // with more than one such line counts the persons of them all.
 qint64 coverPersons(const Order &order);
+qint64 coverPersons(const OrderLines &lines);
 
 // Keeps the Coperto line: persons x pricePerPerson, quantity the persons, in its place at the
 // end; 0 persons removes it (and the notes under it). Any other Coperto line of the order

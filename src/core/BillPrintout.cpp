@@ -34,15 +34,15 @@ QString centred(const QString &text)
 // What one preconto says: of the whole bill, or of one part.
 struct Copy
 {
-    QString partHeading;      // "Parte 1 di 2", empty for the whole bill
-    QStringList dishRows;     // the dishes as printed
+    QString partHeading;  // "Parte 1 di 2", empty for the whole bill
+    QStringList dishRows; // the dishes as printed
     qint64 covers = 0;
     qint64 dishesCents = 0;
     qint64 discountCents = 0;
     qint64 serviceCents = 0;
     qint64 coverCents = 0;
     qint64 totalCents = 0;
-    QStringList underTotal;   // the rounding, the shares
+    QStringList underTotal; // the rounding, the shares
 };
 
 void appendCopy(QStringList &lines, const Copy &copy, const OrderHeader &header, const BillPaper &paper)
@@ -96,7 +96,8 @@ QStringList billPrintLines(const Order &order, const Bill &bill, const BillPaper
         for (const BillItem &item : bill.items) {
             const OrderLine &line = order.lines.at(item.row);
             if (!item.isCover)
-                copy.dishRows.append(row(line.quantityText(), line.name(), centsText(centsOf(line.amount().amount).value_or(0))));
+                copy.dishRows.append(
+                    row(line.quantityText(), line.name(), centsText(centsOf(line.amount().amount).value_or(0))));
         }
         copy.covers = bill.covers;
         copy.dishesCents = bill.dishesCents;
@@ -129,8 +130,7 @@ QStringList billPrintLines(const Order &order, const Bill &bill, const BillPaper
             const OrderLine &line = order.lines.at(item.row);
             // The units' share of the line, as the parts share it.
             const qint64 amount = partUnitsAmount(item, split.units.at(i), part);
-            copy.dishRows.append(row(QString::number(units), line.name(),
-                                     Money::fromTenThousandths(amount).text()));
+            copy.dishRows.append(row(QString::number(units), line.name(), Money::fromTenThousandths(amount).text()));
         }
         copy.covers = figures.covers;
         copy.dishesCents = figures.dishesCents;
@@ -138,7 +138,8 @@ QStringList billPrintLines(const Order &order, const Bill &bill, const BillPaper
         copy.serviceCents = figures.serviceCents;
         copy.coverCents = figures.coverCents;
         copy.totalCents = figures.totalCents;
-        copy.underTotal.append(QStringLiteral("Totale del conto: %1 in %2 parti").arg(centsText(bill.totalCents)).arg(parts.size()));
+        copy.underTotal.append(
+            QStringLiteral("Totale del conto: %1 in %2 parti").arg(centsText(bill.totalCents)).arg(parts.size()));
         if (part > 0) {
             lines.append(QString());
             lines.append(kCut);

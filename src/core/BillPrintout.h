@@ -26,8 +26,8 @@ enum class BillSplitKind {
 struct BillSplitChoice
 {
     BillSplitKind kind = BillSplitKind::None;
-    EqualSplit equal;  // for Equal
-    PartUnits units;   // for ByDishes: the units of each of the bill's items in each part
+    EqualSplit equal; // for Equal
+    PartUnits units;  // for ByDishes: the units of each of the bill's items in each part
 };
 
 // What the owner set for the bill's paper.
@@ -44,7 +44,6 @@ QString billPrintTitle(const OrderHeader &header);
 // covers, the dishes with quantity and amount, the dishes' subtotal, the discount, the
 // service, the cover charge, TOTALE, the shares alla romana, the closing line. Split by
 // dishes, each part is such a preconto of its own units and figures, one after the other.
-QStringList billPrintLines(const Order &order, const Bill &bill, const BillPaper &paper,
-                           const BillSplitChoice &split);
+QStringList billPrintLines(const Order &order, const Bill &bill, const BillPaper &paper, const BillSplitChoice &split);
 
 } // namespace brisella

@@ -1,5 +1,6 @@
 #include "core/Dispatch.h"
 
+#include "core/BillLines.h"
 #include "core/IniFile.h"
 #include "core/Order.h"
 #include "core/TextHelpers.h"
@@ -33,12 +34,35 @@ const QString kNoteItemPrefix = QStringLiteral("\n    > ");
 
 } // namespace
 
+QString kitchenCoversLine(qint64 persons)
+{
+    return QStringLiteral("COPERTI: %1").arg(persons);
+}
+
 QString buildKitchenOrderMessage(const OrderLines &orderLines)
 {
-    if (std::none_of(orderLines.begin(), orderLines.end(), [](const OrderLine &line) { return line.isKitchenNote(); }))
-        return BuildDispatchMessage(orderLines);
-    QString message = QStringLiteral("ELENCO PORTATE:");
-    for (const OrderLine &line : orderLines)
+    // The bill's lines are no dishes: the kitchen hears the persons at the table first, and
+    // never the discount or the service.
+    const qint64 covers = coverPersons(orderLines);
+    const QString coversLine = covers > 0 ? kitchenCoversLine(covers) + u'\n' : QString();
+    OrderLines dishes;
+    dishes.reserve(orderLines.size());
+    bool hasNotes = false;
+    for (qsizetype row = 0; row < orderLines.size(); ++row) {
+        const OrderLine &line = orderLines[row];
+        if (!reservedLineName(line).isEmpty()) {
+            // A note under one of them goes with it.
+            while (row + 1 < orderLines.size() && orderLines[row + 1].isKitchenNote())
+                ++row;
+            continue;
+        }
+        hasNotes = hasNotes || line.isKitchenNote();
+        dishes.append(line);
+    }
+    if (!hasNotes)
+        return coversLine + BuildDispatchMessage(dishes);
+    QString message = coversLine + QStringLiteral("ELENCO PORTATE:");
+    for (const OrderLine &line : std::as_const(dishes))
         message += line.isKitchenNote() ? kNoteItemPrefix + line.noteText().toString()
                                         : kDishItemPrefix + line.quantityAndName().toString();
     return message;
@@ -50,6 +74,8 @@ QString buildKitchenChangesMessage(QStringView table, QStringView time, const Ki
     QString message = (changes.additions.isEmpty() ? QStringLiteral("VARIAZIONE") : QStringLiteral("AGGIUNTA"))
                       + QStringLiteral(" alla comanda del tavolo ") + trimBlanks(table) + QStringLiteral(" delle ")
                       + hoursAndMinutes;
+    if (changes.coversChanged())
+        message += u'\n' + kitchenCoversLine(changes.covers) + QStringLiteral(" (erano %1)").arg(changes.sentCovers);
     for (const KitchenAddition &addition : changes.additions) {
         if (!addition.dish.isEmpty())
             message += (addition.dishSent ? QStringLiteral("\nNOTA PER: ") : kDishItemPrefix) + addition.dish;

@@ -21,6 +21,9 @@ QString BuildDispatchSubject(QStringView table, QStringView date, QStringView ti
 // "ELENCO PORTATE: --- <quantity and name> --- ..." on one line; amounts never enter it.
 QString BuildDispatchMessage(const OrderLines &orderLines);
 
+// "COPERTI: 4": the persons at the table, as the kitchen is told them.
+QString kitchenCoversLine(qint64 persons);
+
 // The message of a whole order for the kitchen. An order without notes gets exactly the
 // BuildDispatchMessage text; with notes, each dish stands on a line of its own ("--- " and
 // its quantity and name) with its notes under it ("    > " and the text), so that the cook
@@ -29,11 +32,14 @@ QString BuildDispatchMessage(const OrderLines &orderLines);
 //     --- 2   Bruschetta al pomodoro
 //         > senza cipolla
 //     --- 1   Tagliata di manzo
+// The bill's lines (BillLines.h) are left out; an order with a Coperto line starts with the
+// persons on a line of their own ("COPERTI: 4").
 QString buildKitchenOrderMessage(const OrderLines &orderLines);
 
 // The message of a send of only the changes, one item a line: first "AGGIUNTA alla comanda
 // del tavolo <table> delle <hh.mm>" (or "VARIAZIONE …" when nothing was added, only
-// cancelled), then each new dish ("--- " quantity and name) with its new notes under it, the
+// cancelled or the persons changed), then the persons when they changed ("COPERTI: 5
+// (erano 4)"), then each new dish ("--- " quantity and name) with its new notes under it, the
 // new notes of a dish already sent under "NOTA PER: " and that dish, and each sent line deleted
 // as "ANNULLATO: " and its quantity and name (a note: ANNULLATO: nota "<text>" di <dish>).
 // table and time are the order's, the time as hh:mm:ss.

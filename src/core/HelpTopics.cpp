@@ -248,9 +248,50 @@ HelpTopic billHelpTopic()
         }};
 }
 
+HelpTopic billSettingsHelpTopic()
+{
+    return {
+        QStringLiteral("Impostazioni del conto"),
+        {
+            QStringLiteral(
+                "Nell'app Menu Portate, il collegamento Conto apre la schermata Impostazioni del conto, in cui il "
+                "gestore imposta una volta per tutte ciò che compare sul conto del cliente. Le impostazioni stanno nel file "
+                "Impostazioni_Conto.ini della cartella dei dati e valgono per tutte le casse che la condividono."),
+            QStringLiteral(
+                "L'intestazione del conto ha fino a quattro righe: di solito il nome del locale, l'indirizzo, il "
+                "telefono e la partita IVA. La riga di chiusura, per esempio \"Grazie e arrivederci\", compare in "
+                "fondo al conto. Ogni riga può contenere al massimo 60 caratteri."),
+            QStringLiteral(
+                "Il coperto a persona è un importo in euro con la virgola decimale, per esempio 2,00; con 0,00 il "
+                "coperto non si applica. Il coperto si può chiedere solo se è indicato nel menu esposto ai clienti. "
+                "Il servizio è una percentuale da 0 a 100, per esempio 10 oppure 12,5; con 0 il servizio non si "
+                "applica. Il servizio si calcola sulle portate dopo l'eventuale sconto, mai sul coperto."),
+            QStringLiteral(
+                "L'arrotondamento delle quote vale quando il conto si divide alla romana: con 0,01 euro ogni quota è "
+                "esatta al centesimo; con 0,10, 0,50 o 1,00 euro le quote si arrotondano per eccesso a quella cifra "
+                "e l'ultima paga il resto, così che la somma delle quote sia sempre il totale del conto."),
+            QStringLiteral(
+                "Salva e chiudi scrive le impostazioni; Chiudi lascia la schermata e, se qualcosa è stato cambiato, "
+                "chiede prima se salvare: Sì salva, No lascia le impostazioni com'erano, Annulla permette di "
+                "continuare. Un valore non valido, come un coperto scritto con il punto invece della virgola, viene "
+                "segnalato e non è salvato."),
+            QStringLiteral(
+                "Quando il coperto è impostato, nella schermata della comanda il campo Coperti indica il numero delle "
+                "persone al tavolo, da 0 a 99, con i pulsanti meno e più o con la tastiera. La comanda riceve allora "
+                "la voce Coperto, con le persone come quantità e il loro coperto come importo; con 0 persone la voce "
+                "sparisce. In cucina la comanda arriva con il numero dei coperti in testa, e una variazione delle "
+                "persone viene comunicata come tale, senza annullare alcuna portata. Senza coperto impostato il "
+                "campo resta spento."),
+            QStringLiteral(
+                "Coperto, Sconto e Servizio sono voci riservate al conto: nessun listino può contenere una pietanza "
+                "con uno di questi nomi."),
+        }};
+}
+
 QList<HelpTopic> allHelpTopics()
 {
-    return {overviewHelpTopic(), priceListHelpTopic(), ordersHelpTopic(), billHelpTopic(), dataFolderHelpTopic()};
+    return {overviewHelpTopic(),     priceListHelpTopic(), ordersHelpTopic(),
+            billSettingsHelpTopic(), billHelpTopic(),      dataFolderHelpTopic()};
 }
 
 QString helpTopicText(const HelpTopic &topic)

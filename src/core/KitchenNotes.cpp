@@ -1,5 +1,6 @@
 #include "core/KitchenNotes.h"
 
+#include "core/BillLines.h"
 #include "core/ListFile.h"
 #include "core/Money.h"
 #include "core/OrderLine.h"
@@ -55,15 +56,30 @@ KitchenNotePlace kitchenNotePlace(const OrderLines &lines, qsizetype selectedRow
 {
     if (lines.isEmpty())
         return {};
-    if (selectedRow < 0 || selectedRow >= lines.size())
-        selectedRow = lines.size() - 1;
-    KitchenNotePlace place;
-    for (qsizetype row = selectedRow; row >= 0; --row) {
-        if (!lines[row].isKitchenNote()) {
-            place.dishRow = row;
-            break;
+    const bool selected = selectedRow >= 0 && selectedRow < lines.size();
+    qsizetype dish = -1;
+    if (selected) {
+        for (qsizetype row = selectedRow; row >= 0; --row) {
+            if (!lines[row].isKitchenNote()) {
+                dish = row;
+                break;
+            }
         }
     }
+    // The bill's lines (Coperto, Sconto, Servizio) are no dish for the kitchen: one of them
+    // selected, as none, means the last dish of the order.
+    if (!selected || (dish >= 0 && !reservedLineName(lines[dish]).isEmpty())) {
+        dish = -1;
+        for (qsizetype row = lines.size() - 1; row >= 0; --row) {
+            if (!lines[row].isKitchenNote() && reservedLineName(lines[row]).isEmpty()) {
+                dish = row;
+                break;
+            }
+        }
+        selectedRow = dish >= 0 ? dish : lines.size() - 1;
+    }
+    KitchenNotePlace place;
+    place.dishRow = dish;
     // After the dish's own notes; notes above every dish (left by a deleted dish) keep theirs.
     place.insertRow = (place.dishRow >= 0 ? place.dishRow : selectedRow) + 1;
     while (place.insertRow < lines.size() && lines[place.insertRow].isKitchenNote())

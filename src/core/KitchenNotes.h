@@ -50,7 +50,9 @@ struct KitchenNotePlace
 };
 
 // A note is written under the selected line's dish, after the notes it already has; with no
-// selection (-1), under the last dish. Selecting a note means its dish.
+// selection (-1), under the last dish. Selecting a note means its dish. The bill's lines
+// (BillLines.h) take no notes: selecting one is as selecting nothing, and the last dish is
+// the last that is not one of them.
 KitchenNotePlace kitchenNotePlace(const OrderLines &lines, qsizetype selectedRow);
 
 // The rows of the notes right under the dish at dishRow, which go with it when it is deleted.

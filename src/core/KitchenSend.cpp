@@ -1,9 +1,21 @@
 #include "core/KitchenSend.h"
 
+#include "core/BillLines.h"
 #include "core/Order.h"
 #include "core/TextHelpers.h"
 
+#include <algorithm>
+
 namespace brisella {
+
+namespace {
+
+bool isBillLine(const OrderLine &line)
+{
+    return !reservedLineName(line).isEmpty();
+}
+
+} // namespace
 
 KitchenSendTracker::LineId KitchenSendTracker::insertLine(qsizetype row, const OrderLine &line)
 {
@@ -41,7 +53,8 @@ void KitchenSendTracker::removeLine(qsizetype row)
     if (row < 0 || row >= m_lines.size())
         return;
     const Line line = m_lines.takeAt(row);
-    if (!line.sent)
+    // The bill's lines are not the kitchen's to cancel: a change of the persons is told as such.
+    if (!line.sent || isBillLine(line.line))
         return;
     // Of two identical lines the kitchen has one: whichever of them goes, the one left is it.
     for (Line &heir : m_lines) {
@@ -68,6 +81,7 @@ void KitchenSendTracker::reset()
     m_hasBeenSent = false;
     m_sentTable.clear();
     m_sentTime.clear();
+    m_sentCovers = 0;
 }
 
 OrderLines KitchenSendTracker::orderLines() const
@@ -105,7 +119,25 @@ bool KitchenSendTracker::isSent(qsizetype row) const
 
 bool KitchenSendTracker::hasChangesSinceSend() const
 {
-    return !m_deleted.isEmpty() || !unsentRows().isEmpty();
+    if (!m_deleted.isEmpty() || covers() != m_sentCovers)
+        return true;
+    for (const Line &line : m_lines) {
+        if (!line.sent && !isBillLine(line.line))
+            return true;
+    }
+    return false;
+}
+
+qint64 KitchenSendTracker::covers() const
+{
+    return coverPersons(orderLines());
+}
+
+bool KitchenSendTracker::isWhollyCancelled() const
+{
+    if (!m_hasBeenSent || m_deleted.isEmpty())
+        return false;
+    return std::all_of(m_lines.begin(), m_lines.end(), [](const Line &line) { return isBillLine(line.line); });
 }
 
 QList<qsizetype> KitchenSendTracker::unsentRows() const
@@ -133,6 +165,8 @@ KitchenChanges KitchenSendTracker::changes() const
     KitchenChanges changes;
     QList<KitchenAddition> groups;
     for (const Line &line : m_lines) {
+        if (isBillLine(line.line))
+            continue;
         if (!line.line.isKitchenNote()) {
             groups.append(KitchenAddition{line.line.quantityAndName().toString(), line.sent, {}});
             continue;
@@ -156,15 +190,19 @@ KitchenChanges KitchenSendTracker::changes() const
             changes.cancellations.append(KitchenCancellation{line.line.noteText().toString(), true, deleted.dishItem});
         }
     }
+    changes.sentCovers = m_sentCovers;
+    changes.covers = covers();
     return changes;
 }
 
 void KitchenSendTracker::recordSend(QStringView table, QStringView time)
 {
+    // The discount and the service are never told: they stay as the cashier put them.
     for (Line &line : m_lines)
-        line.sent = true;
+        line.sent = reservedLineName(line.line) != kDiscountLineName && reservedLineName(line.line) != kServiceLineName;
     m_deleted.clear();
     m_hasBeenSent = true;
+    m_sentCovers = covers();
     m_sentTable = trimBlanks(table);
     m_sentTime = trimBlanks(time);
 }
@@ -213,6 +251,9 @@ KitchenSendQuestion kitchenSendQuestion(const KitchenChanges &changes)
     if (cancelled > 0)
         return {QStringLiteral("Inviare solo le voci annullate (%1) o tutta la comanda?").arg(cancelled),
                 QStringLiteral("Solo le annullate")};
+    if (changes.coversChanged())
+        return {QStringLiteral("Inviare solo la variazione dei coperti o tutta la comanda?"),
+                QStringLiteral("Solo i coperti")};
     return {};
 }
 

@@ -32,8 +32,12 @@ struct KitchenChanges
 {
     QList<KitchenAddition> additions;         // in list order
     QList<KitchenCancellation> cancellations; // in the order they were deleted
+    // The persons at the table (the order's Coperto line) as the kitchen last heard and now.
+    qint64 sentCovers = 0;
+    qint64 covers = 0;
 
-    bool isEmpty() const { return additions.isEmpty() && cancellations.isEmpty(); }
+    bool coversChanged() const { return covers != sentCovers; }
+    bool isEmpty() const { return additions.isEmpty() && cancellations.isEmpty() && !coversChanged(); }
 };
 
 // The order screen tells the tracker every change of its list of lines, row by row as the
@@ -45,6 +49,10 @@ struct KitchenChanges
 // and is not cancelled; of two identical lines, one sent and one not, deleting either leaves
 // the one the kitchen has. A note belongs to the dish above it when it is added; deleting a
 // dish together with its notes cancels the dish alone.
+//
+// The bill's lines (BillLines.h) are no kitchen items. Sconto and Servizio are never told; the
+// Coperto line tells the kitchen how many persons sit at the table, so a change of it is told
+// as the new count (KitchenChanges::covers), never as a dish cancelled and another added.
 //
 // Record a send only once it went out: the dispatch screen may be closed without sending.
 class KitchenSendTracker
@@ -87,6 +95,10 @@ public:
     // deletions have been told.
     void recordSend(QStringView table = {}, QStringView time = {});
 
+    // The persons of the order's Coperto line now, and as the kitchen last heard them.
+    qint64 covers() const;
+    qint64 sentCovers() const { return m_sentCovers; }
+
     // The table and time of the last send, trimmed: the order as the kitchen knows it.
     QString sentTable() const { return m_sentTable; }
     QString sentTime() const { return m_sentTime; }
@@ -94,7 +106,7 @@ public:
     // must tell the kitchen that the order moved.
     bool isMovedTo(QStringView table) const;
     // Whether every line the kitchen has was deleted: the next send cancels the whole order.
-    bool isWhollyCancelled() const { return m_hasBeenSent && m_lines.isEmpty() && !m_deleted.isEmpty(); }
+    bool isWhollyCancelled() const;
 
 private:
     struct Line
@@ -119,13 +131,15 @@ private:
     bool m_hasBeenSent = false;
     QString m_sentTable;
     QString m_sentTime;
+    qint64 m_sentCovers = 0;
 };
 
 // The question of a send that could carry only the changes, and the words of the button that
 // sends them, which repeat the question's: "Inviare solo le voci nuove (3) o tutta la
 // comanda?" and "Solo le nuove"; the cancelled ones are named too when there are any. Each
 // addition counts as one item: a new dish with its notes, or the new notes of a dish already
-// sent. Empty texts when nothing changed.
+// sent. A change of the persons alone asks "Inviare solo la variazione dei coperti o tutta la
+// comanda?" with "Solo i coperti". Empty texts when nothing changed.
 struct KitchenSendQuestion
 {
     QString text;

@@ -51,25 +51,24 @@ void TestBill::reading_data()
     QTest::addColumn<QString>("rounded");
     QTest::addColumn<QList<qint64>>("units"); // of each item
 
-    QTest::newRow("the bill's lines")
-        << QList<Line>{{u"2"_s, u"Tagliatelle"_s, u"22,00"_s},
-                       {u"3"_s, u"Caffè"_s, u"18,00"_s},
-                       {u"4"_s, u"Coperto"_s, u"8,00"_s},
-                       {u"1"_s, u"Sconto"_s, u"-4,00"_s},
-                       {u"1"_s, u"Servizio"_s, u"3,60"_s}}
-        << QList<qint64>{4000, -400, 360, 800, 4, 4760} << QString() << QList<qint64>{2, 3, 4};
+    QTest::newRow("the bill's lines") << QList<Line>{{u"2"_s, u"Tagliatelle"_s, u"22,00"_s},
+                                                     {u"3"_s, u"Caffè"_s, u"18,00"_s},
+                                                     {u"4"_s, u"Coperto"_s, u"8,00"_s},
+                                                     {u"1"_s, u"Sconto"_s, u"-4,00"_s},
+                                                     {u"1"_s, u"Servizio"_s, u"3,60"_s}}
+                                      << QList<qint64>{4000, -400, 360, 800, 4, 4760} << QString()
+                                      << QList<qint64>{2, 3, 4};
     // Rounded once: 1,125 + 1,1251 is 2,2501, never 1,13 + 1,13.
-    QTest::newRow("more decimals")
-        << QList<Line>{{u"1"_s, u"Acqua"_s, u"1,125"_s}, {u"1"_s, u"Pane"_s, u"1,1251"_s}}
-        << QList<qint64>{225, 0, 0, 0, 0, 225} << u"Totale arrotondato al centesimo da 2,2501"_s
-        << QList<qint64>{1, 1};
+    QTest::newRow("more decimals") << QList<Line>{{u"1"_s, u"Acqua"_s, u"1,125"_s}, {u"1"_s, u"Pane"_s, u"1,1251"_s}}
+                                   << QList<qint64>{225, 0, 0, 0, 0, 225}
+                                   << u"Totale arrotondato al centesimo da 2,2501"_s << QList<qint64>{1, 1};
     QTest::newRow("half a cent up") << QList<Line>{{u"1"_s, u"Vino"_s, u"10,005"_s}}
                                     << QList<qint64>{1001, 0, 0, 0, 0, 1001}
                                     << u"Totale arrotondato al centesimo da 10,005"_s << QList<qint64>{1};
     // A quantity that is no number is one unit; a negative dish is a dish.
-    QTest::newRow("odd quantities")
-        << QList<Line>{{u"x"_s, u"Menù fisso"_s, u"25,00"_s}, {u"-1"_s, u"Reso"_s, u"-3,00"_s}}
-        << QList<qint64>{2200, 0, 0, 0, 0, 2200} << QString() << QList<qint64>{1, 1};
+    QTest::newRow("odd quantities") << QList<Line>{{u"x"_s, u"Menù fisso"_s, u"25,00"_s},
+                                                   {u"-1"_s, u"Reso"_s, u"-3,00"_s}}
+                                    << QList<qint64>{2200, 0, 0, 0, 0, 2200} << QString() << QList<qint64>{1, 1};
 }
 
 void TestBill::reading()
@@ -107,9 +106,10 @@ void TestBill::refusals_data()
     QTest::newRow("covers only") << QList<Line>{{u"2"_s, u"Coperto"_s, u"4,00"_s}} << noDish;
     QTest::newRow("negative total") << QList<Line>{{u"1"_s, u"Pizza"_s, u"8,00"_s}, {u"1"_s, u"Buono"_s, u"-8,01"_s}}
                                     << u"Il conto non si può preparare: il totale della comanda è negativo (-0,01)."_s;
-    QTest::newRow("unreadable") << QList<Line>{{u"1"_s, u"Pizza"_s, u"8,00"_s}, {u"1"_s, u"Birra"_s, u"cinque"_s}}
-                                << u"Attenzione: la voce n. 2 della comanda (1 Birra) non ha un importo valido, quindi il "
-                                   u"totale non può essere calcolato."_s;
+    QTest::newRow("unreadable")
+        << QList<Line>{{u"1"_s, u"Pizza"_s, u"8,00"_s}, {u"1"_s, u"Birra"_s, u"cinque"_s}}
+        << u"Attenzione: la voce n. 2 della comanda (1 Birra) non ha un importo valido, quindi il "
+           u"totale non può essere calcolato."_s;
 }
 
 void TestBill::refusals()
@@ -123,9 +123,8 @@ void TestBill::refusals()
 
 void TestBill::printedCopies()
 {
-    const Order order = orderOf({{u"2"_s, u"Tagliatelle"_s, u"22,00"_s},
-                                 {u"3"_s, u"Caffè"_s, u"4,50"_s},
-                                 {u"2"_s, u"Coperto"_s, u"4,00"_s}});
+    const Order order = orderOf(
+        {{u"2"_s, u"Tagliatelle"_s, u"22,00"_s}, {u"3"_s, u"Caffè"_s, u"4,50"_s}, {u"2"_s, u"Coperto"_s, u"4,00"_s}});
     const Bill bill = *readBill(order).bill;
     const BillPaper paper{{u"Da Mario"_s, QString(), u"P. IVA 01234567890"_s}, u"Grazie"_s};
 

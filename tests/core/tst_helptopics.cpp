@@ -1,5 +1,6 @@
 #include "support/TestFiles.h"
 
+#include "core/BillSettings.h"
 #include "core/CourseCategory.h"
 #include "core/Dispatch.h"
 #include "core/ExternalLinks.h"
@@ -69,12 +70,17 @@ private Q_SLOTS:
                                        "L'app Ordinazioni alla Cassa si compone di due ambienti di lavoro che "
                                        "permettono di creare una nuova comanda e di visualizzare quelle salvate in "
                                        "archivio.");
+        QTest::newRow("bill settings")
+            << 3 << QStringLiteral("Impostazioni del conto") << 7
+            << QStringLiteral("Nell'app Menu Portate, il collegamento Conto apre la schermata Impostazioni del "
+                              "conto, in cui il gestore imposta una volta per tutte ciò che compare sul conto del "
+                              "cliente.");
         QTest::newRow("data folder")
-            << 4 << QStringLiteral("La cartella dei dati") << 8
+            << 5 << QStringLiteral("La cartella dei dati") << 8
             << QStringLiteral("Brisella tiene tutti i suoi dati nella cartella dei dati: i dodici listini delle "
                               "portate, l'elenco dei tavoli, le note rapide per la cucina, le comande in archivio, il "
                               "numero WhatsApp della cucina e la password.");
-        QTest::newRow("bill") << 3 << QStringLiteral("Il conto") << 4
+        QTest::newRow("bill") << 4 << QStringLiteral("Il conto") << 4
                               << QStringLiteral(
                                      "Il comando Conto della schermata delle ordinazioni apre il conto della "
                                      "comanda");
@@ -172,8 +178,9 @@ private Q_SLOTS:
     {
         const QString man = manPageWords();
         QStringList missing;
-        QStringList names{kTableListFile.toString(), kKitchenNotesListFile.toString(),
-                          kRecipientSettingsFile.toString(), kPasswordFile.toString(), u"Listino_"_s};
+        QStringList names{kTableListFile.toString(),         kKitchenNotesListFile.toString(),
+                          kRecipientSettingsFile.toString(), kBillSettingsFile.toString(),
+                          kPasswordFile.toString(),          u"Listino_"_s};
         for (const CourseCategory &category : courseCategories())
             names.append(category.priceListFile.mid(8).chopped(4)); // Listino_<this>.lst
         names += {u"Riepilogo incassi"_s, u"Cerca"_s, u"note per la cucina"_s, u"COPIA DI SICUREZZA"_s};

@@ -1,3 +1,4 @@
+#include "core/BillLines.h"
 #include "core/Dispatch.h"
 #include "core/KitchenNotes.h"
 #include "core/KitchenSend.h"
@@ -48,12 +49,20 @@ QStringList fixtureOrder()
             dish(u"2"_s, u"Caffè"_s, u"3,00"_s)};
 }
 
-// Lines written as letters: D a dish, N a note.
+// Lines written as letters: D a dish, N a note, C the cover charge, S the discount.
 QStringList shapedOrder(const QString &shape)
 {
     QStringList lines;
-    for (const QChar kind : shape)
-        lines.append(kind == u'N' ? note(u"nota"_s) : dish(u"1"_s, u"Piatto"_s));
+    for (const QChar kind : shape) {
+        if (kind == u'N')
+            lines.append(note(u"nota"_s));
+        else if (kind == u'C')
+            lines.append(dish(u"4"_s, u"Coperto"_s, u"8,00"_s));
+        else if (kind == u'S')
+            lines.append(dish(u"1"_s, u"Sconto"_s, u"-2,00"_s));
+        else
+            lines.append(dish(u"1"_s, u"Piatto"_s));
+    }
     return lines;
 }
 
@@ -117,6 +126,8 @@ private Q_SLOTS:
     void tracksWhatTheKitchenHas_data();
     void tracksWhatTheKitchenHas();
     void linesKeepTheirIds();
+    void billLinesAreNoKitchenItems_data();
+    void billLinesAreNoKitchenItems();
     void question_data();
     void question();
     void waiterEvening();
@@ -275,6 +286,12 @@ void TestKitchen::notePlace_data()
     QTest::newRow("selection past the end counts as none")
         << u"DDN"_s << qsizetype(7) << qsizetype(1) << qsizetype(3) << Rows{2};
     QTest::newRow("notes above every dish") << u"NND"_s << qsizetype(0) << qsizetype(-1) << qsizetype(2) << Rows{};
+    QTest::newRow("nothing selected: under the last dish, above the bill's lines")
+        << u"DNCS"_s << qsizetype(-1) << qsizetype(0) << qsizetype(2) << Rows{1};
+    QTest::newRow("a bill line selected is as none selected")
+        << u"DDNCS"_s << qsizetype(3) << qsizetype(1) << qsizetype(3) << Rows{2};
+    QTest::newRow("the bill's lines alone take no note")
+        << u"CS"_s << qsizetype(0) << qsizetype(-1) << qsizetype(2) << Rows{};
 }
 
 void TestKitchen::notePlace()
@@ -434,6 +451,68 @@ void TestKitchen::tracksWhatTheKitchenHas()
     QCOMPARE(sentMarks(tracker), QString(marks.size(), u'S'));
     QVERIFY(!tracker.hasChangesSinceSend());
     QVERIFY(tracker.changes().isEmpty());
+}
+
+void TestKitchen::billLinesAreNoKitchenItems_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("message"); // of the changes only; empty: nothing to tell
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<bool>("whollyCancelled");
+
+    QTest::newRow("the persons changed after a send: told as such, no dish cancelled")
+        << QStringList{u"a:2 Bruschetta"_s, u"a:4 Coperto"_s, u"s"_s, u"d:1"_s, u"a:5 Coperto"_s}
+        << u"VARIAZIONE alla comanda del tavolo 5 delle 20.15\nCOPERTI: 5 (erano 4)"_s
+        << u"Inviare solo la variazione dei coperti o tutta la comanda?"_s
+        << u"COPERTI: 5\nELENCO PORTATE: --- 2   Bruschetta"_s << false;
+    QTest::newRow("the cover charge removed")
+        << QStringList{u"a:2 Bruschetta"_s, u"a:3 Coperto"_s, u"s"_s, u"d:1"_s}
+        << u"VARIAZIONE alla comanda del tavolo 5 delle 20.15\nCOPERTI: 0 (erano 3)"_s
+        << u"Inviare solo la variazione dei coperti o tutta la comanda?"_s << u"ELENCO PORTATE: --- 2   Bruschetta"_s
+        << false;
+    QTest::newRow("a dish added and the persons changed")
+        << QStringList{u"a:2 Bruschetta"_s, u"a:2 Coperto"_s, u"s"_s, u"d:1"_s, u"a:1 Tagliata"_s, u"a:3 Coperto"_s}
+        << u"AGGIUNTA alla comanda del tavolo 5 delle 20.15\nCOPERTI: 3 (erano 2)\n--- 1   Tagliata"_s
+        << u"Inviare solo le voci nuove (1) o tutta la comanda?"_s
+        << u"COPERTI: 3\nELENCO PORTATE: --- 2   Bruschetta --- 1   Tagliata"_s << false;
+    QTest::newRow("the bill's discount and service after a send are nothing for the kitchen")
+        << QStringList{u"a:2 Bruschetta"_s, u"n:0:senza aglio"_s, u"s"_s, u"a:1 Sconto"_s, u"a:1 Servizio"_s}
+        << QString() << QString() << u"ELENCO PORTATE:\n--- 2   Bruschetta\n    > senza aglio"_s << false;
+    QTest::newRow("every dish deleted, the bill's lines left: the order is off")
+        << QStringList{u"a:2 Bruschetta"_s, u"a:4 Coperto"_s, u"s"_s, u"a:1 Sconto"_s, u"d:0"_s}
+        << u"VARIAZIONE alla comanda del tavolo 5 delle 20.15\nANNULLATO: 2   Bruschetta"_s
+        << u"Inviare solo le voci annullate (1) o tutta la comanda?"_s << u"COPERTI: 4\nELENCO PORTATE: "_s << true;
+}
+
+void TestKitchen::billLinesAreNoKitchenItems()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, message);
+    QFETCH(QString, question);
+    QFETCH(QString, whole);
+    QFETCH(bool, whollyCancelled);
+
+    KitchenSendTracker tracker;
+    play(tracker, steps);
+    QCOMPARE(tracker.hasChangesSinceSend(), !message.isEmpty());
+    const KitchenChanges changes = tracker.changes();
+    QCOMPARE(changes.isEmpty(), message.isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(buildKitchenChangesMessage(u" 5 "_s, u"20:15:42"_s, changes), message);
+    QCOMPARE(kitchenSendQuestion(changes).text, question);
+    QCOMPARE(buildKitchenOrderMessage(tracker.orderLines()), whole);
+    QCOMPARE(tracker.isWhollyCancelled(), whollyCancelled);
+
+    // Sent again, the kitchen has the persons and every dish; the discount and the service
+    // never become the kitchen's.
+    tracker.recordSend();
+    QVERIFY(!tracker.hasChangesSinceSend());
+    QCOMPARE(tracker.sentCovers(), tracker.covers());
+    for (qsizetype row = 0; row < tracker.lineCount(); ++row) {
+        const QStringView name = reservedLineName(tracker.orderLines().at(row));
+        QCOMPARE(tracker.isSent(row), name != kDiscountLineName && name != kServiceLineName);
+    }
 }
 
 void TestKitchen::linesKeepTheirIds()

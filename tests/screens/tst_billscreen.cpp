@@ -275,8 +275,8 @@ void TestBillScreen::printsTheBill()
         if (at < expected.size() && line == expected.at(at))
             ++at;
     }
-    QVERIFY2(at == expected.size(), qPrintable(u"missing or out of order: "_s + expected.value(at) + u"\n"_s
-                                               + lines.join(u'\n')));
+    QVERIFY2(at == expected.size(),
+             qPrintable(u"missing or out of order: "_s + expected.value(at) + u"\n"_s + lines.join(u'\n')));
     QCOMPARE(problems(program), QString());
 }
 
@@ -324,8 +324,9 @@ void TestBillScreen::refusesDiscounts_data()
     QTest::newRow("above the dishes") << u"40,01"_s << false << u"10"_s
                                       << u"Lo sconto non può superare il totale dei piatti (40,00)."_s;
     QTest::newRow("above 100 %") << u"101"_s << true << u"10"_s << u"Lo sconto non può superare il 100 %."_s;
-    QTest::newRow("no amount") << u"dieci"_s << false << u"10"_s
-                               << u"Attenzione: lo sconto va indicato come importo in euro (5,00) o come percentuale (10)."_s;
+    QTest::newRow("no amount")
+        << u"dieci"_s << false << u"10"_s
+        << u"Attenzione: lo sconto va indicato come importo in euro (5,00) o come percentuale (10)."_s;
     QTest::newRow("service no percent") << u"0"_s << false << u"10 %"_s
                                         << u"Attenzione: il servizio va indicato come percentuale (10 o 12,5)."_s;
     QTest::newRow("service above 100") << u"0"_s << false << u"150"_s

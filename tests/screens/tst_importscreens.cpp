@@ -231,6 +231,18 @@ private Q_SLOTS:
         QCOMPARE(entries(screen.get()), QStringList{listed(u"Portata giusta"_s, u"2,00"_s)});
     }
 
+    // A dish named as one of the bill's lines, in a list edited by hand, is never offered:
+    // picked, it would be taken for the covers, the discount or the service.
+    void reservedDishesAreNotOffered()
+    {
+        Program program;
+        writePriceList(program, {u"Bruschetta|3,50"_s, u"coperto|2,00"_s, u"SCONTO|-5,00"_s, u"Servizio |1,00"_s,
+                                 u"Coperto bambini|1,00"_s});
+        auto screen = showCourses(program);
+        QCOMPARE(entries(screen.get()),
+                 (QStringList{listed(u"Bruschetta"_s, u"3,50"_s), listed(u"Coperto bambini"_s, u"1,00"_s)}));
+    }
+
     void tableScreenIsTheFixedPickWindow()
     {
         Program program;

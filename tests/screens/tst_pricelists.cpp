@@ -148,6 +148,56 @@ private Q_SLOTS:
         QVERIFY(program.messages.problems().isEmpty());
     }
 
+    void reservedDishNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Coperto") << u"Coperto"_s << true;
+        QTest::newRow("sconto in lower case") << u"sconto"_s << true;
+        QTest::newRow("SERVIZIO with blanks") << u"  SERVIZIO "_s << true;
+        QTest::newRow("a longer name is a dish") << u"Coperto bambini"_s << false;
+    }
+    // The bill's own lines are never dishes: the name is refused with a word, and stays in
+    // the field to be put right.
+    void reservedDishNamesAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        Program program;
+        auto screen = openListScreen(program, u"Antipasti"_s);
+        typeText(field(screen.get(), u"txtProdotto"_s), name);
+        QTest::mouseClick(field(screen.get(), u"txtPrezzo"_s), Qt::LeftButton);
+        typeText(field(screen.get(), u"txtPrezzo"_s), u"2"_s);
+        if (refused)
+            program.messages.expect(MessageKind::Warning, PriceListScreen::kReservedNameMessage, MessageAnswer::Ok);
+        click(screen.get(), u"btnTrova"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QCOMPARE(listOf(screen.get())->count(), refused ? 0 : 1);
+        if (refused) {
+            QCOMPARE(focused(), field(screen.get(), u"txtProdotto"_s));
+            QCOMPARE(field(screen.get(), u"txtProdotto"_s)->text(), name);
+        }
+    }
+
+    // A list edited by hand that holds such dishes is told on opening; its lines are kept.
+    void reservedDishesOfAListEditedByHandAreTold()
+    {
+        Program program;
+        const QByteArray list =
+            priceLine("Bruschetta", "3,50") + priceLine("coperto", "2,00") + priceLine("Servizio", "1,00");
+        QVERIFY(writeBytes(program.path(u"Listino_Antipasti.lst"_s), list));
+        program.messages.expect(MessageKind::Warning,
+                                PriceListScreen::reservedEntriesMessage({u"coperto"_s, u"Servizio"_s}),
+                                MessageAnswer::Ok);
+        auto screen = openListScreen(program, u"Antipasti"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QCOMPARE(PriceListScreen::reservedEntriesMessage({u"coperto"_s, u"Servizio"_s}),
+                 u"Attenzione: il listino contiene le voci \"coperto\", \"Servizio\", riservate al conto: alla "
+                 u"cassa non vengono proposte. Eliminarle dal listino; il coperto si imposta in Impostazioni del "
+                 u"conto."_s);
+        QCOMPARE(listOf(screen.get())->count(), 3);
+    }
+
     // However the add button is activated while the price is still being typed, the entry
     // gets the price as leaving the field makes it.
     void addingTakesThePriceAsLeavingTheFieldMakesIt_data()

@@ -9,8 +9,8 @@
 #include "look/Scale.h"
 #include "report/BillPrint.h"
 #include "screens/frame/StatusHints.h"
-#include "screens/help/HelpScreen.h"
 #include "screens/frame/WorkScreenParts.h"
+#include "screens/help/HelpScreen.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/PictureButton.h"
 #include "screens/widgets/PlainLabel.h"
@@ -142,11 +142,11 @@ QWidget *BillScreen::buildHeading()
     look::setDesignMinimumSize(sfoNome, QSize(-1, 44));
     m_hints->add(sfoNome, QString());
     const OrderHeader header = m_order.header();
-    QLabel *lblNome = makeLabel(QStringLiteral("lblNome"),
-                                QStringLiteral("Conto al tavolo ") + trimBlanks(header.table)
-                                    + QStringLiteral(" del giorno ") + header.date + QStringLiteral(" alle ore ")
-                                    + header.time,
-                                look::verdana(12), sfoNome);
+    QLabel *lblNome =
+        makeLabel(QStringLiteral("lblNome"),
+                  QStringLiteral("Conto al tavolo ") + trimBlanks(header.table) + QStringLiteral(" del giorno ")
+                      + header.date + QStringLiteral(" alle ore ") + header.time,
+                  look::verdana(12), sfoNome);
     look::setRole(lblNome, look::Role::OnStrip);
     lblNome->setAlignment(Qt::AlignCenter);
     lblNome->setWordWrap(true);
@@ -217,9 +217,9 @@ QWidget *BillScreen::buildFigures()
     grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
 
-    PictureButton *cmdApplica = makeWordButton(QStringLiteral("cmdApplica"), QString(),
-                                               QStringLiteral("Applica sconto e servizio"),
-                                               primaryWordButton(15, kButtonHeight), sfoConto);
+    PictureButton *cmdApplica =
+        makeWordButton(QStringLiteral("cmdApplica"), QString(), QStringLiteral("Applica sconto e servizio"),
+                       primaryWordButton(15, kButtonHeight), sfoConto);
     m_hints->add(cmdApplica,
                  QStringLiteral("Scrive lo sconto e il servizio nella comanda, come voci Sconto e Servizio."));
     connect(cmdApplica, &PictureButton::clicked, this, &BillScreen::cmdApplicaClick);
@@ -235,8 +235,8 @@ QWidget *BillScreen::buildFigures()
     look::setRole(m_lblTotale, look::Role::Total);
     m_lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lblTotale->setAccessibleName(QStringLiteral("Totale del conto"));
-    m_lblArrotondamento = makeLabel(QStringLiteral("lblArrotondamento"), QString(), look::roleFont(look::FontRole::Small),
-                                    totalCard);
+    m_lblArrotondamento =
+        makeLabel(QStringLiteral("lblArrotondamento"), QString(), look::roleFont(look::FontRole::Small), totalCard);
     m_lblArrotondamento->setAlignment(Qt::AlignRight);
     m_lblArrotondamento->setWordWrap(true);
     totalLayout->addWidget(titTotale);
@@ -319,9 +319,8 @@ QWidget *BillScreen::buildEqualPage()
     auto *row = new QHBoxLayout;
     look::setDesignSpacing(row, look::kGap);
     const WordButtonStyle step{look::helpGreen(), Qt::white, 22, kButtonHeight};
-    PictureButton *btnMeno =
-        makeWordButton(QStringLiteral("btnMenoQuote"), QString(), QStringLiteral("\u2212"), step, page,
-                       QStringLiteral("Una quota in meno"));
+    PictureButton *btnMeno = makeWordButton(QStringLiteral("btnMenoQuote"), QString(), QStringLiteral("\u2212"), step,
+                                            page, QStringLiteral("Una quota in meno"));
     PictureButton *btnPiu = makeWordButton(QStringLiteral("btnPiuQuote"), QString(), QStringLiteral("+"), step, page,
                                            QStringLiteral("Una quota in più"));
     m_lblQuote = makeLabel(QStringLiteral("lblQuote"), QString(), look::roleFont(look::FontRole::Title), page);
@@ -330,14 +329,15 @@ QWidget *BillScreen::buildEqualPage()
     look::setDesignMinimumSize(m_lblQuote, QSize(60, kButtonHeight));
     connect(btnMeno, &PictureButton::clicked, this, &BillScreen::btnMenoQuoteClick);
     connect(btnPiu, &PictureButton::clicked, this, &BillScreen::btnPiuQuoteClick);
-    row->addWidget(makeLabel(QStringLiteral("titQuote"), QStringLiteral("Quote"), look::roleFont(look::FontRole::Emphasis),
-                             page));
+    row->addWidget(
+        makeLabel(QStringLiteral("titQuote"), QStringLiteral("Quote"), look::roleFont(look::FontRole::Emphasis), page));
     row->addWidget(btnMeno);
     row->addWidget(m_lblQuote);
     row->addWidget(btnPiu);
     row->addStretch(1);
     layout->addLayout(row);
-    m_lblQuoteTesto = makeLabel(QStringLiteral("lblQuoteTesto"), QString(), look::roleFont(look::FontRole::Heading), page);
+    m_lblQuoteTesto =
+        makeLabel(QStringLiteral("lblQuoteTesto"), QString(), look::roleFont(look::FontRole::Heading), page);
     m_lblQuoteTesto->setWordWrap(true);
     m_lblQuoteTesto->setAccessibleName(QStringLiteral("Quote"));
     m_lblQuoteNota = makeLabel(QStringLiteral("lblQuoteNota"), QString(), look::roleFont(look::FontRole::Body), page);
@@ -357,9 +357,8 @@ QWidget *BillScreen::buildDishesPage()
     auto *row = new QHBoxLayout;
     look::setDesignSpacing(row, look::kGap);
     const WordButtonStyle step{look::helpGreen(), Qt::white, 22, kButtonHeight};
-    PictureButton *btnMeno =
-        makeWordButton(QStringLiteral("btnMenoParti"), QString(), QStringLiteral("\u2212"), step, page,
-                       QStringLiteral("Una parte in meno"));
+    PictureButton *btnMeno = makeWordButton(QStringLiteral("btnMenoParti"), QString(), QStringLiteral("\u2212"), step,
+                                            page, QStringLiteral("Una parte in meno"));
     PictureButton *btnPiu = makeWordButton(QStringLiteral("btnPiuParti"), QString(), QStringLiteral("+"), step, page,
                                            QStringLiteral("Una parte in più"));
     m_lblParti = makeLabel(QStringLiteral("lblParti"), QString(), look::roleFont(look::FontRole::Title), page);

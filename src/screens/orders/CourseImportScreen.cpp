@@ -1,5 +1,6 @@
 #include "screens/orders/CourseImportScreen.h"
 
+#include "core/BillLines.h"
 #include "core/CourseCategory.h"
 #include "core/ListFile.h"
 #include "core/Money.h"
@@ -174,7 +175,10 @@ void CourseImportScreen::showEvent(QShowEvent *event)
     // missing or unreadable file is simply an empty list; one too big to read is said.
     const QString path = priceListPath(m_context.programFolder, m_category);
     const TextFileRead read = readListFileChecked(path);
-    m_lstRecords->setEntries(read.lines);
+    // A dish named Coperto, Sconto or Servizio in a list edited by hand is not offered: those
+    // lines come from the Coperti field and the bill, and one of them picked here would be
+    // taken for theirs.
+    m_lstRecords->setEntries(withoutReservedPriceListEntries(read.lines));
     showLongPricesWhole();
     if (read.status == FileReadStatus::TooBig)
         m_context.messages.plain(fileTooBigMessage(QFileInfo(path).fileName()));

@@ -1,5 +1,6 @@
 #include "screens/orders/OrderScreen.h"
 
+#include "core/BillLines.h"
 #include "core/Conventions.h"
 #include "core/CourseCategory.h"
 #include "core/KitchenNotes.h"
@@ -124,6 +125,9 @@ void OrderScreen::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     startNewOrder();
+    // A damaged setting would leave the covers uncharged without a word.
+    if (!m_coverSettingsProblem.isEmpty())
+        m_context.messages.warning(m_coverSettingsProblem);
 }
 
 void OrderScreen::startNewOrder()
@@ -136,6 +140,7 @@ void OrderScreen::startNewOrder()
     m_savedLines.clear();
     m_savedTable.clear();
     m_saved.reset();
+    readCoverCharge();
     m_txtTavolo->setFocus(Qt::OtherFocusReason);
 }
 
@@ -168,7 +173,8 @@ int OrderScreen::selectedRow() const
 
 void OrderScreen::importOrderLine(const QString &orderLine)
 {
-    insertOrderLine(m_lines->rowCount(), OrderLine(orderLine));
+    // Above the bill's lines, which stay last.
+    insertOrderLine(static_cast<int>(reservedLinesStart(m_lines->lines())), OrderLine(orderLine));
 }
 
 void OrderScreen::importTable(const QString &table)

@@ -18,6 +18,7 @@ class QListView;
 namespace brisella {
 
 class CategoryTile;
+class CoverPersonsField;
 
 struct AppContext;
 struct CourseCategory;
@@ -39,7 +40,8 @@ public:
     OrderScreen(AppContext &context, ScreenRegistry &registry);
 
     // What the results of the pick screens do to the order: an imported course appends one
-    // order line at the end of the list (never sorted) and makes the total stale; an
+    // order line at the end of the list (never sorted), above the bill's lines (Coperto,
+    // Sconto, Servizio) that stay last, and makes the total stale; an
     // imported table replaces the table field.
     void importOrderLine(const QString &orderLine);
     void importTable(const QString &table);
@@ -63,6 +65,8 @@ public Q_SLOTS:
     void btnTotaleClick();
     void impTavoloClick();
     void openCourseImport(const CourseCategory &category);
+    // The persons changed in "Coperti": the order's Coperto line follows.
+    void txtCopertiChange(int persons);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -95,8 +99,6 @@ private:
     // The kitchen's message of a send of the order at that table; nothing when the cashier
     // took it back.
     std::optional<QString> kitchenMessage(const QString &table);
-    // The lines as the bill handed them back: from the first that differs on.
-    void replaceOrderLines(const OrderLines &lines);
     // Every change of the lines passes here, so the total turns stale.
     void insertOrderLine(int row, const OrderLine &line);
     void removeOrderLine(int row);
@@ -104,6 +106,14 @@ private:
     int selectedRow() const;
     // At the first showing every category tile gets the least size of the largest.
     void giveTilesOneSize();
+    // The "Coperti" field and the cover charge it keeps the Coperto line at
+    // (OrderScreenCovers.cpp): read from the bill's settings for each new order.
+    QWidget *buildCoversField(QWidget *panel);
+    void readCoverCharge();
+    void showCoverPersons();
+    // Brings the list to these lines by removing and inserting rows, so that the kitchen's
+    // bookkeeping keeps every line that stays.
+    void applyOrderLines(const OrderLines &lines);
 
     AppContext &m_context;
     ScreenRegistry &m_registry;
@@ -113,6 +123,9 @@ private:
     OrderLinesModel *m_lines = nullptr;
     QListView *m_lstRecords = nullptr;
     QLineEdit *m_txtTotale = nullptr;
+    CoverPersonsField *m_txtCoperti = nullptr;
+    Money m_coverCharge;            // per person; zero when none is set or it cannot be read
+    QString m_coverSettingsProblem; // why the bill's settings cannot be read, when they cannot
     StatusHints *m_hints = nullptr;
     QList<CategoryTile *> m_tiles;
     bool m_tilesSized = false;

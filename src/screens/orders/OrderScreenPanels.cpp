@@ -243,6 +243,7 @@ QLayout *OrderScreen::buildTableRow(QWidget *panel, QWidget **importButton)
     tableRow->addWidget(titTavolo);
     tableRow->addWidget(m_txtTavolo, 1);
     tableRow->addWidget(impTavolo);
+    tableRow->addWidget(buildCoversField(panel));
     *importButton = impTavolo;
     return tableRow;
 }

@@ -6,6 +6,7 @@
 #include "screens/art/Artwork.h"
 #include "screens/frame/ModalScreen.h"
 #include "screens/help/HelpScreen.h"
+#include "screens/pricelists/BillSettingsScreen.h"
 #include "screens/pricelists/KitchenNotesListScreen.h"
 #include "screens/pricelists/PriceListScreen.h"
 #include "screens/pricelists/TableListScreen.h"
@@ -89,6 +90,21 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
     bottomMiddle()->addWidget(imgVarianti, 0, Qt::AlignVCenter);
     bottomMiddle()->addWidget(m_lnkVarianti, 0, Qt::AlignVCenter);
 
+    // What the owner sets once for the customer's bill, kept with the other lists of the owner.
+    // One word, as the row has no room for more beside the other two links.
+    const QString billWords = QStringLiteral("Conto");
+    auto *imgConto = new PictureButton(
+        QStringLiteral("imgConto"), billWords,
+        [](QPainter &p, const QRectF &r) { art::paintEmoji(p, r, QStringLiteral("\U0001F9FE")); }, panel);
+    imgConto->setDesignSize(QSizeF(40, 40));
+    m_lnkConto = new TextLink(QStringLiteral("lnkConto"), billWords, look::roleFont(look::FontRole::MenuLink), panel);
+    m_lnkConto->attachIcon(imgConto);
+    m_lnkConto->setToolTip(QStringLiteral("Impostazioni del conto"));
+    imgConto->setToolTip(m_lnkConto->toolTip());
+    connect(m_lnkConto, &TextLink::clicked, this, &PriceListMenuScreen::lnkContoClick);
+    bottomMiddle()->addWidget(imgConto, 0, Qt::AlignVCenter);
+    bottomMiddle()->addWidget(m_lnkConto, 0, Qt::AlignVCenter);
+
     connect(guida(), &PictureButton::clicked, this, &PriceListMenuScreen::imgGuidaClick);
 }
 
@@ -107,6 +123,12 @@ void PriceListMenuScreen::lnkVariantiClick()
 {
     m_lnkVarianti->setPressedLook(false);
     openModal<KitchenNotesListScreen>(this, m_context);
+}
+
+void PriceListMenuScreen::lnkContoClick()
+{
+    m_lnkConto->setPressedLook(false);
+    openModal<BillSettingsScreen>(this, m_context);
 }
 
 void PriceListMenuScreen::imgGuidaClick()

@@ -10,8 +10,8 @@ struct AppContext;
 class CategoryTile;
 class TextLink;
 
-// frmMenuListini, "Menu Portate": one tile per course category, the table-list link and
-// the link to the quick notes for the kitchen.
+// frmMenuListini, "Menu Portate": one tile per course category, the table-list link, the
+// link to the quick notes for the kitchen and the one to the bill's settings.
 class PriceListMenuScreen : public MenuScreen
 {
     Q_OBJECT
@@ -21,6 +21,7 @@ public:
 public Q_SLOTS:
     void lnkTavoliClick();
     void lnkVariantiClick();
+    void lnkContoClick();
     void imgGuidaClick();
 
 private:
@@ -29,6 +30,7 @@ private:
     AppContext &m_context;
     TextLink *m_lnkTavoli;
     TextLink *m_lnkVarianti;
+    TextLink *m_lnkConto;
 };
 
 } // namespace brisella

@@ -1,5 +1,6 @@
 #include "screens/pricelists/PriceListScreen.h"
 
+#include "core/BillLines.h"
 #include "core/CourseCategory.h"
 #include "core/ListFile.h"
 #include "core/Money.h"
@@ -98,6 +99,18 @@ PriceListScreen::PriceListScreen(AppContext &context, const CourseCategory &cate
     connect(chiudi(), &QPushButton::clicked, this, &PriceListScreen::btnChiudiClick);
 }
 
+QString PriceListScreen::reservedEntriesMessage(const QStringList &names)
+{
+    const QString quoted = u'"' + names.join(QStringLiteral("\", \"")) + u'"';
+    if (names.size() == 1)
+        return QStringLiteral("Attenzione: il listino contiene la voce %1, riservata al conto: alla cassa non viene "
+                              "proposta. Eliminarla dal listino; il coperto si imposta in Impostazioni del conto.")
+            .arg(quoted);
+    return QStringLiteral("Attenzione: il listino contiene le voci %1, riservate al conto: alla cassa non vengono "
+                          "proposte. Eliminarle dal listino; il coperto si imposta in Impostazioni del conto.")
+        .arg(quoted);
+}
+
 void PriceListScreen::showEvent(QShowEvent *event)
 {
     // Each opening is a new screen, so this runs once and the file is always read afresh.
@@ -106,6 +119,11 @@ void PriceListScreen::showEvent(QShowEvent *event)
         m_txtProdotto->clear();
         m_txtPrezzo->replaceText(PriceField::kZeroPrice);
         loadList(priceListPath(m_context.programFolder, m_category));
+        QStringList reserved;
+        for (const QString &entry : reservedPriceListEntries(list()->entries()))
+            reserved.append(priceListLineName(entry));
+        if (!reserved.isEmpty())
+            m_context.messages.warning(reservedEntriesMessage(reserved));
         m_txtProdotto->setFocus(Qt::OtherFocusReason);
     }
     ListEditorScreen::showEvent(event);
@@ -121,6 +139,11 @@ void PriceListScreen::btnTrovaClick()
     const QString name = trimBlanks(m_txtProdotto->text());
     if (name.isEmpty()) {
         m_context.messages.warning(m_category.noItemMessage);
+        m_txtProdotto->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (isReservedLineName(name)) {
+        m_context.messages.warning(kReservedNameMessage);
         m_txtProdotto->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -26,6 +26,15 @@ public:
         "Attenzione: il prezzo indicato è troppo grande per il listino prezzi, che riserva al prezzo 12 caratteri "
         "(virgola e decimali compresi).");
 
+    // Coperto, Sconto and Servizio are the bill's own lines: a dish of those names would be
+    // counted as the covers, the discount or the service of every order it is put in.
+    inline static const QString kReservedNameMessage = QStringLiteral(
+        "Attenzione: Coperto, Sconto e Servizio sono voci riservate al conto e non possono essere pietanze del "
+        "listino. Il coperto e il servizio si impostano in Impostazioni del conto.");
+    // A list edited by hand or by an older till that holds such dishes, named; they are kept
+    // in the file but never offered at the till.
+    static QString reservedEntriesMessage(const QStringList &names);
+
     PriceListScreen(AppContext &context, const CourseCategory &category, QWidget *owner);
 
     const CourseCategory &category() const { return m_category; }
