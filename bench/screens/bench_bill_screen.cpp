@@ -36,8 +36,9 @@ Order longOrder(bench::BenchProgram &program, int count)
     order.moment = QDateTime(QDate(2026, 12, 15), QTime(20, 5, 42));
     order.lines.reserve(count + 1);
     for (int i = 0; i < count; ++i)
-        order.lines.append(OrderLine::dish(QString::number(1 + i % 4), QStringLiteral("Portata della casa n. %1").arg(i),
-                                           QStringLiteral("%1,%2").arg(1 + i % 30).arg(i % 100, 2, 10, QLatin1Char('0'))));
+        order.lines.append(
+            OrderLine::dish(QString::number(1 + i % 4), QStringLiteral("Portata della casa n. %1").arg(i),
+                            QStringLiteral("%1,%2").arg(1 + i % 30).arg(i % 100, 2, 10, QLatin1Char('0'))));
     setCoverLine(order, 4, settings.coverCharge);
     return order;
 }
