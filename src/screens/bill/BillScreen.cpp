@@ -515,7 +515,10 @@ void BillScreen::refresh()
     showFigures();
     showLines();
     showEqualSplit();
-    showParts();
+    // The table of the parts is filled when it is on view: a long order's table is most of
+    // the work of opening the bill.
+    if (m_pages->currentIndex() == DishesPage)
+        showParts();
 }
 
 void BillScreen::showFigures()
