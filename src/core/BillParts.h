@@ -10,7 +10,7 @@
 namespace brisella {
 
 inline constexpr int kMinParts = 2;
-inline constexpr int kMaxParts = 20;
+inline constexpr int kMaxParts = 10;
 
 // A line of the order that can be given to parts.
 struct BillItem

@@ -228,6 +228,19 @@ void TestBillScreen::splitsByDishesAndPrintsEveryPart()
     QVERIFY(lines.contains(u"1 Caffè 1,50"_s));
     QVERIFY(lines.contains(u"2 Caffè 3,00"_s));
     QCOMPARE(lines.count(u"Grazie e arrivederci"_s), 2);
+
+    // Ten parts at most, two at least; the parts that go give back what they held.
+    for (int i = 0; i < 12; ++i)
+        click(&screen, u"btnPiuParti"_s);
+    QCOMPARE(shown(&screen, u"lblParti"_s), u"10"_s);
+    chooseRow(table, 1);
+    click(&screen, u"cmdParte10"_s);
+    for (int i = 0; i < 9; ++i)
+        click(&screen, u"btnMenoParti"_s);
+    QCOMPARE(shown(&screen, u"lblParti"_s), u"2"_s);
+    QCOMPARE(table->columnCount(), 4);
+    QCOMPARE(table->item(table->rowCount() - 1, 2)->text(), u"28,20"_s);
+    QCOMPARE(table->item(table->rowCount() - 1, 3)->text(), u"23,80"_s);
     QCOMPARE(problems(program), QString());
 }
 
