@@ -4,6 +4,7 @@
 #include "core/HelpTopics.h"
 #include "screens/archive/ArchiveBrowserScreen.h"
 #include "screens/archive/OrderViewerScreen.h"
+#include "screens/bill/BillScreen.h"
 #include "screens/datafolder/DataFolderScreen.h"
 #include "screens/datafolder/FolderDialog.h"
 #include "screens/frame/ScreenRegistry.h"
@@ -94,6 +95,10 @@ std::vector<CatalogueScreen> screenCatalogue()
     }));
     screens.push_back(onDemand(QStringLiteral("order viewer"), [](Context &c, Registry &r, const Sample &s) {
         return std::make_unique<OrderViewerScreen>(c, s.orderFile, s.orderHeading, r.frmApriOrdinazioni());
+    }));
+    screens.push_back(onDemand(QStringLiteral("bill"), [](Context &c, Registry &r, const Sample &s) {
+        return std::make_unique<BillScreen>(c, s.order, BillScreen::Mode::Editable, AmountColumn::LastCharacters,
+                                            r.frmOrdinazioni());
     }));
     screens.push_back(onDemand(QStringLiteral("dispatch"), [](Context &c, Registry &r, const Sample &s) {
         return std::make_unique<DispatchScreen>(c, s.kitchenSubject, s.kitchenMessage, r.frmOrdinazioni());

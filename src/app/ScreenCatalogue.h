@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Order.h"
+
 #include <QString>
 
 #include <functional>
@@ -16,9 +18,10 @@ class ScreenRegistry;
 
 // What an on-demand screen shows when it is made to be looked at rather than by its opener
 // (the screen tests that go over every screen): an archived order and its heading, the
-// subject and message for the kitchen, a folder to list.
+// subject and message for the kitchen, a folder to list, an order to make the bill of.
 struct ScreenSample
 {
+    Order order;
     QString orderFile;
     QString orderHeading;
     QString kitchenSubject;

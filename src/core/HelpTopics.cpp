@@ -217,6 +217,37 @@ HelpTopic ordersHelpTopic()
     return {QStringLiteral("App Ordinazioni alla Cassa"), ordersParagraphs(false)};
 }
 
+HelpTopic billHelpTopic()
+{
+    return {
+        QStringLiteral("Il conto"),
+        {
+            QStringLiteral(
+                "Il comando Conto della schermata delle ordinazioni apre il conto della comanda: il totale dei piatti, "
+                "lo sconto, il servizio, il coperto e il totale da pagare. Lo sconto si indica in euro oppure in "
+                "percentuale dei piatti; il servizio è una percentuale dei piatti già scontati e non si applica mai al "
+                "coperto. Con Applica sconto e servizio lo sconto e il servizio diventano le voci Sconto e Servizio "
+                "della comanda, così la comanda salvata, la sua visualizzazione e il riepilogo degli incassi dicono "
+                "lo stesso totale del conto."),
+            QStringLiteral(
+                "Alla romana divide il totale in quote uguali, da 2 a 50, con i tasti meno e più. Le quote sono al "
+                "centesimo e sommano sempre il totale: quando non sono tutte uguali il conto lo dice, per esempio "
+                "3 quote: 1 × 33,34 + 2 × 33,33. Se nelle impostazioni del conto le quote si arrotondano a 0,10, "
+                "0,50 o 1,00, tutte le quote tranne l'ultima sono arrotondate per eccesso e l'ultima paga il resto."),
+            QStringLiteral(
+                "Per piatti divide il conto fra più parti: si sceglie una voce nell'elenco e poi la parte, un'unità "
+                "alla volta, con i pulsanti Parte 1, Parte 2 e seguenti o con i tasti da 1 a 9; così tre caffè "
+                "possono andare due a una parte e uno a un'altra. Anche i coperti si assegnano alle parti. Sconto e "
+                "servizio si ripartiscono in proporzione ai piatti di ciascuna parte e le parti sommano esattamente "
+                "il totale del conto."),
+            QStringLiteral(
+                "Stampa preconto stampa il conto, o una parte dopo l'altra, con la scritta PRECONTO - DOCUMENTO NON "
+                "FISCALE: la ricevuta fiscale resta compito del registratore di cassa. Dividere il conto non cambia "
+                "nulla nell'archivio: la comanda resta una sola. Dalla visualizzazione di una comanda in archivio il "
+                "comando Conto ristampa il conto di quella comanda senza modificarla."),
+        }};
+}
+
 HelpTopic billSettingsHelpTopic()
 {
     return {
@@ -259,8 +290,8 @@ HelpTopic billSettingsHelpTopic()
 
 QList<HelpTopic> allHelpTopics()
 {
-    return {overviewHelpTopic(), priceListHelpTopic(), ordersHelpTopic(), billSettingsHelpTopic(),
-            dataFolderHelpTopic()};
+    return {overviewHelpTopic(),     priceListHelpTopic(), ordersHelpTopic(),
+            billSettingsHelpTopic(), billHelpTopic(),      dataFolderHelpTopic()};
 }
 
 QString helpTopicText(const HelpTopic &topic)

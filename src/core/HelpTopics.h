@@ -31,6 +31,10 @@ HelpTopic billSettingsHelpTopic();
 // restoring, the example trattoria. The overview says the gist; the guide says it all.
 HelpTopic dataFolderHelpTopic();
 
+// "Il conto": the bill of an order, its discount and service, its split and the preconto,
+// shown from the bill screen.
+HelpTopic billHelpTopic();
+
 // The topics in the order the user guide presents them.
 QList<HelpTopic> allHelpTopics();
 

@@ -76,10 +76,14 @@ private Q_SLOTS:
                               "conto, in cui il gestore imposta una volta per tutte ciò che compare sul conto del "
                               "cliente.");
         QTest::newRow("data folder")
-            << 4 << QStringLiteral("La cartella dei dati") << 8
+            << 5 << QStringLiteral("La cartella dei dati") << 8
             << QStringLiteral("Brisella tiene tutti i suoi dati nella cartella dei dati: i dodici listini delle "
                               "portate, l'elenco dei tavoli, le note rapide per la cucina, le comande in archivio, il "
                               "numero WhatsApp della cucina e la password.");
+        QTest::newRow("bill") << 4 << QStringLiteral("Il conto") << 4
+                              << QStringLiteral(
+                                     "Il comando Conto della schermata delle ordinazioni apre il conto della "
+                                     "comanda");
     }
     // Each topic's text is its paragraphs with exactly one empty line (CR LF CR LF) between
     // them and none before the first or after the last.

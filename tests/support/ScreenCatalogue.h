@@ -8,6 +8,8 @@
 #include "support/ProgramDriver.h"
 
 #include "app/ScreenCatalogue.h"
+#include "core/BillLines.h"
+#include "core/BillSettings.h"
 #include "core/CourseCategory.h"
 #include "core/Dispatch.h"
 #include "core/OrderLine.h"
@@ -36,6 +38,45 @@ inline QString longKitchenMessage()
         lines.append(brisella::buildOrderLine(QString::number(line % 4 + 1),
                                               u"Pizza della casa numero %1 con bufala"_s.arg(line), u"9,50"_s));
     return brisella::BuildDispatchMessage(lines);
+}
+
+// A table of four: a dozen dishes and drinks, the covers, and a bill of 10 % service with a
+// heading and a closing line in the program folder, so the bill screen has all to show.
+inline brisella::Order sampleBillOrder(const QString &programFolder)
+{
+    brisella::BillSettings settings;
+    settings.headingLines = {u"Trattoria da Mario"_s, u"Via Roma 1, Bologna"_s};
+    settings.coverCharge = brisella::Money::fromText(u"2,00").value();
+    settings.servicePercent = brisella::Money::fromText(u"10").value();
+    settings.closingLine = u"Grazie e arrivederci"_s;
+    QString error;
+    if (!brisella::writeBillSettings(programFolder, settings, error))
+        qWarning("the bill's settings were not written: %s", qPrintable(error));
+    brisella::Order order;
+    order.table = u"7"_s;
+    order.moment = QDateTime(QDate(2023, 11, 6), QTime(20, 15, 7));
+    const struct
+    {
+        const char16_t *quantity;
+        const char16_t *name;
+        const char16_t *amount;
+    } dishes[] = {
+        {u"2", u"Bruschetta al pomodoro", u"7,00"},
+        {u"1", u"Tagliere di salumi", u"12,00"},
+        {u"2", u"Tagliatelle al ragù", u"22,00"},
+        {u"1", u"Risotto ai funghi porcini", u"13,50"},
+        {u"1", u"Tagliata di manzo con rucola", u"18,00"},
+        {u"1", u"Grigliata di pesce", u"19,50"},
+        {u"2", u"Patate al forno", u"8,00"},
+        {u"1", u"Tiramisù", u"5,50"},
+        {u"1", u"Vino rosso della casa 1 l", u"12,00"},
+        {u"2", u"Acqua minerale 0,75 l", u"5,00"},
+        {u"3", u"Caffè", u"4,50"},
+    };
+    for (const auto &dish : dishes)
+        order.lines.append(brisella::OrderLine::dish(dish.quantity, dish.name, dish.amount));
+    brisella::setCoverLine(order, 4, settings.coverCharge);
+    return order;
 }
 
 // The takings summary over the example trattoria, on the period of the quick choice named
@@ -75,6 +116,8 @@ inline std::unique_ptr<QWidget> makeScreen(Program &program, ScreenKind kind, co
     sample.orderFile = program.path(u"Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07.eur"_s);
     sample.orderHeading = u"Comanda al tavolo 7 del giorno 06.11.2023 alle ore 20.15.07"_s;
     sample.kitchenSubject = u"Tavolo 7"_s;
+    if (which == u"bill")
+        sample.order = sampleBillOrder(program.context->programFolder);
     sample.kitchenMessage = longKitchenMessage();
     // The sources' folder: sub-folders and files of every kind to list.
     sample.folder = QStringLiteral(BRISELLA_SOURCE_DIR);

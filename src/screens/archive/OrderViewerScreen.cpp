@@ -1,5 +1,6 @@
 #include "screens/archive/OrderViewerScreen.h"
 
+#include "core/ArchiveName.h"
 #include "core/Order.h"
 #include "core/OrderArchive.h"
 #include "core/OrderLine.h"
@@ -9,6 +10,7 @@
 #include "report/OrderPrint.h"
 #include "screens/art/Artwork.h"
 #include "screens/art/ScreenPictures.h"
+#include "screens/bill/BillScreen.h"
 #include "screens/frame/StatusHints.h"
 #include "screens/frame/WorkScreenParts.h"
 #include "screens/widgets/GradientPanel.h"
@@ -227,6 +229,8 @@ QWidget *OrderViewerScreen::buildCommands()
     const Command commands[] = {
         {"Stampa", QStringLiteral("Stampa"), QStringLiteral("\U0001F5A8\uFE0F"), QStringLiteral("Stampa la comanda."),
          &OrderViewerScreen::cmdStampaClick},
+        {"Conto", QStringLiteral("Conto"), QStringLiteral("\U0001F4B6"),
+         QStringLiteral("Ristampa il conto di questa comanda."), &OrderViewerScreen::cmdContoClick},
         {"Chiudi", QStringLiteral("Chiudi"), QString(), QStringLiteral("Chiudi questa schermata di lavoro."),
          &OrderViewerScreen::cmdChiudiClick},
     };
@@ -325,6 +329,18 @@ void OrderViewerScreen::cmdStampaClick()
             return m_txtTotale->text();
         },
         trimBlanks(m_lblNome->text()), orderLinesOf(m_shown));
+}
+
+void OrderViewerScreen::cmdContoClick()
+{
+    // The table and the moment of the bill are those the archive file's name holds.
+    Order order;
+    if (const std::optional<ArchiveName> name = parseArchiveName(QFileInfo(m_filePath).fileName())) {
+        order.table = name->table;
+        order.moment = QDateTime(name->date, name->time);
+    }
+    order.lines = orderLinesOf(m_shown);
+    BillScreen::reprint(m_context, order, this);
 }
 
 void OrderViewerScreen::cmdChiudiClick()

@@ -32,6 +32,7 @@ public:
 public Q_SLOTS:
     void btnTotaleClick();
     void cmdStampaClick();
+    void cmdContoClick();
     void cmdChiudiClick();
 
 protected:

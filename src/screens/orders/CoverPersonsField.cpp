@@ -50,7 +50,7 @@ CoverPersonsField::CoverPersonsField(QWidget *parent) : QWidget(parent)
     // The two signs beside it are the buttons; the arrows of the keyboard still step.
     m_txtCoperti->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_txtCoperti->setAlignment(Qt::AlignCenter);
-    m_txtCoperti->setFont(look::verdana(12, true));
+    m_txtCoperti->setFont(look::roleFont(look::FontRole::OrderField));
     m_txtCoperti->setKeyboardTracking(false);
     look::setDesignMinimumSize(m_txtCoperti, QSize(kNumberWidth, kFieldHeight));
     m_txtCoperti->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

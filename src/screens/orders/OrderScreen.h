@@ -57,6 +57,7 @@ public Q_SLOTS:
     void cmdSalvaClick();
     void cmdStampaClick();
     void cmdInviaClick();
+    void cmdContoClick();
     void cmdChiudiClick();
     void cmdNuovaClick();
     void btnEliminaClick();

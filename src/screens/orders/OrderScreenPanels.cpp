@@ -193,7 +193,15 @@ QWidget *OrderScreen::buildOrderPanel()
     GradientPanel *sfoComanda = addWorkPanel(container(), QStringLiteral("sfoComanda"));
     QVBoxLayout *layout = panelLayout(sfoComanda);
     QWidget *impTavolo = nullptr;
-    layout->addLayout(buildTableRow(sfoComanda, &impTavolo));
+    QLayout *tableRow = buildTableRow(sfoComanda, &impTavolo);
+    // The bill of the table, at the end of the table's row: the commands' row above has no
+    // room left for a sixth picture on the smallest display.
+    auto *cmdConto = makeWordButton(QStringLiteral("cmdConto"), QStringLiteral("\U0001F4B6"), QStringLiteral("Conto"),
+                                    primaryWordButton(16, kFieldHeight), sfoComanda);
+    setHint(cmdConto, QStringLiteral("Prepara il conto: sconto, servizio, divisione e preconto."));
+    connect(cmdConto, &PictureButton::clicked, this, &OrderScreen::cmdContoClick);
+    tableRow->addWidget(cmdConto);
+    layout->addLayout(tableRow);
     layout->addWidget(buildLineList(sfoComanda), 1);
     QList<QWidget *> lineCommands;
     layout->addLayout(buildLineCommands(sfoComanda, &lineCommands));
@@ -201,7 +209,8 @@ QWidget *OrderScreen::buildOrderPanel()
     m_lstRecords->installEventFilter(this);
 
     setTabOrder(m_txtTavolo, impTavolo);
-    setTabOrder(impTavolo, m_txtCoperti->minus());
+    setTabOrder(impTavolo, cmdConto);
+    setTabOrder(cmdConto, m_txtCoperti->minus());
     setTabOrder(m_txtCoperti->minus(), m_txtCoperti->spinBox());
     setTabOrder(m_txtCoperti->spinBox(), m_txtCoperti->plus());
     setTabOrder(m_txtCoperti->plus(), m_lstRecords);
