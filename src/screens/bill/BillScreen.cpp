@@ -146,7 +146,7 @@ QWidget *BillScreen::buildHeading()
         makeLabel(QStringLiteral("lblNome"),
                   QStringLiteral("Conto al tavolo ") + trimBlanks(header.table) + QStringLiteral(" del giorno ")
                       + header.date + QStringLiteral(" alle ore ") + header.time,
-                  look::verdana(12), sfoNome);
+                  look::roleFont(look::FontRole::Work), sfoNome);
     look::setRole(lblNome, look::Role::OnStrip);
     lblNome->setAlignment(Qt::AlignCenter);
     lblNome->setWordWrap(true);
