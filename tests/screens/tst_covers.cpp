@@ -81,7 +81,7 @@ private Q_SLOTS:
                  (QStringList{line(u"2"_s, u"Bruschetta"_s, u"7,00"_s), line(u"1"_s, u"Tagliata"_s, u"18,00"_s),
                               line(u"4"_s, u"Coperto"_s, u"8,00"_s)}));
 
-        // The keyboard: the field follows the table's commands (Importa, Conto) in the Tab order, an arrow
+        // The keyboard: the field follows the table's commands (after Importa, before Conto) in the Tab order, an arrow
         // steps, a number typed counts once Enter is pressed.
         QStringList tabStops;
         for (QWidget *stop = child<QWidget>(order, u"impTavolo"_s); tabStops.size() < 5;) {
@@ -91,7 +91,7 @@ private Q_SLOTS:
                 && !stop->objectName().startsWith(u"qt_"_s))
                 tabStops.append(stop->objectName());
         }
-        QCOMPARE(tabStops, (QStringList{u"cmdConto"_s, u"btnMenoCoperti"_s, u"txtCoperti"_s, u"btnPiuCoperti"_s,
+        QCOMPARE(tabStops, (QStringList{u"btnMenoCoperti"_s, u"txtCoperti"_s, u"btnPiuCoperti"_s, u"cmdConto"_s,
                                         u"lstRecords"_s}));
         field->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(field, Qt::Key_Down);

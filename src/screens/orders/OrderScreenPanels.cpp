@@ -209,11 +209,11 @@ QWidget *OrderScreen::buildOrderPanel()
     m_lstRecords->installEventFilter(this);
 
     setTabOrder(m_txtTavolo, impTavolo);
-    setTabOrder(impTavolo, cmdConto);
-    setTabOrder(cmdConto, m_txtCoperti->minus());
+    setTabOrder(impTavolo, m_txtCoperti->minus());
     setTabOrder(m_txtCoperti->minus(), m_txtCoperti->spinBox());
     setTabOrder(m_txtCoperti->spinBox(), m_txtCoperti->plus());
-    setTabOrder(m_txtCoperti->plus(), m_lstRecords);
+    setTabOrder(m_txtCoperti->plus(), cmdConto);
+    setTabOrder(cmdConto, m_lstRecords);
     QWidget *previous = m_lstRecords;
     for (QWidget *command : std::as_const(lineCommands)) {
         setTabOrder(previous, command);
