@@ -73,6 +73,20 @@ void paintInstructions(QPainter &painter, const QRectF &area, const QString &wor
     painter.drawText(textArea, flags, words);
 }
 
+InstructionStyle listInstructionStyle()
+{
+    InstructionStyle style;
+    style.font = look::roleFont(look::FontRole::Small);
+    style.backing = InstructionStyle::Backing::WhiteBand;
+    style.badgeMargin = 6;
+    style.largestBadge = 34;
+    style.inset = 10;
+    style.gap = 12;
+    style.rightInset = 10;
+    style.textMargin = 4;
+    return style;
+}
+
 look::MeasuredSize instructionsSize(const QString &words, const InstructionStyle &style)
 {
     return look::MeasuredSize([=]() -> QSizeF {

@@ -39,6 +39,8 @@ struct InstructionStyle
     bool wrap = false;
     int smallestPixelSize = 0; // long words shrink down to this size; 0: they never shrink
 };
+// The instructions of the list editors and the settings screens: small words on a white band.
+InstructionStyle listInstructionStyle();
 // An information badge and the words beside it: the instructions at the top of the work screens.
 void paintInstructions(QPainter &painter, const QRectF &area, const QString &words, const InstructionStyle &style);
 // What the instructions need to show their lines whole at the style's font, each line on its

@@ -84,6 +84,39 @@ std::optional<Money> typedMoney(const QString &text)
     return Money::fromText(trimmed);
 }
 
+// The caption, the − and + touch buttons and the count between them, of the shares and of
+// the parts: btnMeno<word>, lbl<word>, btnPiu<word>.
+struct StepperRow
+{
+    QHBoxLayout *layout = nullptr;
+    PictureButton *less = nullptr;
+    PictureButton *more = nullptr;
+    QLabel *count = nullptr;
+};
+
+StepperRow makeStepperRow(QWidget *page, const QString &word, const QString &lessName, const QString &moreName,
+                          const QString &countName)
+{
+    StepperRow row;
+    row.layout = new QHBoxLayout;
+    look::setDesignSpacing(row.layout, look::kGap);
+    const WordButtonStyle step{look::helpGreen(), Qt::white, 22, kButtonHeight};
+    row.less =
+        makeWordButton(QStringLiteral("btnMeno") + word, QString(), QStringLiteral("\u2212"), step, page, lessName);
+    row.more = makeWordButton(QStringLiteral("btnPiu") + word, QString(), QStringLiteral("+"), step, page, moreName);
+    row.count = makeLabel(QStringLiteral("lbl") + word, QString(), look::roleFont(look::FontRole::Title), page);
+    row.count->setAlignment(Qt::AlignCenter);
+    row.count->setAccessibleName(countName);
+    look::setDesignMinimumSize(row.count, QSize(60, kButtonHeight));
+    row.layout->addWidget(
+        makeLabel(QStringLiteral("tit") + word, word, look::roleFont(look::FontRole::Emphasis), page));
+    row.layout->addWidget(row.less);
+    row.layout->addWidget(row.count);
+    row.layout->addWidget(row.more);
+    row.layout->addStretch(1);
+    return row;
+}
+
 } // namespace
 
 BillScreen::BillScreen(AppContext &context, const Order &order, Mode mode, AmountColumn column, QWidget *owner)
@@ -316,26 +349,12 @@ QWidget *BillScreen::buildEqualPage()
     auto *page = new QWidget(m_pages);
     auto *layout = new QVBoxLayout(page);
     look::setDesignSpacing(layout, look::kGap);
-    auto *row = new QHBoxLayout;
-    look::setDesignSpacing(row, look::kGap);
-    const WordButtonStyle step{look::helpGreen(), Qt::white, 22, kButtonHeight};
-    PictureButton *btnMeno = makeWordButton(QStringLiteral("btnMenoQuote"), QString(), QStringLiteral("\u2212"), step,
-                                            page, QStringLiteral("Una quota in meno"));
-    PictureButton *btnPiu = makeWordButton(QStringLiteral("btnPiuQuote"), QString(), QStringLiteral("+"), step, page,
-                                           QStringLiteral("Una quota in più"));
-    m_lblQuote = makeLabel(QStringLiteral("lblQuote"), QString(), look::roleFont(look::FontRole::Title), page);
-    m_lblQuote->setAlignment(Qt::AlignCenter);
-    m_lblQuote->setAccessibleName(QStringLiteral("Numero di quote"));
-    look::setDesignMinimumSize(m_lblQuote, QSize(60, kButtonHeight));
-    connect(btnMeno, &PictureButton::clicked, this, &BillScreen::btnMenoQuoteClick);
-    connect(btnPiu, &PictureButton::clicked, this, &BillScreen::btnPiuQuoteClick);
-    row->addWidget(
-        makeLabel(QStringLiteral("titQuote"), QStringLiteral("Quote"), look::roleFont(look::FontRole::Emphasis), page));
-    row->addWidget(btnMeno);
-    row->addWidget(m_lblQuote);
-    row->addWidget(btnPiu);
-    row->addStretch(1);
-    layout->addLayout(row);
+    const StepperRow row = makeStepperRow(page, QStringLiteral("Quote"), QStringLiteral("Una quota in meno"),
+                                          QStringLiteral("Una quota in più"), QStringLiteral("Numero di quote"));
+    m_lblQuote = row.count;
+    connect(row.less, &PictureButton::clicked, this, &BillScreen::btnMenoQuoteClick);
+    connect(row.more, &PictureButton::clicked, this, &BillScreen::btnPiuQuoteClick);
+    layout->addLayout(row.layout);
     m_lblQuoteTesto =
         makeLabel(QStringLiteral("lblQuoteTesto"), QString(), look::roleFont(look::FontRole::Heading), page);
     m_lblQuoteTesto->setWordWrap(true);
@@ -354,26 +373,12 @@ QWidget *BillScreen::buildDishesPage()
     auto *page = new QWidget(m_pages);
     auto *layout = new QVBoxLayout(page);
     look::setDesignSpacing(layout, look::kGap);
-    auto *row = new QHBoxLayout;
-    look::setDesignSpacing(row, look::kGap);
-    const WordButtonStyle step{look::helpGreen(), Qt::white, 22, kButtonHeight};
-    PictureButton *btnMeno = makeWordButton(QStringLiteral("btnMenoParti"), QString(), QStringLiteral("\u2212"), step,
-                                            page, QStringLiteral("Una parte in meno"));
-    PictureButton *btnPiu = makeWordButton(QStringLiteral("btnPiuParti"), QString(), QStringLiteral("+"), step, page,
-                                           QStringLiteral("Una parte in più"));
-    m_lblParti = makeLabel(QStringLiteral("lblParti"), QString(), look::roleFont(look::FontRole::Title), page);
-    m_lblParti->setAlignment(Qt::AlignCenter);
-    m_lblParti->setAccessibleName(QStringLiteral("Numero di parti"));
-    look::setDesignMinimumSize(m_lblParti, QSize(60, kButtonHeight));
-    connect(btnMeno, &PictureButton::clicked, this, &BillScreen::btnMenoPartiClick);
-    connect(btnPiu, &PictureButton::clicked, this, &BillScreen::btnPiuPartiClick);
-    row->addWidget(
-        makeLabel(QStringLiteral("titParti"), QStringLiteral("Parti"), look::roleFont(look::FontRole::Emphasis), page));
-    row->addWidget(btnMeno);
-    row->addWidget(m_lblParti);
-    row->addWidget(btnPiu);
-    row->addStretch(1);
-    layout->addLayout(row);
+    const StepperRow row = makeStepperRow(page, QStringLiteral("Parti"), QStringLiteral("Una parte in meno"),
+                                          QStringLiteral("Una parte in più"), QStringLiteral("Numero di parti"));
+    m_lblParti = row.count;
+    connect(row.less, &PictureButton::clicked, this, &BillScreen::btnMenoPartiClick);
+    connect(row.more, &PictureButton::clicked, this, &BillScreen::btnPiuPartiClick);
+    layout->addLayout(row.layout);
 
     m_tblPiatti = new QTableWidget(page);
     m_tblPiatti->setObjectName(QStringLiteral("tblPiatti"));

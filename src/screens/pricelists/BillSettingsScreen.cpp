@@ -33,20 +33,6 @@ const QStringList kHeadingHints{QStringLiteral("Nome del locale"), QStringLitera
 // Wide enough for "9999,99" and "12,25", the longest the rules allow.
 constexpr int kAmountMaxLength = 10;
 
-art::InstructionStyle instructionStyle()
-{
-    art::InstructionStyle style;
-    style.font = look::roleFont(look::FontRole::Small);
-    style.backing = art::InstructionStyle::Backing::WhiteBand;
-    style.badgeMargin = 6;
-    style.largestBadge = 34;
-    style.inset = 10;
-    style.gap = 12;
-    style.rightInset = 10;
-    style.textMargin = 4;
-    return style;
-}
-
 QLabel *caption(QWidget *parent, const QString &objectName, const QString &text)
 {
     return makeLabel(objectName, text, look::roleFont(look::FontRole::Emphasis), parent);
@@ -110,10 +96,10 @@ BillSettingsScreen::BillSettingsScreen(AppContext &context, QWidget *owner)
     auto *imgIstruzioni = new PaintedPicture(
         QStringLiteral("imgIstruzioni"), QString(instructions).replace(u'\n', u' '),
         [instructions](QPainter &p, const QRectF &r) {
-            art::paintInstructions(p, r, instructions, instructionStyle());
+            art::paintInstructions(p, r, instructions, art::listInstructionStyle());
         },
         this);
-    imgIstruzioni->setDesignSize(art::instructionsSize(instructions, instructionStyle()));
+    imgIstruzioni->setDesignSize(art::instructionsSize(instructions, art::listInstructionStyle()));
     imgIstruzioni->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     GradientPanel *panel = makeCard(QStringLiteral("panImpostazioni"), this, look::kCardRadius);

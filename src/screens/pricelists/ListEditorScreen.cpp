@@ -30,21 +30,6 @@ constexpr QSize kScreenSize(862, 560);
 // In design pixels.
 constexpr qreal kHeaderHeight = 80;
 
-// An information badge and the lines beside it, on a pale band.
-art::InstructionStyle instructionStyle()
-{
-    art::InstructionStyle style;
-    style.font = look::roleFont(look::FontRole::Small);
-    style.backing = art::InstructionStyle::Backing::WhiteBand;
-    style.badgeMargin = 6;
-    style.largestBadge = 34;
-    style.inset = 10;
-    style.gap = 12;
-    style.rightInset = 10;
-    style.textMargin = 4;
-    return style;
-}
-
 } // namespace
 
 ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QWidget *owner)
@@ -66,10 +51,10 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
     auto *instructions = new PaintedPicture(
         d.instructionsName, d.instructions.join(u' '),
         [d](QPainter &p, const QRectF &r) {
-            art::paintInstructions(p, r, d.instructions.join(u'\n'), instructionStyle());
+            art::paintInstructions(p, r, d.instructions.join(u'\n'), art::listInstructionStyle());
         },
         this);
-    instructions->setDesignSize(art::instructionsSize(d.instructions.join(u'\n'), instructionStyle()));
+    instructions->setDesignSize(art::instructionsSize(d.instructions.join(u'\n'), art::listInstructionStyle()));
     instructions->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     GradientPanel *panRecords = makeCard(QStringLiteral("panRecords"), this, look::kCardRadius);
