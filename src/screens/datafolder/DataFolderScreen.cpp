@@ -77,8 +77,17 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
     window->addWidget(panel);
     auto *column = new QVBoxLayout(panel);
     look::setDesignSpacing(column, 10, QMargins(18, 14, 20, 16));
+    column->addLayout(buildHeading(panel));
+    column->addLayout(buildFolderInUse(panel));
+    QWidget *browse = nullptr;
+    column->addLayout(buildNewFolder(panel, &browse), 1);
+    column->addLayout(buildCommands(panel, browse));
+    browse->setFocus();
+}
 
-    // The folder picture beside the title and what the folder is for.
+// The folder picture beside the title and what the folder is for.
+QLayout *DataFolderScreen::buildHeading(QWidget *panel)
+{
     auto *imgCartella = new PaintedPicture(
         QStringLiteral("imgCartella"), QStringLiteral("Cartella dei dati"),
         [](QPainter &painter, const QRectF &area) { art::paintEmoji(painter, area, QStringLiteral("\U0001F4C2")); },
@@ -105,26 +114,31 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
     words->addWidget(lblTitolo);
     words->addWidget(lblSpiegazione);
     head->addLayout(words, 1);
-    column->addLayout(head);
+    return head;
+}
 
-    // The folder in use and why.
+// The folder in use and why.
+QLayout *DataFolderScreen::buildFolderInUse(QWidget *panel)
+{
     auto *inUse = new QVBoxLayout;
     look::setDesignSpacing(inUse, 2);
-    column->addLayout(inUse);
     inUse->addWidget(makeLabel(QStringLiteral("lblInUso"), QStringLiteral("Cartella in uso:"),
                                look::roleFont(look::FontRole::Emphasis), panel));
-    m_lblCartellaInUso = new ElidedLabel(QStringLiteral("lblCartellaInUso"), shownPath(context.programFolder), panel);
+    m_lblCartellaInUso = new ElidedLabel(QStringLiteral("lblCartellaInUso"), shownPath(m_context.programFolder), panel);
     m_lblCartellaInUso->setFont(look::roleFont(look::FontRole::Body));
     inUse->addWidget(m_lblCartellaInUso);
-    auto *lblOrigine = makeLabel(QStringLiteral("lblOrigine"), sourceText(context.programFolderSource),
+    auto *lblOrigine = makeLabel(QStringLiteral("lblOrigine"), sourceText(m_context.programFolderSource),
                                  look::roleFont(look::FontRole::Body), panel);
     lblOrigine->setWordWrap(true);
     inUse->addWidget(lblOrigine);
+    return inUse;
+}
 
-    // The new folder and what it holds, then the commands.
+// The new folder and what it holds; browse is its Sfoglia command.
+QLayout *DataFolderScreen::buildNewFolder(QWidget *panel, QWidget **browse)
+{
     auto *newFolder = new QVBoxLayout;
     look::setDesignSpacing(newFolder, 4);
-    column->addLayout(newFolder, 1);
     newFolder->addWidget(makeLabel(QStringLiteral("lblNuova"), QStringLiteral("Nuova cartella:"),
                                    look::roleFont(look::FontRole::Emphasis), panel));
     m_txtCartella = new QLineEdit(panel);
@@ -146,7 +160,17 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
     // Room for the few lines that tell what a picked folder holds.
     look::setDesignMinimumSize(m_lblEsito, QSize(-1, 46));
     newFolder->addWidget(m_lblEsito, 1);
+    connect(m_txtCartella, &QLineEdit::textEdited, this, &DataFolderScreen::txtCartellaChange);
+    connect(m_txtCartella, &QLineEdit::returnPressed, this, &DataFolderScreen::txtCartellaEnter);
+    connect(cmdSfoglia, &QPushButton::clicked, this, &DataFolderScreen::cmdSfogliaClick);
+    setTabOrder(m_txtCartella, cmdSfoglia);
+    *browse = cmdSfoglia;
+    return newFolder;
+}
 
+// The commands, after browse in the Tab order.
+QLayout *DataFolderScreen::buildCommands(QWidget *panel, QWidget *browse)
+{
     auto *cmdPredefinita = button(QStringLiteral("cmdPredefinita"), QStringLiteral("Cartella predefinita"),
                                   QSize(200, look::kLargeCommandHeight), panel);
     m_cmdSalva =
@@ -160,19 +184,13 @@ DataFolderScreen::DataFolderScreen(AppContext &context, QWidget *owner)
     commands->addStretch(1);
     commands->addWidget(m_cmdSalva);
     commands->addWidget(btnChiudi);
-    column->addLayout(commands);
-
-    connect(m_txtCartella, &QLineEdit::textEdited, this, &DataFolderScreen::txtCartellaChange);
-    connect(m_txtCartella, &QLineEdit::returnPressed, this, &DataFolderScreen::txtCartellaEnter);
-    connect(cmdSfoglia, &QPushButton::clicked, this, &DataFolderScreen::cmdSfogliaClick);
     connect(m_cmdSalva, &QPushButton::clicked, this, &DataFolderScreen::cmdSalvaClick);
     connect(cmdPredefinita, &QPushButton::clicked, this, &DataFolderScreen::cmdPredefinitaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &DataFolderScreen::btnChiudiClick);
-    setTabOrder(m_txtCartella, cmdSfoglia);
-    setTabOrder(cmdSfoglia, m_cmdSalva);
+    setTabOrder(browse, m_cmdSalva);
     setTabOrder(m_cmdSalva, btnChiudi);
     setTabOrder(btnChiudi, cmdPredefinita);
-    cmdSfoglia->setFocus();
+    return commands;
 }
 
 void DataFolderScreen::txtCartellaChange()

@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+class QLayout;
+
 namespace brisella {
 
 struct AppContext;
@@ -45,6 +47,10 @@ protected:
     void escapePressed() override { btnChiudiClick(); }
 
 private:
+    QLayout *buildHeading(QWidget *panel);
+    QLayout *buildFolderInUse(QWidget *panel);
+    QLayout *buildNewFolder(QWidget *panel, QWidget **browse);
+    QLayout *buildCommands(QWidget *panel, QWidget *browse);
     // Looks at the folder and shows what it holds; false, after saying why, when it cannot be
     // the data folder.
     bool checkFolder(const QString &folder);

@@ -51,9 +51,15 @@ LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
     QWidget *panel = container();
     auto *column = new QVBoxLayout(panel);
     look::setDesignSpacing(column, look::kWideGap, QMargins(20, 14, 20, 13));
+    column->addWidget(buildTitleBand(panel));
+    column->addLayout(buildAppTiles(panel), 1);
+    column->addWidget(buildBottomBand(panel));
+}
 
-    // The title band: information and help at its top corners, the name and the strip under it.
-    auto *shpTop = new GradientPanel(QStringLiteral("shpTop"), Qt::white, Qt::white, panel);
+// The title band: information and help at its top corners, the name and the strip under it.
+GradientPanel *LauncherScreen::buildTitleBand(QWidget *parent)
+{
+    auto *shpTop = new GradientPanel(QStringLiteral("shpTop"), Qt::white, Qt::white, parent);
     shpTop->setRadius(look::kPanelRadius);
     shpTop->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *top = new QGridLayout(shpTop);
@@ -72,10 +78,16 @@ LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
     imgSottotitolo->setDesignSize(art::bannerSize(subtitle, 14, kSubtitleHeight));
     imgSottotitolo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     top->addWidget(imgSottotitolo, 1, 0, 1, 3);
-    column->addWidget(shpTop);
 
-    // The two apps, each a photograph over its banner on a white tile; the tiles take the
-    // room the screen has to spare.
+    connect(imgInfo, &PictureButton::clicked, this, &LauncherScreen::imgInfoClick);
+    connect(imgGuida, &PictureButton::clicked, this, &LauncherScreen::imgGuidaClick);
+    return shpTop;
+}
+
+// The two apps, each a photograph over its banner on a white tile; the tiles take the room
+// the screen has to spare.
+QLayout *LauncherScreen::buildAppTiles(QWidget *parent)
+{
     struct Tile
     {
         QString shape, photo, banner, words;
@@ -90,7 +102,7 @@ LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
     auto *apps = new QHBoxLayout;
     look::setDesignSpacing(apps, 56, QMargins(40, 2, 40, 0));
     for (const Tile &tile : tiles) {
-        auto *shape = new GradientPanel(tile.shape, Qt::white, Qt::white, panel);
+        auto *shape = new GradientPanel(tile.shape, Qt::white, Qt::white, parent);
         shape->setRadius(look::kTileRadius);
         auto *inside = new QVBoxLayout(shape);
         look::setDesignSpacing(inside, 12, QMargins(14, 14, 14, 14));
@@ -113,10 +125,13 @@ LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
         connect(photo, &PictureButton::clicked, this,
                 first ? &LauncherScreen::imgApp01Click : &LauncherScreen::imgApp02Click);
     }
-    column->addLayout(apps, 1);
+    return apps;
+}
 
-    // The bottom band: credits, the maker's site and the exit.
-    auto *shpBottom = new GradientPanel(QStringLiteral("shpBottom"), Qt::white, Qt::white, panel);
+// The bottom band: credits, the maker's site and the exit.
+GradientPanel *LauncherScreen::buildBottomBand(QWidget *parent)
+{
+    auto *shpBottom = new GradientPanel(QStringLiteral("shpBottom"), Qt::white, Qt::white, parent);
     shpBottom->setRadius(look::kPanelRadius);
     shpBottom->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *bottom = new QHBoxLayout(shpBottom);
@@ -124,8 +139,8 @@ LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
     PictureButton *imgCopyright =
         smallIcon(QStringLiteral("imgCopyright"), QStringLiteral("Riconoscimenti"), art::Icon::Copyright, shpBottom);
     const QString site = QStringLiteral("\u00A9 %1 Brisella Software  \u00B7  %2")
-                             .arg(context.clock.now().date().year())
-                             .arg(shortWebAddress(context.settings.webSiteAddress));
+                             .arg(m_context.clock.now().date().year())
+                             .arg(shortWebAddress(m_context.settings.webSiteAddress));
     auto *imgSito = new PictureButton(
         QStringLiteral("imgSito"), site,
         [site](QPainter &p, const QRectF &r) { art::paintBanner(p, r, site, look::deepBlue(), 16); }, shpBottom);
@@ -137,13 +152,10 @@ LauncherScreen::LauncherScreen(AppContext &context, ScreenRegistry &registry)
     bottom->addWidget(imgSito, 5);
     bottom->addStretch(1);
     bottom->addWidget(imgEsci);
-    column->addWidget(shpBottom);
-
-    connect(imgInfo, &PictureButton::clicked, this, &LauncherScreen::imgInfoClick);
-    connect(imgGuida, &PictureButton::clicked, this, &LauncherScreen::imgGuidaClick);
     connect(imgCopyright, &PictureButton::clicked, this, &LauncherScreen::imgCopyrightClick);
     connect(imgSito, &PictureButton::clicked, this, &LauncherScreen::imgSitoClick);
     connect(imgEsci, &PictureButton::clicked, this, &LauncherScreen::imgEsciClick);
+    return shpBottom;
 }
 
 void LauncherScreen::imgApp01Click()

@@ -2,9 +2,13 @@
 
 #include "screens/frame/ScreenWindows.h"
 
+class QLayout;
+class QWidget;
+
 namespace brisella {
 
 struct AppContext;
+class GradientPanel;
 class ScreenRegistry;
 
 // frmAvvio: the home screen after login, a hub of links to the two apps, help, information,
@@ -28,6 +32,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    GradientPanel *buildTitleBand(QWidget *parent);
+    QLayout *buildAppTiles(QWidget *parent);
+    GradientPanel *buildBottomBand(QWidget *parent);
+
     AppContext &m_context;
     ScreenRegistry &m_registry;
 };
