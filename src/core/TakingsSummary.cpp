@@ -312,7 +312,7 @@ private:
     template <typename View>
     struct ViewHash
     {
-        using is_transparent = void;
+        using is_transparent = void; // NOLINT(readability-identifier-naming): the name the standard asks for
         std::size_t operator()(View text) const { return std::hash<View>{}(text); }
     };
     // By the table as its names carry it.
