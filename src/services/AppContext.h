@@ -11,6 +11,7 @@
 namespace brisella {
 
 class ReportPrinter;
+class TicketTransport;
 
 // Everything a screen needs from outside itself. Production fills it with the real
 // services at start-up; tests fill it with fakes and a temporary program folder.
@@ -29,6 +30,9 @@ struct AppContext
     QString userConfigFolder = {};
     // Why the program folder is the one in use.
     DataFolderSource programFolderSource = DataFolderSource::ProgramFolder;
+    // Where tickets for the roll printers go; none where no printer can be reached (a
+    // department then keeps WhatsApp and the bill A4).
+    TicketTransport *tickets = nullptr;
 };
 
 } // namespace brisella
