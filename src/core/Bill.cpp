@@ -21,6 +21,25 @@ bool Bill::isRounded() const
     return exactTotal != moneyOfCents(totalCents);
 }
 
+AdjustedOrder withAdjustments(const Order &order, const Bill &bill, const Discount &discount,
+                              const Money &servicePercent, AmountColumn column)
+{
+    if (std::optional<QString> refusal = discountRefusal(bill.dishesCents, discount))
+        return {std::nullopt, AdjustmentRefusal::Discount, std::move(*refusal)};
+    if (std::optional<QString> refusal = servicePercentRefusal(servicePercent))
+        return {std::nullopt, AdjustmentRefusal::Service, std::move(*refusal)};
+    const qint64 off = discountCents(bill.dishesCents, discount);
+    const qint64 service = serviceCents(bill.dishesCents, off, servicePercent);
+    Order changed = order;
+    if (!setAdjustmentLine(changed, kDiscountLineName, moneyOfCents(off))
+        || !setAdjustmentLine(changed, kServiceLineName, moneyOfCents(service)))
+        return {std::nullopt, AdjustmentRefusal::Discount, QString()};
+    // A bill that would pay the customer is refused; the order stays as it was.
+    if (BillReading after = readBill(changed, column); !after.bill)
+        return {std::nullopt, AdjustmentRefusal::Bill, std::move(after.refusal)};
+    return {std::move(changed), AdjustmentRefusal::None, QString()};
+}
+
 BillReading readBill(const Order &order, AmountColumn column)
 {
     const OrderTotal total = computeOrderTotal(order.lines, column);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BillAdjustments.h"
 #include "core/BillParts.h"
 #include "core/Money.h"
 #include "core/Order.h"
@@ -43,6 +44,22 @@ struct BillReading
 // The bill of the order, each amount read from that column. No bill, with a message to show,
 // for an order with an amount that cannot be read, without a dish, or with a negative total.
 BillReading readBill(const Order &order, AmountColumn column = AmountColumn::LastCharacters);
+
+// Which field an adjustment was refused for, so the screen can put the cashier back there.
+enum class AdjustmentRefusal { None, Discount, Service, Bill };
+
+struct AdjustedOrder
+{
+    std::optional<Order> order; // the order with its Sconto and Servizio lines set
+    AdjustmentRefusal refused = AdjustmentRefusal::None;
+    QString refusal; // why not; empty for a discount no order line can hold (the caller says it)
+};
+
+// The order of this bill with the discount and the service worked out on its dishes and
+// written into its Sconto and Servizio lines. Refused for a discount or a percentage out of
+// the rule, and for a bill that would then pay the customer; the order is never half changed.
+AdjustedOrder withAdjustments(const Order &order, const Bill &bill, const Discount &discount,
+                              const Money &servicePercent, AmountColumn column);
 
 // "Totale arrotondato al centesimo da 12,3456": said beside the total when it is rounded.
 QString roundedTotalText(const Bill &bill);

@@ -481,31 +481,16 @@ void BillScreen::cmdApplicaClick()
         return;
     }
     const Discount discount{m_optPercento->isChecked() ? DiscountKind::Percent : DiscountKind::Euro, *discountValue};
-    const qint64 dishes = reading.bill->dishesCents;
-    if (const std::optional<QString> refusal = discountRefusal(dishes, discount)) {
-        m_context.messages.warning(*refusal);
-        m_txtSconto->setFocus(Qt::OtherFocusReason);
+    const AdjustedOrder adjusted = withAdjustments(m_order, *reading.bill, discount, *servicePercent, m_column);
+    if (!adjusted.order) {
+        m_context.messages.warning(adjusted.refusal.isEmpty() ? kDiscountNotMoneyMessage : adjusted.refusal);
+        if (adjusted.refused == AdjustmentRefusal::Discount)
+            m_txtSconto->setFocus(Qt::OtherFocusReason);
+        else if (adjusted.refused == AdjustmentRefusal::Service)
+            m_txtServizio->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (const std::optional<QString> refusal = servicePercentRefusal(*servicePercent)) {
-        m_context.messages.warning(*refusal);
-        m_txtServizio->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const qint64 off = discountCents(dishes, discount);
-    const qint64 service = serviceCents(dishes, off, *servicePercent);
-    Order changed = m_order;
-    if (!setAdjustmentLine(changed, kDiscountLineName, moneyOfCents(off))
-        || !setAdjustmentLine(changed, kServiceLineName, moneyOfCents(service))) {
-        m_context.messages.warning(kDiscountNotMoneyMessage);
-        return;
-    }
-    // Refused: a bill that would pay the customer; the order stays as it was.
-    const BillReading after = readBill(changed, m_column);
-    if (!after.bill) {
-        m_context.messages.warning(after.refusal);
-        return;
-    }
+    const Order &changed = *adjusted.order;
     m_changed = m_changed || changed.lines != m_order.lines;
     m_order = changed;
     refresh();

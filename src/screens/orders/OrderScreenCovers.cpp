@@ -10,6 +10,8 @@
 
 #include <QSpinBox>
 
+#include <algorithm>
+
 // The order screen's "Coperti": the persons at the table, kept in the order as its ordinary
 // Coperto line at the cover charge of the bill's settings.
 namespace brisella {
@@ -84,7 +86,7 @@ void OrderScreen::applyOrderLines(const OrderLines &lines)
             ++row;
             ++wanted;
         } else if (row < m_lines->rowCount()
-                   && (wanted >= lines.size() || !lines.mid(wanted).contains(m_lines->line(row)))) {
+                   && std::find(lines.cbegin() + wanted, lines.cend(), m_lines->line(row)) == lines.cend()) {
             removeOrderLine(row);
         } else {
             insertOrderLine(row, lines[wanted]);
