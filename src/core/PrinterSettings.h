@@ -85,4 +85,21 @@ struct TillPrintersRead
 TillPrintersRead readTillPrinters(const QString &userConfigFolder);
 QString storeTillPrinters(const QString &userConfigFolder, const TillPrinters &printers);
 
+// The rules a setting must keep to be stored, shared by the files' readers and the settings
+// screen. Each gives what is wrong, in Italian and without "Attenzione: ", or an empty text.
+// The network printer's address: a host name or an IP address.
+QString printerHostFault(QStringView host);
+// A port from 1 to 65535; nothing for anything else.
+std::optional<quint16> readPrinterPort(QStringView text);
+// The device file: an absolute path (/dev/usb/lp0).
+QString printerDeviceFault(QStringView device);
+// The queue's name as the system's printing knows it: no blanks, no "/" or "#", not an option.
+QString printerQueueFault(QStringView queue);
+// A department's or the till's name: not empty, of the file's characters, one line.
+QString printerNameFault(QStringView name);
+// The whole printer; printerName says whose it is in the text ("la stampante di Cucina").
+QString printerSetupFault(const PrinterSetup &printer, QStringView printerName);
+// Every department and the courses' map, with no two departments of the same name.
+QString kitchenPrintersFault(const KitchenPrinters &printers);
+
 } // namespace brisella
