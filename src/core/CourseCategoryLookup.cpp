@@ -49,6 +49,12 @@ QString CourseCategoryLookup::categoryOf(const QString &dish) const
     return categoryName(courseCategories()[static_cast<std::size_t>(*found)]);
 }
 
+QString CourseCategoryLookup::keyOf(const QString &dish) const
+{
+    const auto found = m_categoryOfDish.constFind(dish);
+    return found == m_categoryOfDish.constEnd() ? QString() : courseCategories()[static_cast<std::size_t>(*found)].key;
+}
+
 QStringList CourseCategoryLookup::categoryNames()
 {
     QStringList names;

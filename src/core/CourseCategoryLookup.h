@@ -20,6 +20,8 @@ public:
 
     // The category's name as shown ("Secondi Carne"), or kOtherCourseCategory.
     QString categoryOf(const QString &dish) const;
+    // The key of the category ("Pizze"); empty when no current price list holds the dish.
+    QString keyOf(const QString &dish) const;
     // The shown names of the twelve categories in their fixed order, then Altro.
     static QStringList categoryNames();
     // Price lists that are there but could not be read whole: their dishes count as Altro.

@@ -15,18 +15,32 @@ bool isBillLine(const OrderLine &line)
     return !reservedLineName(line).isEmpty();
 }
 
+// What a filter is asked about the persons at the table: they are the Coperto line's.
+const OrderLine &coverLineForFilters()
+{
+    static const OrderLine line = OrderLine::dish(u"1", kCoverLineName, u"0,00");
+    return line;
+}
+
 } // namespace
 
-KitchenSendTracker::LineId KitchenSendTracker::insertLine(qsizetype row, const OrderLine &line)
+KitchenSendTracker::LineFilter KitchenSendTracker::everyLine()
+{
+    return [](const OrderLine &, const QString &) { return true; };
+}
+
+KitchenSendTracker::LineId KitchenSendTracker::insertLine(qsizetype row, const OrderLine &line, const QString &course)
 {
     if (row < 0 || row > m_lines.size())
         row = m_lines.size();
     Line added;
     added.line = line;
+    added.course = course;
     if (line.isKitchenNote()) {
         for (qsizetype above = row - 1; above >= 0; --above) {
             if (!m_lines[above].line.isKitchenNote()) {
                 added.dish = m_lines[above].id;
+                added.course = m_lines[above].course;
                 break;
             }
         }
@@ -38,6 +52,8 @@ KitchenSendTracker::LineId KitchenSendTracker::insertLine(qsizetype row, const O
         if (deleted.line == added.line && (!line.isKitchenNote() || deleted.dish == added.dish)) {
             added.id = deleted.id;
             added.sent = true;
+            if (added.course.isEmpty())
+                added.course = deleted.course;
             m_deleted.removeAt(i);
             break;
         }
@@ -84,6 +100,43 @@ void KitchenSendTracker::reset()
     m_sentCovers = 0;
 }
 
+void KitchenSendTracker::findCourses(const std::function<QString(const QString &dishName)> &courseOfDish)
+{
+    const auto findDishCourse = [&courseOfDish](Line &line) {
+        if (line.course.isEmpty() && !line.line.isKitchenNote() && !isBillLine(line.line))
+            line.course = courseOfDish(line.line.name().toString());
+    };
+    for (Line &line : m_lines)
+        findDishCourse(line);
+    for (Deleted &deleted : m_deleted)
+        findDishCourse(deleted.line);
+    const auto followDish = [this](Line &line) {
+        if (line.line.isKitchenNote() && line.course.isEmpty()) {
+            if (const Line *dish = findLine(line.dish))
+                line.course = dish->course;
+        }
+    };
+    for (Line &line : m_lines)
+        followDish(line);
+    for (Deleted &deleted : m_deleted)
+        followDish(deleted.line);
+}
+
+QString KitchenSendTracker::courseAt(qsizetype row) const
+{
+    return row >= 0 && row < m_lines.size() ? m_lines[row].course : QString();
+}
+
+OrderLines KitchenSendTracker::orderLines(const LineFilter &filter) const
+{
+    OrderLines lines;
+    for (const Line &line : m_lines) {
+        if (takes(filter, line))
+            lines.append(line.line);
+    }
+    return lines;
+}
+
 OrderLines KitchenSendTracker::orderLines() const
 {
     OrderLines lines;
@@ -117,12 +170,16 @@ bool KitchenSendTracker::isSent(qsizetype row) const
     return row >= 0 && row < m_lines.size() && m_lines[row].sent;
 }
 
-bool KitchenSendTracker::hasChangesSinceSend() const
+bool KitchenSendTracker::hasChangesSinceSend(const LineFilter &filter) const
 {
-    if (!m_deleted.isEmpty() || covers() != m_sentCovers)
+    if (filter(coverLineForFilters(), QString()) && covers() != m_sentCovers)
         return true;
+    for (const Deleted &deleted : m_deleted) {
+        if (takes(filter, deleted.line))
+            return true;
+    }
     for (const Line &line : m_lines) {
-        if (!line.sent && !isBillLine(line.line))
+        if (!line.sent && !isBillLine(line.line) && takes(filter, line))
             return true;
     }
     return false;
@@ -158,14 +215,14 @@ QStringList KitchenSendTracker::deletedSentLines() const
     return texts;
 }
 
-KitchenChanges KitchenSendTracker::changes() const
+KitchenChanges KitchenSendTracker::changes(const LineFilter &filter) const
 {
     // The notes go with the dish they stand under on the screen, which is what the cashier
     // sees and the kitchen will be told.
     KitchenChanges changes;
     QList<KitchenAddition> groups;
     for (const Line &line : m_lines) {
-        if (isBillLine(line.line))
+        if (isBillLine(line.line) || !takes(filter, line))
             continue;
         if (!line.line.isKitchenNote()) {
             groups.append(KitchenAddition{line.line.quantityAndName().toString(), line.sent, {}});
@@ -183,6 +240,8 @@ KitchenChanges KitchenSendTracker::changes() const
     }
     for (const Deleted &deleted : m_deleted) {
         const Line &line = deleted.line;
+        if (!takes(filter, line))
+            continue;
         if (!line.line.isKitchenNote()) {
             changes.cancellations.append(KitchenCancellation{line.line.quantityAndName().toString(), false, {}});
         } else if (line.dish == 0 || !isDeleted(line.dish)) {
@@ -190,19 +249,25 @@ KitchenChanges KitchenSendTracker::changes() const
             changes.cancellations.append(KitchenCancellation{line.line.noteText().toString(), true, deleted.dishItem});
         }
     }
+    // Another department's send tells the persons: this one has them as they were.
+    const bool tellsCovers = filter(coverLineForFilters(), QString());
     changes.sentCovers = m_sentCovers;
-    changes.covers = covers();
+    changes.covers = tellsCovers ? covers() : m_sentCovers;
     return changes;
 }
 
-void KitchenSendTracker::recordSend(QStringView table, QStringView time)
+void KitchenSendTracker::recordSend(QStringView table, QStringView time, const LineFilter &filter)
 {
     // The discount and the service are never told: they stay as the cashier put them.
-    for (Line &line : m_lines)
-        line.sent = reservedLineName(line.line) != kDiscountLineName && reservedLineName(line.line) != kServiceLineName;
-    m_deleted.clear();
+    for (Line &line : m_lines) {
+        if (!line.sent && takes(filter, line))
+            line.sent =
+                reservedLineName(line.line) != kDiscountLineName && reservedLineName(line.line) != kServiceLineName;
+    }
+    m_deleted.removeIf([this, &filter](const Deleted &deleted) { return takes(filter, deleted.line); });
     m_hasBeenSent = true;
-    m_sentCovers = covers();
+    if (filter(coverLineForFilters(), QString()))
+        m_sentCovers = covers();
     m_sentTable = trimBlanks(table);
     m_sentTime = trimBlanks(time);
 }
@@ -214,17 +279,23 @@ bool KitchenSendTracker::isMovedTo(QStringView table) const
 
 QString KitchenSendTracker::dishItemOf(LineId dish) const
 {
-    if (dish == 0)
-        return {};
+    const Line *line = findLine(dish);
+    return line ? line->line.quantityAndName().toString() : QString();
+}
+
+const KitchenSendTracker::Line *KitchenSendTracker::findLine(LineId id) const
+{
+    if (id == 0)
+        return nullptr;
     for (const Line &line : m_lines) {
-        if (line.id == dish)
-            return line.line.quantityAndName().toString();
+        if (line.id == id)
+            return &line;
     }
     for (const Deleted &deleted : m_deleted) {
-        if (deleted.line.id == dish)
-            return deleted.line.line.quantityAndName().toString();
+        if (deleted.line.id == id)
+            return &deleted.line;
     }
-    return {};
+    return nullptr;
 }
 
 bool KitchenSendTracker::isDeleted(LineId id) const

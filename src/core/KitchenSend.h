@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
 // What the kitchen already has of the order on the screen, so that a second "Invia" can send
 // only what changed since the last one: the dishes and notes added, and the sent lines that
 // were deleted.
@@ -55,14 +57,27 @@ struct KitchenChanges
 // as the new count (KitchenChanges::covers), never as a dish cancelled and another added.
 //
 // Record a send only once it went out: the dispatch screen may be closed without sending.
+//
+// Each line may know its course (the key of its price list, "Pizze"), so that a send can go
+// to the departments one by one: a filter names the lines a send is about, and only those
+// turn sent when it went out. A note belongs to its dish's course.
 class KitchenSendTracker
 {
 public:
     using LineId = quint64;
+    // Whether a send is about this line: the line, and its course (empty when not known).
+    using LineFilter = std::function<bool(const OrderLine &line, const QString &course)>;
+    // A filter that takes every line.
+    static LineFilter everyLine();
 
-    // A line put at row (0 to lineCount(); a row out of range appends). Returns its id.
-    LineId insertLine(qsizetype row, const OrderLine &line);
-    LineId appendLine(const OrderLine &line) { return insertLine(m_lines.size(), line); }
+    // A line put at row (0 to lineCount(); a row out of range appends), of a course when it
+    // is known (a note takes its dish's). Returns its id.
+    LineId insertLine(qsizetype row, const OrderLine &line, const QString &course);
+    LineId insertLine(qsizetype row, const OrderLine &line) { return insertLine(row, line, QString()); }
+    LineId appendLine(const OrderLine &line, const QString &course = {})
+    {
+        return insertLine(m_lines.size(), line, course);
+    }
     // The same for a line as text.
     LineId insertLine(qsizetype row, const QString &line) { return insertLine(row, OrderLine(line)); }
     LineId appendLine(const QString &line) { return appendLine(OrderLine(line)); }
@@ -70,9 +85,15 @@ public:
     void removeLine(qsizetype row);
     // A new order on the screen: no lines, nothing sent.
     void reset();
+    // The lines whose course is not known (read back from a file, typed by hand) get the one
+    // courseOfDish names for their dish's name; their notes follow their dish.
+    void findCourses(const std::function<QString(const QString &dishName)> &courseOfDish);
+    QString courseAt(qsizetype row) const;
 
     qsizetype lineCount() const { return m_lines.size(); }
     OrderLines orderLines() const;
+    // Of the lines, only those the filter takes.
+    OrderLines orderLines(const LineFilter &filter) const;
     QStringList lines() const;
     LineId lineId(qsizetype row) const;
     qsizetype rowOf(LineId id) const; // -1 when the line is gone
@@ -83,17 +104,23 @@ public:
     bool hasBeenSent() const { return m_hasBeenSent; }
     // Whether lines were added, or sent lines deleted, since the last send; before the first
     // send, whether the order has lines.
-    bool hasChangesSinceSend() const;
+    bool hasChangesSinceSend() const { return hasChangesSinceSend(everyLine()); }
+    // The same, of the lines the filter takes; the persons count among the Coperto line's.
+    bool hasChangesSinceSend(const LineFilter &filter) const;
     QList<qsizetype> unsentRows() const;
     // The sent lines deleted since the last send, as they stood, in the order they were deleted.
     QStringList deletedSentLines() const;
     // What a send of only the changes carries.
-    KitchenChanges changes() const;
+    KitchenChanges changes() const { return changes(everyLine()); }
+    KitchenChanges changes(const LineFilter &filter) const;
 
     // The kitchen got the order, whole or only its changes, under this table and time (as the
     // order screen shows them): from now on it has every line on the screen, and the
     // deletions have been told.
-    void recordSend(QStringView table = {}, QStringView time = {});
+    void recordSend(QStringView table = {}, QStringView time = {}) { recordSend(table, time, everyLine()); }
+    // A send that went out for only the lines the filter takes (the departments whose tickets
+    // were delivered): the others stay new, and their deletions still to be told.
+    void recordSend(QStringView table, QStringView time, const LineFilter &filter);
 
     // The persons of the order's Coperto line now, and as the kitchen last heard them.
     qint64 covers() const;
@@ -115,6 +142,7 @@ private:
         OrderLine line;
         bool sent = false;
         LineId dish = 0; // for a note: the dish above it when it was added; 0 when none
+        QString course;  // the key of its price list; for a note its dish's; empty when not known
     };
     struct Deleted
     {
@@ -123,6 +151,8 @@ private:
     };
 
     QString dishItemOf(LineId dish) const;
+    const Line *findLine(LineId id) const;
+    bool takes(const LineFilter &filter, const Line &line) const { return filter(line.line, line.course); }
     bool isDeleted(LineId id) const;
 
     QList<Line> m_lines;

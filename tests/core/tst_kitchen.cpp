@@ -1,6 +1,7 @@
 #include "core/BillLines.h"
 #include "core/Dispatch.h"
 #include "core/KitchenNotes.h"
+#include "core/KitchenRouting.h"
 #include "core/KitchenSend.h"
 #include "core/ListFile.h"
 #include "core/OrderArchive.h"
@@ -133,6 +134,7 @@ private Q_SLOTS:
     void waiterEvening();
     void unsavedChanges_data();
     void unsavedChanges();
+    void departmentsHearOnlyTheirLines();
 };
 
 void TestKitchen::noteLine_data()
@@ -687,6 +689,68 @@ void TestKitchen::unsavedChanges()
     // The next order has saved nothing yet.
     state.reset();
     QCOMPARE(state.hasUnsavedChanges(table, lines), !lines.isEmpty());
+}
+
+// Three departments with their own printers: each hears only its own lines, a ticket that did
+// not go out leaves its lines new, and a second round sends each department only its news.
+void TestKitchen::departmentsHearOnlyTheirLines()
+{
+    const KitchenPrinters printers = KitchenPrinters::defaults();
+    const auto only = [&printers](int department) { return departmentsFilter(printers, {department}); };
+    enum { Cucina, Pizzeria, Bar };
+    const auto itemTexts = [](const KitchenTicketBody &body) {
+        QStringList texts = body.headLines;
+        for (const KitchenTicketItem &item : body.items) {
+            texts.append((item.cancelled ? u"X "_s : QString()) + item.text);
+            for (const QString &itemNote : item.notes)
+                texts.append(u"> "_s + itemNote);
+        }
+        return texts;
+    };
+
+    KitchenSendTracker tracker;
+    tracker.appendLine(OrderLine(dish(u"2"_s, u"Margherita"_s)), u"Pizze"_s);
+    tracker.appendLine(OrderLine(dish(u"1"_s, u"Tagliata"_s)), u"Carne"_s);
+    tracker.appendLine(OrderLine(note(u"al sangue"_s)));
+    tracker.appendLine(OrderLine(dish(u"2"_s, u"Acqua"_s)), u"Bevande"_s);
+    tracker.appendLine(OrderLine(dish(u"4"_s, u"Coperto"_s, u"8,00"_s)));
+    // Read back from a file: no course, found by the dish's name in the price lists.
+    tracker.insertLine(1, OrderLine(dish(u"1"_s, u"Marinara"_s)));
+    tracker.findCourses([](const QString &name) { return name == u"Marinara" ? u"Pizze"_s : QString(); });
+    QCOMPARE(tracker.courseAt(1), u"Pizze"_s);
+    QCOMPARE(tracker.courseAt(3), u"Carne"_s); // the note follows its dish
+
+    QCOMPARE(itemTexts(kitchenTicketBody(tracker.orderLines(only(Cucina)))),
+             (QStringList{u"COPERTI: 4"_s, u"1   Tagliata"_s, u"> al sangue"_s}));
+    QCOMPARE(itemTexts(kitchenTicketBody(tracker.orderLines(only(Pizzeria)))),
+             (QStringList{u"2   Margherita"_s, u"1   Marinara"_s}));
+    QCOMPARE(itemTexts(kitchenTicketBody(tracker.orderLines(only(Bar)))), (QStringList{u"2   Acqua"_s}));
+
+    // The bar's printer was off: the kitchen and the pizzeria have their lines, the bar not.
+    tracker.recordSend(u"5"_s, u"20:15:00"_s, departmentsFilter(printers, {Cucina, Pizzeria}));
+    QVERIFY(!tracker.hasChangesSinceSend(only(Cucina)));
+    QVERIFY(!tracker.hasChangesSinceSend(only(Pizzeria)));
+    QVERIFY(tracker.hasChangesSinceSend(only(Bar)));
+    QCOMPARE(itemTexts(kitchenTicketBody(tracker.changes(only(Bar)))), (QStringList{u"2   Acqua"_s}));
+
+    // Second round: a pizza more, the steak off, two more persons.
+    tracker.insertLine(2, OrderLine(dish(u"1"_s, u"Diavola"_s)), u"Pizze"_s);
+    tracker.removeLine(4); // the note goes with its dish
+    tracker.removeLine(3);
+    tracker.removeLine(4);
+    tracker.appendLine(OrderLine(dish(u"6"_s, u"Coperto"_s, u"12,00"_s)));
+    QCOMPARE(itemTexts(kitchenTicketBody(tracker.changes(only(Pizzeria)))), (QStringList{u"1   Diavola"_s}));
+    QCOMPARE(itemTexts(kitchenTicketBody(tracker.changes(only(Cucina)))),
+             (QStringList{u"COPERTI: 6 (erano 4)"_s, u"X 1   Tagliata"_s}));
+    QCOMPARE(itemTexts(kitchenTicketBody(tracker.changes(only(Bar)))), (QStringList{u"2   Acqua"_s}));
+
+    // Only the pizzeria's ticket went out: the kitchen still has its news to hear.
+    tracker.recordSend(u"5"_s, u"20:15:00"_s, only(Pizzeria));
+    QVERIFY(!tracker.hasChangesSinceSend(only(Pizzeria)));
+    QCOMPARE(itemTexts(kitchenTicketBody(tracker.changes(only(Cucina)))),
+             (QStringList{u"COPERTI: 6 (erano 4)"_s, u"X 1   Tagliata"_s}));
+    tracker.recordSend(u"5"_s, u"20:15:00"_s, departmentsFilter(printers, {Cucina, Bar}));
+    QVERIFY(!tracker.hasChangesSinceSend());
 }
 
 QTEST_GUILESS_MAIN(TestKitchen)
