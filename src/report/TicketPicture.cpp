@@ -8,6 +8,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace brisella {
 
@@ -18,7 +19,7 @@ namespace {
 constexpr qreal kSideMarginCells = 1.5;
 constexpr qreal kTopMarginCells = 1;
 constexpr int kFeedRows = 4;
-constexpr qreal kCutBandCells = 1;
+constexpr qreal kCutBandCells = 1.4;
 // The cell is a little taller than the glyphs, as the printer's line spacing is.
 constexpr qreal kGlyphShare = 0.78;
 
@@ -105,18 +106,22 @@ void paintLine(QPainter &painter, const TicketLine &line, int columns, const Tic
 void paintCut(QPainter &painter, qreal width, qreal y, const TicketCell &cell)
 {
     painter.save();
+    // Crisp, in one colour of its own, which no printed glyph has.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(kCutLine);
-    pen.setWidthF(std::max<qreal>(1, cell.height / 16));
+    pen.setWidth(std::max(1, qRound(cell.height / 16)));
     pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
-    painter.drawLine(QPointF(0, y), QPointF(width, y));
+    painter.drawLine(QPointF(0, std::round(y)), QPointF(width, std::round(y)));
+    painter.setRenderHint(QPainter::Antialiasing, true);
     // The scissors say that it is a cut and not a rule printed on the paper.
     QFont font = ticketFont(cell.height * 0.8, false);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
     const QString scissors = QStringLiteral("\u2702");
     const qreal scissorsWidth = metrics.horizontalAdvance(scissors);
-    const QRectF behind(cell.width * 0.5, y - cell.height / 2, scissorsWidth + cell.width * 0.4, cell.height);
+    const QRectF behind(cell.width * 0.5, std::round(y) - cell.height / 2, scissorsWidth + cell.width * 0.4,
+                        cell.height);
     painter.fillRect(behind, Qt::white);
     painter.setPen(kCutLine);
     painter.drawText(behind, Qt::AlignCenter, scissors);
@@ -124,6 +129,11 @@ void paintCut(QPainter &painter, qreal width, qreal y, const TicketCell &cell)
 }
 
 } // namespace
+
+QRgb ticketCutColour()
+{
+    return kCutLine.rgb();
+}
 
 TicketCell ticketCellForHeight(qreal cellHeight)
 {

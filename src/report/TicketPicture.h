@@ -3,6 +3,7 @@
 #include "core/EscPos.h"
 #include "core/Ticket.h"
 
+#include <QColor>
 #include <QImage>
 #include <QSizeF>
 
@@ -30,6 +31,9 @@ void paintTicket(QPainter &painter, const Ticket &ticket, const TicketPrinterOpt
 
 // The strip as an image, its cells cellHeight pixels high (the width follows the font).
 QImage ticketPicture(const Ticket &ticket, const TicketPrinterOptions &options, int cellHeight = 24);
+
+// The colour of the cut's dashed line: no printed glyph has it.
+QRgb ticketCutColour();
 
 // The cells that fit a character of the picture's monospace font at this height.
 TicketCell ticketCellForHeight(qreal cellHeight);
