@@ -21,10 +21,10 @@ struct KitchenTicketContent
 {
     QString department; // "Cucina"
     QString table;
-    QString time;        // hh:mm
-    int sendNumber = 1;  // "Invio n. 2" from the second send on
-    bool onlyNew = false; // "SOLO NUOVI": only what is new since the last send
-    bool reprint = false; // "RISTAMPA"
+    QString time;          // hh:mm
+    int sendNumber = 1;    // "Invio n. 2" from the second send on
+    bool onlyNew = false;  // "SOLO NUOVI": only what is new since the last send
+    bool reprint = false;  // "RISTAMPA"
     QStringList headLines; // said before the items: the order moved, cancelled, the persons
     QList<KitchenTicketItem> items;
     QString till; // the till that sent it

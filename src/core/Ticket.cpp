@@ -97,10 +97,12 @@ QString ticketRow(QStringView left, QStringView right, int room)
         return {};
     const QString rightText = ticketPrintable(right);
     const qsizetype rightWidth = ticketCharacterCount(rightText);
-    // An amount that fills the room alone leaves no place for the name, never a cut amount
-    // beside it.
-    if (rightWidth >= room)
-        return ticketCut(rightText, room);
+    // An amount that fills the room alone leaves no place for the name. One wider than the
+    // room is shown as a spreadsheet shows it, never cut: an amount missing a digit is wrong.
+    if (rightWidth == room)
+        return rightText;
+    if (rightWidth > room)
+        return QString(room, u'#');
     const qsizetype leftRoom = room - rightWidth - 1;
     const QString leftText = ticketCut(ticketPrintable(left), leftRoom);
     const qsizetype gap = room - rightWidth - ticketCharacterCount(leftText);

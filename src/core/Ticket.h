@@ -44,7 +44,7 @@ TicketLine ticketText(QStringView text, int columns, TicketAlign align = TicketA
 
 // A row of a name and an amount (or any left and right text) within the room: the right text
 // whole at the right edge, the left text cut where it would run into it, one blank at least
-// between them.
+// between them. A right text wider than the room (an amount no paper holds) is all "#".
 QString ticketRow(QStringView left, QStringView right, int room);
 
 // A line of dashes across the paper.

@@ -109,7 +109,7 @@ inline DecodedTicket decodeEscPos(QByteArrayView bytes)
                 break;
             }
             const char c = static_cast<char>(byteAt(at + 1));
-            const QString prefix = (b == esc ? QStringLiteral("ESC ") : QStringLiteral("GS ")) + QChar(c);
+            const QString prefix = (b == esc ? QStringLiteral("ESC ") : QStringLiteral("GS ")) + QLatin1Char(c);
             if (b == esc && c == '@') {
                 at += 2;
                 command(prefix, {});
