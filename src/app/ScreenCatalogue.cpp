@@ -24,6 +24,7 @@
 #include "screens/pricelists/KitchenNotesListScreen.h"
 #include "screens/pricelists/PriceListMenuScreen.h"
 #include "screens/pricelists/PriceListScreen.h"
+#include "screens/pricelists/PrintersScreen.h"
 #include "screens/pricelists/TableListScreen.h"
 #include "screens/takings/TakingsScreen.h"
 
@@ -92,6 +93,9 @@ std::vector<CatalogueScreen> screenCatalogue()
     }));
     screens.push_back(onDemand(QStringLiteral("bill settings"), [](Context &c, Registry &r, auto &) {
         return std::make_unique<BillSettingsScreen>(c, r.frmMenuListini());
+    }));
+    screens.push_back(onDemand(QStringLiteral("printers"), [](Context &c, Registry &r, auto &) {
+        return std::make_unique<PrintersScreen>(c, r.frmMenuListini());
     }));
     screens.push_back(onDemand(QStringLiteral("order viewer"), [](Context &c, Registry &r, const Sample &s) {
         return std::make_unique<OrderViewerScreen>(c, s.orderFile, s.orderHeading, r.frmApriOrdinazioni());

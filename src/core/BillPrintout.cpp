@@ -20,32 +20,13 @@ QString row(QStringView quantity, QStringView name, QStringView amount)
            + amount.toString().rightJustified(kAmountWidth, u' ', true);
 }
 
-QString figure(QStringView label, qint64 cents)
-{
-    return row(QString(), label, centsText(cents));
-}
-
 QString centred(const QString &text)
 {
     const qsizetype pad = std::max<qsizetype>(0, (kBillPrintWidth - text.size()) / 2);
     return QString(pad, u' ') + text;
 }
 
-// What one preconto says: of the whole bill, or of one part.
-struct Copy
-{
-    QString partHeading;  // "Parte 1 di 2", empty for the whole bill
-    QStringList dishRows; // the dishes as printed
-    qint64 covers = 0;
-    qint64 dishesCents = 0;
-    qint64 discountCents = 0;
-    qint64 serviceCents = 0;
-    qint64 coverCents = 0;
-    qint64 totalCents = 0;
-    QStringList underTotal; // the rounding, the shares
-};
-
-void appendCopy(QStringList &lines, const Copy &copy, const OrderHeader &header, const BillPaper &paper)
+void appendCopy(QStringList &lines, const BillCopy &copy, const OrderHeader &header, const BillPaper &paper)
 {
     for (const QString &heading : paper.headingLines) {
         if (!trimBlanks(heading).isEmpty())
@@ -56,27 +37,43 @@ void appendCopy(QStringList &lines, const Copy &copy, const OrderHeader &header,
     if (!copy.partHeading.isEmpty())
         lines.append(centred(copy.partHeading));
     lines.append(QString());
-    lines.append(QStringLiteral("Tavolo: ") + trimBlanks(header.table));
-    lines.append(QStringLiteral("Data: ") + header.date + QStringLiteral("   Ora: ") + header.time);
-    lines.append(QStringLiteral("Coperti: ") + QString::number(copy.covers));
+    lines.append(billCopyHeader(header, copy));
     lines.append(kRule);
-    lines.append(row(QStringLiteral("Q.tà"), QStringLiteral("Descrizione"), QStringLiteral("Importo")));
-    lines.append(copy.dishRows);
+    lines.append(row(kBillQuantityHeading, kBillNameHeading, kBillAmountHeading));
+    for (const BillCopyDish &dish : copy.dishes)
+        lines.append(row(dish.quantity, dish.name, dish.amount));
     lines.append(kRule);
-    lines.append(figure(QStringLiteral("Totale piatti"), copy.dishesCents));
-    if (copy.discountCents != 0)
-        lines.append(figure(QStringLiteral("Sconto"), copy.discountCents));
-    if (copy.serviceCents != 0)
-        lines.append(figure(QStringLiteral("Servizio"), copy.serviceCents));
-    if (copy.coverCents != 0)
-        lines.append(figure(QStringLiteral("Coperto (%1)").arg(copy.covers), copy.coverCents));
+    for (const BillCopyFigure &figure : billCopyFigures(copy))
+        lines.append(row(QString(), figure.label, centsText(figure.cents)));
     lines.append(kRule);
-    lines.append(row(QString(), QStringLiteral("TOTALE  \u20AC"), centsText(copy.totalCents)));
-    lines.append(copy.underTotal);
+    lines.append(row(QString(), kBillTotalLabel, centsText(copy.figures.totalCents)));
+    if (!copy.roundedText.isEmpty())
+        lines.append(copy.roundedText);
+    if (!copy.sharesText.isEmpty()) {
+        lines.append(QString());
+        lines.append(kBillSharesLabel.toString() + copy.sharesText);
+        if (!copy.sharesNote.isEmpty())
+            lines.append(copy.sharesNote);
+    }
+    if (!copy.wholeBillText.isEmpty())
+        lines.append(copy.wholeBillText);
     if (!trimBlanks(paper.closingLine).isEmpty()) {
         lines.append(QString());
         lines.append(centred(trimBlanks(paper.closingLine)));
     }
+}
+
+// The whole bill's figures, as a part's are given.
+BillPart wholeBillFigures(const Bill &bill)
+{
+    BillPart figures;
+    figures.dishesCents = bill.dishesCents;
+    figures.discountCents = bill.discountCents;
+    figures.serviceCents = bill.serviceCents;
+    figures.coverCents = bill.coverCents;
+    figures.covers = bill.covers;
+    figures.totalCents = bill.totalCents;
+    return figures;
 }
 
 } // namespace
@@ -87,40 +84,30 @@ QString billPrintTitle(const OrderHeader &header)
            + trimBlanks(header.date) + QStringLiteral(" alle ore ") + trimBlanks(header.time);
 }
 
-QStringList billPrintLines(const Order &order, const Bill &bill, const BillPaper &paper, const BillSplitChoice &split)
+QList<BillCopy> billCopies(const Order &order, const Bill &bill, const BillSplitChoice &split)
 {
-    const OrderHeader header = order.header();
-    QStringList lines;
     if (split.kind != BillSplitKind::ByDishes) {
-        Copy copy;
+        BillCopy copy;
         for (const BillItem &item : bill.items) {
             const OrderLine &line = order.lines.at(item.row);
             if (!item.isCover)
-                copy.dishRows.append(
-                    row(line.quantityText(), line.name(), centsText(centsOf(line.amount().amount).value_or(0))));
+                copy.dishes.append({line.quantityText().toString(), line.name().toString(),
+                                    centsText(centsOf(line.amount().amount).value_or(0))});
         }
-        copy.covers = bill.covers;
-        copy.dishesCents = bill.dishesCents;
-        copy.discountCents = bill.discountCents;
-        copy.serviceCents = bill.serviceCents;
-        copy.coverCents = bill.coverCents;
-        copy.totalCents = bill.totalCents;
+        copy.figures = wholeBillFigures(bill);
         if (bill.isRounded())
-            copy.underTotal.append(roundedTotalText(bill));
+            copy.roundedText = roundedTotalText(bill);
         if (split.kind == BillSplitKind::Equal && !split.equal.shares.isEmpty()) {
-            copy.underTotal.append(QString());
-            copy.underTotal.append(QStringLiteral("Alla romana: ") + sharesText(split.equal.shares));
-            if (!split.equal.note.isEmpty())
-                copy.underTotal.append(split.equal.note);
+            copy.sharesText = sharesText(split.equal.shares);
+            copy.sharesNote = split.equal.note;
         }
-        appendCopy(lines, copy, header, paper);
-        return lines;
+        return {copy};
     }
 
+    QList<BillCopy> copies;
     const QList<BillPart> parts = splitByDishes(bill.items, split.units, bill.sums());
     for (qsizetype part = 0; part < parts.size(); ++part) {
-        const BillPart &figures = parts.at(part);
-        Copy copy;
+        BillCopy copy;
         copy.partHeading = QStringLiteral("Parte %1 di %2").arg(part + 1).arg(parts.size());
         for (qsizetype i = 0; i < bill.items.size(); ++i) {
             const BillItem &item = bill.items.at(i);
@@ -130,22 +117,49 @@ QStringList billPrintLines(const Order &order, const Bill &bill, const BillPaper
             const OrderLine &line = order.lines.at(item.row);
             // The units' share of the line, as the parts share it.
             const qint64 amount = partUnitsAmount(item, split.units.at(i), part);
-            copy.dishRows.append(row(QString::number(units), line.name(), Money::fromTenThousandths(amount).text()));
+            copy.dishes.append(
+                {QString::number(units), line.name().toString(), Money::fromTenThousandths(amount).text()});
         }
-        copy.covers = figures.covers;
-        copy.dishesCents = figures.dishesCents;
-        copy.discountCents = figures.discountCents;
-        copy.serviceCents = figures.serviceCents;
-        copy.coverCents = figures.coverCents;
-        copy.totalCents = figures.totalCents;
-        copy.underTotal.append(
-            QStringLiteral("Totale del conto: %1 in %2 parti").arg(centsText(bill.totalCents)).arg(parts.size()));
-        if (part > 0) {
+        copy.figures = parts.at(part);
+        copy.wholeBillText =
+            QStringLiteral("Totale del conto: %1 in %2 parti").arg(centsText(bill.totalCents)).arg(parts.size());
+        copies.append(copy);
+    }
+    return copies;
+}
+
+QStringList billCopyHeader(const OrderHeader &header, const BillCopy &copy)
+{
+    return {QStringLiteral("Tavolo: ") + trimBlanks(header.table),
+            QStringLiteral("Data: ") + header.date + QStringLiteral("   Ora: ") + header.time,
+            QStringLiteral("Coperti: ") + QString::number(copy.figures.covers)};
+}
+
+QList<BillCopyFigure> billCopyFigures(const BillCopy &copy)
+{
+    const BillPart &figures = copy.figures;
+    QList<BillCopyFigure> out = {{QStringLiteral("Totale piatti"), figures.dishesCents}};
+    if (figures.discountCents != 0)
+        out.append({QStringLiteral("Sconto"), figures.discountCents});
+    if (figures.serviceCents != 0)
+        out.append({QStringLiteral("Servizio"), figures.serviceCents});
+    if (figures.coverCents != 0)
+        out.append({QStringLiteral("Coperto (%1)").arg(figures.covers), figures.coverCents});
+    return out;
+}
+
+QStringList billPrintLines(const Order &order, const Bill &bill, const BillPaper &paper, const BillSplitChoice &split)
+{
+    const OrderHeader header = order.header();
+    const QList<BillCopy> copies = billCopies(order, bill, split);
+    QStringList lines;
+    for (qsizetype i = 0; i < copies.size(); ++i) {
+        if (i > 0) {
             lines.append(QString());
             lines.append(kCut);
             lines.append(QString());
         }
-        appendCopy(lines, copy, header, paper);
+        appendCopy(lines, copies.at(i), header, paper);
     }
     return lines;
 }

@@ -37,6 +37,48 @@ struct BillPaper
     QString closingLine;
 };
 
+// One dish as a copy of the preconto lists it.
+struct BillCopyDish
+{
+    QString quantity;
+    QString name;
+    QString amount;
+};
+
+// A figure under the dishes: "Totale piatti", "Sconto", "Servizio", "Coperto (2)".
+struct BillCopyFigure
+{
+    QString label;
+    qint64 cents = 0;
+};
+
+// What one copy of the preconto says, of the whole bill or of one part of it split by dishes:
+// worked out once, and laid out on A4 (billPrintLines) and on the roll (billTicket) alike.
+struct BillCopy
+{
+    QString partHeading; // "Parte 1 di 2", empty for the whole bill
+    QList<BillCopyDish> dishes;
+    BillPart figures;      // the covers and the sums of the whole bill or of the part
+    QString roundedText;   // "Totale arrotondato al centesimo da …" when the total was rounded
+    QString sharesText;    // alla romana: "3 quote: 1 × 12,51 + 2 × 12,50"
+    QString sharesNote;    // what the split says beside the shares
+    QString wholeBillText; // for a part: "Totale del conto: 37,51 in 2 parti"
+};
+
+// The copies the preconto prints: one, or one per part when split by dishes.
+QList<BillCopy> billCopies(const Order &order, const Bill &bill, const BillSplitChoice &split);
+// "Tavolo: 12", "Data: 15/12/2026   Ora: 21:05:00", "Coperti: 2": said above the dishes.
+QStringList billCopyHeader(const OrderHeader &header, const BillCopy &copy);
+// The figures under the dishes: the dishes' always, the discount, service and cover charge
+// when they are not zero.
+QList<BillCopyFigure> billCopyFigures(const BillCopy &copy);
+// The column headings and the label of the total, as every copy says them.
+inline constexpr QStringView kBillQuantityHeading = QStringView(u"Q.tà");
+inline constexpr QStringView kBillNameHeading = QStringView(u"Descrizione");
+inline constexpr QStringView kBillAmountHeading = QStringView(u"Importo");
+inline constexpr QStringView kBillTotalLabel = QStringView(u"TOTALE  €");
+inline constexpr QStringView kBillSharesLabel = QStringView(u"Alla romana: ");
+
 // "Preconto al tavolo <table> del giorno <date> alle ore <time>": the printout's title.
 QString billPrintTitle(const OrderHeader &header);
 

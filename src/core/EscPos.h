@@ -31,8 +31,19 @@ struct TicketPrinterOptions
 // is one (the typographic quotes to plain ones) or printed as "?".
 QByteArray encodeTicketText(QStringView text, TicketCodePage codePage);
 
+// The code page's bytes as text: what the paper shows for them.
+QString decodeTicketText(QByteArrayView bytes, TicketCodePage codePage);
+
+// The ticket as the paper will show it in the code page: each character the page has not got
+// as its stand-in ("?"). What the preview draws, so that it shows what the printer will.
+Ticket ticketAsPrinted(const Ticket &ticket, TicketCodePage codePage);
+
 // The whole ticket as the printer's bytes: initialise, code page, each line with its style,
 // then feed, the cut and the drawer as the options say.
 QByteArray encodeTicket(const Ticket &ticket, const TicketPrinterOptions &options);
+
+// Several tickets in one delivery, each fed and cut on its own (the copies of a bill split by
+// dishes, one for each part): initialised once, the drawer opened once after the last.
+QByteArray encodeTickets(const QList<Ticket> &tickets, const TicketPrinterOptions &options);
 
 } // namespace brisella

@@ -288,10 +288,54 @@ HelpTopic billSettingsHelpTopic()
         }};
 }
 
+HelpTopic printersHelpTopic()
+{
+    return {
+        QStringLiteral("Stampanti"),
+        {
+            QStringLiteral(
+                "Nell'app Menu Portate, il collegamento Stampanti apre la schermata in cui si indicano le stampanti a "
+                "rotolo (58 o 80 mm, con i comandi ESC/POS) dei tre reparti, Cucina, Pizzeria e Bar, e la stampante "
+                "del conto di questa cassa. I nomi dei reparti si possono cambiare; due reparti non possono avere "
+                "lo stesso nome."),
+            QStringLiteral(
+                "Le stampanti dei reparti stanno nel file Stampanti.ini della cartella dei dati e valgono per tutte "
+                "le casse che la condividono, perché ogni cassa manda le comande alla stessa cucina. La stampante del "
+                "conto e il nome della cassa appartengono invece a questo computer, dato che una stampante USB è "
+                "collegata a una sola cassa: stanno nelle impostazioni dell'utente, accanto alla scelta della "
+                "cartella dei dati."),
+            QStringLiteral(
+                "Per ogni stampante si sceglie il collegamento. Rete: l'indirizzo della stampante (per esempio "
+                "192.168.1.50) e la porta, di solito 9100. USB (dispositivo): il file del dispositivo, per esempio "
+                "/dev/usb/lp0; l'utente deve far parte del gruppo lp. Coda di stampa: il nome di una stampante che il "
+                "sistema conosce già, a cui lo scontrino va così com'è. Nessuna: il reparto riceve la comanda con "
+                "WhatsApp e il conto si stampa su foglio A4, come prima."),
+            QStringLiteral(
+                "Le colonne dipendono dalla carta: 32 per la carta da 58 mm, 42 per quella da 80 mm, 48 per la carta "
+                "da 80 mm con il carattere piccolo. La codifica Windows-1252 va bene per la maggior parte delle "
+                "stampanti; PC858 serve a quelle che non la conoscono. Taglio fa tagliare la carta alla fine dello "
+                "scontrino, Cassetto apre il cassetto del denaro collegato alla stampante."),
+            QStringLiteral(
+                "Nella scheda Portate ogni portata va a un reparto: le pizze alla Pizzeria; bevande, vini, liquori e "
+                "caffetteria al Bar; il resto alla Cucina, se non si sceglie diversamente. Il nome della cassa compare "
+                "sulle comande stampate."),
+            QStringLiteral(
+                "Stampa di prova manda alla stampante della scheda scelta uno scontrino con le lettere accentate "
+                "e il simbolo dell'euro, un righello delle colonne e il nome della codifica: se le lettere o l'euro "
+                "escono sbagliati, va cambiata la codifica; se il righello va a capo, vanno cambiate le colonne. "
+                "Mentre la stampa è in corso la schermata resta utilizzabile; una stampante spenta o scollegata viene "
+                "segnalata entro pochi secondi con il motivo. Anteprima mostra lo stesso scontrino sullo schermo, "
+                "come uscirà sulla carta."),
+            QStringLiteral(
+                "Salva scrive le impostazioni; Chiudi lascia la schermata e, se qualcosa è stato cambiato, chiede "
+                "prima se salvare: Sì salva, No lascia le impostazioni com'erano, Annulla permette di continuare."),
+        }};
+}
+
 QList<HelpTopic> allHelpTopics()
 {
-    return {overviewHelpTopic(),     priceListHelpTopic(), ordersHelpTopic(),
-            billSettingsHelpTopic(), billHelpTopic(),      dataFolderHelpTopic()};
+    return {overviewHelpTopic(), priceListHelpTopic(), ordersHelpTopic(),    billSettingsHelpTopic(),
+            billHelpTopic(),     printersHelpTopic(),  dataFolderHelpTopic()};
 }
 
 QString helpTopicText(const HelpTopic &topic)

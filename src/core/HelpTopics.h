@@ -35,6 +35,10 @@ HelpTopic dataFolderHelpTopic();
 // shown from the bill screen.
 HelpTopic billHelpTopic();
 
+// "Stampanti": the roll printers of the departments and of the bill, set in the price-list
+// app, the test ticket and the preview.
+HelpTopic printersHelpTopic();
+
 // The topics in the order the user guide presents them.
 QList<HelpTopic> allHelpTopics();
 

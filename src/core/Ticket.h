@@ -44,10 +44,25 @@ TicketLine ticketText(QStringView text, int columns, TicketAlign align = TicketA
 
 // A row of a name and an amount (or any left and right text) within the room: the right text
 // whole at the right edge, the left text cut where it would run into it, one blank at least
-// between them.
+// between them. A right text wider than the room (an amount no paper holds) is all "#".
 QString ticketRow(QStringView left, QStringView right, int room);
 
 // A line of dashes across the paper.
 TicketLine ticketRule(int columns);
+
+// The text as the roll can print it, before it is cut to a line: composed (an accent typed
+// apart joins its letter), the invisible marks dropped, every control character (tab, CR, LF)
+// and line separator a blank, the ellipsis three dots. Every character left is one column.
+QString ticketPrintable(QStringView text);
+// The columns the text takes: its characters, one beyond the 16-bit range counting as one.
+qsizetype ticketCharacterCount(QStringView text);
+// The first characters of the text, never half of a character.
+QString ticketCut(QStringView text, qsizetype characters);
+
+// A text said in words (a note, the shares alla romana, the restaurant's address) in as many
+// lines as it needs, broken at the blanks; a word longer than a line is cut. Names beside an
+// amount are never laid out so: they go through ticketRow. None for a blank text.
+QList<TicketLine> ticketParagraph(QStringView text, int columns, TicketAlign align = TicketAlign::Left,
+                                  bool bold = false);
 
 } // namespace brisella

@@ -9,6 +9,7 @@
 #include "screens/pricelists/BillSettingsScreen.h"
 #include "screens/pricelists/KitchenNotesListScreen.h"
 #include "screens/pricelists/PriceListScreen.h"
+#include "screens/pricelists/PrintersScreen.h"
 #include "screens/pricelists/TableListScreen.h"
 #include "screens/widgets/CategoryTile.h"
 #include "screens/widgets/GradientPanel.h"
@@ -105,6 +106,21 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
     bottomMiddle()->addWidget(imgConto, 0, Qt::AlignVCenter);
     bottomMiddle()->addWidget(m_lnkConto, 0, Qt::AlignVCenter);
 
+    // The roll printers are set once by the owner too, beside the bill they print.
+    const QString printersWords = QStringLiteral("Stampanti");
+    auto *imgStampanti = new PictureButton(
+        QStringLiteral("imgStampanti"), printersWords,
+        [](QPainter &p, const QRectF &r) { art::paintEmoji(p, r, QStringLiteral("\U0001F5A8")); }, panel);
+    imgStampanti->setDesignSize(QSizeF(40, 40));
+    m_lnkStampanti =
+        new TextLink(QStringLiteral("lnkStampanti"), printersWords, look::roleFont(look::FontRole::MenuLink), panel);
+    m_lnkStampanti->attachIcon(imgStampanti);
+    m_lnkStampanti->setToolTip(QStringLiteral("Stampanti dei reparti e del conto"));
+    imgStampanti->setToolTip(m_lnkStampanti->toolTip());
+    connect(m_lnkStampanti, &TextLink::clicked, this, &PriceListMenuScreen::lnkStampantiClick);
+    bottomMiddle()->addWidget(imgStampanti, 0, Qt::AlignVCenter);
+    bottomMiddle()->addWidget(m_lnkStampanti, 0, Qt::AlignVCenter);
+
     connect(guida(), &PictureButton::clicked, this, &PriceListMenuScreen::imgGuidaClick);
 }
 
@@ -129,6 +145,12 @@ void PriceListMenuScreen::lnkContoClick()
 {
     m_lnkConto->setPressedLook(false);
     openModal<BillSettingsScreen>(this, m_context);
+}
+
+void PriceListMenuScreen::lnkStampantiClick()
+{
+    m_lnkStampanti->setPressedLook(false);
+    openModal<PrintersScreen>(this, m_context);
 }
 
 void PriceListMenuScreen::imgGuidaClick()

@@ -11,7 +11,8 @@ class CategoryTile;
 class TextLink;
 
 // frmMenuListini, "Menu Portate": one tile per course category, the table-list link, the
-// link to the quick notes for the kitchen and the one to the bill's settings.
+// link to the quick notes for the kitchen, the one to the bill's settings and the one to the
+// roll printers.
 class PriceListMenuScreen : public MenuScreen
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public Q_SLOTS:
     void lnkTavoliClick();
     void lnkVariantiClick();
     void lnkContoClick();
+    void lnkStampantiClick();
     void imgGuidaClick();
 
 private:
@@ -31,6 +33,7 @@ private:
     TextLink *m_lnkTavoli;
     TextLink *m_lnkVarianti;
     TextLink *m_lnkConto;
+    TextLink *m_lnkStampanti;
 };
 
 } // namespace brisella
