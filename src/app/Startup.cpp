@@ -10,6 +10,7 @@
 #include "core/DataFolder.h"
 #include "core/SafeFile.h"
 #include "look/Look.h"
+#include "printing/SystemTicketTransport.h"
 #include "report/DialogReportPrinter.h"
 #include "screens/frame/ScreenRegistry.h"
 #include "screens/login/LoginScreen.h"
@@ -234,8 +235,9 @@ int runBrisella(int argc, char **argv)
     DesktopOpenService opener;
     SystemClock clock;
     DialogReportPrinter printer(messages);
-    AppContext context{messages,          opener,        clock,        printer,
-                       dataFolder.folder, AppSettings{}, configFolder, dataFolder.source};
+    SystemTicketTransport tickets;
+    AppContext context{messages,          opener,  clock, printer, dataFolder.folder, AppSettings{}, configFolder,
+                       dataFolder.source, &tickets};
 
     ScreenRegistry registry(context);
     registry.createLoginScreen();

@@ -37,7 +37,8 @@ KitchenTicketBody kitchenTicketBody(const KitchenChanges &changes)
 {
     KitchenTicketBody body;
     if (changes.coversChanged())
-        body.headLines.append(kitchenCoversLine(changes.covers) + QStringLiteral(" (erano %1)").arg(changes.sentCovers));
+        body.headLines.append(kitchenCoversLine(changes.covers)
+                              + QStringLiteral(" (erano %1)").arg(changes.sentCovers));
     for (const KitchenAddition &addition : changes.additions) {
         QString text = addition.dish;
         if (text.isEmpty())
@@ -47,11 +48,11 @@ KitchenTicketBody kitchenTicketBody(const KitchenChanges &changes)
         body.items.append(KitchenTicketItem{text, false, addition.notes});
     }
     for (const KitchenCancellation &cancelled : changes.cancellations) {
-        const QString text = !cancelled.isNote ? cancelled.item
-                                               : QStringLiteral("nota \"") + cancelled.item + u'"'
-                                                     + (cancelled.noteDish.isEmpty()
-                                                            ? QString()
-                                                            : QStringLiteral(" di ") + cancelled.noteDish);
+        const QString text =
+            !cancelled.isNote
+                ? cancelled.item
+                : QStringLiteral("nota \"") + cancelled.item + u'"'
+                      + (cancelled.noteDish.isEmpty() ? QString() : QStringLiteral(" di ") + cancelled.noteDish);
         body.items.append(KitchenTicketItem{text, true, {}});
     }
     return body;

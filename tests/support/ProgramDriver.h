@@ -8,6 +8,7 @@
 #include "support/FakeServices.h"
 
 #include "core/CourseCategory.h"
+#include "printing/SystemTicketTransport.h"
 #include "report/PdfReportPrinter.h"
 #include "screens/archive/ArchiveBrowserScreen.h"
 #include "screens/frame/ScreenRegistry.h"
@@ -48,6 +49,8 @@ struct Program
     // Printouts land in one PDF beside the program folder, where tests read them back.
     QTemporaryDir printouts;
     brisella::PdfReportPrinter printer{printouts.path() + QStringLiteral("/stampa.pdf")};
+    // Tickets for the roll printers go out for real, to printers of the test's own on loopback.
+    brisella::SystemTicketTransport tickets;
     std::unique_ptr<brisella::AppContext> context;
     std::unique_ptr<brisella::ScreenRegistry> registry;
     int endings = 0;
@@ -63,6 +66,7 @@ struct Program
         QFile(path(QStringLiteral("unins000.dll"))).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         context = std::make_unique<brisella::AppContext>(brisella::AppContext{
             messages, opener, clock, printer, folder.path() + QStringLiteral("/"), brisella::AppSettings{}});
+        context->tickets = &tickets;
         registry = std::make_unique<brisella::ScreenRegistry>(*context);
         QObject::connect(registry.get(), &brisella::ScreenRegistry::programEnded, [this] { ++endings; });
         if (start == Start::AllScreens)

@@ -1,7 +1,11 @@
 #include "screens/orders/OrderLinesModel.h"
 
+#include "core/CourseCategoryLookup.h"
+
 #include <QBrush>
 #include <QColor>
+
+#include <optional>
 
 namespace brisella {
 
@@ -43,14 +47,14 @@ Qt::ItemFlags OrderLinesModel::flags(const QModelIndex &index) const
     return Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
 }
 
-void OrderLinesModel::insertLine(int row, const OrderLine &line)
+void OrderLinesModel::insertLine(int row, const OrderLine &line, const QString &course)
 {
     if (row < 0 || row > m_lines.size())
         row = static_cast<int>(m_lines.size());
     beginInsertRows(QModelIndex(), row, row);
     m_lines.insert(row, line);
     // A sent line deleted and put back as it was is one the kitchen already has.
-    m_kitchen.insertLine(row, line);
+    m_kitchen.insertLine(row, line, course);
     endInsertRows();
 }
 
@@ -74,6 +78,7 @@ void OrderLinesModel::clear()
     beginResetModel();
     m_lines.clear();
     m_kitchen.reset();
+    m_ticketsPrinted.clear();
     endResetModel();
 }
 
@@ -83,10 +88,27 @@ void OrderLinesModel::recordSend(QStringView table, QStringView time)
     showSentMarks();
 }
 
+void OrderLinesModel::recordSend(QStringView table, QStringView time, const KitchenSendTracker::LineFilter &filter)
+{
+    m_kitchen.recordSend(table, time, filter);
+    showSentMarks();
+}
+
+void OrderLinesModel::findCourses(const QString &programFolder)
+{
+    std::optional<CourseCategoryLookup> lookup; // the price lists are read only when a line needs them
+    m_kitchen.findCourses([&lookup, &programFolder](const QString &dishName) {
+        if (!lookup)
+            lookup = CourseCategoryLookup::fromFolder(programFolder);
+        return lookup->keyOf(dishName);
+    });
+}
+
 void OrderLinesModel::recordCancellation()
 {
     // A cancelled order is gone for the kitchen: what is added next is a new order.
     m_kitchen.reset();
+    m_ticketsPrinted.clear();
     showSentMarks();
 }
 

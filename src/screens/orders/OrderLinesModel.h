@@ -4,6 +4,7 @@
 #include "core/OrderLine.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 
 namespace brisella {
 
@@ -25,7 +26,8 @@ public:
     const OrderLines &lines() const { return m_lines; }
     const OrderLine &line(int row) const { return m_lines.at(row); }
 
-    void insertLine(int row, const OrderLine &line);
+    // A line at row, of a course when it is known (an imported dish's price list).
+    void insertLine(int row, const OrderLine &line, const QString &course = {});
     void removeLine(int row) { removeRows(row, 1); }
     // A new order: no lines, nothing sent.
     void clear();
@@ -33,13 +35,21 @@ public:
     const KitchenSendTracker &kitchen() const { return m_kitchen; }
     // The kitchen got the order (or its cancellation): the rows it has turn grey.
     void recordSend(QStringView table, QStringView time);
+    // Only the lines the filter takes went out (the departments whose tickets were delivered).
+    void recordSend(QStringView table, QStringView time, const KitchenSendTracker::LineFilter &filter);
     void recordCancellation();
+    // The lines of no known course find theirs by their dish's name in the price lists.
+    void findCourses(const QString &programFolder);
+    // How many tickets the department's printer got of this order, so the next says "Invio n. 2".
+    int ticketsPrinted(int department) const { return m_ticketsPrinted.value(department); }
+    void countTicketPrinted(int department) { m_ticketsPrinted[department] += 1; }
 
 private:
     void showSentMarks();
 
     OrderLines m_lines;
     KitchenSendTracker m_kitchen;
+    QHash<int, int> m_ticketsPrinted;
 };
 
 } // namespace brisella

@@ -12,6 +12,7 @@
 #include "screens/frame/WorkScreenParts.h"
 #include "screens/orders/CourseImportScreen.h"
 #include "screens/orders/KitchenNoteScreen.h"
+#include "screens/orders/KitchenPrintRun.h"
 #include "screens/orders/OrderLinesModel.h"
 #include "screens/orders/TableImportScreen.h"
 #include "screens/widgets/CategoryTile.h"
@@ -141,6 +142,8 @@ void OrderScreen::startNewOrder()
     m_savedTable.clear();
     m_saved.reset();
     readCoverCharge();
+    // Only a till whose departments have roll printers has tickets to print again.
+    m_btnRistampa->setVisible(KitchenPrintRun::anyPrinter(readKitchenPrinters(m_context.programFolder).printers));
     m_txtTavolo->setFocus(Qt::OtherFocusReason);
 }
 
@@ -152,9 +155,9 @@ void OrderScreen::showMoment(const QDateTime &moment)
     m_txtOra->setText(shown.time);
 }
 
-void OrderScreen::insertOrderLine(int row, const OrderLine &line)
+void OrderScreen::insertOrderLine(int row, const OrderLine &line, const QString &course)
 {
-    m_lines->insertLine(row, line);
+    m_lines->insertLine(row, line, course);
     m_lstRecords->scrollTo(m_lines->index(row));
     m_txtTotale->setText(kStaleTotal);
 }
@@ -171,10 +174,10 @@ int OrderScreen::selectedRow() const
     return current.isValid() && m_lstRecords->selectionModel()->isSelected(current) ? current.row() : -1;
 }
 
-void OrderScreen::importOrderLine(const QString &orderLine)
+void OrderScreen::importOrderLine(const QString &orderLine, const QString &course)
 {
     // Above the bill's lines, which stay last.
-    insertOrderLine(static_cast<int>(reservedLinesStart(m_lines->lines())), OrderLine(orderLine));
+    insertOrderLine(static_cast<int>(reservedLinesStart(m_lines->lines())), OrderLine(orderLine), course);
 }
 
 void OrderScreen::importTable(const QString &table)
@@ -211,7 +214,7 @@ OrderHeader OrderScreen::header() const
 void OrderScreen::openCourseImport(const CourseCategory &category)
 {
     if (const std::optional<QString> line = CourseImportScreen::pickLine(m_context, category, this))
-        importOrderLine(*line);
+        importOrderLine(*line, category.key);
 }
 
 void OrderScreen::impTavoloClick()

@@ -22,6 +22,7 @@ class CoverPersonsField;
 
 struct AppContext;
 struct CourseCategory;
+struct KitchenPrinters;
 class EntryField;
 class OrderLinesModel;
 class ScreenRegistry;
@@ -43,7 +44,9 @@ public:
     // order line at the end of the list (never sorted), above the bill's lines (Coperto,
     // Sconto, Servizio) that stay last, and makes the total stale; an
     // imported table replaces the table field.
-    void importOrderLine(const QString &orderLine);
+    // An imported dish knows its course (the key of its price list), which names the
+    // department its ticket goes to.
+    void importOrderLine(const QString &orderLine, const QString &course = {});
     void importTable(const QString &table);
 
     // The order as it stands: the table typed, the moment shown, the lines listed.
@@ -57,6 +60,7 @@ public Q_SLOTS:
     void cmdSalvaClick();
     void cmdStampaClick();
     void cmdInviaClick();
+    void btnRistampaClick();
     void cmdContoClick();
     void cmdChiudiClick();
     void cmdNuovaClick();
@@ -83,6 +87,8 @@ private:
     QLayout *buildLineCommands(QWidget *panel, QList<QWidget *> *tabOrder);
     // The status text shown while the pointer is over the control (empty clears it).
     void setHint(QWidget *control, const QString &hint);
+    // "Invia" where departments have roll printers: tickets to them, WhatsApp for the rest.
+    void sendToDepartments(const KitchenPrinters &printers, const QString &table, bool cancelsOrder);
     // Whether the dispatch screen sent the message.
     bool openDispatch(const QString &subject, const QString &message);
     // The empty order of a new show: the moment now, no table, no lines, nothing saved or sent.
@@ -100,7 +106,7 @@ private:
     // took it back.
     std::optional<QString> kitchenMessage(const QString &table);
     // Every change of the lines passes here, so the total turns stale.
-    void insertOrderLine(int row, const OrderLine &line);
+    void insertOrderLine(int row, const OrderLine &line, const QString &course = {});
     void removeOrderLine(int row);
     // The row selected in the list, -1 for none.
     int selectedRow() const;
@@ -124,6 +130,7 @@ private:
     QListView *m_lstRecords = nullptr;
     QLineEdit *m_txtTotale = nullptr;
     CoverPersonsField *m_txtCoperti = nullptr;
+    QWidget *m_btnRistampa = nullptr;
     Money m_coverCharge;            // per person; zero when none is set or it cannot be read
     QString m_coverSettingsProblem; // why the bill's settings cannot be read, when they cannot
     StatusHints *m_hints = nullptr;

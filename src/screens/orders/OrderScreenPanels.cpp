@@ -290,6 +290,16 @@ QLayout *OrderScreen::buildLineCommands(QWidget *panel, QList<QWidget *> *tabOrd
     setHint(btnNota, QStringLiteral("Aggiunge una nota per la cucina sotto la voce selezionata."));
     connect(btnNota, &PictureButton::clicked, this, &OrderScreen::btnNotaClick);
 
+    // Beside the note, the other command for the kitchen: shown where the departments have
+    // roll printers (see startNewOrder).
+    auto *btnRistampa = makeWordButton(QStringLiteral("btnRistampa"), QStringLiteral("\U0001F501"),
+                                       QStringLiteral("Ristampa"), plainWordButton(15, kBottomHeight), panel,
+                                       QStringLiteral("Ristampa gli ultimi scontrini dei reparti"));
+    setHint(btnRistampa, QStringLiteral("Ristampa l'ultimo scontrino di ogni reparto."));
+    connect(btnRistampa, &PictureButton::clicked, this, &OrderScreen::btnRistampaClick);
+
+    btnRistampa->hide();
+    m_btnRistampa = btnRistampa;
     PictureButton *btnTotale = addTotalButton(panel);
     setHint(btnTotale, QStringLiteral("Calcola il totale complessivo della comanda."));
     connect(btnTotale, &PictureButton::clicked, this, &OrderScreen::btnTotaleClick);
@@ -299,10 +309,11 @@ QLayout *OrderScreen::buildLineCommands(QWidget *panel, QList<QWidget *> *tabOrd
     look::setDesignSpacing(bottomRow, look::kGap);
     bottomRow->addWidget(btnElimina);
     bottomRow->addWidget(btnNota);
+    bottomRow->addWidget(m_btnRistampa);
     bottomRow->addStretch(1);
     bottomRow->addWidget(btnTotale);
     bottomRow->addWidget(m_txtTotale);
-    *tabOrder = {btnElimina, btnNota, btnTotale};
+    *tabOrder = {btnElimina, btnNota, m_btnRistampa, btnTotale};
     return bottomRow;
 }
 

@@ -2,11 +2,13 @@
 
 #include "core/Dispatch.h"
 #include "core/OrderArchive.h"
+#include "core/PrinterSettings.h"
 #include "core/TextHelpers.h"
 #include "report/OrderPrint.h"
 #include "screens/frame/ModalScreen.h"
 #include "screens/frame/StatusHints.h"
 #include "screens/orders/DispatchScreen.h"
+#include "screens/orders/KitchenPrintRun.h"
 #include "screens/orders/OrderLinesModel.h"
 #include "screens/widgets/EntryField.h"
 #include "services/AppContext.h"
@@ -125,6 +127,14 @@ void OrderScreen::cmdInviaClick()
         m_context.messages.warning(kSendNeedsLinesMessage);
         return;
     }
+    // Departments with roll printers get tickets; without any, the kitchen hears through WhatsApp.
+    const KitchenPrintersRead printers = readKitchenPrinters(m_context.programFolder);
+    if (!printers.fault.isEmpty())
+        m_context.messages.warning(printers.fault);
+    if (m_context.tickets && KitchenPrintRun::anyPrinter(printers.printers)) {
+        sendToDepartments(printers.printers, table, cancelsOrder);
+        return;
+    }
     const std::optional<QString> message =
         cancelsOrder ? kitchenCancelledMessage(kitchen.sentTable(), kitchen.sentTime()) : kitchenMessage(table);
     if (!message)
@@ -170,6 +180,47 @@ std::optional<QString> OrderScreen::kitchenMessage(const QString &table)
         message = message.isEmpty() ? movedLine : movedLine + u'\n' + message;
     }
     return message;
+}
+
+void OrderScreen::sendToDepartments(const KitchenPrinters &printers, const QString &table, bool cancelsOrder)
+{
+    const KitchenSendTracker &kitchen = m_lines->kitchen();
+    bool onlyNew = false;
+    if (!cancelsOrder && kitchen.hasBeenSent() && kitchen.hasChangesSinceSend()) {
+        const KitchenSendQuestion question = kitchenSendQuestion(kitchen.changes());
+        const QStringList buttons{question.changesButton, QStringLiteral("Tutta"), QStringLiteral("Annulla")};
+        const int answer = m_context.messages.choose(question.text, buttons, SendChanges);
+        if (answer != SendChanges && answer != SendWhole)
+            return;
+        onlyNew = answer == SendChanges;
+    }
+    btnTotaleClick();
+    const QString subject =
+        BuildDispatchSubject(table, trimBlanks(m_txtData->text()), trimBlanks(Left(m_txtOra->text(), 5)));
+    auto *run = new KitchenPrintRun(
+        m_context, *m_lines,
+        KitchenPrintRun::Request{printers, table, subject, m_txtOra->text(), onlyNew, cancelsOrder},
+        [this, subject](const QString &message) { return openDispatch(subject, message); }, this);
+    // The tickets are out for a few moments at most: the order stays as it is until every
+    // printer answered, so what is marked sent is what the tickets carried.
+    container()->setEnabled(false);
+    m_hints->tell(QStringLiteral("Invio della comanda alle stampanti dei reparti..."));
+    connect(run, &KitchenPrintRun::finished, this, [this, run] {
+        container()->setEnabled(true);
+        m_hints->tell(run->summary());
+        run->deleteLater();
+    });
+    run->start();
+}
+
+void OrderScreen::btnRistampaClick()
+{
+    container()->setEnabled(false);
+    m_hints->tell(QStringLiteral("Ristampa degli ultimi scontrini dei reparti..."));
+    reprintLastTickets(m_context, this, [this](const QString &status) {
+        container()->setEnabled(true);
+        m_hints->tell(status);
+    });
 }
 
 bool OrderScreen::openDispatch(const QString &subject, const QString &message)
