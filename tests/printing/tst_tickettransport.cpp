@@ -264,8 +264,8 @@ void TicketTransportTest::networkFailures()
     QFETCH(NetworkCase, which);
     QFETCH(QString, reason);
 
-    // Half-way means well past the first kilobyte of a ticket far larger than what the
-    // sockets can hold between them.
+    // Half-way: after the first kilobyte of a long bill's size, which the sockets of both
+    // sides could hold between them; only the printer's acknowledgement tells it was not read.
     const qsizetype halfWay = 1000;
     FakeTicketPrinter printer(which == NetworkCase::ClosesHalfWay ? FakeTicketPrinter::Behaviour::ClosesHalfWay
                                                                   : FakeTicketPrinter::Behaviour::Prints,
@@ -288,7 +288,7 @@ void TicketTransportTest::networkFailures()
         setup.host = QStringLiteral("stampante cucina");
         break;
     }
-    const QByteArray ticket = everyByteValue(2 * 1024 * 1024);
+    const QByteArray ticket = everyByteValue(256 * 1024);
 
     QObject screen;
     const auto outcome = send(setup, ticket, &screen);
@@ -314,7 +314,9 @@ void TicketTransportTest::stalledPrinterTimesOutWhileTheScreenStaysLive()
 
     QElapsedTimer clock;
     clock.start();
-    const auto outcome = send(networkPrinter(printer.host(), printer.port()), everyByteValue(4 * 1024 * 1024), &screen);
+    // Small enough for the sockets' buffers to swallow whole: the printer's kernel still
+    // acknowledges only what its small window holds.
+    const auto outcome = send(networkPrinter(printer.host(), printer.port()), everyByteValue(256 * 1024), &screen);
     QVERIFY(settled(outcome));
     const qint64 waited = clock.elapsed();
 
@@ -558,6 +560,8 @@ void TicketTransportTest::queueFailures_data()
     for (const QString &name : {QStringLiteral("-oraw"), QStringLiteral("Cassa Bar"), QStringLiteral("../Cassa"),
                                 QStringLiteral("Cassa\t"), QStringLiteral("Cassa\n-h")})
         QTest::addRow("refused: %s", qPrintable(name)) << QueueCase::Refused << name << invalid.arg(name);
+    const QString tooLong(128, u'C');
+    QTest::newRow("refused: longer than CUPS takes") << QueueCase::Refused << tooLong << invalid.arg(tooLong);
     QTest::newRow("no name") << QueueCase::Refused << QString() << QStringLiteral("manca il nome della coda");
     QTest::newRow("lp is not installed") << QueueCase::LpMissing << QStringLiteral("Cassa")
                                          << QStringLiteral(
