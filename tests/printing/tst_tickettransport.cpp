@@ -426,7 +426,17 @@ void TicketTransportTest::deviceDeliversTheBytesExactly()
     QCOMPARE(received, ticket);
 }
 
-enum class DeviceFault { Missing, NoPermission, OrdinaryFile, Folder, Relative, Empty, NoReader, NeverReads };
+enum class DeviceFault {
+    Missing,
+    NoPermission,
+    OrdinaryFile,
+    Folder,
+    Relative,
+    Empty,
+    NoReader,
+    NeverReads,
+    ReaderLeaves
+};
 
 void TicketTransportTest::deviceFailures_data()
 {
@@ -448,6 +458,11 @@ void TicketTransportTest::deviceFailures_data()
     QTest::newRow("nobody at the other end")
         << DeviceFault::NoReader
         << QStringLiteral("il dispositivo %1 non risponde: la stampante è spenta o scollegata?");
+    // The other end closed with most of the ticket still to come: the write fails with
+    // EPIPE, and the signal that comes with it must not end the program.
+    QTest::newRow("unplugged half-way") << DeviceFault::ReaderLeaves
+                                        << QStringLiteral("il dispositivo %1 si è interrotto a metà: la stampante è "
+                                                          "stata spenta o scollegata?");
     QTest::newRow("takes nothing more") << DeviceFault::NeverReads
                                         << QStringLiteral("il dispositivo %1 non ha ricevuto tutto entro 3 secondi");
 }
@@ -492,6 +507,7 @@ void TicketTransportTest::deviceFailures()
         QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
         break;
     case DeviceFault::NeverReads:
+    case DeviceFault::ReaderLeaves:
         QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
         reader = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK);
         QVERIFY(reader >= 0);
@@ -501,6 +517,11 @@ void TicketTransportTest::deviceFailures()
     QObject screen;
     // Far more than a pipe holds, for the printer that stops taking bytes.
     const auto outcome = send(devicePrinter(path), everyByteValue(1024 * 1024), &screen);
+    if (which == DeviceFault::ReaderLeaves) {
+        QCOMPARE(outcome->calls, 0);
+        ::close(reader);
+        reader = -1;
+    }
     QVERIFY(settled(outcome));
     if (reader >= 0)
         ::close(reader);
