@@ -3,6 +3,8 @@
 #include "core/BillAdjustments.h"
 #include "core/BillCents.h"
 #include "core/BillLines.h"
+#include "core/BillTicket.h"
+#include "core/EscPos.h"
 #include "core/HelpTopics.h"
 #include "core/TextHelpers.h"
 #include "look/Look.h"
@@ -17,6 +19,7 @@
 #include "screens/widgets/TouchRows.h"
 #include "screens/widgets/WordButton.h"
 #include "services/AppContext.h"
+#include "services/TicketTransport.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -678,8 +681,53 @@ void BillScreen::cmdStampaClick()
         return;
     }
     const BillPaper paper{m_settings.headingLines, m_settings.closingLine};
+    // The till's own bill printer takes the preconto on its roll; without one it goes on A4.
+    const TillPrintersRead till = readTillPrinters(m_context.userConfigFolder);
+    if (!till.fault.isEmpty())
+        m_context.messages.warning(till.fault);
+    const PrinterSetup &printer = till.printers.bill;
+    if (m_context.tickets && printer.isSet()) {
+        printOnRoll(printer, encodeTickets(billTicketCopies(m_order, m_bill, paper, splitChoice(),
+                                                            printer.options.columns),
+                                           printer.options));
+        return;
+    }
+    printOnA4(paper);
+}
+
+void BillScreen::printOnA4(const BillPaper &paper)
+{
     printBill(m_context.printer, billPrintTitle(m_order.header()),
               billPrintLines(m_order, m_bill, paper, splitChoice()));
+}
+
+void BillScreen::printOnRoll(const PrinterSetup &printer, const QByteArray &bytes)
+{
+    // The screen waits for the printer's answer, a few moments at most, while it keeps painting.
+    m_frame.container()->setEnabled(false);
+    m_hints->tell(QStringLiteral("Stampa del preconto in corso..."));
+    m_context.tickets->send(printer, bytes, this, [this, printer, bytes](const TicketDelivery &delivery) {
+        m_frame.container()->setEnabled(true);
+        if (delivery.delivered) {
+            m_hints->tell(QStringLiteral("Preconto stampato sulla stampante del conto (%1).").arg(printer.place()));
+            return;
+        }
+        m_hints->tell(QString());
+        enum { Retry, OnA4 };
+        const QString message = QStringLiteral("Il preconto non è stato stampato.\n\nStampante del conto (%1): %2.")
+                                    .arg(printer.place(), delivery.reason);
+        const QStringList buttons{QStringLiteral("Riprova"), QStringLiteral("Stampa su A4"), QStringLiteral("Annulla")};
+        switch (m_context.messages.choose(message, buttons, Retry)) {
+        case Retry:
+            printOnRoll(printer, bytes);
+            break;
+        case OnA4:
+            printOnA4(BillPaper{m_settings.headingLines, m_settings.closingLine});
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void BillScreen::cmdGuidaClick()

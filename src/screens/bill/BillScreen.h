@@ -5,6 +5,7 @@
 #include "core/BillPrintout.h"
 #include "core/BillSettings.h"
 #include "core/Order.h"
+#include "core/PrinterSettings.h"
 #include "screens/frame/ModalScreen.h"
 #include "screens/frame/ScreenWindows.h"
 
@@ -69,6 +70,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The preconto on A4 through the print dialog, or as ESC/POS bytes on the bill printer.
+    void printOnA4(const BillPaper &paper);
+    void printOnRoll(const PrinterSetup &printer, const QByteArray &bytes);
     QWidget *buildHeading();
     QWidget *buildFigures();
     QWidget *buildSplit();
