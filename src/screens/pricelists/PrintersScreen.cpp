@@ -393,9 +393,6 @@ void PrintersScreen::showTransportRows(const PrinterFields &fields)
         widget->setVisible(transport == PrinterTransport::Device);
     for (QWidget *widget : fields.queueRow)
         widget->setVisible(transport == PrinterTransport::Queue);
-    const bool set = transport != PrinterTransport::None;
-    for (QWidget *widget : std::initializer_list<QWidget *>{fields.columns, fields.codePage, fields.cut, fields.drawer})
-        widget->setEnabled(set);
 }
 
 void PrintersScreen::showEvent(QShowEvent *event)
