@@ -89,6 +89,13 @@ void setNetworkPrinter(QWidget *screen, const FakeTicketPrinter &printer)
     retype(field(screen, u"txtPorta1"_s), QString::number(printer.port()));
 }
 
+// BRISELLA_SCREENSHOTS=<folder> keeps a picture of the screen at this step, to look at.
+void keepPicture(QWidget *screen, const QString &step)
+{
+    if (const QString folder = qEnvironmentVariable("BRISELLA_SCREENSHOTS"); !folder.isEmpty())
+        screen->grab().save(QStringLiteral("%1/printers %2.png").arg(folder, step));
+}
+
 QString place(const FakeTicketPrinter &printer)
 {
     return printer.host() + u':' + QString::number(printer.port());
@@ -124,6 +131,7 @@ private Q_SLOTS:
                 QVERIFY(field(modal, u"txtIndirizzo1"_s)->isVisible());
                 QVERIFY(!field(modal, u"txtDispositivo1"_s)->isVisible());
                 retype(field(modal, u"txtIndirizzo1"_s), u"192.168.1.50"_s);
+                keepPicture(modal, u"network"_s);
                 showPage(modal, 2);
                 retype(field(modal, u"txtNome3"_s), u"Caffè"_s);
                 choose(modal, u"cboTrasporto3"_s, 2);
@@ -132,11 +140,13 @@ private Q_SLOTS:
                 showPage(modal, PrintersScreen::kCoursesPage);
                 QCOMPARE(child<QComboBox>(modal, u"cboPortataVini"_s)->currentText(), u"Caffè"_s);
                 choose(modal, u"cboPortataDessert"_s, 2);
+                keepPicture(modal, u"courses"_s);
                 showPage(modal, PrintersScreen::kBillPage);
                 retype(field(modal, u"txtNomeCassa"_s), u"Cassa Sala"_s);
                 choose(modal, u"cboTrasportoConto"_s, 3);
                 retype(field(modal, u"txtCodaConto"_s), u"Conto_Sala"_s);
                 click(modal, u"chkCassettoConto"_s);
+                keepPicture(modal, u"bill"_s);
                 click(modal, u"cmdSalva"_s);
                 QCOMPARE(child<QLabel>(modal, u"lblStato"_s)->text(), PrintersScreen::kSavedText);
                 // Saved: leaving asks nothing.
