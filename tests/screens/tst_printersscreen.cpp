@@ -418,17 +418,16 @@ private Q_SLOTS:
         PrinterProgram till;
         Program &program = till.program;
         auto screen = openScreen(program);
-        QString title;
+        QString shown;
+        QWidget *owner = nullptr;
         onNextModal([&](QWidget *modal) {
-            title = modal->objectName();
-            const QList<QLabel *> labels = modal->findChildren<QLabel *>();
-            for (const QLabel *label : labels) {
-                if (label->text() == printersHelpTopic().title)
-                    title += u" Stampanti"_s;
-            }
+            owner = modal->parentWidget();
+            shown = modal->objectName() + u' ' + child<QLabel>(modal, u"lblTitolo"_s)->text();
         });
         click(screen.get(), u"cmdGuida"_s);
-        QVERIFY2(title.startsWith(u"frmGuida"_s), qPrintable(title));
+        QCOMPARE(shown, u"frmGuida Stampanti"_s);
+        QCOMPARE(owner, screen.get());
+        QVERIFY(screen->isVisible());
     }
 };
 
