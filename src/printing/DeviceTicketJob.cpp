@@ -85,6 +85,7 @@ DeviceTicketJob::DeviceTicketJob(QString path, QByteArray bytes, int timeoutMs, 
     : TicketJob(receiver, std::move(done)), m_path(std::move(path)), m_bytes(std::move(bytes)), m_timeoutMs(timeoutMs),
       m_deadline(new QTimer(this)), m_drain(new QTimer(this))
 {
+    m_deadline->setTimerType(Qt::PreciseTimer);
     m_deadline->setSingleShot(true);
     m_drain->setInterval(kDrainPollMs);
     connect(m_deadline, &QTimer::timeout, this, &DeviceTicketJob::timedOut);

@@ -54,6 +54,8 @@ NetworkTicketJob::NetworkTicketJob(QString host, quint16 port, QByteArray bytes,
       m_timeoutMs(timeoutMs), m_socket(new QTcpSocket(this)), m_deadline(new QTimer(this)),
       m_acknowledgement(new QTimer(this))
 {
+    // A coarse timer may fire a twentieth early; the printer gets its whole time-out.
+    m_deadline->setTimerType(Qt::PreciseTimer);
     m_deadline->setSingleShot(true);
     m_acknowledgement->setInterval(kAcknowledgementPollMs);
     connect(m_deadline, &QTimer::timeout, this, &NetworkTicketJob::timedOut);
@@ -148,6 +150,13 @@ void NetworkTicketJob::timedOut()
 {
     if (finished())
         return;
+    if (m_phase == Phase::Closing) {
+        // Every byte was acknowledged; a printer slow to end the connection has its ticket.
+        m_socket->disconnect(this);
+        m_socket->abort();
+        succeed();
+        return;
+    }
     const QString seconds = secondsText(m_timeoutMs);
     if (m_phase == Phase::Connecting)
         stop(QStringLiteral("nessuna risposta entro %1").arg(seconds));

@@ -9,6 +9,8 @@ namespace {
 
 // Enough of lp's complaint for the message; its usual ones are one short line.
 constexpr qsizetype kReasonLength = 200;
+// CUPS takes queue names up to this long.
+constexpr qsizetype kMaxQueueLength = 127;
 
 } // namespace
 
@@ -16,6 +18,7 @@ QueueTicketJob::QueueTicketJob(QString queue, QByteArray bytes, int timeoutMs, Q
     : TicketJob(receiver, std::move(done)), m_queue(std::move(queue)), m_bytes(std::move(bytes)),
       m_timeoutMs(timeoutMs), m_process(new QProcess(this)), m_deadline(new QTimer(this))
 {
+    m_deadline->setTimerType(Qt::PreciseTimer);
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this, &QueueTicketJob::timedOut);
     connect(m_process, &QProcess::finished, this,
@@ -28,7 +31,7 @@ QueueTicketJob::QueueTicketJob(QString queue, QByteArray bytes, int timeoutMs, Q
 
 bool QueueTicketJob::acceptableQueueName(const QString &queue)
 {
-    if (queue.isEmpty() || queue.startsWith(u'-'))
+    if (queue.isEmpty() || queue.size() > kMaxQueueLength || queue.startsWith(u'-'))
         return false;
     for (const QChar c : queue) {
         if (c.isSpace() || c == u'/' || c == u'\\' || c == u'#' || c.category() == QChar::Other_Control)

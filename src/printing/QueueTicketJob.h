@@ -23,8 +23,8 @@ public:
     void start();
 
     // Whether lp can take this queue name as the name of a queue and nothing else: not
-    // empty, no blanks, slashes, '#' or control characters (CUPS allows none in a queue's
-    // name), and no leading '-' that would make it an option.
+    // empty, at most 127 characters, no blanks, slashes, '#' or control characters (CUPS
+    // allows none in a queue's name), and no leading '-' that would make it an option.
     static bool acceptableQueueName(const QString &queue);
 
 private:

@@ -264,8 +264,8 @@ void TicketTransportTest::networkFailures()
     QFETCH(NetworkCase, which);
     QFETCH(QString, reason);
 
-    // Half-way means well past the first kilobyte of a ticket far larger than what the
-    // sockets can hold between them.
+    // Half-way: after the first kilobyte of a long bill's size, which the sockets of both
+    // sides could hold between them; only the printer's acknowledgement tells it was not read.
     const qsizetype halfWay = 1000;
     FakeTicketPrinter printer(which == NetworkCase::ClosesHalfWay ? FakeTicketPrinter::Behaviour::ClosesHalfWay
                                                                   : FakeTicketPrinter::Behaviour::Prints,
@@ -288,7 +288,7 @@ void TicketTransportTest::networkFailures()
         setup.host = QStringLiteral("stampante cucina");
         break;
     }
-    const QByteArray ticket = everyByteValue(2 * 1024 * 1024);
+    const QByteArray ticket = everyByteValue(256 * 1024);
 
     QObject screen;
     const auto outcome = send(setup, ticket, &screen);
@@ -314,7 +314,9 @@ void TicketTransportTest::stalledPrinterTimesOutWhileTheScreenStaysLive()
 
     QElapsedTimer clock;
     clock.start();
-    const auto outcome = send(networkPrinter(printer.host(), printer.port()), everyByteValue(4 * 1024 * 1024), &screen);
+    // Small enough for the sockets' buffers to swallow whole: the printer's kernel still
+    // acknowledges only what its small window holds.
+    const auto outcome = send(networkPrinter(printer.host(), printer.port()), everyByteValue(256 * 1024), &screen);
     QVERIFY(settled(outcome));
     const qint64 waited = clock.elapsed();
 
@@ -424,7 +426,17 @@ void TicketTransportTest::deviceDeliversTheBytesExactly()
     QCOMPARE(received, ticket);
 }
 
-enum class DeviceFault { Missing, NoPermission, OrdinaryFile, Folder, Relative, Empty, NoReader, NeverReads };
+enum class DeviceFault {
+    Missing,
+    NoPermission,
+    OrdinaryFile,
+    Folder,
+    Relative,
+    Empty,
+    NoReader,
+    NeverReads,
+    ReaderLeaves
+};
 
 void TicketTransportTest::deviceFailures_data()
 {
@@ -446,6 +458,11 @@ void TicketTransportTest::deviceFailures_data()
     QTest::newRow("nobody at the other end")
         << DeviceFault::NoReader
         << QStringLiteral("il dispositivo %1 non risponde: la stampante è spenta o scollegata?");
+    // The other end closed with most of the ticket still to come: the write fails with
+    // EPIPE, and the signal that comes with it must not end the program.
+    QTest::newRow("unplugged half-way") << DeviceFault::ReaderLeaves
+                                        << QStringLiteral("il dispositivo %1 si è interrotto a metà: la stampante è "
+                                                          "stata spenta o scollegata?");
     QTest::newRow("takes nothing more") << DeviceFault::NeverReads
                                         << QStringLiteral("il dispositivo %1 non ha ricevuto tutto entro 3 secondi");
 }
@@ -490,6 +507,7 @@ void TicketTransportTest::deviceFailures()
         QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
         break;
     case DeviceFault::NeverReads:
+    case DeviceFault::ReaderLeaves:
         QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
         reader = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK);
         QVERIFY(reader >= 0);
@@ -499,6 +517,11 @@ void TicketTransportTest::deviceFailures()
     QObject screen;
     // Far more than a pipe holds, for the printer that stops taking bytes.
     const auto outcome = send(devicePrinter(path), everyByteValue(1024 * 1024), &screen);
+    if (which == DeviceFault::ReaderLeaves) {
+        QCOMPARE(outcome->calls, 0);
+        ::close(reader);
+        reader = -1;
+    }
     QVERIFY(settled(outcome));
     if (reader >= 0)
         ::close(reader);
@@ -558,6 +581,8 @@ void TicketTransportTest::queueFailures_data()
     for (const QString &name : {QStringLiteral("-oraw"), QStringLiteral("Cassa Bar"), QStringLiteral("../Cassa"),
                                 QStringLiteral("Cassa\t"), QStringLiteral("Cassa\n-h")})
         QTest::addRow("refused: %s", qPrintable(name)) << QueueCase::Refused << name << invalid.arg(name);
+    const QString tooLong(128, u'C');
+    QTest::newRow("refused: longer than CUPS takes") << QueueCase::Refused << tooLong << invalid.arg(tooLong);
     QTest::newRow("no name") << QueueCase::Refused << QString() << QStringLiteral("manca il nome della coda");
     QTest::newRow("lp is not installed") << QueueCase::LpMissing << QStringLiteral("Cassa")
                                          << QStringLiteral(
