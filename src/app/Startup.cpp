@@ -10,6 +10,7 @@
 #include "core/DataFolder.h"
 #include "core/SafeFile.h"
 #include "look/Look.h"
+#include "printing/SystemTicketTransport.h"
 #include "report/DialogReportPrinter.h"
 #include "screens/frame/ScreenRegistry.h"
 #include "screens/login/LoginScreen.h"
@@ -236,6 +237,8 @@ int runBrisella(int argc, char **argv)
     DialogReportPrinter printer(messages);
     AppContext context{messages,          opener,        clock,        printer,
                        dataFolder.folder, AppSettings{}, configFolder, dataFolder.source};
+    SystemTicketTransport tickets;
+    context.tickets = &tickets;
 
     ScreenRegistry registry(context);
     registry.createLoginScreen();
