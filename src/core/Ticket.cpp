@@ -1,5 +1,7 @@
 #include "core/Ticket.h"
 
+#include "core/TextHelpers.h"
+
 namespace brisella {
 
 namespace {
@@ -58,28 +60,6 @@ QString ticketPrintable(QStringView text)
     return out;
 }
 
-qsizetype ticketCharacterCount(QStringView text)
-{
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        ++count;
-    }
-    return count;
-}
-
-QString ticketCut(QStringView text, qsizetype characters)
-{
-    qsizetype i = 0;
-    for (qsizetype taken = 0; i < text.size() && taken < characters; ++taken) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        ++i;
-    }
-    return text.first(i).toString();
-}
-
 TicketLine ticketText(QStringView text, int columns, TicketAlign align, bool bold, bool doubleWidth, bool doubleHeight)
 {
     TicketLine line;
@@ -87,7 +67,7 @@ TicketLine ticketText(QStringView text, int columns, TicketAlign align, bool bol
     line.bold = bold;
     line.doubleWidth = doubleWidth;
     line.doubleHeight = doubleHeight;
-    line.text = ticketCut(ticketPrintable(text), ticketLineRoom(line, columns));
+    line.text = Left(ticketPrintable(text), ticketLineRoom(line, columns));
     return line;
 }
 
@@ -96,7 +76,7 @@ QString ticketRow(QStringView left, QStringView right, int room)
     if (room <= 0)
         return {};
     const QString rightText = ticketPrintable(right);
-    const qsizetype rightWidth = ticketCharacterCount(rightText);
+    const qsizetype rightWidth = characterCount(rightText);
     // An amount that fills the room alone leaves no place for the name. One wider than the
     // room is shown as a spreadsheet shows it, never cut: an amount missing a digit is wrong.
     if (rightWidth == room)
@@ -104,8 +84,8 @@ QString ticketRow(QStringView left, QStringView right, int room)
     if (rightWidth > room)
         return QString(room, u'#');
     const qsizetype leftRoom = room - rightWidth - 1;
-    const QString leftText = ticketCut(ticketPrintable(left), leftRoom);
-    const qsizetype gap = room - rightWidth - ticketCharacterCount(leftText);
+    const QString leftText = Left(ticketPrintable(left), leftRoom);
+    const qsizetype gap = room - rightWidth - characterCount(leftText);
     return leftText + QString(gap, u' ') + rightText;
 }
 
@@ -127,8 +107,8 @@ QList<TicketLine> ticketParagraph(QStringView text, int columns, TicketAlign ali
     };
     const QString words = ticketPrintable(text);
     for (const QStringView word : QStringView(words).split(u' ', Qt::SkipEmptyParts)) {
-        const qsizetype width = ticketCharacterCount(word);
-        const qsizetype used = ticketCharacterCount(current);
+        const qsizetype width = characterCount(word);
+        const qsizetype used = characterCount(current);
         if (!current.isEmpty() && used + 1 + width <= room) {
             current += u' ';
             current += word;
@@ -137,7 +117,7 @@ QList<TicketLine> ticketParagraph(QStringView text, int columns, TicketAlign ali
         if (!current.isEmpty())
             flush();
         // A word longer than the line is cut: it has nowhere else to go.
-        current = ticketCut(word, room);
+        current = Left(word, room);
     }
     if (!current.isEmpty())
         flush();

@@ -52,12 +52,9 @@ TicketLine ticketRule(int columns);
 
 // The text as the roll can print it, before it is cut to a line: composed (an accent typed
 // apart joins its letter), the invisible marks dropped, every control character (tab, CR, LF)
-// and line separator a blank, the ellipsis three dots. Every character left is one column.
+// and line separator a blank, the ellipsis three dots. Every character left is one column
+// (counted as characterCount() counts them).
 QString ticketPrintable(QStringView text);
-// The columns the text takes: its characters, one beyond the 16-bit range counting as one.
-qsizetype ticketCharacterCount(QStringView text);
-// The first characters of the text, never half of a character.
-QString ticketCut(QStringView text, qsizetype characters);
 
 // A text said in words (a note, the shares alla romana, the restaurant's address) in as many
 // lines as it needs, broken at the blanks; a word longer than a line is cut. Names beside an

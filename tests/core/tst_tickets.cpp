@@ -3,6 +3,7 @@
 #include "core/Compatibility.h"
 #include "core/EscPos.h"
 #include "core/KitchenTicket.h"
+#include "core/TextHelpers.h"
 #include "core/Ticket.h"
 
 #include "support/EscPosDecoder.h"
@@ -227,7 +228,7 @@ void TestTickets::printedBytes()
     QCOMPARE(printed.fullCuts, 0);
     QVERIFY(printed.endsInNormalStyle);
     for (const TicketLine &line : printed.ticket.lines)
-        QVERIFY2(ticketCharacterCount(line.text) <= ticketLineRoom(line, options.columns), qPrintable(line.text));
+        QVERIFY2(characterCount(line.text) <= ticketLineRoom(line, options.columns), qPrintable(line.text));
 }
 
 void TestTickets::rows_data()
@@ -293,7 +294,7 @@ void TestTickets::lineText()
     QCOMPARE(laid.align, TicketAlign::Centre);
     QVERIFY(laid.bold && laid.doubleWidth == doubleWidth && !laid.doubleHeight);
     // What the paper gets: one byte per column.
-    QCOMPARE(encodeTicketText(laid.text, TicketCodePage::Pc858).size(), ticketCharacterCount(line));
+    QCOMPARE(encodeTicketText(laid.text, TicketCodePage::Pc858).size(), characterCount(line));
 }
 
 void TestTickets::codePages_data()

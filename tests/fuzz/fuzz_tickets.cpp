@@ -6,6 +6,7 @@
 #include "../support/EscPosDecoder.h"
 #include "core/EscPos.h"
 #include "core/KitchenTicket.h"
+#include "core/TextHelpers.h"
 #include "core/Ticket.h"
 
 using namespace brisella;
@@ -28,8 +29,8 @@ void checkRow(const QString &left, const QString &right, int room)
 {
     const QString row = ticketRow(left, right, room);
     const QString shownRight = ticketPrintable(right);
-    const qsizetype rightWidth = ticketCharacterCount(shownRight);
-    check(ticketCharacterCount(row) == std::max(room, 0), "a row fills its room exactly", fuzz::shown(row));
+    const qsizetype rightWidth = characterCount(shownRight);
+    check(characterCount(row) == std::max(room, 0), "a row fills its room exactly", fuzz::shown(row));
     check(printable(row), "a row holds no control character", fuzz::shown(row));
     if (room > 0 && rightWidth <= room)
         check(row.endsWith(shownRight), "the right text is whole at the right edge", fuzz::shown(row));
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const Ticket ticket = kitchenTicket(content, columns);
     for (const TicketLine &line : ticket.lines) {
-        check(ticketCharacterCount(line.text) <= ticketLineRoom(line, columns), "a line fits its room",
+        check(characterCount(line.text) <= ticketLineRoom(line, columns), "a line fits its room",
               fuzz::shown(line.text));
         check(printable(line.text), "a line holds no control character", fuzz::shown(line.text));
     }
@@ -84,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkRow(dish, note, input.byte() % 8);
 
     for (const TicketLine &line : ticketParagraph(dish, columns)) {
-        check(!line.text.isEmpty() && ticketCharacterCount(line.text) <= columns, "a paragraph's line fits",
+        check(!line.text.isEmpty() && characterCount(line.text) <= columns, "a paragraph's line fits",
               fuzz::shown(line.text));
         check(printable(line.text), "a paragraph holds no control character", fuzz::shown(line.text));
     }
