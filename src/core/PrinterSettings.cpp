@@ -229,8 +229,14 @@ void appendPrinterValues(QList<StoredValue> &values, const QString &section, con
 std::optional<QByteArray> contentWith(QByteArrayView content, const QList<StoredValue> &values, QString &lostKey)
 {
     QByteArray updated = content.toByteArray();
-    for (const StoredValue &stored : values)
-        updated = iniContentWith(updated, stored.section, stored.key, stored.value);
+    for (const StoredValue &stored : values) {
+        // One pair of enclosing quotes is dropped on reading, so a value that is itself
+        // enclosed in quotes is given one more pair to keep its own.
+        const QString &value = stored.value;
+        const bool quoted =
+            value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front();
+        updated = iniContentWith(updated, stored.section, stored.key, quoted ? u'"' + value + u'"' : value);
+    }
     for (const StoredValue &stored : values) {
         if (iniReadFromContent(updated, stored.section, stored.key) != stored.value) {
             lostKey = stored.key;

@@ -115,7 +115,8 @@ void paintCut(QPainter &painter, qreal width, qreal y, const TicketCell &cell)
     painter.drawLine(QPointF(0, std::round(y)), QPointF(width, std::round(y)));
     painter.setRenderHint(QPainter::Antialiasing, true);
     // The scissors say that it is a cut and not a rule printed on the paper.
-    QFont font = ticketFont(cell.height * 0.8, false);
+    QFont font = printFont({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Symbols2")}, QFont::SansSerif, 10);
+    font.setPixelSize(std::max(1, qRound(cell.height * 0.9)));
     painter.setFont(font);
     const QFontMetricsF metrics(font);
     const QString scissors = QStringLiteral("\u2702");

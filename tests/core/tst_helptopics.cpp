@@ -76,7 +76,7 @@ private Q_SLOTS:
                               "conto, in cui il gestore imposta una volta per tutte ciò che compare sul conto del "
                               "cliente.");
         QTest::newRow("data folder")
-            << 5 << QStringLiteral("La cartella dei dati") << 8
+            << 6 << QStringLiteral("La cartella dei dati") << 8
             << QStringLiteral("Brisella tiene tutti i suoi dati nella cartella dei dati: i dodici listini delle "
                               "portate, l'elenco dei tavoli, le note rapide per la cucina, le comande in archivio, il "
                               "numero WhatsApp della cucina e la password.");
@@ -84,6 +84,9 @@ private Q_SLOTS:
                               << QStringLiteral(
                                      "Il comando Conto della schermata delle ordinazioni apre il conto della "
                                      "comanda");
+        QTest::newRow("printers") << 5 << QStringLiteral("Stampanti") << 7
+                                  << QStringLiteral("Nell'app Menu Portate, il collegamento Stampanti apre la "
+                                                    "schermata");
     }
     // Each topic's text is its paragraphs with exactly one empty line (CR LF CR LF) between
     // them and none before the first or after the last.

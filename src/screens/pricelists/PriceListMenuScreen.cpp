@@ -103,10 +103,13 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
     m_lnkConto->setToolTip(QStringLiteral("Impostazioni del conto"));
     imgConto->setToolTip(m_lnkConto->toolTip());
     connect(m_lnkConto, &TextLink::clicked, this, &PriceListMenuScreen::lnkContoClick);
-    bottomMiddle()->addWidget(imgConto, 0, Qt::AlignVCenter);
-    bottomMiddle()->addWidget(m_lnkConto, 0, Qt::AlignVCenter);
+    // The bill's settings and the printers the bill and the orders go to stand one above the
+    // other: the row has no room for a fourth link beside the others.
+    auto *settings = new QGridLayout;
+    look::setDesignSpacing(settings, 4);
+    settings->addWidget(imgConto, 0, 0, Qt::AlignVCenter);
+    settings->addWidget(m_lnkConto, 0, 1, Qt::AlignVCenter | Qt::AlignLeft);
 
-    // The roll printers are set once by the owner too, beside the bill they print.
     const QString printersWords = QStringLiteral("Stampanti");
     auto *imgStampanti = new PictureButton(
         QStringLiteral("imgStampanti"), printersWords,
@@ -118,8 +121,9 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
     m_lnkStampanti->setToolTip(QStringLiteral("Stampanti dei reparti e del conto"));
     imgStampanti->setToolTip(m_lnkStampanti->toolTip());
     connect(m_lnkStampanti, &TextLink::clicked, this, &PriceListMenuScreen::lnkStampantiClick);
-    bottomMiddle()->addWidget(imgStampanti, 0, Qt::AlignVCenter);
-    bottomMiddle()->addWidget(m_lnkStampanti, 0, Qt::AlignVCenter);
+    settings->addWidget(imgStampanti, 1, 0, Qt::AlignVCenter);
+    settings->addWidget(m_lnkStampanti, 1, 1, Qt::AlignVCenter | Qt::AlignLeft);
+    bottomMiddle()->addLayout(settings);
 
     connect(guida(), &PictureButton::clicked, this, &PriceListMenuScreen::imgGuidaClick);
 }

@@ -233,12 +233,9 @@ QWidget *PrintersScreen::makePrinterPage(int index)
                         QStringLiteral("Taglio della carta alla fine dello scontrino"));
     fields.drawer = toggle(fields.page, QStringLiteral("chkCassetto") + suffix, QStringLiteral("Apertura del cassetto"),
                            QStringLiteral("Apertura del cassetto del denaro"));
-    auto *toggles = new QHBoxLayout;
-    look::setDesignSpacing(toggles, look::kWideGap);
-    toggles->addWidget(fields.cut);
-    toggles->addWidget(fields.drawer);
-    toggles->addStretch(1);
-    form->addLayout(toggles, row++, 1, 1, 3);
+    // As wide as their words, so that a tap anywhere on them toggles them.
+    form->addWidget(fields.cut, row++, 1, 1, 3, Qt::AlignLeft);
+    form->addWidget(fields.drawer, row++, 1, 1, 3, Qt::AlignLeft);
     form->addWidget(note(fields.page, QStringLiteral("lblNota") + suffix,
                          bill ? QStringLiteral("La stampante del conto appartiene a questa cassa; le altre casse hanno "
                                                "la propria. Con Nessuna il conto si stampa su foglio A4.")
@@ -393,9 +390,6 @@ void PrintersScreen::showTransportRows(const PrinterFields &fields)
         widget->setVisible(transport == PrinterTransport::Device);
     for (QWidget *widget : fields.queueRow)
         widget->setVisible(transport == PrinterTransport::Queue);
-    const bool set = transport != PrinterTransport::None;
-    for (QWidget *widget : std::initializer_list<QWidget *>{fields.columns, fields.codePage, fields.cut, fields.drawer})
-        widget->setEnabled(set);
 }
 
 void PrintersScreen::showEvent(QShowEvent *event)

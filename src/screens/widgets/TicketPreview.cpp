@@ -5,6 +5,10 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
 
 namespace brisella {
 
@@ -13,6 +17,8 @@ namespace {
 // The height of a printed row on screen, in design pixels: small enough that 48 columns fit
 // beside the settings, large enough to read the accents.
 constexpr qreal kDesignRowHeight = 17;
+// Below this the accents cannot be told apart: the preview scrolls sideways instead.
+constexpr qreal kLeastRowHeight = 9;
 const QColor kGround(0xD8, 0xDA, 0xDE);
 
 // The strip itself, as large as its picture.
@@ -24,9 +30,19 @@ public:
         setObjectName(QStringLiteral("imgScontrino"));
     }
 
-    void measure()
+    // The cells of the design's height, smaller where the paper would not fit the room's
+    // width: the preview then scrolls only down a long ticket, never sideways.
+    void measure(int roomWidth)
     {
-        m_cell = ticketCellForHeight(look::scaled(this, kDesignRowHeight));
+        qreal height = look::scaled(this, kDesignRowHeight);
+        m_cell = ticketCellForHeight(height);
+        for (int attempt = 0; attempt < 4 && roomWidth > 0; ++attempt) {
+            const qreal width = ticketPictureSize(m_preview->ticket(), m_preview->options(), m_cell).width();
+            if (width <= roomWidth || height <= kLeastRowHeight)
+                break;
+            height = std::max(kLeastRowHeight, std::floor(height * roomWidth / width));
+            m_cell = ticketCellForHeight(height);
+        }
         setFixedSize(ticketPictureSize(m_preview->ticket(), m_preview->options(), m_cell).toSize());
         update();
     }
@@ -35,6 +51,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
+        painter.fillRect(rect(), kGround);
         paintTicket(painter, m_preview->ticket(), m_preview->options(), m_cell);
     }
 
@@ -51,6 +68,7 @@ TicketPreview::TicketPreview(const QString &objectName, QWidget *parent) : QScro
     setAccessibleName(QStringLiteral("Anteprima dello scontrino"));
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setWidgetResizable(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameShape(QFrame::NoFrame);
     setBackgroundRole(QPalette::Dark);
     QPalette ground = palette();
@@ -82,6 +100,12 @@ void TicketPreview::changeEvent(QEvent *event)
     QScrollArea::changeEvent(event);
 }
 
+void TicketPreview::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    updatePaper();
+}
+
 void TicketPreview::showEvent(QShowEvent *event)
 {
     // The window's scale is known once it is shown.
@@ -91,7 +115,7 @@ void TicketPreview::showEvent(QShowEvent *event)
 
 void TicketPreview::updatePaper()
 {
-    static_cast<TicketPaper *>(m_paper)->measure();
+    static_cast<TicketPaper *>(m_paper)->measure(viewport()->width());
 }
 
 } // namespace brisella
