@@ -1,9 +1,13 @@
+#include "support/CupsServer.h"
+#include "support/EscPosDecoder.h"
+#include "support/FakeTicketPrinter.h"
 #include "support/PdfText.h"
 #include "support/ProgramDriver.h"
 
 #include "core/BillLines.h"
 #include "core/BillSettings.h"
 #include "core/OrderArchive.h"
+#include "core/PrinterSettings.h"
 #include "core/Windows1252.h"
 #include "screens/archive/OrderViewerScreen.h"
 #include "screens/bill/BillScreen.h"
@@ -96,6 +100,8 @@ private Q_SLOTS:
     void splitsAllaRomana();
     void splitsByDishesAndPrintsEveryPart();
     void printsTheBill();
+    void printsTheBillOnTheRoll();
+    void rollPrinterOffFallsBackToA4();
     void refusesWhatIsNoBill_data();
     void refusesWhatIsNoBill();
     void refusesDiscounts_data();
@@ -241,6 +247,85 @@ void TestBillScreen::splitsByDishesAndPrintsEveryPart()
     QCOMPARE(table->columnCount(), 4);
     QCOMPARE(table->item(table->rowCount() - 1, 2)->text(), u"28,20"_s);
     QCOMPARE(table->item(table->rowCount() - 1, 3)->text(), u"23,80"_s);
+    QCOMPARE(problems(program), QString());
+}
+
+// The till's bill printer is a queue of the system's printing, sent raw: the preconto reaches
+// the printer behind it in 42 columns, the euro sign as the printer's own byte.
+void TestBillScreen::printsTheBillOnTheRoll()
+{
+    FakeTicketPrinter paper;
+    CupsServer cups;
+    if (const QString refused = cups.start(); !refused.isEmpty())
+        QSKIP(qPrintable(refused));
+    QCOMPARE(cups.addRawQueue(u"Conto"_s, u"socket://127.0.0.1:%1"_s.arg(paper.port())), QString());
+
+    Program program;
+    writeSettings(program);
+    program.context->userConfigFolder = program.path(u"config"_s);
+    TillPrinters till;
+    till.tillName = u"Cassa 1"_s;
+    till.bill.transport = PrinterTransport::Queue;
+    till.bill.queue = u"Conto"_s;
+    till.bill.options.columns = kTicketColumnsRegular;
+    QCOMPARE(storeTillPrinters(program.context->userConfigFolder, till), QString());
+
+    BillScreen screen(*program.context, tableOfFour(), BillScreen::Mode::Editable, AmountColumn::LastCharacters,
+                      nullptr);
+    screen.show();
+    click(&screen, u"cmdStampa"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(paper.tickets().size(), 1, 20000);
+    const DecodedTicket printed = decodeEscPos(paper.tickets().constFirst());
+    QVERIFY2(printed.isClean(), qPrintable(printed.unknown.join(u'\n')));
+    QCOMPARE(printed.codePage, 16);
+    QCOMPARE(printed.cuts(), 1);
+    QStringList texts;
+    for (const TicketLine &line : printed.ticket.lines) {
+        QVERIFY2(ticketLineRoom(line, kTicketColumnsRegular) >= line.text.size(), qPrintable(line.text));
+        texts.append(line.text.simplified());
+    }
+    QVERIFY2(texts.contains(u"PRECONTO - DOCUMENTO NON FISCALE"_s), qPrintable(texts.join(u'|')));
+    QVERIFY(texts.contains(u"Trattoria da Mario"_s));
+    QVERIFY(texts.contains(u"Grazie e arrivederci"_s));
+    // 40,00 of dishes, 4,00 of service, 8,00 of covers.
+    QVERIFY2(std::any_of(printed.ticket.lines.begin(), printed.ticket.lines.end(),
+                         [](const TicketLine &line) {
+                             return line.doubleHeight && line.text.contains(u"TOTALE")
+                                    && line.text.contains(u"€") && line.text.contains(u"52,00");
+                         }),
+             qPrintable(texts.join(u'|')));
+    QVERIFY(paper.tickets().constFirst().contains(QByteArray("\x80")));
+    QTRY_COMPARE(child<QLabel>(&screen, u"panInfo"_s)->text(),
+                 u"Preconto stampato sulla stampante del conto (coda Conto)."_s);
+    QVERIFY(!QFile::exists(program.printer.filePath()));
+    QCOMPARE(problems(program), QString());
+}
+
+// The bill printer is off: the cashier hears it and can print the preconto on A4 instead.
+void TestBillScreen::rollPrinterOffFallsBackToA4()
+{
+    Program program;
+    writeSettings(program);
+    program.context->userConfigFolder = program.path(u"config"_s);
+    FakeTicketPrinter off;
+    off.stop();
+    TillPrinters till;
+    till.tillName = u"Cassa 1"_s;
+    till.bill.transport = PrinterTransport::Network;
+    till.bill.host = off.host();
+    till.bill.port = off.port();
+    QCOMPARE(storeTillPrinters(program.context->userConfigFolder, till), QString());
+    BillScreen screen(*program.context, tableOfFour(), BillScreen::Mode::Editable, AmountColumn::LastCharacters,
+                      nullptr);
+    screen.show();
+    program.messages.expectChoice(
+        u"Il preconto non è stato stampato.\n\nStampante del conto (127.0.0.1:%1): connessione rifiutata: la "
+        u"stampante è spenta o l'indirizzo è sbagliato."_s.arg(off.port()),
+        {u"Riprova"_s, u"Stampa su A4"_s, u"Annulla"_s}, 1);
+    click(&screen, u"cmdStampa"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(program.printer.filePath()), 10000);
+    QVERIFY(textLines(pdfPages(program.printer.filePath()).join(u'\n'))
+                .contains(u"PRECONTO - DOCUMENTO NON FISCALE"_s));
     QCOMPARE(problems(program), QString());
 }
 
