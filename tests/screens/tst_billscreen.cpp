@@ -290,8 +290,8 @@ void TestBillScreen::printsTheBillOnTheRoll()
     // 40,00 of dishes, 4,00 of service, 8,00 of covers.
     QVERIFY2(std::any_of(printed.ticket.lines.begin(), printed.ticket.lines.end(),
                          [](const TicketLine &line) {
-                             return line.doubleHeight && line.text.contains(u"TOTALE")
-                                    && line.text.contains(u"€") && line.text.contains(u"52,00");
+                             return line.doubleHeight && line.text.contains(u"TOTALE") && line.text.contains(u"€")
+                                    && line.text.contains(u"52,00");
                          }),
              qPrintable(texts.join(u'|')));
     QVERIFY(paper.tickets().constFirst().contains(QByteArray("\x80")));
@@ -324,8 +324,8 @@ void TestBillScreen::rollPrinterOffFallsBackToA4()
         {u"Riprova"_s, u"Stampa su A4"_s, u"Annulla"_s}, 1);
     click(&screen, u"cmdStampa"_s);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(program.printer.filePath()), 10000);
-    QVERIFY(textLines(pdfPages(program.printer.filePath()).join(u'\n'))
-                .contains(u"PRECONTO - DOCUMENTO NON FISCALE"_s));
+    QVERIFY(
+        textLines(pdfPages(program.printer.filePath()).join(u'\n')).contains(u"PRECONTO - DOCUMENTO NON FISCALE"_s));
     QCOMPARE(problems(program), QString());
 }
 

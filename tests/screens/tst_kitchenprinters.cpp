@@ -166,8 +166,7 @@ private Q_SLOTS:
         for (int department : {Cucina, Pizzeria, Bar})
             QCOMPARE(decodeEscPos(kitchen[department].tickets().at(0)).cuts(), 1);
         QCOMPARE(greyRows(order), QList<bool>(4, true));
-        QCOMPARE(child<QLabel>(order, u"panInfo"_s)->text(),
-                 u"Comanda inviata: Cucina, Pizzeria e Bar in stampa."_s);
+        QCOMPARE(child<QLabel>(order, u"panInfo"_s)->text(), u"Comanda inviata: Cucina, Pizzeria e Bar in stampa."_s);
 
         // The tickets as the paper looks, for a person to look at beside the test's run.
         for (int department : {Cucina, Pizzeria, Bar})
@@ -270,8 +269,9 @@ private Q_SLOTS:
         send(order);
         QTRY_COMPARE(kitchen[Bar].tickets().size(), 1);
         // The till's last tickets outlive the order.
-        program.messages.expectChoice(u"La comanda non è stata salvata. Salvarla prima di iniziare una nuova comanda?"_s,
-                                      {u"Sì"_s, u"No"_s, u"Annulla"_s}, 1);
+        program.messages.expectChoice(
+            u"La comanda non è stata salvata. Salvarla prima di iniziare una nuova comanda?"_s,
+            {u"Sì"_s, u"No"_s, u"Annulla"_s}, 1);
         click(order, u"cmdNuova"_s);
         QCOMPARE(OrderList(child<QListView>(order, u"lstRecords"_s)).count(), 0);
         QVERIFY(child<QWidget>(order, u"btnRistampa"_s)->isVisible());

@@ -687,9 +687,9 @@ void BillScreen::cmdStampaClick()
         m_context.messages.warning(till.fault);
     const PrinterSetup &printer = till.printers.bill;
     if (m_context.tickets && printer.isSet()) {
-        printOnRoll(printer, encodeTickets(billTicketCopies(m_order, m_bill, paper, splitChoice(),
-                                                            printer.options.columns),
-                                           printer.options));
+        printOnRoll(printer,
+                    encodeTickets(billTicketCopies(m_order, m_bill, paper, splitChoice(), printer.options.columns),
+                                  printer.options));
         return;
     }
     printOnA4(paper);
