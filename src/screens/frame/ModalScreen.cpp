@@ -3,7 +3,9 @@
 #include "look/Look.h"
 #include "screens/frame/ScreenWindows.h"
 #include "screens/frame/StrayClickGuard.h"
+#include "services/MessageService.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -72,6 +74,32 @@ void ModalScreen::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void ModalScreen::closeEvent(QCloseEvent *event)
+{
+    // reject() closes too: only the window manager's close asks here.
+    if (event->spontaneous() && !mayClose()) {
+        event->ignore();
+        return;
+    }
+    BackgroundWindow<QDialog>::closeEvent(event);
+}
+
+bool ModalScreen::mayLeaveChanges(MessageService &messages, bool changed, const QString &question,
+                                  const std::function<bool()> &save)
+{
+    if (!changed)
+        return true;
+    const QStringList buttons{QStringLiteral("Sì"), QStringLiteral("No"), QStringLiteral("Annulla")};
+    switch (messages.choose(question, buttons, 0)) {
+    case 0:
+        return save();
+    case 1:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace brisella

@@ -5,9 +5,13 @@
 #include <QColor>
 #include <QDialog>
 
+#include <functional>
+
 #include <utility>
 
 namespace brisella {
+
+class MessageService;
 
 // A screen opened on demand over the screen that needs it: owned by that screen, shown
 // modally, destroyed when it returns, so nothing survives from one opening to the next.
@@ -32,6 +36,15 @@ protected:
     // Escape: screens that can be left without losing anything close as their own close
     // command does.
     virtual void escapePressed() {}
+    // Whether the screen may go now; the window manager's close asks it first. Every screen
+    // may, unless it says otherwise.
+    virtual bool mayClose() { return true; }
+    void closeEvent(QCloseEvent *event) override;
+    // For a screen that edits settings: true when it may go, having asked about changes not
+    // saved. "Sì" saves, and the screen goes only when the save went through; "No" drops
+    // them; "Annulla" stays.
+    static bool mayLeaveChanges(MessageService &messages, bool changed, const QString &question,
+                                const std::function<bool()> &save);
 
 private:
     Placement m_placement;

@@ -323,32 +323,13 @@ void BillSettingsScreen::cmdSalvaClick()
 
 bool BillSettingsScreen::mayClose()
 {
-    if (!hasChanges())
-        return true;
-    switch (m_context.messages.choose(kUnsavedQuestion, kUnsavedButtons, 0)) {
-    case 0:
-        return save();
-    case 1:
-        return true;
-    default:
-        return false;
-    }
+    return mayLeaveChanges(m_context.messages, hasChanges(), kUnsavedQuestion, [this] { return save(); });
 }
 
 void BillSettingsScreen::cmdChiudiClick()
 {
     if (mayClose())
         reject();
-}
-
-void BillSettingsScreen::closeEvent(QCloseEvent *event)
-{
-    // reject() closes too: only the window manager's close asks here.
-    if (event->spontaneous() && !mayClose()) {
-        event->ignore();
-        return;
-    }
-    ModalScreen::closeEvent(event);
 }
 
 } // namespace brisella

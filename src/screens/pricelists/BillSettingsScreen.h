@@ -45,7 +45,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void escapePressed() override { cmdChiudiClick(); }
     // The window manager's close asks as "Chiudi" does.
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void load();
@@ -57,7 +56,7 @@ private:
     QStringList shownTexts() const;
     bool hasChanges() const;
     // Asks about changes not saved; true when the screen may close (saved or dropped).
-    bool mayClose();
+    bool mayClose() override;
     bool save();
 
     AppContext &m_context;

@@ -604,32 +604,13 @@ void PrintersScreen::cmdSalvaClick()
 
 bool PrintersScreen::mayClose()
 {
-    if (!hasChanges())
-        return true;
-    switch (m_context.messages.choose(kUnsavedQuestion, kUnsavedButtons, 0)) {
-    case 0:
-        return save();
-    case 1:
-        return true;
-    default:
-        return false;
-    }
+    return mayLeaveChanges(m_context.messages, hasChanges(), kUnsavedQuestion, [this] { return save(); });
 }
 
 void PrintersScreen::cmdChiudiClick()
 {
     if (mayClose())
         reject();
-}
-
-void PrintersScreen::closeEvent(QCloseEvent *event)
-{
-    // reject() closes too: only the window manager's close asks here.
-    if (event->spontaneous() && !mayClose()) {
-        event->ignore();
-        return;
-    }
-    ModalScreen::closeEvent(event);
 }
 
 int PrintersScreen::currentPrinter() const

@@ -68,7 +68,6 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent *event) override;
     void escapePressed() override { cmdChiudiClick(); }
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The fields of one printer; name is the department's, or the till's on the bill's page.
@@ -112,7 +111,7 @@ private:
     bool refuse(int page, QWidget *field, const QString &message);
     QStringList shownTexts() const;
     bool hasChanges() const;
-    bool mayClose();
+    bool mayClose() override;
     bool save();
     int currentPrinter() const;
     void updateCommands();
