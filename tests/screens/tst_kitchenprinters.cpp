@@ -142,7 +142,12 @@ private Q_SLOTS:
         Program program;
         Kitchen kitchen(program);
         OrderScreen *order = orderAtTable12(program);
+        // Pressed from the keyboard: the focus is back on "Invia" once the printers answered.
+        QVERIFY(activate(order));
+        child<QWidget>(order, u"cmdInvia"_s)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(order, u"cmdInvia"_s));
         send(order);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(order, u"cmdInvia"_s));
         QCOMPARE(program.messages.problems(), QString());
         QVERIFY(program.opener.opened.isEmpty());
         for (int department : {Cucina, Pizzeria, Bar})

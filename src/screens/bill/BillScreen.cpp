@@ -10,6 +10,7 @@
 #include "look/Look.h"
 #include "look/Scale.h"
 #include "report/BillPrint.h"
+#include "screens/frame/InputPause.h"
 #include "screens/frame/StatusHints.h"
 #include "screens/frame/WorkScreenParts.h"
 #include "screens/help/HelpScreen.h"
@@ -704,10 +705,10 @@ void BillScreen::printOnA4(const BillPaper &paper)
 void BillScreen::printOnRoll(const PrinterSetup &printer, const QByteArray &bytes)
 {
     // The screen waits for the printer's answer, a few moments at most, while it keeps painting.
-    m_frame.container()->setEnabled(false);
+    auto pause = std::make_shared<InputPause>(m_frame.container());
     m_hints->tell(QStringLiteral("Stampa del preconto in corso..."));
-    m_context.tickets->send(printer, bytes, this, [this, printer, bytes](const TicketDelivery &delivery) {
-        m_frame.container()->setEnabled(true);
+    m_context.tickets->send(printer, bytes, this, [this, printer, bytes, pause](const TicketDelivery &delivery) {
+        pause->resume();
         if (delivery.delivered) {
             m_hints->tell(QStringLiteral("Preconto stampato sulla stampante del conto (%1).").arg(printer.place()));
             return;

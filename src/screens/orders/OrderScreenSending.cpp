@@ -5,6 +5,7 @@
 #include "core/PrinterSettings.h"
 #include "core/TextHelpers.h"
 #include "report/OrderPrint.h"
+#include "screens/frame/InputPause.h"
 #include "screens/frame/ModalScreen.h"
 #include "screens/frame/StatusHints.h"
 #include "screens/orders/DispatchScreen.h"
@@ -14,6 +15,8 @@
 #include "services/AppContext.h"
 
 #include <QLineEdit>
+
+#include <memory>
 
 // What the order screen does with the order it holds: save it to the archive, print it, send
 // it to the kitchen.
@@ -203,10 +206,10 @@ void OrderScreen::sendToDepartments(const KitchenPrinters &printers, const QStri
         [this, subject](const QString &message) { return openDispatch(subject, message); }, this);
     // The tickets are out for a few moments at most: the order stays as it is until every
     // printer answered, so what is marked sent is what the tickets carried.
-    container()->setEnabled(false);
+    auto pause = std::make_shared<InputPause>(container());
     m_hints->tell(QStringLiteral("Invio della comanda alle stampanti dei reparti..."));
-    connect(run, &KitchenPrintRun::finished, this, [this, run] {
-        container()->setEnabled(true);
+    connect(run, &KitchenPrintRun::finished, this, [this, run, pause] {
+        pause->resume();
         m_hints->tell(run->summary());
         run->deleteLater();
     });
@@ -215,10 +218,10 @@ void OrderScreen::sendToDepartments(const KitchenPrinters &printers, const QStri
 
 void OrderScreen::btnRistampaClick()
 {
-    container()->setEnabled(false);
+    auto pause = std::make_shared<InputPause>(container());
     m_hints->tell(QStringLiteral("Ristampa degli ultimi scontrini dei reparti..."));
-    reprintLastTickets(m_context, this, [this](const QString &status) {
-        container()->setEnabled(true);
+    reprintLastTickets(m_context, this, [this, pause](const QString &status) {
+        pause->resume();
         m_hints->tell(status);
     });
 }
