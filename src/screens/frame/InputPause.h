@@ -19,10 +19,12 @@ public:
 
     void resume()
     {
-        if (m_controls)
-            m_controls->setEnabled(true);
-        if (m_focus && m_focus->isEnabled() && m_focus->isVisible())
-            m_focus->setFocus(Qt::OtherFocusReason);
+        // Each pointer read once: a widget gone meanwhile is null here, and nothing else.
+        if (QWidget *controls = m_controls.data(); controls != nullptr)
+            controls->setEnabled(true);
+        QWidget *focus = m_focus.data();
+        if (focus != nullptr && focus->isEnabled() && focus->isVisible())
+            focus->setFocus(Qt::OtherFocusReason);
     }
 
 private:
