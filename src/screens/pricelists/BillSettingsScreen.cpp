@@ -4,6 +4,7 @@
 #include "look/Look.h"
 #include "look/Scale.h"
 #include "screens/art/Artwork.h"
+#include "screens/pricelists/SettingsFields.h"
 #include "screens/widgets/EntryField.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/HighlightFrame.h"
@@ -32,29 +33,6 @@ const QStringList kHeadingHints{QStringLiteral("Nome del locale"), QStringLitera
                                 QStringLiteral("Telefono"), QStringLiteral("Partita IVA")};
 // Wide enough for "9999,99" and "12,25", the longest the rules allow.
 constexpr int kAmountMaxLength = 10;
-
-QLabel *caption(QWidget *parent, const QString &objectName, const QString &text)
-{
-    return makeLabel(objectName, text, look::roleFont(look::FontRole::Emphasis), parent);
-}
-
-QLabel *note(QWidget *parent, const QString &objectName, const QString &text)
-{
-    QLabel *label = makeLabel(objectName, text, look::roleFont(look::FontRole::Small), parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-EntryField *textField(QWidget *parent, const QString &objectName, const QString &accessibleName, int maxLength)
-{
-    auto *field = new EntryField(objectName, maxLength, parent);
-    field->setAccessibleName(accessibleName);
-    // The file is Windows-1252: a character it cannot hold is refused as it arrives.
-    field->setStorableOnly(true);
-    field->setFont(look::roleFont(look::FontRole::Entry));
-    look::setDesignMinimumSize(field, QSize(-1, look::kFieldHeight));
-    return field;
-}
 
 QPushButton *command(QWidget *parent, const QString &objectName, const QString &text, int designWidth)
 {
@@ -107,12 +85,14 @@ BillSettingsScreen::BillSettingsScreen(AppContext &context, QWidget *owner)
     look::setDesignSpacing(form, look::kGap);
 
     // The heading: four lines, each with what it is usually for.
-    form->addWidget(caption(panel, QStringLiteral("lblIntestazione"), QStringLiteral("Intestazione del conto:")), 0, 0,
-                    1, 4);
+    form->addWidget(
+        settingsCaption(panel, QStringLiteral("lblIntestazione"), QStringLiteral("Intestazione del conto:")), 0, 0, 1,
+        4);
     for (qsizetype i = 0; i < kMaxBillHeadingLines; ++i) {
-        EntryField *line = textField(panel, QStringLiteral("txtIntestazione%1").arg(i + 1),
-                                     QStringLiteral("Intestazione, riga %1 (%2)").arg(i + 1).arg(kHeadingHints[i]),
-                                     static_cast<int>(kMaxBillTextLength));
+        EntryField *line =
+            settingsTextField(panel, QStringLiteral("txtIntestazione%1").arg(i + 1),
+                              QStringLiteral("Intestazione, riga %1 (%2)").arg(i + 1).arg(kHeadingHints[i]),
+                              static_cast<int>(kMaxBillTextLength));
         line->setPlaceholderText(kHeadingHints[i]);
         new HighlightFrame(QStringLiteral("effIntestazione%1").arg(i + 1), line, 4);
         // Two lines a row: name and address, telephone and VAT number.
@@ -121,31 +101,34 @@ BillSettingsScreen::BillSettingsScreen(AppContext &context, QWidget *owner)
     }
 
     // The charges, each with what a zero means.
-    m_txtCoperto =
-        textField(panel, QStringLiteral("txtCoperto"), QStringLiteral("Coperto a persona in euro"), kAmountMaxLength);
+    m_txtCoperto = settingsTextField(panel, QStringLiteral("txtCoperto"), QStringLiteral("Coperto a persona in euro"),
+                                     kAmountMaxLength);
     m_txtCoperto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     look::setDesignMinimumSize(m_txtCoperto, QSize(kAmountWidth, look::kFieldHeight));
     new HighlightFrame(QStringLiteral("effCoperto"), m_txtCoperto, 4);
-    m_txtServizio =
-        textField(panel, QStringLiteral("txtServizio"), QStringLiteral("Servizio in percentuale"), kAmountMaxLength);
+    m_txtServizio = settingsTextField(panel, QStringLiteral("txtServizio"), QStringLiteral("Servizio in percentuale"),
+                                      kAmountMaxLength);
     m_txtServizio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     look::setDesignMinimumSize(m_txtServizio, QSize(kAmountWidth, look::kFieldHeight));
     new HighlightFrame(QStringLiteral("effServizio"), m_txtServizio, 4);
-    form->addWidget(caption(panel, QStringLiteral("lblCoperto"), QStringLiteral("Coperto a persona (€):")), 3, 0);
+    form->addWidget(settingsCaption(panel, QStringLiteral("lblCoperto"), QStringLiteral("Coperto a persona (€):")), 3,
+                    0);
     form->addWidget(m_txtCoperto, 3, 1);
-    form->addWidget(caption(panel, QStringLiteral("lblServizio"), QStringLiteral("Servizio (%):")), 3, 2);
+    form->addWidget(settingsCaption(panel, QStringLiteral("lblServizio"), QStringLiteral("Servizio (%):")), 3, 2);
     form->addWidget(m_txtServizio, 3, 3);
-    form->addWidget(note(panel, QStringLiteral("lblNotaCoperto"), QStringLiteral("0,00 = nessun coperto")), 4, 1);
+    form->addWidget(settingsNote(panel, QStringLiteral("lblNotaCoperto"), QStringLiteral("0,00 = nessun coperto")), 4,
+                    1);
     form->addWidget(
-        note(panel, QStringLiteral("lblNotaServizio"),
-             QStringLiteral("0 = nessun servizio; si calcola sulle portate dopo lo sconto, mai sul coperto")),
+        settingsNote(panel, QStringLiteral("lblNotaServizio"),
+                     QStringLiteral("0 = nessun servizio; si calcola sulle portate dopo lo sconto, mai sul coperto")),
         4, 3);
 
-    m_txtChiusura = textField(panel, QStringLiteral("txtChiusura"), QStringLiteral("Riga di chiusura del conto"),
-                              static_cast<int>(kMaxBillTextLength));
+    m_txtChiusura =
+        settingsTextField(panel, QStringLiteral("txtChiusura"), QStringLiteral("Riga di chiusura del conto"),
+                          static_cast<int>(kMaxBillTextLength));
     m_txtChiusura->setPlaceholderText(QStringLiteral("Ad esempio: Grazie e arrivederci"));
     new HighlightFrame(QStringLiteral("effChiusura"), m_txtChiusura, 4);
-    form->addWidget(caption(panel, QStringLiteral("lblChiusura"), QStringLiteral("Riga di chiusura:")), 5, 0);
+    form->addWidget(settingsCaption(panel, QStringLiteral("lblChiusura"), QStringLiteral("Riga di chiusura:")), 5, 0);
     form->addWidget(m_txtChiusura, 5, 1, 1, 3);
 
     // The rounding unit of the shares: one of four, as large keys for a finger.
@@ -163,12 +146,14 @@ BillSettingsScreen::BillSettingsScreen(AppContext &context, QWidget *owner)
         units->addWidget(unit);
     }
     units->addStretch(1);
-    form->addWidget(caption(panel, QStringLiteral("lblArrotondamento"), QStringLiteral("Arrotondamento quote:")), 6, 0);
+    form->addWidget(
+        settingsCaption(panel, QStringLiteral("lblArrotondamento"), QStringLiteral("Arrotondamento quote:")), 6, 0);
     form->addLayout(units, 6, 1, 1, 3);
-    form->addWidget(note(panel, QStringLiteral("lblNotaArrotondamento"),
-                         QStringLiteral("Quando il conto si divide alla romana, le quote si arrotondano a questa "
-                                        "cifra e l'ultima paga il resto.")),
-                    7, 1, 1, 3);
+    form->addWidget(
+        settingsNote(panel, QStringLiteral("lblNotaArrotondamento"),
+                     QStringLiteral("Quando il conto si divide alla romana, le quote si arrotondano a questa "
+                                    "cifra e l'ultima paga il resto.")),
+        7, 1, 1, 3);
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
 

@@ -9,6 +9,7 @@
 #include "look/Scale.h"
 #include "screens/art/Artwork.h"
 #include "screens/help/HelpScreen.h"
+#include "screens/pricelists/SettingsFields.h"
 #include "screens/widgets/EntryField.h"
 #include "screens/widgets/GradientPanel.h"
 #include "screens/widgets/HighlightFrame.h"
@@ -53,26 +54,9 @@ QString suffixOf(int index)
     return index == PrintersScreen::kBillPage ? QStringLiteral("Conto") : QString::number(index + 1);
 }
 
-QLabel *caption(QWidget *parent, const QString &objectName, const QString &text)
-{
-    return makeLabel(objectName, text, look::roleFont(look::FontRole::Emphasis), parent);
-}
-
-QLabel *note(QWidget *parent, const QString &objectName, const QString &text)
-{
-    QLabel *label = makeLabel(objectName, text, look::roleFont(look::FontRole::Small), parent);
-    label->setWordWrap(true);
-    return label;
-}
-
 EntryField *textField(QWidget *parent, const QString &objectName, const QString &accessibleName, int maxLength)
 {
-    auto *field = new EntryField(objectName, maxLength, parent);
-    field->setAccessibleName(accessibleName);
-    // The files are Windows-1252: a character they cannot hold is refused as it arrives.
-    field->setStorableOnly(true);
-    field->setFont(look::roleFont(look::FontRole::Entry));
-    look::setDesignMinimumSize(field, QSize(-1, look::kFieldHeight));
+    EntryField *field = settingsTextField(parent, objectName, accessibleName, maxLength);
     new HighlightFrame(QStringLiteral("eff") + objectName.mid(3), field, 4);
     return field;
 }
@@ -140,7 +124,7 @@ PrintersScreen::PrintersScreen(AppContext &context, QWidget *owner)
 
     // The preview beside the pages: as wide as the widest paper, the ticket scrolled when long.
     auto *previewCard = makeCard(QStringLiteral("panAnteprima"), panel, look::kInsetRadius, look::veilWhite());
-    m_lblAnteprima = caption(previewCard, QStringLiteral("lblAnteprima"), QStringLiteral("Anteprima"));
+    m_lblAnteprima = settingsCaption(previewCard, QStringLiteral("lblAnteprima"), QStringLiteral("Anteprima"));
     m_preview = new TicketPreview(QStringLiteral("prvScontrino"), previewCard);
     m_preview->setFocusPolicy(Qt::StrongFocus);
     auto *previewLayout = new QVBoxLayout(previewCard);
@@ -154,7 +138,7 @@ PrintersScreen::PrintersScreen(AppContext &context, QWidget *owner)
     body->addWidget(m_tabs, 1);
     body->addWidget(previewCard);
 
-    m_lblStato = note(panel, QStringLiteral("lblStato"), QString());
+    m_lblStato = settingsNote(panel, QStringLiteral("lblStato"), QString());
     auto *inside = new QVBoxLayout(panel);
     look::setDesignSpacing(inside, look::kGap, QMargins(12, 8, 12, 8));
     inside->addLayout(body, 1);
@@ -204,14 +188,15 @@ QWidget *PrintersScreen::makePrinterPage(int index)
     if (bill) {
         fields.name =
             textField(fields.page, QStringLiteral("txtNomeCassa"), QStringLiteral("Nome della cassa"), kNameMaxLength);
-        form->addWidget(caption(fields.page, QStringLiteral("lblNomeCassa"), QStringLiteral("Nome della cassa:")), row,
-                        0);
+        form->addWidget(
+            settingsCaption(fields.page, QStringLiteral("lblNomeCassa"), QStringLiteral("Nome della cassa:")), row, 0);
         form->addWidget(fields.name, row++, 1, 1, 3);
     } else {
         fields.name = textField(fields.page, QStringLiteral("txtNome") + suffix,
                                 QStringLiteral("Nome del reparto %1").arg(index + 1), kNameMaxLength);
-        form->addWidget(caption(fields.page, QStringLiteral("lblNome") + suffix, QStringLiteral("Nome del reparto:")),
-                        row, 0);
+        form->addWidget(
+            settingsCaption(fields.page, QStringLiteral("lblNome") + suffix, QStringLiteral("Nome del reparto:")), row,
+            0);
         form->addWidget(fields.name, row++, 1, 1, 3);
         connect(fields.name, &QLineEdit::textChanged, this,
                 [this, index](const QString &text) { m_tabs->setTabText(index, trimBlanks(text)); });
@@ -224,9 +209,11 @@ QWidget *PrintersScreen::makePrinterPage(int index)
     fields.codePage =
         choice(fields.page, QStringLiteral("cboCodifica") + suffix, QStringLiteral("Codifica dei caratteri"),
                {QStringLiteral("Windows-1252"), QStringLiteral("PC858")});
-    form->addWidget(caption(fields.page, QStringLiteral("lblColonne") + suffix, QStringLiteral("Colonne:")), row, 0);
+    form->addWidget(settingsCaption(fields.page, QStringLiteral("lblColonne") + suffix, QStringLiteral("Colonne:")),
+                    row, 0);
     form->addWidget(fields.columns, row++, 1, 1, 3);
-    form->addWidget(caption(fields.page, QStringLiteral("lblCodifica") + suffix, QStringLiteral("Codifica:")), row, 0);
+    form->addWidget(settingsCaption(fields.page, QStringLiteral("lblCodifica") + suffix, QStringLiteral("Codifica:")),
+                    row, 0);
     form->addWidget(fields.codePage, row++, 1, 1, 3);
 
     fields.cut = toggle(fields.page, QStringLiteral("chkTaglio") + suffix, QStringLiteral("Taglio della carta"),
@@ -236,12 +223,13 @@ QWidget *PrintersScreen::makePrinterPage(int index)
     // As wide as their words, so that a tap anywhere on them toggles them.
     form->addWidget(fields.cut, row++, 1, 1, 3, Qt::AlignLeft);
     form->addWidget(fields.drawer, row++, 1, 1, 3, Qt::AlignLeft);
-    form->addWidget(note(fields.page, QStringLiteral("lblNota") + suffix,
-                         bill ? QStringLiteral("La stampante del conto appartiene a questa cassa; le altre casse hanno "
-                                               "la propria. Con Nessuna il conto si stampa su foglio A4.")
-                              : QStringLiteral("La stampante del reparto vale per tutte le casse. Con Nessuna il "
-                                               "reparto riceve la comanda con WhatsApp.")),
-                    row++, 0, 1, 4);
+    form->addWidget(
+        settingsNote(fields.page, QStringLiteral("lblNota") + suffix,
+                     bill ? QStringLiteral("La stampante del conto appartiene a questa cassa; le altre casse hanno "
+                                           "la propria. Con Nessuna il conto si stampa su foglio A4.")
+                          : QStringLiteral("La stampante del reparto vale per tutte le casse. Con Nessuna il "
+                                           "reparto riceve la comanda con WhatsApp.")),
+        row++, 0, 1, 4);
     form->setRowStretch(row, 1);
     form->setColumnStretch(1, 1);
 
@@ -268,7 +256,8 @@ void PrintersScreen::addConnectionRows(PrinterFields &fields, const QString &suf
         choice(page, QStringLiteral("cboTrasporto") + suffix, QStringLiteral("Collegamento della stampante"),
                {QStringLiteral("Nessuna"), QStringLiteral("Rete"), QStringLiteral("USB (dispositivo)"),
                 QStringLiteral("Coda di stampa")});
-    form->addWidget(caption(page, QStringLiteral("lblTrasporto") + suffix, QStringLiteral("Collegamento:")), row, 0);
+    form->addWidget(settingsCaption(page, QStringLiteral("lblTrasporto") + suffix, QStringLiteral("Collegamento:")),
+                    row, 0);
     form->addWidget(fields.transport, row++, 1, 1, 3);
 
     // One row for whichever the connection needs; the others are hidden, their values kept.
@@ -278,8 +267,8 @@ void PrintersScreen::addConnectionRows(PrinterFields &fields, const QString &suf
     fields.port = textField(page, QStringLiteral("txtPorta") + suffix, QStringLiteral("Porta di rete della stampante"),
                             kPortMaxLength);
     look::setDesignMinimumSize(fields.port, QSize(80, look::kFieldHeight));
-    QLabel *hostLabel = caption(page, QStringLiteral("lblIndirizzo") + suffix, QStringLiteral("Indirizzo:"));
-    QLabel *portLabel = caption(page, QStringLiteral("lblPorta") + suffix, QStringLiteral("Porta:"));
+    QLabel *hostLabel = settingsCaption(page, QStringLiteral("lblIndirizzo") + suffix, QStringLiteral("Indirizzo:"));
+    QLabel *portLabel = settingsCaption(page, QStringLiteral("lblPorta") + suffix, QStringLiteral("Porta:"));
     form->addWidget(hostLabel, row, 0);
     form->addWidget(fields.host, row, 1);
     form->addWidget(portLabel, row, 2);
@@ -289,14 +278,15 @@ void PrintersScreen::addConnectionRows(PrinterFields &fields, const QString &suf
     fields.device = textField(page, QStringLiteral("txtDispositivo") + suffix,
                               QStringLiteral("Dispositivo della stampante USB"), kPathMaxLength);
     fields.device->setPlaceholderText(QStringLiteral("/dev/usb/lp0"));
-    QLabel *deviceLabel = caption(page, QStringLiteral("lblDispositivo") + suffix, QStringLiteral("Dispositivo:"));
+    QLabel *deviceLabel =
+        settingsCaption(page, QStringLiteral("lblDispositivo") + suffix, QStringLiteral("Dispositivo:"));
     form->addWidget(deviceLabel, row, 0);
     form->addWidget(fields.device, row++, 1, 1, 3);
     fields.deviceRow = {deviceLabel, fields.device};
 
     fields.queue = textField(page, QStringLiteral("txtCoda") + suffix, QStringLiteral("Nome della coda di stampa"),
                              kQueueMaxLength);
-    QLabel *queueLabel = caption(page, QStringLiteral("lblCoda") + suffix, QStringLiteral("Coda di stampa:"));
+    QLabel *queueLabel = settingsCaption(page, QStringLiteral("lblCoda") + suffix, QStringLiteral("Coda di stampa:"));
     form->addWidget(queueLabel, row, 0);
     form->addWidget(fields.queue, row++, 1, 1, 3);
     fields.queueRow = {queueLabel, fields.queue};
@@ -308,10 +298,11 @@ QWidget *PrintersScreen::makeCoursesPage()
     page->setObjectName(QStringLiteral("pagPortate"));
     auto *form = new QGridLayout(page);
     look::setDesignSpacing(form, look::kGap, QMargins(10, 10, 10, 10));
-    form->addWidget(note(page, QStringLiteral("lblNotaPortate"),
-                         QStringLiteral("Ogni portata va alla stampante del reparto scelto, o con WhatsApp se il "
-                                        "reparto non ha stampante.")),
-                    0, 0, 1, 4);
+    form->addWidget(
+        settingsNote(page, QStringLiteral("lblNotaPortate"),
+                     QStringLiteral("Ogni portata va alla stampante del reparto scelto, o con WhatsApp se il "
+                                    "reparto non ha stampante.")),
+        0, 0, 1, 4);
     const auto categories = courseCategories();
     constexpr int kRows = kCourseCount / 2;
     for (std::size_t i = 0; i < categories.size() && i < m_courses.size(); ++i) {
@@ -322,7 +313,8 @@ QWidget *PrintersScreen::makeCoursesPage()
         m_courses[i] = combo;
         const int row = 1 + static_cast<int>(i) % kRows;
         const int column = static_cast<int>(i) / kRows * 2;
-        form->addWidget(caption(page, QStringLiteral("lblPortata") + category.key, category.key + u':'), row, column);
+        form->addWidget(settingsCaption(page, QStringLiteral("lblPortata") + category.key, category.key + u':'), row,
+                        column);
         form->addWidget(combo, row, column + 1);
     }
     form->setColumnStretch(1, 1);
