@@ -4,7 +4,7 @@
 
 #include "BenchProgram.h"
 
-#include "support/FakeTicketPrinter.h"
+#include "support/LoopbackKitchen.h"
 
 #include "core/OrderLine.h"
 #include "core/PrinterSettings.h"
@@ -20,7 +20,6 @@
 #include <QLineEdit>
 
 #include <array>
-#include <memory>
 
 namespace {
 
@@ -32,17 +31,8 @@ void BM_SendOrderToThreePrinters(benchmark::State &state)
     bench::BenchProgram program;
     SystemTicketTransport tickets;
     program.context.tickets = &tickets;
-    std::array<std::unique_ptr<FakeTicketPrinter>, kDepartmentCount> printers;
-    KitchenPrinters setup = KitchenPrinters::defaults();
-    for (int department = 0; department < kDepartmentCount; ++department) {
-        auto &printer = printers.at(static_cast<std::size_t>(department));
-        printer = std::make_unique<FakeTicketPrinter>();
-        PrinterSetup &to = setup.departments.at(static_cast<std::size_t>(department)).printer;
-        to.transport = PrinterTransport::Network;
-        to.host = printer->host();
-        to.port = printer->port();
-    }
-    if (!storeKitchenPrinters(program.context.programFolder, setup).isEmpty()) {
+    LoopbackKitchen kitchen;
+    if (!storeKitchenPrinters(program.context.programFolder, kitchen.setup).isEmpty()) {
         state.SkipWithError("the printers' settings could not be stored");
         return;
     }
@@ -58,12 +48,7 @@ void BM_SendOrderToThreePrinters(benchmark::State &state)
                                               QStringLiteral("%1,50").arg(4 + i % 20)),
                                QString::fromLatin1(courses.at(static_cast<std::size_t>(i % 3))));
     auto *invia = order->findChild<QAbstractButton *>(QStringLiteral("cmdInvia"));
-    const auto ticketsIn = [&printers] {
-        qsizetype all = 0;
-        for (const auto &printer : printers)
-            all += printer->tickets().size();
-        return all;
-    };
+    const auto ticketsIn = [&kitchen] { return kitchen.ticketCount(); };
     const auto waitFor = [](const auto &condition) {
         while (!condition())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -1,5 +1,6 @@
 #include "support/EscPosDecoder.h"
 #include "support/FakeTicketPrinter.h"
+#include "support/LoopbackKitchen.h"
 #include "support/OrderList.h"
 #include "support/ProgramDriver.h"
 
@@ -53,28 +54,16 @@ class TestKitchenPrinters : public QObject
     Q_OBJECT
 
     // Three printers of our own on loopback, one a department, as the owner set them.
-    struct Kitchen
+    struct Kitchen : LoopbackKitchen
     {
-        std::array<std::unique_ptr<FakeTicketPrinter>, kDepartmentCount> printers;
-        KitchenPrinters setup = KitchenPrinters::defaults();
-
         explicit Kitchen(Program &program)
         {
-            for (int department = 0; department < kDepartmentCount; ++department) {
-                auto &printer = printers.at(static_cast<std::size_t>(department));
-                printer = std::make_unique<FakeTicketPrinter>();
-                PrinterSetup &to = setup.departments.at(static_cast<std::size_t>(department)).printer;
-                to.transport = PrinterTransport::Network;
-                to.host = printer->host();
-                to.port = printer->port();
-            }
             QCOMPARE(storeKitchenPrinters(program.context->programFolder, setup), QString());
             program.context->userConfigFolder = program.path(u"config"_s);
             TillPrinters till;
             till.tillName = u"Cassa 1"_s;
             QCOMPARE(storeTillPrinters(program.context->userConfigFolder, till), QString());
         }
-        FakeTicketPrinter &operator[](int department) { return *printers.at(static_cast<std::size_t>(department)); }
         QString failure(int department) const
         {
             const Department &which = setup.departments.at(static_cast<std::size_t>(department));
