@@ -21,8 +21,7 @@ QLabel *settingsNote(QWidget *parent, const QString &objectName, const QString &
     return label;
 }
 
-EntryField *settingsTextField(QWidget *parent, const QString &objectName, const QString &accessibleName,
-                              int maxLength)
+EntryField *settingsTextField(QWidget *parent, const QString &objectName, const QString &accessibleName, int maxLength)
 {
     auto *field = new EntryField(objectName, maxLength, parent);
     field->setAccessibleName(accessibleName);

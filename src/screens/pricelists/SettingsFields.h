@@ -17,7 +17,6 @@ QLabel *settingsCaption(QWidget *parent, const QString &objectName, const QStrin
 // A line of small words under a group of fields, wrapped to the room.
 QLabel *settingsNote(QWidget *parent, const QString &objectName, const QString &text);
 // A text field that refuses, as it arrives, a character the Windows-1252 files cannot hold.
-EntryField *settingsTextField(QWidget *parent, const QString &objectName, const QString &accessibleName,
-                              int maxLength);
+EntryField *settingsTextField(QWidget *parent, const QString &objectName, const QString &accessibleName, int maxLength);
 
 } // namespace brisella
