@@ -159,6 +159,11 @@ private Q_SLOTS:
         QVERIFY(!mentions(pizzeria, u"Invio n."_s) && !mentions(pizzeria, u"SOLO NUOVI"_s));
         for (int department : {Cucina, Pizzeria, Bar})
             QCOMPARE(decodeEscPos(kitchen[department].tickets().at(0)).cuts(), 1);
+        // The second press of a double click prints nothing more.
+        click(order, u"cmdInvia"_s);
+        QTest::qWait(300);
+        for (int department : {Cucina, Pizzeria, Bar})
+            QCOMPARE(kitchen[department].tickets().size(), 1);
         QCOMPARE(greyRows(order), QList<bool>(4, true));
         QCOMPARE(child<QLabel>(order, u"panInfo"_s)->text(), u"Comanda inviata: Cucina, Pizzeria e Bar in stampa."_s);
 

@@ -144,6 +144,7 @@ private:
     SavedOrderState m_saved;
     QDateTime m_moment;            // of the order on screen
     QElapsedTimer m_sinceDeletion; // since the last line deleted
+    QElapsedTimer m_sinceTickets;  // since the departments' printers last answered a send
 };
 
 } // namespace brisella

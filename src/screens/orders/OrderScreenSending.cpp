@@ -14,6 +14,7 @@
 #include "screens/widgets/EntryField.h"
 #include "services/AppContext.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include <memory>
@@ -116,6 +117,11 @@ void OrderScreen::cmdStampaClick()
 
 void OrderScreen::cmdInviaClick()
 {
+    // Printers answer in a moment: the second press of a double click finds the order just
+    // printed with nothing new, and is the same send, not a second set of tickets.
+    if (m_sinceTickets.isValid() && m_sinceTickets.elapsed() < QApplication::doubleClickInterval()
+        && m_lines->kitchen().hasBeenSent() && !m_lines->kitchen().hasChangesSinceSend())
+        return;
     const QString table = trimBlanks(m_txtTavolo->text());
     if (table.isEmpty()) {
         m_context.messages.warning(kSendNeedsTableMessage);
@@ -210,6 +216,7 @@ void OrderScreen::sendToDepartments(const KitchenPrinters &printers, const QStri
     m_hints->tell(QStringLiteral("Invio della comanda alle stampanti dei reparti..."));
     connect(run, &KitchenPrintRun::finished, this, [this, run, pause] {
         pause->resume();
+        m_sinceTickets.start();
         m_hints->tell(run->summary());
         run->deleteLater();
     });
