@@ -16,14 +16,14 @@
 // bytes and older tills read and rewrite them as they always did. Windows-1252, CR LF, one
 // line per dish:
 //
-//     Margherita                                        | 1,7 |
-//     Frittura di calamari                              | 1,2,14 | surgelato
-//     Acqua naturale                                    |  |
+//     Margherita                                         | 1,7 |
+//     Frittura di calamari                               | 1,2,14 | surgelato
+//     Acqua naturale                                     |  |
 //
 // Characters 1-50 hold the dish's name exactly as its price-list line does (same width, same
 // fitting), so the lines sort and merge by the same rule as the list's. Then " | ", the
-// allergen numbers in order separated by commas (none: empty), " | " and "surgelato" or
-// nothing. A dish with a line of no numbers is declared free of the fourteen; a dish without
+// allergen numbers in order separated by commas (none: empty), " |" and " surgelato" or
+// nothing; no line ends in a blank. A dish with a line of no numbers is declared free of the fourteen; a dish without
 // a line has its allergens not stated.
 namespace brisella {
 

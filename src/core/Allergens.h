@@ -24,8 +24,7 @@ QStringList allergenLegend();
 // "Allergeni non indicati": a dish without a line in its allergen file.
 inline constexpr QStringView kAllergensNotStated = QStringView(u"allergeni non indicati");
 // The legend of the surgelato mark.
-inline constexpr QStringView kFrozenLegend =
-    QStringView(u"* Prodotto surgelato o congelato all'origine");
+inline constexpr QStringView kFrozenLegend = QStringView(u"* Prodotto surgelato o congelato all'origine");
 
 struct DishAllergens
 {

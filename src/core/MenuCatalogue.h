@@ -18,8 +18,8 @@ struct CourseCategory;
 
 struct MenuDish
 {
-    QString name;  // as in the list, trimmed
-    QString price; // the list's price text, trimmed ("8,50")
+    QString name;                           // as in the list, trimmed
+    QString price;                          // the list's price text, trimmed ("8,50")
     std::optional<DishAllergens> allergens; // nothing: allergeni non indicati
 };
 
