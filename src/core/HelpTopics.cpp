@@ -22,7 +22,9 @@ QStringList priceListParagraphs()
             "inserite tutte, salvare il listino con il pulsante Salva e chiudi."),
         QStringLiteral(
             "Per eliminare una pietanza dall'elenco, selezionarla e premere il pulsante Elimina voce selezionata. Il "
-            "listino di ogni portata può essere stampato con il pulsante Stampa listino."),
+            "listino di ogni portata può essere stampato con il pulsante Stampa listino. Nella stessa finestra si "
+            "indicano gli allergeni di ogni pietanza, che il menu per i clienti e il registro degli allergeni "
+            "riportano (vedere Allergeni e menu per i clienti)."),
         QStringLiteral(
             "È possibile creare anche un elenco personalizzato dei tavoli del locale, da richiamare durante la "
             "compilazione delle comande: fare clic su Gestione elenco tavoli, digitare il numero o il nome del tavolo "
@@ -248,6 +250,41 @@ HelpTopic billHelpTopic()
         }};
 }
 
+HelpTopic allergensHelpTopic()
+{
+    return {
+        QStringLiteral("Allergeni e menu per i clienti"),
+        {
+            QStringLiteral(
+                "Di ogni pietanza dei listini si indicano i 14 allergeni che la legge chiede di dichiarare, numerati "
+                "da 1 a 14: 1 cereali contenenti glutine, 2 crostacei, 3 uova, 4 pesce, 5 arachidi, 6 soia, 7 latte, "
+                "8 frutta a guscio, 9 sedano, 10 senape, 11 semi di sesamo, 12 anidride solforosa e solfiti, "
+                "13 lupini, 14 molluschi. Nella finestra del listino di una portata si seleziona la pietanza "
+                "nell'elenco e si premono gli allergeni che contiene; Nessun allergene dichiara che non ne contiene "
+                "alcuno e Surgelato segna la pietanza preparata con un prodotto surgelato. Una pietanza di cui non è "
+                "stato indicato nulla resta con gli allergeni non indicati, che non vuol dire senza allergeni. Salva "
+                "e chiudi salva insieme il listino e i suoi allergeni."),
+            QStringLiteral(
+                "Gli allergeni di ogni listino stanno in un file a parte della cartella dei dati (Allergeni_Pizze.lst "
+                "accanto a Listino_Pizze.lst): i listini restano come sono e le casse che non conoscono gli "
+                "allergeni continuano a leggerli. Una pietanza tolta dal listino da una di queste casse conserva i "
+                "suoi allergeni, e il registro degli allergeni la mostra come non in listino."),
+            QStringLiteral(
+                "Alla cassa, nella finestra di importazione di una portata, accanto a ogni pietanza compaiono i "
+                "numeri dei suoi allergeni (l'asterisco indica il surgelato) e sotto l'elenco quelli della pietanza "
+                "scelta, per nome. Fra le note per la cucina c'è una voce Allergia per ciascuno dei 14 allergeni, ad "
+                "esempio Allergia: frutta a guscio: se una nota così sta sotto una pietanza che contiene "
+                "quell'allergene, o di cui gli allergeni non sono indicati, il programma avvisa prima di salvare, "
+                "stampare o inviare la comanda."),
+            QStringLiteral(
+                "Nel Menu Portate, Stampa menu prepara il menu da mettere sui tavoli: l'intestazione del conto, le "
+                "portate nel loro ordine con i prezzi e i numeri degli allergeni, il coperto e, in fondo a ogni "
+                "pagina, la legenda dei 14 allergeni e dell'asterisco. Si stampa o si salva in PDF, oppure si salva "
+                "come pagina web per il sito del ristorante. Registro allergeni stampa per il personale la tabella "
+                "di tutte le pietanze con i 14 allergeni, portata per portata, con la data di stampa."),
+        }};
+}
+
 HelpTopic billSettingsHelpTopic()
 {
     return {
@@ -334,8 +371,8 @@ HelpTopic printersHelpTopic()
 
 QList<HelpTopic> allHelpTopics()
 {
-    return {overviewHelpTopic(), priceListHelpTopic(), ordersHelpTopic(),    billSettingsHelpTopic(),
-            billHelpTopic(),     printersHelpTopic(),  dataFolderHelpTopic()};
+    return {overviewHelpTopic(),     priceListHelpTopic(), allergensHelpTopic(), ordersHelpTopic(),
+            billSettingsHelpTopic(), billHelpTopic(),      printersHelpTopic(),  dataFolderHelpTopic()};
 }
 
 QString helpTopicText(const HelpTopic &topic)

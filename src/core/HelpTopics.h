@@ -26,6 +26,8 @@ HelpTopic ordersHelpTopic();
 // "Impostazioni del conto": the bill's heading, cover charge, service charge and rounding
 // of the shares, set in the price-list app, and the "Coperti" field of the order screen.
 HelpTopic billSettingsHelpTopic();
+// The dishes' allergens, the allergy notes at the till, the customers' menu and the register.
+HelpTopic allergensHelpTopic();
 
 // "La cartella dei dati": where the data live, the screen that chooses them, backing up and
 // restoring, the example trattoria. The overview says the gist; the guide says it all.

@@ -121,8 +121,8 @@ void TestUserGuide::typesetsTopics_data()
     QTest::addColumn<int>("minimumPages");
     QTest::addColumn<int>("maximumPages");
 
-    // The overview alone is longer than one page.
-    QTest::newRow("help topics") << allHelpTopics() << 1 << 6 << 12;
+    // The overview alone is longer than one page; each topic starts a page of its own.
+    QTest::newRow("help topics") << allHelpTopics() << 1 << 6 << 14;
     QTest::newRow("one page per topic") << QList<HelpTopic>{{u"Primo"_s, {u"Una riga sola."_s}},
                                                             {u"Secondo"_s,
                                                              {u"Uno."_s, u"È il secondo, con più parole."_s}},
