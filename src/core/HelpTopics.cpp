@@ -371,8 +371,8 @@ HelpTopic printersHelpTopic()
 
 QList<HelpTopic> allHelpTopics()
 {
-    return {overviewHelpTopic(),     priceListHelpTopic(), allergensHelpTopic(), ordersHelpTopic(),
-            billSettingsHelpTopic(), billHelpTopic(),      printersHelpTopic(),  dataFolderHelpTopic()};
+    return {overviewHelpTopic(), priceListHelpTopic(), ordersHelpTopic(),    billSettingsHelpTopic(),
+            billHelpTopic(),     printersHelpTopic(),  allergensHelpTopic(), dataFolderHelpTopic()};
 }
 
 QString helpTopicText(const HelpTopic &topic)

@@ -75,8 +75,12 @@ private Q_SLOTS:
             << QStringLiteral("Nell'app Menu Portate, il collegamento Conto apre la schermata Impostazioni del "
                               "conto, in cui il gestore imposta una volta per tutte ciò che compare sul conto del "
                               "cliente.");
+        QTest::newRow("allergens")
+            << 6 << QStringLiteral("Allergeni e menu per i clienti") << 4
+            << QStringLiteral("Di ogni pietanza dei listini si indicano i 14 allergeni che la legge chiede di "
+                              "dichiarare, numerati da 1 a 14: 1 cereali contenenti glutine,");
         QTest::newRow("data folder")
-            << 6 << QStringLiteral("La cartella dei dati") << 8
+            << 7 << QStringLiteral("La cartella dei dati") << 8
             << QStringLiteral("Brisella tiene tutti i suoi dati nella cartella dei dati: i dodici listini delle "
                               "portate, l'elenco dei tavoli, le note rapide per la cucina, le comande in archivio, il "
                               "numero WhatsApp della cucina e la password.");
