@@ -92,15 +92,15 @@ PriceListSaveOutcome savePriceListWithAllergens(const PriceListSave &save, const
 {
     PriceListSaveOutcome outcome;
     const ListSavePlan list = planListEdits(save.listPath, save.listVersion, save.listOpened, save.listEdited,
-                                           ListKind::PriceList, listQuestions);
+                                            ListKind::PriceList, listQuestions);
     outcome.list = list.status;
     if (blocks(list.status))
         return outcome;
 
     ListSavePlan allergens;
     if (!sameListEntries(save.allergensOpened, save.allergensEdited)) {
-        allergens = planListEdits(save.allergensPath, save.allergensVersion, save.allergensOpened,
-                                  save.allergensEdited, ListKind::PriceList, allergenQuestions);
+        allergens = planListEdits(save.allergensPath, save.allergensVersion, save.allergensOpened, save.allergensEdited,
+                                  ListKind::PriceList, allergenQuestions);
         outcome.allergens = allergens.status;
         if (blocks(allergens.status))
             return outcome;

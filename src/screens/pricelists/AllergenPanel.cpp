@@ -65,8 +65,8 @@ AllergenPanel::AllergenPanel(QWidget *parent)
     m_lblPiatto->setFont(look::roleFont(look::FontRole::Emphasis));
     m_lblPiatto->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-    m_lblNonIndicati = makeLabel(QStringLiteral("lblNonIndicati"), kNotStatedText,
-                                 look::roleFont(look::FontRole::Small), this);
+    m_lblNonIndicati =
+        makeLabel(QStringLiteral("lblNonIndicati"), kNotStatedText, look::roleFont(look::FontRole::Small), this);
     look::setRole(m_lblNonIndicati, look::Role::Warning);
     // Its line stays when it is hidden, so the keys do not move from one dish to the next.
     QSizePolicy keep = m_lblNonIndicati->sizePolicy();
@@ -97,8 +97,6 @@ AllergenPanel::AllergenPanel(QWidget *parent)
     inside->addWidget(m_lblNonIndicati);
     inside->addLayout(grid, 1);
 
-    for (qsizetype index = 1; index < keys().size(); ++index)
-        setTabOrder(keys().at(index - 1), keys().at(index));
     refresh();
 }
 

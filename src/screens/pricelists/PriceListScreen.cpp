@@ -100,16 +100,19 @@ PriceListScreen::PriceListScreen(AppContext &context, const CourseCategory &cate
     m_txtProdotto->setNextOnEnter(m_txtPrezzo);
     // Enter in the price completes the entry, as "Aggiungi all'elenco" does.
     connect(m_txtPrezzo, &PriceField::enterPressed, this, &PriceListScreen::btnTrovaClick);
-    setTabOrder(m_txtProdotto, m_txtPrezzo);
-    setTabOrder(m_txtPrezzo, m_btnTrova);
-    setTabOrder(m_btnTrova, list());
 
     m_allergenPanel = new AllergenPanel(this);
     addSidePanel(m_allergenPanel);
-    const QList<QPushButton *> keys = m_allergenPanel->keys();
-    setTabOrder(list(), keys.constFirst());
-    if (auto *btnElimina = panel()->findChild<QPushButton *>(QStringLiteral("btnElimina")))
-        setTabOrder(keys.constLast(), btnElimina);
+    // Tab goes through the entry row, the list, the picked dish's allergens, then the commands.
+    QList<QWidget *> tabOrder{m_txtProdotto, m_txtPrezzo, m_btnTrova, list()};
+    for (QPushButton *key : m_allergenPanel->keys())
+        tabOrder.append(key);
+    for (const char *command : {"btnElimina", "btnStampa", "btnAnnulla", "btnChiudi"}) {
+        if (auto *button = panel()->findChild<QPushButton *>(QLatin1String(command)))
+            tabOrder.append(button);
+    }
+    for (qsizetype index = 1; index < tabOrder.size(); ++index)
+        setTabOrder(tabOrder.at(index - 1), tabOrder.at(index));
     connect(list()->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PriceListScreen::showPickedDish);
     connect(list()->model(), &QAbstractItemModel::modelReset, this, &PriceListScreen::showPickedDish);
     connect(list()->model(), &QAbstractItemModel::rowsRemoved, this, &PriceListScreen::showPickedDish);
