@@ -953,6 +953,42 @@ private Q_SLOTS:
                                                                         + "riga rovinata\r\n");
     }
 
+    // Another till changed the same dish's allergens meanwhile, its own way: the cashier is
+    // asked which stand, and the save is said as the list's merge is.
+    void allergensChangedByAnotherTillAreAsked_data()
+    {
+        QTest::addColumn<bool>("keepHere");
+        QTest::newRow("kept as here") << true;
+        QTest::newRow("kept as the other till left them") << false;
+    }
+    void allergensChangedByAnotherTillAreAsked()
+    {
+        QFETCH(bool, keepHere);
+        Program program;
+        const QString allergenPath = program.path(u"Allergeni_Pizze.lst"_s);
+        QVERIFY(writeBytes(program.path(u"Listino_Pizze.lst"_s), priceLine("Margherita", "6,00")));
+        QVERIFY(writeBytes(allergenPath, allergenLine("Margherita", "| 1 |")));
+        auto screen = openListScreen(program, u"Pizze"_s);
+        QVERIFY(writeBytes(allergenPath, allergenLine("Margherita", "| 1,3 | surgelato")));
+        selectRow(listOf(screen.get()), 0);
+        QTest::mouseClick(key(screen.get(), allergenKey(7)), Qt::LeftButton);
+
+        program.messages.expect(
+            MessageKind::DestructiveConfirmation,
+            u"Attenzione: gli allergeni di \"Margherita\" sono stati cambiati qui e, nel frattempo, "
+            u"da un'altra cassa.\n\nQui: 1, 7.\nL'altra cassa: 1, 3, surgelato.\n\nTenere gli "
+            u"allergeni come sono qui? Con No restano come li ha lasciati l'altra cassa."_s,
+            keepHere ? MessageAnswer::Yes : MessageAnswer::No);
+        program.messages.expect(MessageKind::Information,
+                                u"Nel frattempo un'altra cassa ha modificato il listino: le tue modifiche sono state "
+                                u"aggiunte alle sue."_s,
+                                MessageAnswer::Ok);
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(readBytes(allergenPath), allergenLine("Margherita", keepHere ? "| 1,7 |" : "| 1,3 | surgelato"));
+    }
+
     // Both or neither: a list that cannot be written leaves the allergen file as it was (or
     // absent), the screen open with its message; once the list may be written, both are.
     void unwritableListKeepsTheAllergensAsTheyWere_data()
