@@ -1025,6 +1025,46 @@ private Q_SLOTS:
         QCOMPARE(readBytes(allergenPath), allergenLine("Margherita", allergens.isEmpty() ? "| 7 |" : "| 1,7 |"));
     }
 
+    // An allergen file cut short by a NUL shows what precedes the damage, said on opening; it
+    // is rewritten only when the screen changed allergens and the user agrees to lose the rest.
+    void allergenFileCutByANul_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("untouched: kept") << false << false;
+        QTest::newRow("changed, losing the rest refused") << true << false;
+        QTest::newRow("changed, losing the rest agreed") << true << true;
+    }
+    void allergenFileCutByANul()
+    {
+        QFETCH(bool, change);
+        QFETCH(bool, agree);
+        Program program;
+        const QString allergenPath = program.path(u"Allergeni_Pizze.lst"_s);
+        const QByteArray damaged = allergenLine("Margherita", "| 1 |") + '\0' + allergenLine("Marinara", "| 3 |");
+        QVERIFY(writeBytes(program.path(u"Listino_Pizze.lst"_s),
+                           priceLine("Margherita", "6,00") + priceLine("Marinara", "5,00")));
+        QVERIFY(writeBytes(allergenPath, damaged));
+        program.messages.expect(MessageKind::Plain,
+                                u"Attenzione: il file Allergeni_Pizze.lst è danneggiato e non può essere letto per "
+                                u"intero: sono mostrati solo gli allergeni dei piatti che precedono il danno."_s,
+                                MessageAnswer::Ok);
+        auto screen = openListScreen(program, u"Pizze"_s);
+        selectRow(listOf(screen.get()), 0);
+        QVERIFY(key(screen.get(), allergenKey(1))->isChecked());
+        if (change) {
+            QTest::mouseClick(key(screen.get(), allergenKey(7)), Qt::LeftButton);
+            program.messages.expect(MessageKind::DestructiveConfirmation,
+                                    u"Il file Allergeni_Pizze.lst è danneggiato: salvando gli allergeni, le righe che "
+                                    u"seguivano il danno andranno perse.\n\nSi vuole salvare comunque?"_s,
+                                    agree ? MessageAnswer::Yes : MessageAnswer::No);
+        }
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QCOMPARE(screen->isVisible(), change && !agree);
+        QCOMPARE(readBytes(allergenPath), change && agree ? allergenLine("Margherita", "| 1,7 |") : damaged);
+    }
+
     // An allergen file that is there but cannot be read is never replaced: told on opening,
     // its keys stay off, and the list is still saved on its own.
     void unreadableAllergenFileIsNeverReplaced()
