@@ -190,27 +190,35 @@ QStringList mergeListEdits(const QStringList &opened, const QStringList &edited,
     return merged;
 }
 
-ListSaveStatus saveListEdits(const QString &path, const ListFileVersion &openedVersion, const QStringList &opened,
-                             const QStringList &edited, ListKind kind, const ListSaveQuestions &ask)
+ListSavePlan planListEdits(const QString &path, const ListFileVersion &openedVersion, const QStringList &opened,
+                           const QStringList &edited, ListKind kind, const ListSaveQuestions &ask)
 {
     if (listFileVersion(path) == openedVersion)
-        return writeListFile(path, edited) ? ListSaveStatus::Saved : ListSaveStatus::Failed;
+        return {ListSaveStatus::Saved, edited};
 
     const TextFileRead current = readListFileChecked(path);
     if (current.status == FileReadStatus::Missing && openedVersion.status != FileReadStatus::Missing)
-        return writeListFile(path, edited) ? ListSaveStatus::Recreated : ListSaveStatus::Failed;
+        return {ListSaveStatus::Recreated, edited};
     if (current.status == FileReadStatus::Unreadable || current.status == FileReadStatus::TooBig)
-        return ListSaveStatus::NotReplaced;
+        return {ListSaveStatus::NotReplaced, {}};
     // Touched but holding the same entries (saved again unchanged, or an unknown version):
     // nothing of the other till's can be lost.
     if (!current.cutAtNul && sameListEntries(current.lines, opened))
-        return writeListFile(path, edited) ? ListSaveStatus::Saved : ListSaveStatus::Failed;
+        return {ListSaveStatus::Saved, edited};
     if (sameListEntries(opened, edited))
-        return ListSaveStatus::Unchanged;
+        return {ListSaveStatus::Unchanged, {}};
     if (current.cutAtNul && !ask.dropDamagedLines())
-        return ListSaveStatus::Declined;
-    const QStringList merged = mergeListEdits(opened, edited, current.lines, kind, ask.choose);
-    return writeListFile(path, merged) ? ListSaveStatus::Merged : ListSaveStatus::Failed;
+        return {ListSaveStatus::Declined, {}};
+    return {ListSaveStatus::Merged, mergeListEdits(opened, edited, current.lines, kind, ask.choose)};
+}
+
+ListSaveStatus saveListEdits(const QString &path, const ListFileVersion &openedVersion, const QStringList &opened,
+                             const QStringList &edited, ListKind kind, const ListSaveQuestions &ask)
+{
+    const ListSavePlan plan = planListEdits(path, openedVersion, opened, edited, kind, ask);
+    if (!plan.writes())
+        return plan.status;
+    return writeListFile(path, plan.lines) ? plan.status : ListSaveStatus::Failed;
 }
 
 } // namespace brisella

@@ -133,6 +133,23 @@ struct ListSaveQuestions
     std::function<bool()> dropDamagedLines;
 };
 
+// What an editor's save is to do, decided before anything is written, so that a list saved
+// together with another file (a price list and its allergens) can be written as one step.
+struct ListSavePlan
+{
+    ListSaveStatus status = ListSaveStatus::Unchanged; // never Failed: nothing is written yet
+    QStringList lines;                                 // what the file is to hold: Saved, Merged and Recreated only
+
+    bool writes() const
+    {
+        return status == ListSaveStatus::Saved || status == ListSaveStatus::Merged
+               || status == ListSaveStatus::Recreated;
+    }
+};
+
+ListSavePlan planListEdits(const QString &path, const ListFileVersion &openedVersion, const QStringList &opened,
+                           const QStringList &edited, ListKind kind, const ListSaveQuestions &ask);
+
 // An editor's save: the edited entries written over the file if it is still the version
 // opened, else merged into its present content (see mergeListEdits). A file that was there
 // when the screen opened and is missing now is written whole from the screen's list: no till

@@ -15,7 +15,9 @@
 #include "screens/widgets/SortedListView.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -97,6 +99,22 @@ std::unique_ptr<ListEditorScreen> openAnyListScreen(Program &program, const QStr
 QString listFileOf(const QString &which)
 {
     return which == kNotes ? u"Elenco_Varianti.lst"_s : fileOf(which);
+}
+
+// One allergen line as the file holds it: the Windows-1252 name padded to 50, the rest, CR LF.
+QByteArray allergenLine(const QByteArray &name1252, const QByteArray &rest)
+{
+    return name1252.leftJustified(50, ' ') + ' ' + rest + "\r\n";
+}
+
+QPushButton *key(QWidget *screen, const QString &name)
+{
+    return child<QPushButton>(screen, name);
+}
+
+QString allergenKey(int number)
+{
+    return u"btnAllergene%1"_s.arg(number, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -784,6 +802,291 @@ private Q_SLOTS:
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
         QCOMPARE(readBytes(path), keepHere ? storedLine("Gricia", "10,00")
                                            : storedLine("Carbonara", "11,00") + storedLine("Gricia", "10,00"));
+    }
+
+    // The picked dish's allergens as keys beside the list: with nothing picked no key works;
+    // a dish with a line shows it, one without says "Allergeni non indicati" and keeps the
+    // frozen mark for a declaration. Each key is named by its words and reached with Tab,
+    // pressed with the space bar.
+    void allergenKeysFollowThePickedDish()
+    {
+        Program program;
+        QVERIFY(writeBytes(program.path(u"Listino_Pizze.lst"_s),
+                           priceLine("Margherita", "6,00") + priceLine("Marinara", "5,00")));
+        QVERIFY(writeBytes(program.path(u"Allergeni_Pizze.lst"_s), allergenLine("Margherita", "| 1,7 | surgelato")));
+        auto screen = openListScreen(program, u"Pizze"_s);
+        SortedListView *list = listOf(screen.get());
+        QWidget *notStated = child<QWidget>(screen.get(), u"lblNonIndicati"_s);
+        QCOMPARE(key(screen.get(), allergenKey(7))->accessibleName(), u"7 latte"_s);
+        QCOMPARE(key(screen.get(), allergenKey(12))->accessibleName(), u"12 anidride solforosa e solfiti"_s);
+        QCOMPARE(key(screen.get(), u"btnNessunAllergene"_s)->accessibleName(), u"Nessun allergene"_s);
+        QCOMPARE(key(screen.get(), u"btnSurgelato"_s)->accessibleName(), u"Surgelato"_s);
+        for (int number = 1; number <= 14; ++number)
+            QVERIFY(!key(screen.get(), allergenKey(number))->isEnabled());
+        QVERIFY(!key(screen.get(), u"btnNessunAllergene"_s)->isEnabled());
+        QVERIFY(!notStated->isVisible());
+
+        selectRow(list, 0);
+        for (int number = 1; number <= 14; ++number) {
+            QVERIFY(key(screen.get(), allergenKey(number))->isEnabled());
+            QCOMPARE(key(screen.get(), allergenKey(number))->isChecked(), number == 1 || number == 7);
+        }
+        QVERIFY(!key(screen.get(), u"btnNessunAllergene"_s)->isChecked());
+        QVERIFY(key(screen.get(), u"btnSurgelato"_s)->isChecked());
+        QVERIFY(!notStated->isVisible());
+
+        selectRow(list, 1);
+        QVERIFY(notStated->isVisible());
+        QVERIFY(!key(screen.get(), allergenKey(1))->isChecked());
+        QVERIFY(key(screen.get(), allergenKey(1))->isEnabled());
+        QVERIFY(!key(screen.get(), u"btnSurgelato"_s)->isEnabled());
+
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCOMPARE(focused(), key(screen.get(), allergenKey(1)));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), key(screen.get(), allergenKey(2)));
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QVERIFY(key(screen.get(), allergenKey(2))->isChecked());
+        QVERIFY(!notStated->isVisible());
+        QVERIFY(key(screen.get(), u"btnSurgelato"_s)->isEnabled());
+        QCOMPARE(list->selectedEntry(), u"Marinara"_s.leftJustified(50) + u"  € 5,00"_s);
+
+        // Leaving without saving keeps the file as it was.
+        click(screen.get(), u"btnAnnulla"_s);
+        QCOMPARE(readBytes(program.path(u"Allergeni_Pizze.lst"_s)), allergenLine("Margherita", "| 1,7 | surgelato"));
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // The keys pressed on a dish and what "Salva e chiudi" writes beside the list: "Nessun
+    // allergene" clears the fourteen and any allergen clears it; taking away the last
+    // allergen, or "Nessun allergene" itself, makes the dish "non indicati" again; an
+    // untouched screen creates no allergen file.
+    void pressedKeysAreSavedWithTheList_data()
+    {
+        QTest::addColumn<QStringList>("pressed");
+        QTest::addColumn<QByteArray>("saved"); // "<missing>": no file
+        const QString none = u"btnNessunAllergene"_s;
+        const QString frozen = u"btnSurgelato"_s;
+        QTest::newRow("untouched") << QStringList{} << QByteArray("<missing>");
+        QTest::newRow("1, 7 and Surgelato")
+            << QStringList{allergenKey(1), allergenKey(7), frozen} << allergenLine("Margherita", "| 1,7 | surgelato");
+        QTest::newRow("Nessun allergene") << QStringList{none} << allergenLine("Margherita", "|  |");
+        QTest::newRow("Nessun allergene clears the fourteen")
+            << QStringList{allergenKey(3), allergenKey(14), frozen, none}
+            << allergenLine("Margherita", "|  | surgelato");
+        QTest::newRow("an allergen clears Nessun allergene")
+            << QStringList{none, allergenKey(3)} << allergenLine("Margherita", "| 3 |");
+        QTest::newRow("last allergen taken away")
+            << QStringList{allergenKey(3), allergenKey(3)} << QByteArray("<missing>");
+        QTest::newRow("Nessun allergene taken back") << QStringList{none, none} << QByteArray("<missing>");
+        QTest::newRow("Surgelato waits for a declaration") << QStringList{frozen} << QByteArray("<missing>");
+    }
+    void pressedKeysAreSavedWithTheList()
+    {
+        QFETCH(QStringList, pressed);
+        QFETCH(QByteArray, saved);
+        Program program;
+        QVERIFY(writeBytes(program.path(u"Listino_Pizze.lst"_s), priceLine("Margherita", "6,00")));
+        auto screen = openListScreen(program, u"Pizze"_s);
+        selectRow(listOf(screen.get()), 0);
+        for (const QString &name : pressed)
+            QTest::mouseClick(key(screen.get(), name), Qt::LeftButton);
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(readBytes(program.path(u"Allergeni_Pizze.lst"_s)), saved);
+        QCOMPARE(readBytes(program.path(u"Listino_Pizze.lst"_s)), storedLine("Margherita", "6,00"));
+    }
+
+    // The allergens stay in step with the list: a removed dish loses its line, one removed
+    // and added again keeps it, a new one starts "non indicati"; the lines of dishes the list
+    // does not hold (another till's, or lost by a till that knows nothing of allergens) and
+    // the lines that cannot be read stay, the latter told with their number on opening.
+    void allergensFollowTheListAndKeepWhatIsNotTheirs()
+    {
+        Program program;
+        QVERIFY(
+            writeBytes(program.path(u"Listino_Pizze.lst"_s),
+                       priceLine("Diavola", "7,00") + priceLine("Margherita", "6,00") + priceLine("Marinara", "5,00")));
+        const QByteArray capricciosa = allergenLine("Capricciosa", "| 1,7,9 |");
+        QVERIFY(writeBytes(program.path(u"Allergeni_Pizze.lst"_s), capricciosa + allergenLine("Margherita", "| 1,7 |")
+                                                                       + allergenLine("Marinara", "| 1 |")
+                                                                       + "riga rovinata\r\n"));
+        program.messages.expect(MessageKind::Plain,
+                                u"Attenzione: nel file Allergeni_Pizze.lst non si può leggere la riga 4. Restano nel "
+                                u"file così come sono: correggerle a mano oppure indicare di nuovo gli allergeni di "
+                                u"quei piatti."_s,
+                                MessageAnswer::Ok);
+        auto screen = openListScreen(program, u"Pizze"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        SortedListView *list = listOf(screen.get());
+
+        selectRow(list, 2); // Marinara
+        click(screen.get(), u"btnElimina"_s);
+        selectRow(list, 1); // Margherita, then again at another price
+        click(screen.get(), u"btnElimina"_s);
+        field(screen.get(), u"txtProdotto"_s)->setFocus();
+        typeText(focused(), u"Margherita"_s);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        typeText(focused(), u"6,5"_s);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        typeText(field(screen.get(), u"txtProdotto"_s), u"Bufalina"_s);
+        click(screen.get(), u"btnTrova"_s);
+        QCOMPARE(list->count(), 3);
+
+        selectRow(list, 2); // Margherita keeps its allergens
+        QVERIFY(key(screen.get(), allergenKey(1))->isChecked());
+        QVERIFY(key(screen.get(), allergenKey(7))->isChecked());
+        selectRow(list, 0); // Bufalina, new
+        QVERIFY(child<QWidget>(screen.get(), u"lblNonIndicati"_s)->isVisible());
+        QVERIFY(!key(screen.get(), allergenKey(1))->isChecked());
+        selectRow(list, 1); // Diavola
+        QTest::mouseClick(key(screen.get(), allergenKey(1)), Qt::LeftButton);
+        QTest::mouseClick(key(screen.get(), allergenKey(10)), Qt::LeftButton);
+
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(readBytes(program.path(u"Allergeni_Pizze.lst"_s)), capricciosa + allergenLine("Diavola", "| 1,10 |")
+                                                                        + allergenLine("Margherita", "| 1,7 |")
+                                                                        + "riga rovinata\r\n");
+    }
+
+    // Another till changed the same dish's allergens meanwhile, its own way: the cashier is
+    // asked which stand, and the save is said as the list's merge is.
+    void allergensChangedByAnotherTillAreAsked_data()
+    {
+        QTest::addColumn<bool>("keepHere");
+        QTest::newRow("kept as here") << true;
+        QTest::newRow("kept as the other till left them") << false;
+    }
+    void allergensChangedByAnotherTillAreAsked()
+    {
+        QFETCH(bool, keepHere);
+        Program program;
+        const QString allergenPath = program.path(u"Allergeni_Pizze.lst"_s);
+        QVERIFY(writeBytes(program.path(u"Listino_Pizze.lst"_s), priceLine("Margherita", "6,00")));
+        QVERIFY(writeBytes(allergenPath, allergenLine("Margherita", "| 1 |")));
+        auto screen = openListScreen(program, u"Pizze"_s);
+        QVERIFY(writeBytes(allergenPath, allergenLine("Margherita", "| 1,3 | surgelato")));
+        selectRow(listOf(screen.get()), 0);
+        QTest::mouseClick(key(screen.get(), allergenKey(7)), Qt::LeftButton);
+
+        program.messages.expect(
+            MessageKind::DestructiveConfirmation,
+            u"Attenzione: gli allergeni di \"Margherita\" sono stati cambiati qui e, nel frattempo, "
+            u"da un'altra cassa.\n\nQui: 1, 7.\nL'altra cassa: 1, 3, surgelato.\n\nTenere gli "
+            u"allergeni come sono qui? Con No restano come li ha lasciati l'altra cassa."_s,
+            keepHere ? MessageAnswer::Yes : MessageAnswer::No);
+        program.messages.expect(MessageKind::Information,
+                                u"Nel frattempo un'altra cassa ha modificato il listino: le tue modifiche sono state "
+                                u"aggiunte alle sue."_s,
+                                MessageAnswer::Ok);
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(readBytes(allergenPath), allergenLine("Margherita", keepHere ? "| 1,7 |" : "| 1,3 | surgelato"));
+    }
+
+    // Both or neither: a list that cannot be written leaves the allergen file as it was (or
+    // absent), the screen open with its message; once the list may be written, both are.
+    void unwritableListKeepsTheAllergensAsTheyWere_data()
+    {
+        QTest::addColumn<QByteArray>("allergens"); // empty: no file
+        QTest::newRow("allergen file there") << allergenLine("Margherita", "| 1 |");
+        QTest::newRow("no allergen file") << QByteArray();
+    }
+    void unwritableListKeepsTheAllergensAsTheyWere()
+    {
+        QFETCH(QByteArray, allergens);
+        Program program;
+        const QString listPath = program.path(u"Listino_Pizze.lst"_s);
+        const QString allergenPath = program.path(u"Allergeni_Pizze.lst"_s);
+        QVERIFY(writeBytes(listPath, priceLine("Margherita", "6,00")));
+        if (!allergens.isEmpty())
+            QVERIFY(writeBytes(allergenPath, allergens));
+        auto screen = openListScreen(program, u"Pizze"_s);
+        selectRow(listOf(screen.get()), 0);
+        QTest::mouseClick(key(screen.get(), allergenKey(7)), Qt::LeftButton);
+        {
+            const QFile::Permissions permissions = QFile::permissions(listPath);
+            QVERIFY(QFile::setPermissions(listPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            const auto writable = qScopeGuard([&] { QFile::setPermissions(listPath, permissions); });
+            program.messages.expect(MessageKind::Plain, kPriceListSaveFailed, MessageAnswer::Ok);
+            click(screen.get(), u"btnChiudi"_s);
+            QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+            QVERIFY(screen->isVisible());
+            QCOMPARE(readBytes(allergenPath), allergens.isEmpty() ? QByteArray("<missing>") : allergens);
+            QCOMPARE(readBytes(listPath), priceLine("Margherita", "6,00"));
+        }
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(readBytes(allergenPath), allergenLine("Margherita", allergens.isEmpty() ? "| 7 |" : "| 1,7 |"));
+    }
+
+    // An allergen file cut short by a NUL shows what precedes the damage, said on opening; it
+    // is rewritten only when the screen changed allergens and the user agrees to lose the rest.
+    void allergenFileCutByANul_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("untouched: kept") << false << false;
+        QTest::newRow("changed, losing the rest refused") << true << false;
+        QTest::newRow("changed, losing the rest agreed") << true << true;
+    }
+    void allergenFileCutByANul()
+    {
+        QFETCH(bool, change);
+        QFETCH(bool, agree);
+        Program program;
+        const QString allergenPath = program.path(u"Allergeni_Pizze.lst"_s);
+        const QByteArray damaged = allergenLine("Margherita", "| 1 |") + '\0' + allergenLine("Marinara", "| 3 |");
+        QVERIFY(writeBytes(program.path(u"Listino_Pizze.lst"_s),
+                           priceLine("Margherita", "6,00") + priceLine("Marinara", "5,00")));
+        QVERIFY(writeBytes(allergenPath, damaged));
+        program.messages.expect(MessageKind::Plain,
+                                u"Attenzione: il file Allergeni_Pizze.lst è danneggiato e non può essere letto per "
+                                u"intero: sono mostrati solo gli allergeni dei piatti che precedono il danno."_s,
+                                MessageAnswer::Ok);
+        auto screen = openListScreen(program, u"Pizze"_s);
+        selectRow(listOf(screen.get()), 0);
+        QVERIFY(key(screen.get(), allergenKey(1))->isChecked());
+        if (change) {
+            QTest::mouseClick(key(screen.get(), allergenKey(7)), Qt::LeftButton);
+            program.messages.expect(MessageKind::DestructiveConfirmation,
+                                    u"Il file Allergeni_Pizze.lst è danneggiato: salvando gli allergeni, le righe che "
+                                    u"seguivano il danno andranno perse.\n\nSi vuole salvare comunque?"_s,
+                                    agree ? MessageAnswer::Yes : MessageAnswer::No);
+        }
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QCOMPARE(screen->isVisible(), change && !agree);
+        QCOMPARE(readBytes(allergenPath), change && agree ? allergenLine("Margherita", "| 1,7 |") : damaged);
+    }
+
+    // An allergen file that is there but cannot be read is never replaced: told on opening,
+    // its keys stay off, and the list is still saved on its own.
+    void unreadableAllergenFileIsNeverReplaced()
+    {
+        Program program;
+        QVERIFY(writeBytes(program.path(u"Listino_Pizze.lst"_s),
+                           priceLine("Margherita", "6,00") + priceLine("Marinara", "5,00")));
+        QVERIFY(QDir(program.folder.path()).mkdir(u"Allergeni_Pizze.lst"_s));
+        program.messages.expect(MessageKind::Plain,
+                                u"Attenzione: il file Allergeni_Pizze.lst non può essere letto.\n\nGli allergeni dei "
+                                u"piatti non si possono modificare e il file non sarà sovrascritto."_s,
+                                MessageAnswer::Ok);
+        auto screen = openListScreen(program, u"Pizze"_s);
+        selectRow(listOf(screen.get()), 0);
+        QVERIFY(!key(screen.get(), allergenKey(1))->isEnabled());
+        QVERIFY(!key(screen.get(), u"btnNessunAllergene"_s)->isEnabled());
+        click(screen.get(), u"btnElimina"_s);
+        click(screen.get(), u"btnChiudi"_s);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+        QVERIFY(!screen->isVisible());
+        QCOMPARE(readBytes(program.path(u"Listino_Pizze.lst"_s)), storedLine("Marinara", "5,00"));
+        QVERIFY(QFileInfo(program.path(u"Allergeni_Pizze.lst"_s)).isDir());
     }
 
     // A list of thousands of entries changes in whole steps: loading it, adding one entry,

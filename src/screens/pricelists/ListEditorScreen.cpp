@@ -26,14 +26,13 @@ namespace brisella {
 
 namespace {
 
-constexpr QSize kScreenSize(862, 560);
 // In design pixels.
 constexpr qreal kHeaderHeight = 80;
 
 } // namespace
 
 ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QWidget *owner)
-    : ModalScreen(design.objectName, design.caption, kScreenSize, owner), m_context(context), m_kind(design.kind),
+    : ModalScreen(design.objectName, design.caption, design.screenSize, owner), m_context(context), m_kind(design.kind),
       m_listWords(design.listWords)
 {
     const Design d = design;
@@ -45,7 +44,7 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
         },
         this);
     header->setDesignSize(
-        art::listHeaderSize(d.headerWords, kScreenSize.width() - 2 * look::kScreenMargin, kHeaderHeight));
+        art::listHeaderSize(d.headerWords, d.screenSize.width() - 2 * look::kScreenMargin, kHeaderHeight));
     header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto *instructions = new PaintedPicture(
@@ -96,7 +95,10 @@ ListEditorScreen::ListEditorScreen(AppContext &context, const Design &design, QW
     look::setDesignSpacing(screen, 6, QMargins(look::kScreenMargin, 10, look::kScreenMargin, look::kScreenMargin));
     screen->addWidget(header);
     screen->addWidget(instructions);
-    screen->addWidget(panRecords, 1);
+    m_body = new QHBoxLayout;
+    look::setDesignSpacing(m_body, look::kGap);
+    m_body->addWidget(panRecords, 1);
+    screen->addLayout(m_body, 1);
 
     connect(btnElimina, &QPushButton::clicked, this, &ListEditorScreen::btnEliminaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &ListEditorScreen::btnAnnullaClick);
@@ -109,6 +111,11 @@ void ListEditorScreen::addEntryField(QLabel *caption, QWidget *field, int stretc
     column->addWidget(caption);
     column->addWidget(field);
     m_entryRow->addLayout(column, stretch);
+}
+
+void ListEditorScreen::addSidePanel(QWidget *side)
+{
+    m_body->addWidget(side);
 }
 
 QPushButton *ListEditorScreen::addCommand(const QString &objectName, const QString &text, int designWidth)
@@ -253,43 +260,61 @@ void ListEditorScreen::btnAnnullaClick()
     reject();
 }
 
-void ListEditorScreen::saveListAndClose(const QString &path, const QString &failureMessage)
+bool ListEditorScreen::mayReplaceList(const QString &fileName)
 {
-    const QString fileName = QFileInfo(path).fileName();
     if (m_fileState == FileState::NotRead) {
         m_context.messages.plain(fileKeptMessage(fileName));
-        return;
+        return false;
     }
-    if (m_fileState == FileState::CutAtNul
-        && !m_context.messages.confirmDestructive(dropDamagedLinesQuestion(fileName)))
-        return;
+    return m_fileState != FileState::CutAtNul
+           || m_context.messages.confirmDestructive(dropDamagedLinesQuestion(fileName));
+}
+
+ListSaveQuestions ListEditorScreen::listSaveQuestions(const QString &fileName)
+{
     ListSaveQuestions questions;
     questions.choose = [this](const ListConflict &conflict) {
         return m_context.messages.confirmDestructive(conflictQuestion(conflict));
     };
-    questions.dropDamagedLines = [this, &fileName] {
+    questions.dropDamagedLines = [this, fileName] {
         return m_context.messages.confirmDestructive(dropDamagedLinesQuestion(fileName));
     };
-    switch (saveListEdits(path, m_openedVersion, m_openedEntries, m_lstRecords->entries(), m_kind, questions)) {
+    return questions;
+}
+
+bool ListEditorScreen::tellListSave(ListSaveStatus status, const QString &fileName, const QString &failureMessage)
+{
+    switch (status) {
     case ListSaveStatus::Saved:
     case ListSaveStatus::Unchanged:
-        break;
+        return true;
     case ListSaveStatus::Merged:
         m_context.messages.information(mergedMessage(m_listWords));
-        break;
+        return true;
     case ListSaveStatus::Recreated:
         m_context.messages.information(recreatedMessage(fileName));
-        break;
+        return true;
     case ListSaveStatus::NotReplaced:
         m_context.messages.plain(changedUnreadableMessage(fileName));
-        return;
+        return false;
     case ListSaveStatus::Declined:
-        return;
+        return false;
     case ListSaveStatus::Failed:
         m_context.messages.plain(failureMessage);
-        return;
+        return false;
     }
-    accept();
+    return false;
+}
+
+void ListEditorScreen::saveListAndClose(const QString &path, const QString &failureMessage)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    if (!mayReplaceList(fileName))
+        return;
+    const ListSaveStatus status = saveListEdits(path, m_openedVersion, m_openedEntries, m_lstRecords->entries(), m_kind,
+                                                listSaveQuestions(fileName));
+    if (tellListSave(status, fileName, failureMessage))
+        accept();
 }
 
 void ListEditorScreen::closeEvent(QCloseEvent *event)

@@ -14,7 +14,8 @@ namespace brisella {
 struct AppContext;
 class SortedListView;
 
-// What the price-list and table-list screens share: a fixed 862 x 560 screen (in design pixels) with a header
+// What the price-list and table-list screens share: a fixed screen (862 x 560 design pixels unless the
+// design says otherwise) with a header
 // picture and two lines of instructions, an entry row that each screen fills in, the sorted
 // working list, and four commands under it: remove the selected entry, print, close
 // without saving and save and close. The list file is read when the screen is shown and
@@ -49,6 +50,8 @@ public:
         // ("il listino", "l'elenco dei tavoli").
         ListKind kind = ListKind::Entries;
         QString listWords;
+        // The screen's size in design pixels.
+        QSize screenSize = QSize(862, 560);
     };
 
     SortedListView *list() const { return m_lstRecords; }
@@ -83,6 +86,8 @@ protected:
     void addEntryField(QLabel *caption, QWidget *field, int stretch);
     // A command of the panel, at least the given width in design pixels.
     QPushButton *addCommand(const QString &objectName, const QString &text, int designWidth);
+    // A panel beside the white one, as tall as it (the price lists' allergens).
+    void addSidePanel(QWidget *side);
     QPushButton *stampa() const { return m_btnStampa; }
     QPushButton *chiudi() const { return m_btnChiudi; }
 
@@ -98,6 +103,16 @@ protected:
     // with its list as it was. A file that could not be read on opening is never replaced;
     // one cut short by a NUL is replaced only when the user agrees to lose its lost lines.
     void saveListAndClose(const QString &path, const QString &failureMessage);
+    // The steps of that save, for a screen that saves another file with the list: whether
+    // the list may be written at all (a file not read on opening never is, and the user is
+    // told; one cut short by a NUL only when the user agrees), the questions of the merge,
+    // and what the save did, said to the user: true when the screen may close.
+    bool mayReplaceList(const QString &fileName);
+    ListSaveQuestions listSaveQuestions(const QString &fileName);
+    bool tellListSave(ListSaveStatus status, const QString &fileName, const QString &failureMessage);
+    const ListFileVersion &openedVersion() const { return m_openedVersion; }
+    const QStringList &openedEntries() const { return m_openedEntries; }
+    const QString &listWords() const { return m_listWords; }
     // Before saving: entries read from a UTF-8 or UTF-16 file may hold characters that the
     // Windows-1252 file cannot (an emoji, Greek); the user is asked before they become "?".
     // False when the user answers No.
@@ -117,6 +132,7 @@ protected:
 private:
     QWidget *m_panel;
     QHBoxLayout *m_entryRow;
+    QHBoxLayout *m_body;
     SortedListView *m_lstRecords;
     QPushButton *m_btnStampa;
     QPushButton *m_btnChiudi;

@@ -1,5 +1,7 @@
 #include "screens/pricelists/PriceListScreen.h"
 
+#include "core/AllergenFile.h"
+#include "core/AllergenSave.h"
 #include "core/BillLines.h"
 #include "core/CourseCategory.h"
 #include "core/ListFile.h"
@@ -9,6 +11,7 @@
 #include "look/Scale.h"
 #include "report/PrintSummaryReport.h"
 #include "screens/art/Artwork.h"
+#include "screens/pricelists/AllergenPanel.h"
 #include "screens/widgets/EntryField.h"
 #include "screens/widgets/HighlightFrame.h"
 #include "screens/widgets/PlainLabel.h"
@@ -16,7 +19,9 @@
 #include "screens/widgets/SortedListView.h"
 #include "services/AppContext.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 
@@ -27,6 +32,10 @@ namespace {
 // In design pixels.
 constexpr int kPriceWidth = 150;
 constexpr int kAddWidth = 184;
+// Wider and taller than the other list editors: the allergens' keys stand beside the list,
+// which keeps the width its lines need. Still within the design desktop's height, so that a
+// small display shrinks it no more than it does the others.
+constexpr QSize kScreenSize(1160, 650);
 
 ListEditorScreen::Design designFor(const CourseCategory &category)
 {
@@ -46,6 +55,7 @@ ListEditorScreen::Design designFor(const CourseCategory &category)
         QStringLiteral("Stampa listino"),
         ListKind::PriceList,
         QStringLiteral("il listino"),
+        kScreenSize,
     };
 }
 
@@ -90,9 +100,23 @@ PriceListScreen::PriceListScreen(AppContext &context, const CourseCategory &cate
     m_txtProdotto->setNextOnEnter(m_txtPrezzo);
     // Enter in the price completes the entry, as "Aggiungi all'elenco" does.
     connect(m_txtPrezzo, &PriceField::enterPressed, this, &PriceListScreen::btnTrovaClick);
-    setTabOrder(m_txtProdotto, m_txtPrezzo);
-    setTabOrder(m_txtPrezzo, m_btnTrova);
-    setTabOrder(m_btnTrova, list());
+
+    m_allergenPanel = new AllergenPanel(this);
+    addSidePanel(m_allergenPanel);
+    // Tab goes through the entry row, the list, the picked dish's allergens, then the commands.
+    QList<QWidget *> tabOrder{m_txtProdotto, m_txtPrezzo, m_btnTrova, list()};
+    for (QPushButton *key : m_allergenPanel->keys())
+        tabOrder.append(key);
+    for (const char *command : {"btnElimina", "btnStampa", "btnAnnulla", "btnChiudi"}) {
+        if (auto *button = panel()->findChild<QPushButton *>(QLatin1String(command)))
+            tabOrder.append(button);
+    }
+    for (qsizetype index = 1; index < tabOrder.size(); ++index)
+        setTabOrder(tabOrder.at(index - 1), tabOrder.at(index));
+    connect(list()->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PriceListScreen::showPickedDish);
+    connect(list()->model(), &QAbstractItemModel::modelReset, this, &PriceListScreen::showPickedDish);
+    connect(list()->model(), &QAbstractItemModel::rowsRemoved, this, &PriceListScreen::showPickedDish);
+    connect(m_allergenPanel, &AllergenPanel::allergensChanged, this, &PriceListScreen::pickedDishChanged);
 
     connect(m_btnTrova, &QPushButton::clicked, this, &PriceListScreen::btnTrovaClick);
     connect(stampa(), &QPushButton::clicked, this, &PriceListScreen::btnStampaClick);
@@ -124,6 +148,7 @@ void PriceListScreen::showEvent(QShowEvent *event)
             reserved.append(priceListLineName(entry));
         if (!reserved.isEmpty())
             m_context.messages.warning(reservedEntriesMessage(reserved));
+        loadAllergens();
         m_txtProdotto->setFocus(Qt::OtherFocusReason);
     }
     ListEditorScreen::showEvent(event);
@@ -176,7 +201,183 @@ void PriceListScreen::btnChiudiClick()
 {
     if (!acceptLosingCharacters())
         return;
-    saveListAndClose(priceListPath(m_context.programFolder, m_category), kSaveFailedMessage);
+    saveListAndAllergensAndClose();
+}
+
+QString PriceListScreen::allergensUnreadableMessage(const QString &fileName)
+{
+    return QStringLiteral("Attenzione: il file ") + fileName
+           + QStringLiteral(" non può essere letto.\n\nGli allergeni dei piatti non si possono modificare e il file "
+                            "non sarà sovrascritto.");
+}
+
+QString PriceListScreen::allergensTooBigMessage(const QString &fileName)
+{
+    return fileTooBigMessage(fileName)
+           + QStringLiteral("\n\nGli allergeni dei piatti non si possono modificare e il file non sarà sovrascritto.");
+}
+
+QString PriceListScreen::allergensDamagedMessage(const QString &fileName)
+{
+    return QStringLiteral("Attenzione: il file ") + fileName
+           + QStringLiteral(" è danneggiato e non può essere letto per intero: sono mostrati solo gli allergeni dei "
+                            "piatti che precedono il danno.");
+}
+
+QString PriceListScreen::allergensKeptMessage(const QString &fileName)
+{
+    return QStringLiteral("Attenzione: il file ") + fileName
+           + QStringLiteral(" non è stato letto all'apertura e non viene sovrascritto, per non perderne il "
+                            "contenuto.\n\nChiudere senza salvare e controllare il file.");
+}
+
+QString PriceListScreen::dropDamagedAllergensQuestion(const QString &fileName)
+{
+    return QStringLiteral("Il file ") + fileName
+           + QStringLiteral(" è danneggiato: salvando gli allergeni, le righe che seguivano il danno andranno "
+                            "perse.\n\nSi vuole salvare comunque?");
+}
+
+namespace {
+
+QString describeAllergenLines(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return kAllergensNotStated.toString();
+    const std::optional<AllergenLine> line = parseAllergenLine(lines.constFirst());
+    if (!line)
+        return u'"' + lines.constFirst() + u'"';
+    QString words = line->allergens.isNone() ? QStringLiteral("nessun allergene") : line->allergens.numbersText();
+    if (line->allergens.frozen)
+        words += QStringLiteral(", surgelato");
+    return words;
+}
+
+} // namespace
+
+QString PriceListScreen::allergenConflictQuestion(const ListConflict &conflict)
+{
+    return QStringLiteral("Attenzione: gli allergeni di \"") + conflict.name
+           + QStringLiteral("\" sono stati cambiati qui e, nel frattempo, da un'altra cassa.\n\nQui: ")
+           + describeAllergenLines(conflict.here) + QStringLiteral(".\nL'altra cassa: ")
+           + describeAllergenLines(conflict.there)
+           + QStringLiteral(
+               ".\n\nTenere gli allergeni come sono qui? Con No restano come li ha lasciati l'altra cassa.");
+}
+
+void PriceListScreen::loadAllergens()
+{
+    const QString path = allergensPath(m_context.programFolder, m_category);
+    const QString fileName = QFileInfo(path).fileName();
+    m_allergenFile = openAllergenFile(path);
+    m_allergens = m_allergenFile.table.byDish;
+    m_editedDishes.clear();
+    const TextFileRead &read = m_allergenFile.table.read;
+    switch (read.status) {
+    case FileReadStatus::Missing:
+        m_allergenFileState = AllergenFileState::Whole;
+        break;
+    case FileReadStatus::Read:
+        m_allergenFileState = read.cutAtNul ? AllergenFileState::CutAtNul : AllergenFileState::Whole;
+        if (read.cutAtNul)
+            m_context.messages.plain(allergensDamagedMessage(fileName));
+        break;
+    case FileReadStatus::Unreadable:
+    case FileReadStatus::TooBig:
+        m_allergenFileState = AllergenFileState::NotRead;
+        m_allergenPanel->setUnavailable();
+        m_context.messages.plain(read.status == FileReadStatus::TooBig ? allergensTooBigMessage(fileName)
+                                                                       : allergensUnreadableMessage(fileName));
+        break;
+    }
+    if (!m_allergenFile.table.badLines.isEmpty())
+        m_context.messages.plain(badAllergenLinesMessage(fileName, m_allergenFile.table.badLines));
+    showPickedDish();
+}
+
+void PriceListScreen::showPickedDish()
+{
+    const QString entry = list()->hasSelection() ? list()->selectedEntry() : QString();
+    m_pickedDish = priceListLineName(trimBlanksView(entry));
+    const auto found = m_allergens.constFind(m_pickedDish);
+    m_allergenPanel->showDish(m_pickedDish,
+                              found == m_allergens.constEnd() ? std::nullopt : std::optional<DishAllergens>(*found));
+}
+
+void PriceListScreen::pickedDishChanged(const std::optional<DishAllergens> &allergens)
+{
+    if (m_pickedDish.isEmpty())
+        return;
+    m_editedDishes.insert(m_pickedDish);
+    if (allergens)
+        m_allergens.insert(m_pickedDish, *allergens);
+    else
+        m_allergens.remove(m_pickedDish);
+}
+
+QStringList PriceListScreen::editedAllergenLines() const
+{
+    AllergenEdits edits;
+    for (const QString &dish : m_editedDishes) {
+        const auto found = m_allergens.constFind(dish);
+        edits.insert(dish, found == m_allergens.constEnd() ? std::nullopt : std::optional<DishAllergens>(*found));
+    }
+    return editAllergenLines(m_allergenFile.table.read.lines, openedEntries(), list()->entries(), edits);
+}
+
+void PriceListScreen::saveListAndAllergensAndClose()
+{
+    const QString listPath = priceListPath(m_context.programFolder, m_category);
+    const QString listName = QFileInfo(listPath).fileName();
+    const QString allergenPath = allergensPath(m_context.programFolder, m_category);
+    const QString allergenName = QFileInfo(allergenPath).fileName();
+    if (!mayReplaceList(listName))
+        return;
+
+    PriceListSave save{listPath,
+                       openedVersion(),
+                       openedEntries(),
+                       list()->entries(),
+                       allergenPath,
+                       m_allergenFile.version,
+                       m_allergenFile.table.read.lines,
+                       editedAllergenLines()};
+    if (!sameListEntries(save.allergensOpened, save.allergensEdited)) {
+        if (m_allergenFileState == AllergenFileState::NotRead) {
+            m_context.messages.plain(allergensKeptMessage(allergenName));
+            return;
+        }
+        if (m_allergenFileState == AllergenFileState::CutAtNul
+            && !m_context.messages.confirmDestructive(dropDamagedAllergensQuestion(allergenName)))
+            return;
+    }
+
+    ListSaveQuestions allergenQuestions;
+    allergenQuestions.choose = [this](const ListConflict &conflict) {
+        return m_context.messages.confirmDestructive(allergenConflictQuestion(conflict));
+    };
+    allergenQuestions.dropDamagedLines = [this, allergenName] {
+        return m_context.messages.confirmDestructive(dropDamagedAllergensQuestion(allergenName));
+    };
+    const PriceListSaveOutcome outcome =
+        savePriceListWithAllergens(save, listSaveQuestions(listName), allergenQuestions);
+    if (!outcome.done()) {
+        // Neither file was changed: what stopped the save is said, the list's first.
+        if (outcome.allergens == ListSaveStatus::Failed || outcome.list == ListSaveStatus::Failed)
+            m_context.messages.plain(kSaveFailedMessage);
+        else if (outcome.list == ListSaveStatus::NotReplaced || outcome.list == ListSaveStatus::Declined)
+            tellListSave(outcome.list, listName, kSaveFailedMessage);
+        else
+            tellListSave(outcome.allergens, allergenName, kSaveFailedMessage);
+        return;
+    }
+    tellListSave(outcome.list, listName, kSaveFailedMessage);
+    // One word for the merge of both files: to the user they are one price list.
+    if (outcome.allergens == ListSaveStatus::Merged && outcome.list != ListSaveStatus::Merged)
+        m_context.messages.information(mergedMessage(listWords()));
+    if (outcome.allergens == ListSaveStatus::Recreated)
+        m_context.messages.information(recreatedMessage(allergenName));
+    accept();
 }
 
 } // namespace brisella

@@ -1,18 +1,25 @@
 #pragma once
 
+#include "core/AllergenSave.h"
 #include "screens/pricelists/ListEditorScreen.h"
+
+#include <QHash>
+#include <QSet>
 
 class QPushButton;
 
 namespace brisella {
 
 struct CourseCategory;
+class AllergenPanel;
 class EntryField;
 class PriceField;
 
 // frmListino_<Cat>: one category's price list. Each entry is a course name and its unit
 // price as one fixed-width line, so that the list, sorted by its text, is sorted by name
 // and the prices stand in one column. Every word and the file come from the category.
+// Beside the list, the allergens of the picked dish (AllergenPanel), kept in the category's
+// allergen file and saved with the list as one: both or neither.
 class PriceListScreen : public ListEditorScreen
 {
     Q_OBJECT
@@ -35,6 +42,15 @@ public:
     // in the file but never offered at the till.
     static QString reservedEntriesMessage(const QStringList &names);
 
+    // The allergen file, told on opening when it cannot be used whole, and at saving.
+    static QString allergensUnreadableMessage(const QString &fileName);
+    static QString allergensTooBigMessage(const QString &fileName);
+    static QString allergensDamagedMessage(const QString &fileName);
+    static QString allergensKeptMessage(const QString &fileName);
+    static QString dropDamagedAllergensQuestion(const QString &fileName);
+    // A dish whose allergens this till and another changed each their own way meanwhile.
+    static QString allergenConflictQuestion(const ListConflict &conflict);
+
     PriceListScreen(AppContext &context, const CourseCategory &category, QWidget *owner);
 
     const CourseCategory &category() const { return m_category; }
@@ -48,7 +64,23 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void showPickedDish();
+    void pickedDishChanged(const std::optional<DishAllergens> &allergens);
+    void loadAllergens();
+    // The allergen file's lines as this screen's edits leave them.
+    QStringList editedAllergenLines() const;
+    void saveListAndAllergensAndClose();
+
     const CourseCategory &m_category;
+    AllergenPanel *m_allergenPanel;
+    enum class AllergenFileState { Whole, NotRead, CutAtNul };
+    AllergenFileState m_allergenFileState = AllergenFileState::Whole;
+    OpenedAllergenFile m_allergenFile;
+    // Every dish's allergens as the screen has them now, and the dishes whose allergens the
+    // user changed: only those lines are written.
+    QHash<QString, DishAllergens> m_allergens;
+    QSet<QString> m_editedDishes;
+    QString m_pickedDish;
     EntryField *m_txtProdotto;
     PriceField *m_txtPrezzo;
     QPushButton *m_btnTrova;
