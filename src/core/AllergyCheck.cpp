@@ -68,7 +68,10 @@ QString allergenNumbersBadge(const std::optional<DishAllergens> &allergens)
 {
     if (!allergens)
         return QStringLiteral("non indicati");
-    QString badge = allergens->isNone() ? QStringLiteral("nessuno") : allergens->numbersText();
+    QStringList numbers;
+    for (int number : allergens->numbers())
+        numbers.append(QString::number(number));
+    QString badge = numbers.isEmpty() ? QStringLiteral("nessuno") : numbers.join(u' ');
     if (allergens->frozen)
         badge += QStringLiteral(" *");
     return badge;

@@ -27,7 +27,7 @@ QStringList quickNotesWithAllergies(const QStringList &quickNotes);
 // not ("allergeni non indicati"). Spelled out for the pick screen: "Allergeni: 1 cereali
 // contenenti glutine, 7 latte", "* surgelato" after them when it is so.
 QString allergenNamesText(const std::optional<DishAllergens> &allergens);
-// What stands beside a dish in a list: "1 7 *", "nessuno", "non indicati".
+// What stands beside a dish in a list, where room is short: "1 7 *", "nessuno", "non indicati".
 QString allergenNumbersBadge(const std::optional<DishAllergens> &allergens);
 
 // An allergy note under a dish that holds that allergen, or whose allergens are not stated.

@@ -195,7 +195,7 @@ void TestAllergyCheck::allergenTexts_data()
 
     QTest::newRow("not stated") << Stated() << u"non indicati"_s << u"Allergeni non indicati"_s;
     QTest::newRow("free of all") << Stated(holding({})) << u"nessuno"_s << u"Allergeni: nessuno dei 14"_s;
-    QTest::newRow("some") << Stated(holding({7, 1})) << u"1, 7"_s
+    QTest::newRow("some") << Stated(holding({7, 1})) << u"1 7"_s
                           << u"Allergeni: 1 cereali contenenti glutine, 7 latte"_s;
     QTest::newRow("frozen") << Stated(holding({14}, true)) << u"14 *"_s
                             << u"Allergeni: 14 molluschi; * prodotto surgelato"_s;
