@@ -91,7 +91,7 @@ QList<AllergyConflict> findAllergyConflicts(const OrderLines &lines, const DishA
             if (!allergen)
                 continue;
             if (!allergens)
-                allergens = allergensOf(dishRow);
+                allergens.emplace(allergensOf(dishRow));
             const bool stated = allergens->has_value();
             if (stated && !(*allergens)->has(*allergen))
                 continue;
