@@ -1,6 +1,8 @@
+#include "look/Look.h"
 #include "look/Scale.h"
 #include "support/ProgramDriver.h"
 
+#include "core/AllergenFile.h"
 #include "core/CourseCategory.h"
 #include "core/ListFile.h"
 #include "core/OrderLine.h"
@@ -8,9 +10,12 @@
 #include "screens/orders/CourseImportScreen.h"
 #include "screens/orders/TableImportScreen.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QScrollBar>
@@ -241,6 +246,100 @@ private Q_SLOTS:
         auto screen = showCourses(program);
         QCOMPARE(entries(screen.get()),
                  (QStringList{listed(u"Bruschetta"_s, u"3,50"_s), listed(u"Coperto bambini"_s, u"1,00"_s)}));
+    }
+
+    // The waiter answers a question at the table from the pick screen: every course shows its
+    // allergen numbers beside it, drawn in the row, and told to a screen reader; the picked
+    // course spells its allergens out. A course without a line in the allergen file is "non
+    // indicati", never taken for free of allergens. The entries and the pick stay the price
+    // list's.
+    void coursesShowTheirAllergens_data()
+    {
+        QTest::addColumn<QString>("course");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<bool>("numbersDrawn");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("allergens") << u"Bruschetta"_s << u"3,50"_s << true
+                                   << u"Allergeni: 1 cereali contenenti glutine, 7 latte"_s;
+        QTest::newRow("frozen") << u"Frittura di calamari e gamberi dell'Adriatico"_s << u"14,00"_s << true
+                                << u"Allergeni: 1 cereali contenenti glutine, 2 crostacei, 14 molluschi; * prodotto "
+                                   "surgelato"_s;
+        QTest::newRow("free of all") << u"Olive ascolane"_s << u"4,00"_s << false << u"Allergeni: nessuno dei 14"_s;
+        QTest::newRow("no line") << u"Carpaccio"_s << u"12,00"_s << false << u"Allergeni non indicati"_s;
+    }
+    void coursesShowTheirAllergens()
+    {
+        QFETCH(QString, course);
+        QFETCH(QString, price);
+        QFETCH(bool, numbersDrawn);
+        QFETCH(QString, described);
+        Program program;
+        writePriceList(program, {u"Bruschetta|3,50"_s, u"Frittura di calamari e gamberi dell'Adriatico|14,00"_s,
+                                 u"Olive ascolane|4,00"_s, u"Carpaccio|12,00"_s});
+        const auto allergens = [](std::initializer_list<int> numbers, bool frozen) {
+            DishAllergens held;
+            for (int number : numbers)
+                held.set(number, true);
+            held.frozen = frozen;
+            return held;
+        };
+        QVERIFY(writeListFile(
+            allergensPath(program.context->programFolder, antipasti()),
+            {buildAllergenLine(u"Bruschetta", allergens({1, 7}, false)),
+             buildAllergenLine(u"Frittura di calamari e gamberi dell'Adriatico", allergens({1, 2, 14}, true)),
+             buildAllergenLine(u"Olive ascolane", allergens({}, false))}));
+        auto screen = showCourses(program);
+        QListWidget *box = list(screen.get());
+        QLabel *lblAllergeni = child<QLabel>(screen.get(), u"lblAllergeni"_s);
+        QCOMPARE(lblAllergeni->text(), u"Accanto a ogni prodotto i numeri dei suoi allergeni; * prodotto surgelato."_s);
+        const QString entry = listed(course, price);
+        const QList<QListWidgetItem *> found = box->findItems(entry, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        const int row = box->row(found.first());
+
+        // Drawn in the row, whole, in the allergens' red, after the name. The long name leaves
+        // no room before the euro sign: its numbers go after the price, and every entry takes
+        // the size at which that shows whole.
+        const QImage shown = box->viewport()->grab().toImage();
+        const QRect rowArea = box->visualItemRect(found.first());
+        const QFont rowFont = found.first()->data(Qt::FontRole).isValid() ? found.first()->font() : box->font();
+        const qreal nameEnd = QFontMetricsF(rowFont).horizontalAdvance(course);
+        int red = 0;
+        int leftmost = shown.width();
+        int rightmost = 0;
+        for (int y = rowArea.top(); y <= rowArea.bottom(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixelColor(x, y) == look::crimson()) {
+                    ++red;
+                    leftmost = std::min(leftmost, x);
+                    rightmost = std::max(rightmost, x);
+                }
+            }
+        }
+        QCOMPARE(red > 0, numbersDrawn);
+        if (numbersDrawn) {
+            QVERIFY2(leftmost > nameEnd, qPrintable(u"%1 <= %2"_s.arg(leftmost).arg(nameEnd)));
+            QVERIFY(rightmost < box->viewport()->width() - 1);
+        }
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+
+        // A screen reader reads the row's allergens with it.
+        QAccessibleInterface *listReader = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(listReader);
+        QStringList descriptions;
+        for (int i = 0; i < listReader->childCount(); ++i) {
+            QAccessibleInterface *cell = listReader->child(i);
+            if (cell && cell->text(QAccessible::Name) == entry)
+                descriptions.append(cell->text(QAccessible::Description));
+        }
+        QCOMPARE(descriptions, QStringList{described});
+
+        clickEntry(screen.get(), entry);
+        QCOMPARE(lblAllergeni->text(), described);
+        QCOMPARE(pickFields(screen.get()), (QStringList{u"1"_s, course, price, price}));
+        QCOMPARE(box->currentRow(), row);
+        click(screen.get(), u"btnImporta"_s);
+        QCOMPARE(handedBack(screen.get()), buildOrderLine(u"1"_s, course, price));
     }
 
     void tableScreenIsTheFixedPickWindow()

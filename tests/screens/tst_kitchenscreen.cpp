@@ -1,6 +1,9 @@
 #include "support/OrderList.h"
 #include "support/ProgramDriver.h"
 
+#include "core/AllergenFile.h"
+#include "core/Allergens.h"
+#include "core/CourseCategory.h"
 #include "core/KitchenNotes.h"
 #include "core/ListFile.h"
 #include "core/OrderArchive.h"
@@ -33,6 +36,8 @@ const QStringList kSendNew{u"Solo le nuove"_s, u"Tutta"_s, u"Annulla"_s};
 const QStringList kSendCancelled{u"Solo le annullate"_s, u"Tutta"_s, u"Annulla"_s};
 const QString kSendNeedsLines =
     u"Attenzione: per inviare la comanda in cucina tramite WhatsApp è necessario indicare almeno una portata."_s;
+const QString kMilkInMargherita = u"Attenzione: «Margherita» contiene 7 latte, ma la comanda riporta «Allergia: "
+                                  "latte». Si vuole continuare comunque?"_s;
 const QString kArchiveOfTable5 = u"Comanda al tavolo 5 del giorno 15.12.2026 alle ore 20.05.42.eur"_s;
 
 QString dish(const char16_t *quantity, const char16_t *name, const char16_t *amount)
@@ -106,6 +111,33 @@ class TestKitchenScreen : public QObject
         for (int row = 0; row < list(order).count(); ++row)
             grey.append(list(order).foreground(row) != QColor(Qt::black));
         return grey;
+    }
+
+    // A pizzeria whose Margherita holds gluten and milk, whose Calzone has no allergens
+    // stated and whose water is declared free of all; the order holds the Margherita
+    // (imported from its list) with the quick note of a milk allergy, and the water (read
+    // back, so of no known list) with the same allergy typed in other letters.
+    static OrderScreen *orderWithMilkAllergy(Program &program)
+    {
+        const CourseCategory &pizze = *findCourseCategory(u"Pizze");
+        const CourseCategory &bevande = *findCourseCategory(u"Bevande");
+        DishAllergens margherita;
+        margherita.set(1, true);
+        margherita.set(7, true);
+        const QString folder = program.context->programFolder;
+        [&] {
+            QVERIFY(writeListFile(priceListPath(folder, pizze), {buildPriceListLine(u"Margherita", u"6,00"),
+                                                                 buildPriceListLine(u"Calzone", u"8,00")}));
+            QVERIFY(writeListFile(allergensPath(folder, pizze), {buildAllergenLine(u"Margherita", margherita)}));
+            QVERIFY(writeListFile(priceListPath(folder, bevande), {buildPriceListLine(u"Acqua naturale", u"2,00")}));
+            QVERIFY(writeListFile(allergensPath(folder, bevande), {buildAllergenLine(u"Acqua naturale", {})}));
+        }();
+        OrderScreen *order = orderWith(program, u"5"_s, {});
+        order->importOrderLine(dish(u"1", u"Margherita", u"6,00"), pizze.key);
+        addNote(order, u"Allergia: latte"_s);
+        order->importOrderLine(dish(u"1", u"Acqua naturale", u"2,00"));
+        addNote(order, u"allergia: LATTE"_s);
+        return order;
     }
 
     static QStringList fourDishes()
@@ -441,13 +473,15 @@ private Q_SLOTS:
     }
 
     // The note screen: a tap on a quick note fills the field, OK refuses what no line can
-    // hold with the reason, Annulla gives nothing.
+    // hold with the reason, Annulla gives nothing. After the list's own notes it offers an
+    // allergy note for each of the fourteen allergens the list does not already hold.
     void theNoteScreen_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<QString>("picked"); // empty: no note
         QTest::newRow("quick note") << u"ben cotta"_s << false << u"ben cotta"_s;
+        QTest::newRow("allergy note") << u"Allergia: frutta a guscio"_s << false << u"Allergia: frutta a guscio"_s;
         QTest::newRow("own words, trimmed") << u"  poco sale "_s << false << u"poco sale"_s;
         QTest::newRow("blank") << u"   "_s << false << QString();
         QTest::newRow("not storable") << u"senza ☃"_s << false << QString();
@@ -459,7 +493,8 @@ private Q_SLOTS:
         QFETCH(bool, cancel);
         QFETCH(QString, picked);
         Program program;
-        QVERIFY(writeListFile(program.path(u"Elenco_Varianti.lst"_s), {u"ben cotta"_s, u"  "_s, u"ben cotta"_s}));
+        QVERIFY(writeListFile(program.path(u"Elenco_Varianti.lst"_s),
+                              {u"ben cotta"_s, u"  "_s, u"ben cotta"_s, u"ALLERGIA: latte"_s}));
         OrderScreen *order = orderWith(program, u"5"_s, {fourDishes().at(0)});
         const QString problem = kitchenNoteProblem(typed);
         if (!cancel && !problem.isEmpty())
@@ -468,19 +503,80 @@ private Q_SLOTS:
         onNextModal([&](QWidget *screen) {
             auto *quick = child<QListWidget>(screen, u"lstVarianti"_s);
             offered = itemTexts(quick);
-            if (typed == offered.value(0))
+            if (const qsizetype row = offered.indexOf(typed); row >= 0) {
+                quick->scrollToItem(quick->item(static_cast<int>(row)));
                 QTest::mouseClick(quick->viewport(), Qt::LeftButton, {},
-                                  quick->visualItemRect(quick->item(0)).center());
-            else // as pasted: the keyboard of the test types only ASCII
+                                  quick->visualItemRect(quick->item(static_cast<int>(row))).center());
+            } else // as pasted: the keyboard of the test types only ASCII
                 field(screen, u"txtNota"_s)->insert(typed);
             QCOMPARE(field(screen, u"txtNota"_s)->text(), typed);
             click(screen, cancel ? u"btnAnnulla"_s : u"btnOk"_s);
         });
         click(order, u"btnNota"_s);
-        QCOMPARE(offered, QStringList{u"ben cotta"_s});
+        QStringList allergies = allergyNotes();
+        allergies.removeOne(u"Allergia: latte"_s); // the list has it, in its own letters
+        QCOMPARE(offered, QStringList({u"ben cotta"_s, u"ALLERGIA: latte"_s}) + allergies);
         QCOMPARE(order->orderLines().size(), picked.isEmpty() ? 1 : 2);
         if (!picked.isEmpty())
             QCOMPARE(order->orderLines().at(1), note(picked));
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // An allergy note under a dish that holds the allergen is a question before the order
+    // leaves the till, whichever way it leaves: No keeps it on screen with nothing written,
+    // printed or sent.
+    void anAllergyWarningAnsweredNoStopsTheOrder_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Salva") << u"cmdSalva"_s;
+        QTest::newRow("Stampa") << u"cmdStampa"_s;
+        QTest::newRow("Invia") << u"cmdInvia"_s;
+    }
+    void anAllergyWarningAnsweredNoStopsTheOrder()
+    {
+        QFETCH(QString, command);
+        Program program;
+        OrderScreen *order = orderWithMilkAllergy(program);
+        const QStringList lines = order->orderLines();
+        program.messages.expect(MessageKind::DestructiveConfirmation, kMilkInMargherita, MessageAnswer::No);
+        click(order, command);
+        QCoreApplication::processEvents();
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(QDir(program.folder.path()).entryList({u"*.eur"_s}, QDir::Files), QStringList());
+        QVERIFY(QDir(program.printouts.path()).isEmpty());
+        QVERIFY(program.opener.opened.isEmpty());
+        QCOMPARE(order->orderLines(), lines);
+        QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
+    }
+
+    // Yes saves; the next command on the same order is not asked again, but a new allergy
+    // note is, with every conflict of the order in the one question, and a dish whose
+    // allergens nobody stated counts as one that cannot be checked.
+    void anAnsweredAllergyWarningIsAskedAgainOnlyForAChangedOrder()
+    {
+        Program program;
+        OrderScreen *order = orderWithMilkAllergy(program);
+        program.messages.expect(MessageKind::DestructiveConfirmation, kMilkInMargherita, MessageAnswer::Yes);
+        program.messages.expect(MessageKind::Information, kSaved, MessageAnswer::Ok);
+        click(order, u"cmdSalva"_s);
+        QFile archive(program.path(kArchiveOfTable5));
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QCOMPARE(archive.readAll(), encodeWindows1252(order->orderLines().join(u"\r\n"_s) + u"\r\n"_s));
+
+        send(order);
+        QCOMPARE(program.opener.opened.size(), 1);
+
+        order->importOrderLine(dish(u"1", u"Calzone", u"8,00"), u"Pizze"_s);
+        addNote(order, u"Allergia: uova"_s);
+        program.messages.expect(MessageKind::DestructiveConfirmation,
+                                u"Attenzione:\n«Margherita» contiene 7 latte, ma la comanda riporta «Allergia: "
+                                "latte».\n«Calzone»: allergeni non indicati, ma la comanda riporta «Allergia: uova»; "
+                                "l'allergia non si può verificare.\nSi vuole continuare comunque?"_s,
+                                MessageAnswer::No);
+        click(order, u"cmdInvia"_s);
+        QCoreApplication::processEvents();
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(program.opener.opened.size(), 1);
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
     }
 

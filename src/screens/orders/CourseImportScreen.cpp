@@ -1,5 +1,7 @@
 #include "screens/orders/CourseImportScreen.h"
 
+#include "core/AllergenFile.h"
+#include "core/AllergyCheck.h"
 #include "core/BillLines.h"
 #include "core/CourseCategory.h"
 #include "core/ListFile.h"
@@ -9,9 +11,11 @@
 #include "look/Look.h"
 #include "look/Scale.h"
 #include "screens/art/Artwork.h"
+#include "screens/orders/AllergenRowDelegate.h"
 #include "screens/orders/PickScreenFrame.h"
 #include "screens/widgets/PaintedPicture.h"
 #include "screens/widgets/PictureButton.h"
+#include "screens/widgets/PlainLabel.h"
 #include "screens/widgets/SortedListBox.h"
 #include "services/AppContext.h"
 
@@ -20,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,6 +42,11 @@ namespace {
 const QString kInstructions =
     QStringLiteral("Selezionare il prodotto con un clic, regolare la quantità e premere il pulsante Importa dati");
 const QString kListPrefix = QStringLiteral("LISTINO PREZZI ");
+// Under the fields until a course is picked: what the numbers beside the courses are.
+const QString kAllergensLegend =
+    QStringLiteral("Accanto a ogni prodotto i numeri dei suoi allergeni; * prodotto surgelato.");
+// The picked course's allergens, spelled out, for the question at the table.
+constexpr int kPickedAllergensRole = Qt::UserRole + 3;
 
 // Design pixels: the fields' height, the quantity signs' side and the widths of the quantity
 // and the prices.
@@ -89,6 +99,7 @@ CourseImportScreen::CourseImportScreen(AppContext &context, const CourseCategory
 
     m_lstRecords = new SortedListBox(QStringLiteral("lstRecords"), look::courierNew(16), panel);
     m_lstRecords->setAccessibleName(QStringLiteral("Listino prezzi"));
+    m_lstRecords->setItemDelegate(new AllergenRowDelegate(m_lstRecords));
     frame.body->addWidget(m_lstRecords, 1);
     m_lstRecords->installEventFilter(this);
     m_lstRecords->viewport()->installEventFilter(this);
@@ -164,6 +175,15 @@ void CourseImportScreen::buildFields(QWidget *panel, QVBoxLayout *body)
     fields->setColumnStretch(1, 1);
     body->addLayout(fields);
 
+    // Two lines are kept for the names, so the list does not jump at each pick; a screen
+    // reader reads the label's words as they change.
+    m_lblAllergeni =
+        makeLabel(QStringLiteral("lblAllergeni"), kAllergensLegend, look::roleFont(look::FontRole::Work), panel);
+    m_lblAllergeni->setWordWrap(true);
+    m_lblAllergeni->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    look::setDesignMinimumSize(m_lblAllergeni, QSize(-1, 2 * QFontMetrics(m_lblAllergeni->font()).lineSpacing()));
+    body->addWidget(m_lblAllergeni);
+
     connect(btnMinus, &PictureButton::clicked, this, &CourseImportScreen::btnMinusClick);
     connect(btnPlus, &PictureButton::clicked, this, &CourseImportScreen::btnPlusClick);
 }
@@ -179,29 +199,49 @@ void CourseImportScreen::showEvent(QShowEvent *event)
     // lines come from the Coperti field and the bill, and one of them picked here would be
     // taken for theirs.
     m_lstRecords->setEntries(withoutReservedPriceListEntries(read.lines));
+    showAllergens(readAllergenFile(allergensPath(m_context.programFolder, m_category)));
     showLongPricesWhole();
     if (read.status == FileReadStatus::TooBig)
         m_context.messages.plain(fileTooBigMessage(QFileInfo(path).fileName()));
     m_lstRecords->setFocus(Qt::OtherFocusReason);
 }
 
+void CourseImportScreen::showAllergens(const AllergenFileRead &allergens)
+{
+    // A file that cannot be read leaves every course "non indicati": the waiter then asks
+    // the kitchen rather than read a course as free of allergens.
+    for (int row = 0; row < m_lstRecords->count(); ++row) {
+        QListWidgetItem *item = m_lstRecords->item(row);
+        const QString name = priceListLineName(item->text());
+        if (name.isEmpty())
+            continue;
+        const std::optional<DishAllergens> held = allergens.find(name);
+        const QString names = allergenNamesText(held);
+        item->setData(AllergenRowDelegate::kBadgeRole, allergenNumbersBadge(held));
+        item->setData(AllergenRowDelegate::kBadgeStrongRole, held && !held->isNone());
+        item->setData(kPickedAllergensRole, names);
+        item->setData(Qt::ToolTipRole, names);
+        item->setData(Qt::AccessibleDescriptionRole, names);
+    }
+}
+
 void CourseImportScreen::showLongPricesWhole()
 {
     // A price of twelve digits runs its entry past the list's right edge, where the cashier
     // would pick a course without seeing what it costs: the entries then take a size of their
-    // font at which the longest shows whole, the columns still lined up.
+    // font at which the longest shows whole, the columns still lined up. The allergen
+    // numbers beside an entry count as part of it.
     // Only the characters that hold the name and the price count: a line lengthened by hand
     // past them would otherwise shrink every entry to an unreadable size for text the program
     // never reads. Such a line scrolls instead.
     constexpr qsizetype shownPart = kPriceListNameWidth + kPriceSeparator.size() + kPriceListPriceWidth;
     QFont font = m_lstRecords->font();
-    const QFontMetricsF metrics(font);
     qreal widest = 0;
     for (int row = 0; row < m_lstRecords->count(); ++row) {
-        QString shown = m_lstRecords->item(row)->text().left(shownPart);
-        while (shown.endsWith(u' '))
-            shown.chop(1);
-        widest = std::max(widest, metrics.horizontalAdvance(shown));
+        const QListWidgetItem *item = m_lstRecords->item(row);
+        widest = std::max(widest, AllergenRowDelegate::neededWidth(
+                                      item->text(), shownPart, item->data(AllergenRowDelegate::kBadgeRole).toString(),
+                                      item->data(AllergenRowDelegate::kBadgeStrongRole).toBool(), font));
     }
     // What the entry's own margins and a last character's overhang take.
     const int margins =
@@ -244,6 +284,9 @@ void CourseImportScreen::pickSelectedEntry()
     m_txtPrezzoUni->setText(price);
     // The amount of one portion is the price exactly as the price list writes it.
     m_txtPrezzoTot->setText(price);
+    const QListWidgetItem *picked = m_lstRecords->currentItem();
+    const QString allergens = picked ? picked->data(kPickedAllergensRole).toString() : QString();
+    m_lblAllergeni->setText(allergens.isEmpty() ? kAllergensLegend : allergens);
 }
 
 void CourseImportScreen::btnPlusClick()

@@ -5,11 +5,13 @@
 
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 
 namespace brisella {
 
+struct AllergenFileRead;
 struct AppContext;
 class SortedListBox;
 
@@ -17,7 +19,8 @@ class SortedListBox;
 // the minus and plus pictures, and returns the order line of that course to its opener,
 // which adds it to the order. One opening gives at most one line. The twelve categories
 // share this one screen; the category gives its name, caption, file and pictures. Every
-// opening reads the price list afresh.
+// opening reads the price list afresh, and its allergen file: each course shows its allergen
+// numbers beside it, and the picked one its allergens by name.
 //
 // Keyboard: the arrow keys (and typing a name's first letters) pick like a click, "+" and
 // "-" work the quantity, Enter or a double click imports the picked course, Escape closes.
@@ -76,6 +79,8 @@ private:
     void buildFields(QWidget *panel, QVBoxLayout *body);
     void pickSelectedEntry();
     void updateAmount();
+    // Each course's allergen numbers beside it, its allergens' names for the pick.
+    void showAllergens(const AllergenFileRead &allergens);
     void showLongPricesWhole();
     bool handleListKey(const QKeyEvent *event);
     void listClickedAt(QPoint position);
@@ -88,6 +93,7 @@ private:
     QLineEdit *m_txtNome = nullptr;
     QLineEdit *m_txtPrezzoUni = nullptr;
     QLineEdit *m_txtPrezzoTot = nullptr;
+    QLabel *m_lblAllergeni = nullptr;
 };
 
 } // namespace brisella

@@ -1,5 +1,6 @@
 #include "screens/orders/KitchenNoteScreen.h"
 
+#include "core/AllergyCheck.h"
 #include "core/KitchenNotes.h"
 #include "look/Look.h"
 #include "look/Scale.h"
@@ -55,7 +56,9 @@ KitchenNoteScreen::KitchenNoteScreen(AppContext &context, QWidget *owner)
     m_lstVarianti->setAccessibleName(kListTitle);
     m_lstVarianti->setFont(look::roleFont(look::FontRole::Work));
     m_lstVarianti->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lstVarianti->addItems(readQuickKitchenNotes(m_context.programFolder));
+    // A customer's allergy is told in the same words at every till, so the kitchen reads it
+    // at a glance and the order screen can check it against the dish.
+    m_lstVarianti->addItems(quickNotesWithAllergies(readQuickKitchenNotes(m_context.programFolder)));
     makeRowsTouchFriendly(m_lstVarianti);
 
     m_txtNota = new QLineEdit(panel);

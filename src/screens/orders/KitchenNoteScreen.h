@@ -12,7 +12,8 @@ namespace brisella {
 struct AppContext;
 
 // frmNotaCucina: the note for the kitchen to write under a dish of the order. It offers the
-// quick notes of the kitchen notes list (a tap puts one in the field, a double tap takes it
+// quick notes of the kitchen notes list and an "Allergia: …" note for each
+// of the fourteen allergens (a tap puts one in the field, a double tap takes it
 // at once) and a field for a note of the cashier's own words. "OK" refuses what no order
 // line can hold, saying why; "Annulla" and Escape leave without a note.
 class KitchenNoteScreen : public ModalScreen

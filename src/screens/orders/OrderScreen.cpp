@@ -141,6 +141,7 @@ void OrderScreen::startNewOrder()
     m_savedLines.clear();
     m_savedTable.clear();
     m_saved.reset();
+    m_allergiesAccepted.clear();
     readCoverCharge();
     // Only a till whose departments have roll printers has tickets to print again.
     m_btnRistampa->setVisible(KitchenPrintRun::anyPrinter(readKitchenPrinters(m_context.programFolder).printers));

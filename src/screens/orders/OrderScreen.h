@@ -98,6 +98,11 @@ private:
     // Asks the question (before closing, before the next order) about an order with unsaved changes; true when the order may go (saved or
     // dropped), false when the cashier stays with it.
     bool mayLeaveOrder(QStringView question);
+    // Whether the order may leave the till as it is (saved, printed, sent): true when no
+    // allergy note stands under a dish that holds its allergen or whose allergens are not
+    // stated, when the cashier answers Yes to the warning that names them, or when the same
+    // order was already answered so (OrderScreenAllergies.cpp).
+    bool allergiesAllowOrder();
     // Saves with every check and message of "Salva"; true when the archive file was written.
     bool saveOrderNow();
     // The message after a save, saying what became of the order's previous file.
@@ -142,6 +147,9 @@ private:
     QStringList m_savedLines; // what that file holds, as this screen wrote it
     QString m_savedTable;     // the trimmed table it was saved under
     SavedOrderState m_saved;
+    // The allergy warning the cashier let pass, with the order's lines it was about: the same
+    // warning about the same lines is not asked again. Empty when none was.
+    QString m_allergiesAccepted;
     QDateTime m_moment;            // of the order on screen
     QElapsedTimer m_sinceDeletion; // since the last line deleted
     QElapsedTimer m_sinceTickets;  // since the departments' printers last answered a send

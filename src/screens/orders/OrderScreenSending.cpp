@@ -64,6 +64,8 @@ bool OrderScreen::saveOrderNow()
         m_txtTavolo->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    if (!allergiesAllowOrder())
+        return false;
     // The screen owns the one file of the order on screen: saved under a corrected table, the
     // order moves there and its old file goes, so the archive and the takings count it once.
     const Order saving = order();
@@ -106,6 +108,9 @@ void OrderScreen::tellSaved(PreviousArchiveFile previous, const QString &previou
 
 void OrderScreen::cmdStampaClick()
 {
+    // The printed order may be the kitchen's copy.
+    if (!allergiesAllowOrder())
+        return;
     printOrder(
         m_context.printer, m_context.messages,
         [this] {
@@ -136,6 +141,8 @@ void OrderScreen::cmdInviaClick()
         m_context.messages.warning(kSendNeedsLinesMessage);
         return;
     }
+    if (!allergiesAllowOrder())
+        return;
     // Departments with roll printers get tickets; without any, the kitchen hears through WhatsApp.
     const KitchenPrintersRead printers = readKitchenPrinters(m_context.programFolder);
     if (!printers.fault.isEmpty())
