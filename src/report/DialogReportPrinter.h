@@ -7,6 +7,10 @@
 #include <QStringView>
 #include <QWidget>
 
+#include <functional>
+
+class QPrinter;
+
 namespace brisella {
 
 class MessageService;
@@ -28,8 +32,14 @@ public:
     explicit DialogReportPrinter(MessageService &messages, QWidget *parent = nullptr);
 
     PrintOutcome print(const SummaryReport &report) override;
+    PrintOutcome printDocument(const PrintDocument &document) override;
 
 private:
+    // The dialog, then the pages on the chosen printer, or the PDF file chosen in it.
+    PrintOutcome run(const QString &name, const std::function<void(QPrinter &)> &applyPage,
+                     const std::function<bool(QPrinter &)> &render,
+                     const std::function<PrintOutcome(const QString &)> &printPdf);
+
     MessageService &m_messages;
     QPointer<QWidget> m_parent;
 };

@@ -3,6 +3,11 @@
 #include "core/CourseCategory.h"
 #include "core/HelpTopics.h"
 #include "look/Look.h"
+#include "report/AllergenRegisterDocument.h"
+#include "report/MenuContent.h"
+#include "report/MenuDocument.h"
+#include "report/MenuHtml.h"
+#include "report/ReportPrinter.h"
 #include "screens/art/Artwork.h"
 #include "screens/frame/ModalScreen.h"
 #include "screens/help/HelpScreen.h"
@@ -17,9 +22,15 @@
 #include "screens/widgets/TextLink.h"
 #include "services/AppContext.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace brisella {
 
@@ -125,6 +136,39 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
     settings->addWidget(m_lnkStampanti, 1, 1, Qt::AlignVCenter | Qt::AlignLeft);
     bottomMiddle()->addLayout(settings);
 
+    // The two printouts made from the lists stand one above the other, as the settings do.
+    auto *printouts = new QGridLayout;
+    look::setDesignSpacing(printouts, 4);
+    const auto addPrintout = [&](int row, const QString &name, const QString &words, const QString &emoji,
+                                 const QString &toolTip) {
+        auto *picture = new PictureButton(
+            QStringLiteral("img") + name, words,
+            [emoji](QPainter &p, const QRectF &r) { art::paintEmoji(p, r, emoji); }, panel);
+        picture->setDesignSize(QSizeF(40, 40));
+        auto *link = new TextLink(QStringLiteral("lnk") + name, words, look::roleFont(look::FontRole::MenuLink), panel);
+        link->attachIcon(picture);
+        link->setToolTip(toolTip);
+        picture->setToolTip(toolTip);
+        printouts->addWidget(picture, row, 0, Qt::AlignVCenter);
+        printouts->addWidget(link, row, 1, Qt::AlignVCenter | Qt::AlignLeft);
+        return link;
+    };
+    m_lnkStampaMenu =
+        addPrintout(0, QStringLiteral("StampaMenu"), QStringLiteral("Stampa menu"), QStringLiteral("\U0001F4D6"),
+                    QStringLiteral("Il menu per i clienti con i prezzi e gli allergeni, su carta, in PDF "
+                                   "o come pagina web"));
+    m_lnkRegistroAllergeni = addPrintout(1, QStringLiteral("RegistroAllergeni"), QStringLiteral("Registro allergeni"),
+                                         QStringLiteral("\U0001F4CB"),
+                                         QStringLiteral("La tabella degli allergeni di ogni piatto per il personale"));
+    connect(m_lnkStampaMenu, &TextLink::clicked, this, &PriceListMenuScreen::lnkStampaMenuClick);
+    connect(m_lnkRegistroAllergeni, &TextLink::clicked, this, &PriceListMenuScreen::lnkRegistroAllergeniClick);
+    bottomMiddle()->addLayout(printouts);
+
+    m_picker = [](QWidget *parent, const QString &proposedPath) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Salva il menu come pagina web"), proposedPath,
+                                            QStringLiteral("Pagina web (*.html)"));
+    };
+
     connect(guida(), &PictureButton::clicked, this, &PriceListMenuScreen::imgGuidaClick);
 }
 
@@ -155,6 +199,70 @@ void PriceListMenuScreen::lnkStampantiClick()
 {
     m_lnkStampanti->setPressedLook(false);
     openModal<PrintersScreen>(this, m_context);
+}
+
+QStringList PriceListMenuScreen::menuChoiceButtons()
+{
+    return {QStringLiteral("Stampa o PDF"), QStringLiteral("Pagina web"), QStringLiteral("Annulla")};
+}
+
+bool PriceListMenuScreen::readyToPrint(const MenuContent &content, bool withRegisterOnlyDishes)
+{
+    const bool anyDish = std::any_of(content.courses.cbegin(), content.courses.cend(), [&](const MenuCourse &course) {
+        return !course.dishes.isEmpty() || (withRegisterOnlyDishes && !course.notInList.isEmpty());
+    });
+    if (!anyDish) {
+        m_context.messages.warning(kNoDishesMessage.toString());
+        return false;
+    }
+    if (content.problems.isEmpty())
+        return true;
+    const QString text = content.problems.join(u'\n') + QStringLiteral("\n\n") + kPrintAnywayWords.toString();
+    return m_context.messages.show(MessageKind::Warning, text) == MessageAnswer::Ok;
+}
+
+void PriceListMenuScreen::lnkStampaMenuClick()
+{
+    m_lnkStampaMenu->setPressedLook(false);
+    const MenuContent content = readMenuContent(m_context.programFolder);
+    if (!readyToPrint(content, false))
+        return;
+    switch (m_context.messages.choose(kMenuChoiceQuestion.toString(), menuChoiceButtons(), 0)) {
+    case 0:
+        m_context.printer.printDocument(MenuDocument(content));
+        break;
+    case 1:
+        saveMenuPage(content);
+        break;
+    default:
+        break;
+    }
+}
+
+void PriceListMenuScreen::saveMenuPage(const MenuContent &content)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QString path = m_picker(this, QDir(folder).filePath(QStringLiteral("Menu.html")));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".html");
+    if (!saveMenuHtml(path, content).written()) {
+        m_context.messages.plain(kPageNotSavedMessage.toString());
+        return;
+    }
+    m_context.messages.information(kPageSavedMessage.toString() + u'\n' + QDir::toNativeSeparators(path));
+}
+
+void PriceListMenuScreen::lnkRegistroAllergeniClick()
+{
+    m_lnkRegistroAllergeni->setPressedLook(false);
+    const MenuContent content = readMenuContent(m_context.programFolder);
+    if (!readyToPrint(content, true))
+        return;
+    m_context.printer.printDocument(AllergenRegisterDocument(content, m_context.clock.now().date()));
 }
 
 void PriceListMenuScreen::imgGuidaClick()
