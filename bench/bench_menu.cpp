@@ -84,7 +84,11 @@ void BM_PrintMenuToPdf(benchmark::State &state)
         state.SkipWithError("the menu's PDF could not be written");
         return;
     }
+    file.seek(0);
+    const QByteArray bytes = file.readAll();
     file.close();
+    // Each page is an object of type /Page; the page tree is /Pages.
+    const auto pages = bytes.count("/Type /Page") - bytes.count("/Type /Pages");
 
     bench::runBesideFloor(
         state,
@@ -97,6 +101,7 @@ void BM_PrintMenuToPdf(benchmark::State &state)
             benchmark::DoNotOptimize(outcome);
         });
     state.SetItemsProcessed(state.iterations() * 12 * perCourse);
+    state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(BM_PrintMenuToPdf)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 

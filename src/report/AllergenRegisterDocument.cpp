@@ -79,6 +79,9 @@ public:
             }
             paintTitle(painter);
             paintHeader(painter);
+            // The tints first: a row's tint must not cover the rule its neighbour drew on their edge.
+            for (const RegisterRow *row : m_pages[p])
+                paintRowFill(painter, *row);
             for (const RegisterRow *row : m_pages[p])
                 paintRow(painter, *row);
             paintFooter(painter, static_cast<int>(p) + 1, static_cast<int>(m_pages.size()));
@@ -239,11 +242,19 @@ private:
         painter.restore();
     }
 
+    void paintRowFill(QPainter &painter, const RegisterRow &row) const
+    {
+        const QRectF band(0, row.top, m_width, row.height);
+        if (row.kind == RegisterRow::Kind::Course)
+            painter.fillRect(band, kCourseFill);
+        else if (!row.allergens)
+            painter.fillRect(band, kNotStatedFill);
+    }
+
     void paintRow(QPainter &painter, const RegisterRow &row) const
     {
         const QRectF band(0, row.top, m_width, row.height);
         if (row.kind == RegisterRow::Kind::Course) {
-            painter.fillRect(band, kCourseFill);
             painter.setPen(kInk);
             painter.setFont(courseFont());
             const QString title = menuCourseTitle(*m_content.courses.at(row.course).category);
@@ -254,8 +265,6 @@ private:
             return;
         }
         const bool stated = row.allergens.has_value();
-        if (!stated)
-            painter.fillRect(band, kNotStatedFill);
 
         const double textTop = row.top + mm(kRowPaddingMm);
         painter.setPen(row.notInList ? kQuiet : kInk);

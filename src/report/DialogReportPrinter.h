@@ -23,8 +23,8 @@ inline constexpr QStringView kPrintFailedMessage =
 // The production printer: shows Qt's print dialog with the default printer chosen (there is
 // no preview), then prints to the chosen printer, or to a PDF file through the dialog's
 // print-to-file choice. On a machine without any printer the dialog offers only the file,
-// named after what is printed (the report's fileName, "Elenco tavoli ristorante.pdf" in the
-// documents folder) so that one press of Print gives a PDF.
+// named after what is printed (the report's or the document's fileName, "Elenco tavoli
+// ristorante.pdf" or "Menu.pdf" in the documents folder) so that one press of Print gives a PDF.
 class DialogReportPrinter final : public ReportPrinter
 {
 public:

@@ -10,10 +10,10 @@ class QPdfWriter;
 
 namespace brisella {
 
-// Writes the report (or a document) as a PDF file at a fixed path, without any dialog: how tests see a
-// printout, and a way to keep one without a printer. The file is replaced whole or not at
-// all; a report that cannot be written leaves the previous file as it was. It shows no
-// message: the caller reads errorString() after a failure.
+// Writes the report, or a document on its own page, as a PDF file at a fixed path, without any
+// dialog: how tests see a printout, and a way to keep one without a printer. The file is
+// replaced whole or not at all; a printout that cannot be written leaves the previous file as
+// it was. It shows no message: the caller reads errorString() after a failure.
 class PdfReportPrinter final : public ReportPrinter
 {
 public:

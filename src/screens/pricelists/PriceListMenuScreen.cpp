@@ -85,11 +85,14 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
                                look::roleFont(look::FontRole::MenuLink), panel);
     m_lnkTavoli->attachIcon(imgTavoli);
     connect(m_lnkTavoli, &TextLink::clicked, this, &PriceListMenuScreen::lnkTavoliClick);
-    // The table list's link and its picture, between "Guida" and "Esci".
-    bottomMiddle()->addWidget(imgTavoli, 0, Qt::AlignVCenter);
-    bottomMiddle()->addWidget(m_lnkTavoli, 0, Qt::AlignVCenter);
+    // The links stand in three pairs between "Guida" and "Esci", one above the other: the lists,
+    // the settings, the printouts. The row has no room for six links side by side.
+    auto *lists = new QGridLayout;
+    look::setDesignSpacing(lists, 4);
+    lists->addWidget(imgTavoli, 0, 0, Qt::AlignVCenter);
+    lists->addWidget(m_lnkTavoli, 0, 1, Qt::AlignVCenter | Qt::AlignLeft);
 
-    // The quick notes for the kitchen are kept as the tables are, so their link stands beside.
+    // The quick notes for the kitchen are kept as the tables are, so their link stands under it.
     const QString notesWords = QStringLiteral("Gestione varianti per la cucina");
     auto *imgVarianti = new PictureButton(
         QStringLiteral("imgVarianti"), notesWords,
@@ -99,11 +102,12 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
         new TextLink(QStringLiteral("lnkVarianti"), notesWords, look::roleFont(look::FontRole::MenuLink), panel);
     m_lnkVarianti->attachIcon(imgVarianti);
     connect(m_lnkVarianti, &TextLink::clicked, this, &PriceListMenuScreen::lnkVariantiClick);
-    bottomMiddle()->addWidget(imgVarianti, 0, Qt::AlignVCenter);
-    bottomMiddle()->addWidget(m_lnkVarianti, 0, Qt::AlignVCenter);
+    lists->addWidget(imgVarianti, 1, 0, Qt::AlignVCenter);
+    lists->addWidget(m_lnkVarianti, 1, 1, Qt::AlignVCenter | Qt::AlignLeft);
+    bottomMiddle()->addLayout(lists);
 
     // What the owner sets once for the customer's bill, kept with the other lists of the owner.
-    // One word, as the row has no room for more beside the other two links.
+    // One word, as the row has no room for more beside the other links.
     const QString billWords = QStringLiteral("Conto");
     auto *imgConto = new PictureButton(
         QStringLiteral("imgConto"), billWords,
@@ -114,8 +118,7 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
     m_lnkConto->setToolTip(QStringLiteral("Impostazioni del conto"));
     imgConto->setToolTip(m_lnkConto->toolTip());
     connect(m_lnkConto, &TextLink::clicked, this, &PriceListMenuScreen::lnkContoClick);
-    // The bill's settings and the printers the bill and the orders go to stand one above the
-    // other: the row has no room for a fourth link beside the others.
+    // The bill's settings and the printers the bill and the orders go to stand one above the other.
     auto *settings = new QGridLayout;
     look::setDesignSpacing(settings, 4);
     settings->addWidget(imgConto, 0, 0, Qt::AlignVCenter);
