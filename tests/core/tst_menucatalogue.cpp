@@ -73,13 +73,13 @@ private Q_SLOTS:
 
         const QString margherita = QStringLiteral("Margherita").leftJustified(50);
         QTest::newRow("numbers") << margherita + QStringLiteral(" | 1,7 |") << true << "Margherita" << 0x41 << false;
-        QTest::newRow("frozen") << margherita + QStringLiteral(" | 2,14 | surgelato") << true << "Margherita"
-                                << 0x2002 << true;
+        QTest::newRow("frozen") << margherita + QStringLiteral(" | 2,14 | surgelato") << true << "Margherita" << 0x2002
+                                << true;
         QTest::newRow("none") << margherita + QStringLiteral(" |  |") << true << "Margherita" << 0 << false;
-        QTest::newRow("hand spacing") << margherita + QStringLiteral("|7 , 1|SURGELATO") << true << "Margherita"
-                                      << 0x41 << true;
-        QTest::newRow("frozen field left out") << margherita + QStringLiteral(" | 3") << true << "Margherita" << 4
-                                               << false;
+        QTest::newRow("hand spacing") << margherita + QStringLiteral("|7 , 1|SURGELATO") << true << "Margherita" << 0x41
+                                      << true;
+        QTest::newRow("frozen field left out")
+            << margherita + QStringLiteral(" | 3") << true << "Margherita" << 4 << false;
         QTest::newRow("number out of range") << margherita + QStringLiteral(" | 15 |") << false << "" << 0 << false;
         QTest::newRow("zero") << margherita + QStringLiteral(" | 0 |") << false << "" << 0 << false;
         QTest::newRow("leading zero") << margherita + QStringLiteral(" | 07 |") << false << "" << 0 << false;
@@ -110,7 +110,8 @@ private Q_SLOTS:
     {
         // The name takes the price list's field, so the line merges by the list's rule.
         const QString line = buildAllergenLine(u"Frittura di calamari", allergensOf({14, 1, 2}, true));
-        QCOMPARE(line, QStringLiteral("Frittura di calamari").leftJustified(50) + QStringLiteral(" | 1,2,14 | surgelato"));
+        QCOMPARE(line,
+                 QStringLiteral("Frittura di calamari").leftJustified(50) + QStringLiteral(" | 1,2,14 | surgelato"));
         QCOMPARE(priceListLineName(line), QStringLiteral("Frittura di calamari"));
         QCOMPARE(buildAllergenLine(u"Acqua", {}), QStringLiteral("Acqua").leftJustified(50) + QStringLiteral(" |  |"));
         // Written lines carry no blank at either end, so what is read back is what was written.
@@ -142,9 +143,10 @@ private Q_SLOTS:
         QVERIFY(folder.isValid());
         const CourseCategory *pizze = findCourseCategory(u"Pizze");
         QVERIFY(pizze);
-        writeBytes(priceListPath(folder.path(), *pizze),
-                   padded("Capricciosa") + "  \x80        8,00\r\n" + padded("Coperto") + "  \x80        2,00\r\n"
-                       + padded("Margherita") + "  \x80        6,00\r\n" + padded("Marinara") + "  \x80        5,00\r\n");
+        writeBytes(priceListPath(folder.path(), *pizze), padded("Capricciosa") + "  \x80        8,00\r\n"
+                                                             + padded("Coperto") + "  \x80        2,00\r\n"
+                                                             + padded("Margherita") + "  \x80        6,00\r\n"
+                                                             + padded("Marinara") + "  \x80        5,00\r\n");
         // Written by hand or by a till whose list then lost "Quattro formaggi": a bad line, a
         // dish named twice, a blank line, and a dish the list no longer holds.
         writeBytes(allergensPath(folder.path(), *pizze), padded("Margherita") + " | 1,7 |\r\n" + padded("Marinara")
