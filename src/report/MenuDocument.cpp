@@ -12,6 +12,7 @@
 #include <QPen>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -36,7 +37,7 @@ constexpr double kBeforeCourseMm = 6.0;
 constexpr double kAfterCourseRuleMm = 2.8;
 constexpr double kBetweenDishesMm = 2.2;
 // A course's heading goes on to the next page unless this many of its first dishes fit under it.
-constexpr int kDishesKeptWithHeading = 2;
+constexpr std::size_t kDishesKeptWithHeading = 2;
 
 constexpr double kLegendColumns = 3;
 
@@ -165,7 +166,10 @@ private:
             if (boxes.empty())
                 continue;
             double needed = courseHeight(atTop());
-            const std::size_t kept = std::min<std::size_t>(kDishesKeptWithHeading, boxes.size());
+            // A course of one more dish than that is kept whole: split, it would leave its last
+            // dish alone on the next page.
+            const std::size_t kept =
+                boxes.size() <= kDishesKeptWithHeading + 1 ? boxes.size() : std::size_t{kDishesKeptWithHeading};
             for (std::size_t d = 0; d < kept; ++d)
                 needed += boxes[d].height;
             if (!fits(needed) && !atTop())
@@ -173,8 +177,15 @@ private:
             place({ItemKind::Course, c}, courseHeight(atTop()));
             for (std::size_t d = 0; d < boxes.size(); ++d) {
                 if (!fits(boxes[d].height) && !atTop()) {
+                    // The course's last dish does not go over alone when the one before it
+                    // can go with it and leave at least two dishes under the heading.
+                    const bool takeOneMore = d + 1 == boxes.size() && endsWithDishesOf(c, 3);
+                    if (takeOneMore)
+                        m_pages.back().pop_back();
                     newPage();
                     place({ItemKind::ContinuedCourse, c}, courseHeight(true));
+                    if (takeOneMore)
+                        place({ItemKind::Dish, c, static_cast<qsizetype>(d - 1)}, boxes[d - 1].height);
                 }
                 place({ItemKind::Dish, c, static_cast<qsizetype>(d)}, boxes[d].height);
             }
@@ -182,6 +193,15 @@ private:
     }
 
     bool atTop() const { return m_y <= 0; }
+    // Whether the page ends with at least count dishes of the course.
+    bool endsWithDishesOf(qsizetype course, std::size_t count) const
+    {
+        const std::vector<Item> &items = m_pages.back();
+        if (items.size() < count)
+            return false;
+        return std::all_of(items.end() - static_cast<std::ptrdiff_t>(count), items.end(),
+                           [course](const Item &item) { return item.kind == ItemKind::Dish && item.course == course; });
+    }
     bool fits(double height) const { return m_y + height <= m_bottom; }
     void newPage()
     {

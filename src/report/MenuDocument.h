@@ -12,8 +12,9 @@ namespace brisella {
 //
 // A course's heading never ends a page: it goes over with its first dishes. A dish is never
 // split between two pages; a page that goes on with a course repeats its heading, marked
-// "(segue)". Names wrap within their column; prices stand right-aligned in a column of their
-// own, joined to the name's last line by dotted leaders.
+// "(segue)", and does not hold the course's last dish alone. Names wrap within their column;
+// prices stand right-aligned in a column of their own, joined to the name's last line by
+// dotted leaders.
 class MenuDocument final : public PrintDocument
 {
 public:

@@ -251,7 +251,8 @@ void TestMenuPrint::everyPageCarriesLegendAndNumber()
 }
 
 // Whatever the length of the course before it, a course's heading either starts a page or
-// has its first dishes under it: it is never the last line above the legend. Each first
+// has its first dishes under it: it is never the last line above the legend; and a course's
+// last dish never goes over to the next page alone. Each first
 // course length puts the second heading at another height on the page.
 void TestMenuPrint::courseHeadingNeverEndsPage()
 {
@@ -268,9 +269,12 @@ void TestMenuPrint::courseHeadingNeverEndsPage()
             const QString context = u"first course %1, page %2: %3"_s.arg(first).arg(p + 1).arg(lines.join(u" | "_s));
             QVERIFY2(!isCourseHeading(lines.at(legend - 1)), qPrintable(context));
             QVERIFY2(!isCourseHeading(lines.at(legend - 3)), qPrintable(context)); // heading, one dish, allergens
-            // A page that goes on with a course says which.
+            // A page that goes on with a course says which, and holds more than its last dish.
             if (p > 0)
                 QVERIFY2(isCourseHeading(lines.at(0)), qPrintable(context));
+            if (lines.at(0).endsWith(u" (segue)"_s))
+                QVERIFY2(!isCourseHeading(lines.at(3)) && lines.at(3) != u"Allergeni (Reg. UE 1169/2011)"_s,
+                         qPrintable(context));
         }
     }
 }

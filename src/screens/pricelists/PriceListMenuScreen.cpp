@@ -89,10 +89,12 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
     // the settings, the printouts. The row has no room for six links side by side.
     auto *lists = new QGridLayout;
     look::setDesignSpacing(lists, 4);
-    lists->addWidget(imgTavoli, 0, 0, Qt::AlignVCenter);
-    lists->addWidget(m_lnkTavoli, 0, 1, Qt::AlignVCenter | Qt::AlignLeft);
+    lists->addWidget(imgTavoli, 1, 0, Qt::AlignVCenter);
+    lists->addWidget(m_lnkTavoli, 1, 1, Qt::AlignVCenter | Qt::AlignLeft);
 
-    // The quick notes for the kitchen are kept as the tables are, so their link stands under it.
+    // The quick notes for the kitchen are kept as the tables are, so their link stands above it;
+    // the table list's link stays at the foot of the row, clear of the table list that opens
+    // in the middle of the display.
     const QString notesWords = QStringLiteral("Gestione varianti per la cucina");
     auto *imgVarianti = new PictureButton(
         QStringLiteral("imgVarianti"), notesWords,
@@ -102,8 +104,8 @@ PriceListMenuScreen::PriceListMenuScreen(AppContext &context, ScreenRegistry &re
         new TextLink(QStringLiteral("lnkVarianti"), notesWords, look::roleFont(look::FontRole::MenuLink), panel);
     m_lnkVarianti->attachIcon(imgVarianti);
     connect(m_lnkVarianti, &TextLink::clicked, this, &PriceListMenuScreen::lnkVariantiClick);
-    lists->addWidget(imgVarianti, 1, 0, Qt::AlignVCenter);
-    lists->addWidget(m_lnkVarianti, 1, 1, Qt::AlignVCenter | Qt::AlignLeft);
+    lists->addWidget(imgVarianti, 0, 0, Qt::AlignVCenter);
+    lists->addWidget(m_lnkVarianti, 0, 1, Qt::AlignVCenter | Qt::AlignLeft);
     bottomMiddle()->addLayout(lists);
 
     // What the owner sets once for the customer's bill, kept with the other lists of the owner.
