@@ -46,5 +46,9 @@ QString menuPageText(int number, int count);
 bool hasMenuDishes(const MenuCourse &course);
 
 inline constexpr QStringView kNoAllergensText = QStringView(u"Senza allergeni");
+// The legend's title and its closing line, on every page of the menu and on its web page.
+inline constexpr QStringView kLegendTitle = QStringView(u"Allergeni (Reg. UE 1169/2011)");
+inline constexpr QStringView kAskTheStaffText =
+    QStringView(u"Per ogni informazione sugli allergeni rivolgersi al personale di sala.");
 
 } // namespace brisella

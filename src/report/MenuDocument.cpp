@@ -333,7 +333,7 @@ private:
         painter.setFont(legendTitleFont());
         const double titleHeight = lineHeight(legendTitleFont());
         painter.drawText(QRectF(0, y, m_width, titleHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         QStringLiteral("Allergeni (Reg. UE 1169/2011)"));
+                         kLegendTitle.toString());
         y += titleHeight + mm(0.8);
 
         const QFont font = legendFont();
@@ -354,7 +354,7 @@ private:
         y += rowHeight;
         painter.setPen(kQuiet);
         painter.drawText(QRectF(0, y, m_width, rowHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         QStringLiteral("Per ogni informazione sugli allergeni rivolgersi al personale di sala."));
+                         kAskTheStaffText.toString());
         y += rowHeight + mm(2.0);
 
         painter.setFont(pageFont());

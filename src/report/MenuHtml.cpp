@@ -80,12 +80,11 @@ QByteArray menuHtml(const MenuContent &content)
         html += QStringLiteral("</ul>\n</section>\n");
     }
 
-    html += QStringLiteral("<footer>\n<h2>Allergeni (Reg. UE 1169/2011)</h2>\n<ol>\n");
+    html += QStringLiteral("<footer>\n<h2>") + escaped(kLegendTitle.toString()) + QStringLiteral("</h2>\n<ol>\n");
     for (const QString &entry : allergenLegend())
         html += QStringLiteral("<li>") + escaped(entry) + QStringLiteral("</li>\n");
     html += QStringLiteral("</ol>\n<p>") + escaped(kFrozenLegend.toString()) + QStringLiteral("</p>\n<p>")
-            + escaped(QStringLiteral("Per ogni informazione sugli allergeni rivolgersi al personale di sala."))
-            + QStringLiteral("</p>\n</footer>\n</main>\n</body>\n</html>\n");
+            + escaped(kAskTheStaffText.toString()) + QStringLiteral("</p>\n</footer>\n</main>\n</body>\n</html>\n");
     return html.toUtf8();
 }
 
