@@ -1,6 +1,7 @@
 #include "report/DialogReportPrinter.h"
 
 #include "report/PdfReportPrinter.h"
+#include "report/PrintDocument.h"
 #include "report/SummaryReportRenderer.h"
 #include "services/MessageService.h"
 
@@ -37,21 +38,39 @@ DialogReportPrinter::DialogReportPrinter(MessageService &messages, QWidget *pare
 
 PrintOutcome DialogReportPrinter::print(const SummaryReport &report)
 {
+    return run(
+        proposedName(report), [](QPrinter &printer) { applyReportPageLayout(printer); },
+        [&](QPrinter &printer) { return renderSummaryReport(printer, report); },
+        [&](const QString &path) { return PdfReportPrinter(path).print(report); });
+}
+
+PrintOutcome DialogReportPrinter::printDocument(const PrintDocument &document)
+{
+    const QString name = document.fileName().isEmpty() ? document.documentName() : document.fileName();
+    return run(
+        name, [&](QPrinter &printer) { printer.setPageLayout(document.pageLayout()); },
+        [&](QPrinter &printer) { return document.render(printer); },
+        [&](const QString &path) { return PdfReportPrinter(path).printDocument(document); });
+}
+
+PrintOutcome DialogReportPrinter::run(const QString &name, const std::function<void(QPrinter &)> &applyPage,
+                                      const std::function<bool(QPrinter &)> &render,
+                                      const std::function<PrintOutcome(const QString &)> &printPdf)
+{
     // A fresh printer each time: every print starts from the default printer.
     QPrinter printer(QPrinter::HighResolution);
     // The job carries the printout's own name: the print queue tells one order from another,
     // and Qt's dialog on X11 proposes it for its print-to-file choice.
-    const QString name = proposedName(report);
     printer.setDocName(name);
     printer.setCreator(QStringLiteral("Brisella"));
-    applyReportPageLayout(printer);
+    applyPage(printer);
     // Without a printer, Qt falls back to PDF output with an empty or folder-only file name.
     if (printer.outputFormat() == QPrinter::PdfFormat && !name.isEmpty())
         printer.setOutputFileName(proposedPdfPath(name));
 
     QWidget *parent = m_parent ? m_parent.data() : QApplication::activeWindow();
     QPrintDialog dialog(&printer, parent);
-    // The whole report is always printed: the pages are laid out only after the dialog.
+    // The whole printout is always printed: the pages are laid out only after the dialog.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -62,12 +81,12 @@ PrintOutcome DialogReportPrinter::print(const SummaryReport &report)
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         // Qt's own PDF output neither reports a failed write nor keeps the previous file: the
         // file choice goes through the PDF printer, which does both.
-        printed = PdfReportPrinter(printer.outputFileName()).print(report) == PrintOutcome::Printed;
+        printed = printPdf(printer.outputFileName()) == PrintOutcome::Printed;
     } else {
-        // The report's page is fixed; the printer's properties may have turned it in the dialog.
-        applyReportPageLayout(printer);
-        printed = renderSummaryReport(printer, report) && printer.printerState() != QPrinter::Error
-                  && printer.printerState() != QPrinter::Aborted;
+        // The printout's page is fixed; the printer's properties may have turned it in the dialog.
+        applyPage(printer);
+        printed =
+            render(printer) && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
     }
     if (!printed) {
         m_messages.plain(kPrintFailedMessage.toString());

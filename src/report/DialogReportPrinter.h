@@ -7,6 +7,10 @@
 #include <QStringView>
 #include <QWidget>
 
+#include <functional>
+
+class QPrinter;
+
 namespace brisella {
 
 class MessageService;
@@ -19,8 +23,8 @@ inline constexpr QStringView kPrintFailedMessage =
 // The production printer: shows Qt's print dialog with the default printer chosen (there is
 // no preview), then prints to the chosen printer, or to a PDF file through the dialog's
 // print-to-file choice. On a machine without any printer the dialog offers only the file,
-// named after what is printed (the report's fileName, "Elenco tavoli ristorante.pdf" in the
-// documents folder) so that one press of Print gives a PDF.
+// named after what is printed (the report's or the document's fileName, "Elenco tavoli
+// ristorante.pdf" or "Menu.pdf" in the documents folder) so that one press of Print gives a PDF.
 class DialogReportPrinter final : public ReportPrinter
 {
 public:
@@ -28,8 +32,14 @@ public:
     explicit DialogReportPrinter(MessageService &messages, QWidget *parent = nullptr);
 
     PrintOutcome print(const SummaryReport &report) override;
+    PrintOutcome printDocument(const PrintDocument &document) override;
 
 private:
+    // The dialog, then the pages on the chosen printer, or the PDF file chosen in it.
+    PrintOutcome run(const QString &name, const std::function<void(QPrinter &)> &applyPage,
+                     const std::function<bool(QPrinter &)> &render,
+                     const std::function<PrintOutcome(const QString &)> &printPdf);
+
     MessageService &m_messages;
     QPointer<QWidget> m_parent;
 };

@@ -1,6 +1,7 @@
 #include "report/PdfReportPrinter.h"
 
 #include "core/SafeFile.h"
+#include "report/PrintDocument.h"
 #include "report/SummaryReportRenderer.h"
 
 #include <QPdfWriter>
@@ -14,15 +15,30 @@ PdfReportPrinter::PdfReportPrinter(QString filePath) : m_filePath(std::move(file
 
 PrintOutcome PdfReportPrinter::print(const SummaryReport &report)
 {
+    return write(report.documentName, [&](QPdfWriter &writer) {
+        applyReportPageLayout(writer);
+        return renderSummaryReport(writer, report);
+    });
+}
+
+PrintOutcome PdfReportPrinter::printDocument(const PrintDocument &document)
+{
+    return write(document.documentName(), [&](QPdfWriter &writer) {
+        writer.setPageLayout(document.pageLayout());
+        return document.render(writer);
+    });
+}
+
+PrintOutcome PdfReportPrinter::write(const QString &title, const std::function<bool(QPdfWriter &)> &render)
+{
     m_errorString.clear();
     bool rendered = false;
     const FileWriteResult saved = saveFileAtomically(m_filePath, [&](QIODevice &device) {
         // The writer has written the whole document when its painter ends, inside the render.
         QPdfWriter writer(&device);
-        writer.setTitle(report.documentName);
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("Brisella"));
-        applyReportPageLayout(writer);
-        rendered = renderSummaryReport(writer, report);
+        rendered = render(writer);
         return rendered;
     });
     if (!saved.written()) {

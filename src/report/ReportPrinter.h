@@ -4,6 +4,8 @@
 
 namespace brisella {
 
+class PrintDocument;
+
 enum class PrintOutcome {
     Printed,   // the pages went out
     Cancelled, // the user stopped it: the print dialog's Cancel, or No to the order question
@@ -25,6 +27,9 @@ public:
     // user is the printer's own business (see each printer); the outcome is for callers that
     // need to know.
     virtual PrintOutcome print(const SummaryReport &report) = 0;
+    // The same for a document that lays out its own pages (the menu, the allergen register),
+    // on the document's own page.
+    virtual PrintOutcome printDocument(const PrintDocument &document) = 0;
 
 protected:
     ReportPrinter() = default;

@@ -3,6 +3,7 @@
 #include "support/PdfText.h"
 
 #include "report/DialogReportPrinter.h"
+#include "report/MenuDocument.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -83,6 +84,7 @@ class TestDialogPrinter : public QObject
 
 private Q_SLOTS:
     void printsToFileWithoutPrinter();
+    void printsDocumentOnItsOwnPage();
     void cancelPrintsNothing();
     void tellsWhenPrintFails();
 
@@ -117,6 +119,32 @@ void TestDialogPrinter::printsToFileWithoutPrinter()
     QCOMPARE(pdfInfo(path, u"Page size"_s), u"842 x 595 pts (A4)"_s);
     QCOMPARE(textLines(pdfPages(path).value(0)), (QStringList{u"Elenco tavoli ristorante"_s, u"1"_s, u"2"_s,
                                                               u"Terrazza"_s, u"Stampa eseguita in data 09/03/2025"_s}));
+}
+
+// A document keeps its own page (the menu is portrait, unlike the summary report) and its own
+// name, through the dialog's file choice as through the PDF printer.
+void TestDialogPrinter::printsDocumentOnItsOwnPage()
+{
+    const bool noPrinter = QPrinterInfo::availablePrinterNames().isEmpty();
+    const QString path = m_dir.filePath(u"menu.pdf"_s);
+    FakeMessageService messages;
+    DialogReportPrinter printer(messages);
+
+    QString proposed;
+    const DialogDriver driver([&](QPrintDialog &dialog) {
+        if (!printerList(dialog) || !fileNameField(dialog))
+            return;
+        proposed = fileNameField(dialog)->text();
+        chooseFile(dialog, path);
+        dialog.accept();
+    });
+    QCOMPARE(printer.printDocument(MenuDocument({})), PrintOutcome::Printed);
+    QVERIFY(driver.opened());
+    if (noPrinter)
+        QVERIFY2(proposed.endsWith(u"/Menu.pdf"_s), qPrintable(proposed));
+    QVERIFY2(messages.problems().isEmpty(), qPrintable(messages.problems()));
+    QCOMPARE(pdfInfo(path, u"Title"_s), u"Menu"_s);
+    QCOMPARE(pdfInfo(path, u"Page size"_s), u"595 x 842 pts (A4)"_s);
 }
 
 void TestDialogPrinter::cancelPrintsNothing()

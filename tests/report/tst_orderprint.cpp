@@ -6,6 +6,7 @@
 #include "core/OrderLine.h"
 #include "report/OrderPrint.h"
 #include "report/PdfReportPrinter.h"
+#include "report/PrintDocument.h"
 #include "report/PrintSummaryReport.h"
 
 #include <QFile>
@@ -44,7 +45,13 @@ public:
         printed.append(report);
         return PrintOutcome::Printed;
     }
+    PrintOutcome printDocument(const PrintDocument &document) override
+    {
+        documents.append(document.documentName());
+        return PrintOutcome::Printed;
+    }
     QList<SummaryReport> printed;
+    QStringList documents;
 };
 
 } // namespace

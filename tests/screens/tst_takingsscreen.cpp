@@ -11,6 +11,7 @@
 #include "core/Windows1252.h"
 #include "look/Look.h"
 #include "look/Scale.h"
+#include "report/PrintDocument.h"
 #include "screens/takings/TakingsChart.h"
 #include "screens/takings/TakingsScreen.h"
 #include "screens/widgets/DateField.h"
@@ -146,7 +147,13 @@ public:
         reports.append(report);
         return PrintOutcome::Printed;
     }
+    PrintOutcome printDocument(const PrintDocument &document) override
+    {
+        documents.append(document.documentName());
+        return PrintOutcome::Printed;
+    }
     QList<SummaryReport> reports;
+    QStringList documents;
 };
 
 } // namespace
