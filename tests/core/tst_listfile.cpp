@@ -1,3 +1,4 @@
+#include "core/AllergenFile.h"
 #include "core/CourseCategory.h"
 #include "core/ListFile.h"
 #include "core/TextHelpers.h"
@@ -266,13 +267,34 @@ void TestListFile::exampleTrattoriaIsInFileFormat()
 {
     const QDir examples(QStringLiteral(BRISELLA_SOURCE_DIR "/examples"));
     QStringList files{kTableListFile.toString(), kKitchenNotesListFile.toString()};
-    for (const CourseCategory &category : courseCategories())
+    QStringList allergenFiles;
+    for (const CourseCategory &category : courseCategories()) {
         files.append(category.priceListFile);
+        if (examples.exists(allergensFileName(category)))
+            allergenFiles.append(allergensFileName(category));
+    }
+    QVERIFY(!allergenFiles.isEmpty());
     QCOMPARE(examples.entryList(QDir::Files, QDir::Name), [&] {
-        QStringList s = files;
+        QStringList s = files + allergenFiles;
         s.sort();
         return s;
     }());
+
+    // Each allergen file as its screen writes it: one line for each dish of its list, in the
+    // list's order, every line read whole.
+    for (const CourseCategory &category : courseCategories()) {
+        if (!allergenFiles.contains(allergensFileName(category)))
+            continue;
+        const AllergenFileRead allergens = readAllergenFile(examples.filePath(allergensFileName(category)));
+        QVERIFY2(allergens.badLines.isEmpty() && !allergens.damaged(), qPrintable(allergensFileName(category)));
+        QStringList dishes;
+        for (const QString &line : readListFile(examples.filePath(category.priceListFile)))
+            dishes.append(priceListLineName(line));
+        QCOMPARE(allergens.dishes, dishes);
+        const QByteArray bytes = readBytes(examples.filePath(allergensFileName(category)));
+        QCOMPARE(bytes.count("\r\n"), dishes.size());
+        QCOMPARE(bytes.count('\n'), dishes.size());
+    }
 
     for (const QString &name : files) {
         const QByteArray bytes = readBytes(examples.filePath(name));
