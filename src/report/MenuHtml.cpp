@@ -70,8 +70,10 @@ QByteArray menuHtml(const MenuContent &content)
         html += QStringLiteral("<section>\n<h2>") + escaped(menuCourseTitle(*course.category))
                 + QStringLiteral("</h2>\n<ul>\n");
         for (const MenuDish &dish : course.dishes) {
+            // The blanks between the parts are no room in the row's flexible layout, yet a text browser,
+            // a screen reader or a copy and paste keeps the dish apart from its price.
             html += QStringLiteral("<li><div class=\"riga\"><span class=\"nome\">") + escaped(menuDishName(dish))
-                    + QStringLiteral("</span><span class=\"puntini\"></span><span class=\"prezzo\">")
+                    + QStringLiteral("</span> <span class=\"puntini\"></span> <span class=\"prezzo\">")
                     + escaped(menuPriceText(dish.price)) + QStringLiteral("</span></div><div class=\"allergeni");
             if (!dish.allergens)
                 html += QStringLiteral(" non-indicati");
