@@ -137,12 +137,13 @@ QString badAllergenLinesMessage(const QString &fileName, const QList<BadAllergen
         numbers.append(QString::number(badLines.at(index).lineNumber));
     if (badLines.size() > kNamedLines)
         numbers.append(QStringLiteral("…"));
-    const QString where = badLines.size() == 1
-                              ? QStringLiteral("non si può leggere la riga ") + numbers.constFirst()
-                              : QStringLiteral("non si possono leggere le righe ") + numbers.join(QStringLiteral(", "));
-    return QStringLiteral("Attenzione: nel file %1 %2. Restano nel file così come sono: correggerle a mano "
-                          "oppure indicare di nuovo gli allergeni di quei piatti.")
-        .arg(fileName, where);
+    if (badLines.size() == 1)
+        return QStringLiteral("Attenzione: nel file %1 non si può leggere la riga %2. Resta nel file così com'è: "
+                              "correggerla a mano oppure indicare di nuovo gli allergeni di quel piatto.")
+            .arg(fileName, numbers.constFirst());
+    return QStringLiteral("Attenzione: nel file %1 non si possono leggere le righe %2. Restano nel file così come "
+                          "sono: correggerle a mano oppure indicare di nuovo gli allergeni di quei piatti.")
+        .arg(fileName, numbers.join(QStringLiteral(", ")));
 }
 
 } // namespace brisella

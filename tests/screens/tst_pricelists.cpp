@@ -914,9 +914,9 @@ private Q_SLOTS:
                                                                        + allergenLine("Marinara", "| 1 |")
                                                                        + "riga rovinata\r\n"));
         program.messages.expect(MessageKind::Plain,
-                                u"Attenzione: nel file Allergeni_Pizze.lst non si può leggere la riga 4. Restano nel "
-                                u"file così come sono: correggerle a mano oppure indicare di nuovo gli allergeni di "
-                                u"quei piatti."_s,
+                                u"Attenzione: nel file Allergeni_Pizze.lst non si può leggere la riga 4. Resta nel "
+                                u"file così com'è: correggerla a mano oppure indicare di nuovo gli allergeni di quel "
+                                u"piatto."_s,
                                 MessageAnswer::Ok);
         auto screen = openListScreen(program, u"Pizze"_s);
         QVERIFY2(program.messages.problems().isEmpty(), qPrintable(program.messages.problems()));
