@@ -81,9 +81,17 @@ ListSaveQuestions noQuestions()
     return questions;
 }
 
+// The edits as a column of a test table. A hash itself as the column would have Qt's meta-type
+// system compile the hash's comparison, which the optimised build's null-dereference warning
+// trips over inside Qt's own header; the tests never compare two columns.
+struct EditsColumn
+{
+    AllergenEdits edits;
+};
+
 } // namespace
 
-Q_DECLARE_METATYPE(AllergenEdits)
+Q_DECLARE_METATYPE(EditsColumn)
 
 // The allergen file a price-list screen saves beside its list: which lines its edits change
 // and which it must keep, the file's bytes, the merge with another till and the save of the
@@ -99,7 +107,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<QStringList>("openedList");
         QTest::addColumn<QStringList>("editedList");
-        QTest::addColumn<AllergenEdits>("edits");
+        QTest::addColumn<EditsColumn>("edits");
         QTest::addColumn<QStringList>("expected");
 
         const QString margherita = line(u"Margherita"_s, u"| 1,7 |"_s);
@@ -107,31 +115,31 @@ private Q_SLOTS:
         const QString capricciosa = line(u"Capricciosa"_s, u"| 1,7,9 |"_s);
         const QStringList both{dish(u"Margherita"_s), dish(u"Marinara"_s)};
         QTest::newRow("removed dish loses its line")
-            << QStringList{margherita, marinara} << both << QStringList{dish(u"Margherita"_s)} << AllergenEdits{}
+            << QStringList{margherita, marinara} << both << QStringList{dish(u"Margherita"_s)} << EditsColumn{}
             << QStringList{margherita};
         QTest::newRow("dish removed and added again keeps its line")
             << QStringList{margherita, marinara} << both
-            << QStringList{dish(u"Margherita"_s), dish(u"Marinara"_s, u"6,50"_s)} << AllergenEdits{}
+            << QStringList{dish(u"Margherita"_s), dish(u"Marinara"_s, u"6,50"_s)} << EditsColumn{}
             << QStringList{margherita, marinara};
         QTest::newRow("edited dish: new line, new dish: added, non indicati: removed")
             << QStringList{margherita, marinara} << both
             << QStringList{dish(u"Diavola"_s), dish(u"Margherita"_s), dish(u"Marinara"_s)}
-            << AllergenEdits{{u"Margherita"_s, allergensOf({1, 7}, true)},
-                             {u"Diavola"_s, allergensOf({1, 7, 10})},
-                             {u"Marinara"_s, std::nullopt}}
+            << EditsColumn{{{u"Margherita"_s, allergensOf({1, 7}, true)},
+                            {u"Diavola"_s, allergensOf({1, 7, 10})},
+                            {u"Marinara"_s, std::nullopt}}}
             << QStringList{line(u"Diavola"_s, u"| 1,7,10 |"_s), line(u"Margherita"_s, u"| 1,7 | surgelato"_s)};
         // A list rewritten by a till that knows nothing of allergens lost Capricciosa: its
         // line is not the screen's to remove.
         QTest::newRow("dish of another till or an older one kept")
             << QStringList{capricciosa, margherita} << QStringList{dish(u"Margherita"_s)} << QStringList{}
-            << AllergenEdits{} << QStringList{capricciosa};
+            << EditsColumn{} << QStringList{capricciosa};
         QTest::newRow("edit of a dish no longer in the list dropped")
             << QStringList{margherita} << QStringList{} << QStringList{}
-            << AllergenEdits{{u"Margherita"_s, std::nullopt}} << QStringList{margherita};
+            << EditsColumn{{{u"Margherita"_s, std::nullopt}}} << QStringList{margherita};
         QTest::newRow("bad lines and a second line kept as they are")
             << QStringList{u"riga rovinata"_s, margherita, line(u"Margherita"_s, u"| 3 |"_s), QString(),
                            line(u"Marinara"_s, u"| 15 |"_s)}
-            << both << QStringList{} << AllergenEdits{}
+            << both << QStringList{} << EditsColumn{}
             << QStringList{QString(), line(u"Margherita"_s, u"| 3 |"_s), line(u"Marinara"_s, u"| 15 |"_s),
                            u"riga rovinata"_s};
     }
@@ -140,9 +148,9 @@ private Q_SLOTS:
         QFETCH(QStringList, opened);
         QFETCH(QStringList, openedList);
         QFETCH(QStringList, editedList);
-        QFETCH(AllergenEdits, edits);
+        QFETCH(EditsColumn, edits);
         QFETCH(QStringList, expected);
-        QCOMPARE(editAllergenLines(opened, openedList, editedList, edits), expected);
+        QCOMPARE(editAllergenLines(opened, openedList, editedList, edits.edits), expected);
     }
 
     // The saved file holds exactly the documented bytes (names of 50 characters in
