@@ -226,9 +226,8 @@ QString PriceListScreen::allergensDamagedMessage(const QString &fileName)
 
 QString PriceListScreen::allergensKeptMessage(const QString &fileName)
 {
-    return QStringLiteral("Attenzione: il file ") + fileName
-           + QStringLiteral(" non è stato letto all'apertura e non viene sovrascritto, per non perderne il "
-                            "contenuto.\n\nChiudere senza salvare e controllare il file.");
+    // An allergen file not read on opening is kept for the same reason, in the same words, as a list.
+    return fileKeptMessage(fileName);
 }
 
 QString PriceListScreen::dropDamagedAllergensQuestion(const QString &fileName)
